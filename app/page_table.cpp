@@ -30,16 +30,21 @@ constexpr PageInfo kPages[] = {
     {PageId::moredb, "ts_moredb", "更多图表", "n_moredb", "更多图表", 1, "更多图表", true,
      windowOf<Tf_moredb, f_moredb>()},
     {PageId::zh, "ts_zh", "超强组号", "n_zh", "超强组号", 0, "超强组号", false, windowOf<Tf_zh, f_zh>()},
-    {PageId::zbpx, "ts_zbpx", "指标管理", "n_zbpx", "指标管理", 3, "指标管理", false, windowOf<Tf_zbpx, f_zbpx>()},
-    {PageId::zbpxz, "ts_zbpxz", "指标剖析", "", "", kOpenedByAnotherPage, "", false, windowOf<Tf_zbpxz, f_zbpxz>()},
-    {PageId::tdsh, "ts_tdsh", "定胆杀号", "n_tdsh", "定胆杀号", 4, "定胆杀号", true, windowOf<Tf_tdsh, f_tdsh>()},
+    {PageId::zbpx, "ts_zbpx", "指标管理", "n_zbpx", "指标管理", 3, "指标管理", false,
+     windowOf<Tf_zbpx, f_zbpx>()},
+    {PageId::zbpxz, "ts_zbpxz", "指标剖析", "", "", kOpenedByAnotherPage, "", false,
+     windowOf<Tf_zbpxz, f_zbpxz>()},
+    {PageId::tdsh, "ts_tdsh", "定胆杀号", "n_tdsh", "定胆杀号", 4, "定胆杀号", true,
+     windowOf<Tf_tdsh, f_tdsh>()},
     {PageId::tjq, "ts_tjq", "统计区", "n_tjq", "统计区", 2, "统计区", true, windowOf<Tf_tjq, f_tjq>()},
     {PageId::set, "ts_set", "设置", "n_set", "设置", 6, "设置", false, windowOf<Tf_set, f_set>()},
 };
 
 }  // namespace
 
-std::span<const PageInfo> pageTable() { return kPages; }
+std::span<const PageInfo> pageTable() {
+    return kPages;
+}
 
 const PageInfo& pageInfo(PageId id) {
     for (const PageInfo& info : kPages)

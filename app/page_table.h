@@ -27,8 +27,8 @@ struct PageInfo {
     const char* tabCaption;
     const char* menuName;  // object name of the opening menu entry (empty: opened by another page)
     const char* menuCaption;
-    int menuGroup;           // separator group of the "组件" menu the entry stands in
-    const char* statusText;  // status-bar text when the page is opened
+    int menuGroup;             // separator group of the "组件" menu the entry stands in
+    const char* statusText;    // status-bar text when the page is opened
     bool activateBeforeClose;  // close-all activates the tab before closing it, as a user would
     PageWindow window;
 };

@@ -12,7 +12,8 @@
 namespace qorvel {
 namespace {
 
-constexpr int kTypeChangeBackDraws = 9;  // after a type change the cursor rests this many draws before the last
+constexpr int kTypeChangeBackDraws =
+    9;  // after a type change the cursor rests this many draws before the last
 
 void showIfError(const std::string& error, QWidget* parent) {
     if (!error.empty()) showMessage(fromUtf8(error), parent);

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "draws/forecast_row.h"
 #include "app/desktop_tools.h"
 #include "app/dialogs/u_bh.h"
 #include "app/dialogs/u_gxsjq.h"
@@ -24,6 +23,7 @@
 #include "app/pages/u_zbpx.h"
 #include "app/pages/u_zh.h"
 #include "app/u_showpic.h"
+#include "draws/forecast_row.h"
 #include "ui/ball_pictures.h"
 #include "ui/platform.h"
 
@@ -94,9 +94,13 @@ void Tf_main::buildMenus() {
     for (int group = 0; group < kComponentGroups; ++group) {
         if (group > 0) components.push_back({"", "", std::nullopt, nullptr, false});
         for (const PageInfo& info : pageTable())
-            if (info.menuGroup == group) components.push_back({info.menuName, info.menuCaption, info.id, nullptr, false});
-        if (group == 1) components.push_back({"n_lhfx", "蓝号分析", std::nullopt, &Tf_main::analyseSpecialNumbers, true});
-        if (group == 5) components.push_back({"n_sjbh", "数据变换", std::nullopt, &Tf_main::showDataTransformation, false});
+            if (info.menuGroup == group)
+                components.push_back({info.menuName, info.menuCaption, info.id, nullptr, false});
+        if (group == 1)
+            components.push_back({"n_lhfx", "蓝号分析", std::nullopt, &Tf_main::analyseSpecialNumbers, true});
+        if (group == 5)
+            components.push_back(
+                {"n_sjbh", "数据变换", std::nullopt, &Tf_main::showDataTransformation, false});
     }
     const MenuInfo menus[] = {
         {"n_zj", "组件", components},
@@ -317,11 +321,13 @@ void Tf_main::analyseSpecialNumbers() {
 }
 
 void Tf_main::launchCalculator() {
-    if (!launchFirstAvailable(calculatorPrograms())) showMessage(QString::fromUtf8(kNoCalculatorMessage), this);
+    if (!launchFirstAvailable(calculatorPrograms()))
+        showMessage(QString::fromUtf8(kNoCalculatorMessage), this);
 }
 
 void Tf_main::launchTextEditor() {
-    if (!launchFirstAvailable(textEditorPrograms())) showMessage(QString::fromUtf8(kNoTextEditorMessage), this);
+    if (!launchFirstAvailable(textEditorPrograms()))
+        showMessage(QString::fromUtf8(kNoTextEditorMessage), this);
 }
 
 void Tf_main::showHelp() {

@@ -36,9 +36,10 @@ void Tf_runpic::paintEvent(QPaintEvent*) {
     const int rowWidth = kBallPictureTiles * ballSize + (kBallPictureTiles - 1) * gap;
     PainterSurface surface(p, width(), height());
     for (int tile = 0; tile < kBallPictureTiles; ++tile)
-        DrawBallPicture(surface,
-                        fromQRect(QRect((width() - rowWidth) / 2 + tile * (ballSize + gap), 150, ballSize, ballSize)),
-                        2, tile);
+        DrawBallPicture(
+            surface,
+            fromQRect(QRect((width() - rowWidth) / 2 + tile * (ballSize + gap), 150, ballSize, ballSize)), 2,
+            tile);
 
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::white);

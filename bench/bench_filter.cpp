@@ -41,21 +41,21 @@ ConditionSet noConditions(int mainTo) {
 ConditionSet standardConditions(int mainTo) {
     ConditionSet c;
     c.reset(mainTo);
-    setList(c, 25, 70, 130);       // 和值
-    setList(c, 2, 2, 4);           // 奇数个数
-    setList(c, 1, 2, 4);           // 大数个数
-    setList(c, 15, 5, 10);         // AC值
-    setList(c, 5, 0, 1);           // 连号组数
-    setList(c, 6, 0, 2, true);     // 重号个数
-    setList(c, 4, 4, 6, true);     // 尾组个数
-    setList(c, 88, 1, 10);         // 主号一
-    setList(c, 93, 25, 33);        // 主号六
-    setList(c, 39, 0, 3);          // 冷号个数
-    setList(c, 41, 0, 3);          // 热号个数
-    setList(c, 131, 0, 200);       // 和值遗漏
-    setList(c, 121, 0, 30);        // 主号一遗漏
-    setList(c, 16, 5, 20);         // 最大间距
-    setList(c, 10, 1, 4, true);    // 三区个数
+    setList(c, 25, 70, 130);     // 和值
+    setList(c, 2, 2, 4);         // 奇数个数
+    setList(c, 1, 2, 4);         // 大数个数
+    setList(c, 15, 5, 10);       // AC值
+    setList(c, 5, 0, 1);         // 连号组数
+    setList(c, 6, 0, 2, true);   // 重号个数
+    setList(c, 4, 4, 6, true);   // 尾组个数
+    setList(c, 88, 1, 10);       // 主号一
+    setList(c, 93, 25, 33);      // 主号六
+    setList(c, 39, 0, 3);        // 冷号个数
+    setList(c, 41, 0, 3);        // 热号个数
+    setList(c, 131, 0, 200);     // 和值遗漏
+    setList(c, 121, 0, 30);      // 主号一遗漏
+    setList(c, 16, 5, 20);       // 最大间距
+    setList(c, 10, 1, 4, true);  // 三区个数
     c.totalTolerance = {true, 0, 1};
     c.notEqualDistance = c.noSpecialRuns = c.notHistory = true;
     c.selfSetOn = true;
@@ -79,14 +79,18 @@ ConditionSet customConditions(int mainTo, int count) {
     for (int i = 0; i < count; ++i) c.addCustom({formulas[i], values, false});
     return c;
 }
-ConditionSet oneCustomCondition(int mainTo) { return customConditions(mainTo, 1); }
+ConditionSet oneCustomCondition(int mainTo) {
+    return customConditions(mainTo, 1);
+}
 // A formula that reads the draw after each row: the candidate changes the history side's last value.
 ConditionSet forwardCustomCondition(int mainTo) {
     ConditionSet c = customConditions(mainTo, 1);
     c.customs[0].formula = "getylz([1]z_hz)";
     return c;
 }
-ConditionSet threeCustomConditions(int mainTo) { return customConditions(mainTo, 3); }
+ConditionSet threeCustomConditions(int mainTo) {
+    return customConditions(mainTo, 3);
+}
 
 void reportPeakMemory(benchmark::State& state) {
     rusage usage{};
@@ -129,7 +133,8 @@ void BM_BareLoop(benchmark::State& state) {
                                     sum += n[i];
                                     odd += n[i] & 1;
                                     if (i > 0) pairs += n[i] - n[i - 1] == 1;
-                                    for (int j = i + 1; j < 6; ++j) differences |= uint64_t{1} << (n[j] - n[i]);
+                                    for (int j = i + 1; j < 6; ++j)
+                                        differences |= uint64_t{1} << (n[j] - n[i]);
                                 }
                                 const int ac = std::popcount(differences) - 5;
                                 check += sum + odd + ac + (n[5] - n[0]) + pairs;
@@ -140,19 +145,29 @@ void BM_BareLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
 
-void BM_NoConditions_6of33(benchmark::State& state) { runFilter(state, 33, noConditions); }
+void BM_NoConditions_6of33(benchmark::State& state) {
+    runFilter(state, 33, noConditions);
+}
 BENCHMARK(BM_NoConditions_6of33)->Unit(benchmark::kMillisecond);
 
-void BM_StandardSet_6of33(benchmark::State& state) { runFilter(state, 33, standardConditions); }
+void BM_StandardSet_6of33(benchmark::State& state) {
+    runFilter(state, 33, standardConditions);
+}
 BENCHMARK(BM_StandardSet_6of33)->Unit(benchmark::kMillisecond);
 
-void BM_StandardSet_6of49(benchmark::State& state) { runFilter(state, 49, standardConditions); }
+void BM_StandardSet_6of49(benchmark::State& state) {
+    runFilter(state, 49, standardConditions);
+}
 BENCHMARK(BM_StandardSet_6of49)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_NoConditions_6of49(benchmark::State& state) { runFilter(state, 49, noConditions); }
+void BM_NoConditions_6of49(benchmark::State& state) {
+    runFilter(state, 49, noConditions);
+}
 BENCHMARK(BM_NoConditions_6of49)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_OneCustom_6of33(benchmark::State& state) { runFilter(state, 33, oneCustomCondition); }
+void BM_OneCustom_6of33(benchmark::State& state) {
+    runFilter(state, 33, oneCustomCondition);
+}
 BENCHMARK(BM_OneCustom_6of33)->Unit(benchmark::kMillisecond);
 
 void BM_OneCustom_6of33_ThroughStore(benchmark::State& state) {
@@ -160,13 +175,19 @@ void BM_OneCustom_6of33_ThroughStore(benchmark::State& state) {
 }
 BENCHMARK(BM_OneCustom_6of33_ThroughStore)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_ForwardCustom_6of33(benchmark::State& state) { runFilter(state, 33, forwardCustomCondition); }
+void BM_ForwardCustom_6of33(benchmark::State& state) {
+    runFilter(state, 33, forwardCustomCondition);
+}
 BENCHMARK(BM_ForwardCustom_6of33)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_ThreeCustom_6of33(benchmark::State& state) { runFilter(state, 33, threeCustomConditions); }
+void BM_ThreeCustom_6of33(benchmark::State& state) {
+    runFilter(state, 33, threeCustomConditions);
+}
 BENCHMARK(BM_ThreeCustom_6of33)->Unit(benchmark::kMillisecond);
 
-void BM_OneCustom_6of49(benchmark::State& state) { runFilter(state, 49, oneCustomCondition); }
+void BM_OneCustom_6of49(benchmark::State& state) {
+    runFilter(state, 49, oneCustomCondition);
+}
 BENCHMARK(BM_OneCustom_6of49)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -72,14 +72,18 @@ void runPass(benchmark::State& state, const std::string& formula, int draws) {
 }
 
 void BM_Pass_NestedOmission(benchmark::State& state) {
-    runPass(state, nested("getylz", static_cast<int>(state.range(0)), "z_hz"), static_cast<int>(state.range(1)));
+    runPass(state, nested("getylz", static_cast<int>(state.range(0)), "z_hz"),
+            static_cast<int>(state.range(1)));
 }
 
 void BM_Pass_NestedAmplitude(benchmark::State& state) {
-    runPass(state, nested("getzf", static_cast<int>(state.range(0)), "z_hz"), static_cast<int>(state.range(1)));
+    runPass(state, nested("getzf", static_cast<int>(state.range(0)), "z_hz"),
+            static_cast<int>(state.range(1)));
 }
 
-void BM_Pass_Mixed(benchmark::State& state, const char* formula) { runPass(state, formula, 3493); }
+void BM_Pass_Mixed(benchmark::State& state, const char* formula) {
+    runPass(state, formula, 3493);
+}
 
 void depthsAndDraws(benchmark::internal::Benchmark* b) {
     for (int depth : {1, 2, 3, 6, 12})
@@ -89,7 +93,8 @@ void depthsAndDraws(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Floor_NestedOmission)->Apply(depthsAndDraws)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pass_NestedOmission)->Apply(depthsAndDraws)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pass_NestedAmplitude)->Args({6, 3493})->Args({24, 3493})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Pass_Mixed, getylzzf_getzfylz_z_hz, "getylzzf(getzfylz(z_hz))")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pass_Mixed, getylzzf_getzfylz_z_hz, "getylzzf(getzfylz(z_hz))")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Pass_Mixed, max_of_omissions, "max(getylz(z_num1),getylz(z_num6),getylz(getzf(z_hz)))")
     ->Unit(benchmark::kMillisecond);
 
@@ -98,12 +103,14 @@ BENCHMARK_CAPTURE(BM_Pass_Mixed, max_of_omissions, "max(getylz(z_num1),getylz(z_
 void BM_Pass_Refused(benchmark::State& state, int which) {
     Workspace ws;
     loadSample(ws, 3493);
-    std::string formula = which == 0 ? nested("getzf", 10000, "z_hz") : "max(" + std::string(120000 * 2, ',') + ")";
+    std::string formula =
+        which == 0 ? nested("getzf", 10000, "z_hz") : "max(" + std::string(120000 * 2, ',') + ")";
     if (which == 1)
         for (std::size_t i = 4; i < formula.size() - 1; i += 2) formula[i] = '1';
     for (auto _ : state) {
         HistoryValues values = evaluateAtEveryDraw(ws, formula);
-        if (values.failures.size() != values.values.size()) state.SkipWithError("expected a refusal at every draw");
+        if (values.failures.size() != values.values.size())
+            state.SkipWithError("expected a refusal at every draw");
         benchmark::DoNotOptimize(values.values.data());
     }
     state.counters["chars"] = static_cast<double>(formula.size());

@@ -32,7 +32,8 @@ std::vector<std::string> sixtyFormulas() {
         } else if (i % 4 == 2) {
             f.push_back("max([-1]" + code + ",[-" + std::to_string(back + 1) + "]" + code + ")%33+1");
         } else {
-            f.push_back("(" + std::to_string(i) + "*[-" + std::to_string(back) + "]z_hw)+[-2]" + code + "%33+1");
+            f.push_back("(" + std::to_string(i) + "*[-" + std::to_string(back) + "]z_hw)+[-2]" + code +
+                        "%33+1");
         }
     }
     return f;
@@ -69,7 +70,8 @@ void BM_Search(benchmark::State& state, bool accelerated) {
     if (!search.start(ws, s).empty()) state.SkipWithError("start failed");
     long candidates = 0;
     for (auto _ : state) candidates += search.step(qorvel::kSearchStepBudget).candidates;
-    state.counters["candidates_per_s"] = benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
+    state.counters["candidates_per_s"] =
+        benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
     state.counters["draws"] = search.drawsInRange();
 }
 BENCHMARK_CAPTURE(BM_Search, accelerated, true)->Unit(benchmark::kMillisecond)->UseRealTime();

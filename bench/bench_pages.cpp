@@ -11,10 +11,10 @@
 #include <QTabWidget>
 
 #include "app/app_state.h"
-#include "app/u_main.h"
 #include "app/pages/fxd/fxd_trend_view.h"
 #include "app/pages/u_fxd.h"
 #include "app/pages/u_zbpxz.h"
+#include "app/u_main.h"
 #include "app_test_support.h"
 #include "engine/custom_indicators.h"
 #include "fxd_test_support.h"
@@ -36,7 +36,9 @@ void drawShown(QWidget* widget) {
     benchmark::DoNotOptimize(picture.cacheKey());
 }
 
-FxdTrendView* trendView() { return control<FxdTrendView>(f_fxd, "ts_zbzs"); }
+FxdTrendView* trendView() {
+    return control<FxdTrendView>(f_fxd, "ts_zbzs");
+}
 
 void BM_StartToFirstTrendView(benchmark::State& state) {
     TestHome home;
@@ -114,7 +116,9 @@ DissectionInput dissectionInput(const std::string& formula = "getylz(getzf(z_hz)
     return input;
 }
 
-Tf_zbpxz& dissectionPage() { return *program().dissection; }
+Tf_zbpxz& dissectionPage() {
+    return *program().dissection;
+}
 
 void BM_OpenDissection(benchmark::State& state) {
     const DissectionInput input = dissectionInput();

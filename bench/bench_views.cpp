@@ -24,8 +24,9 @@ void BM_OmissionTableAllDraws(benchmark::State& state, bool tails) {
     qorvel::Workspace ws;
     loadSample(ws);
     for (auto _ : state) {
-        auto table = tails ? qorvel::buildTailOmissionTable(ws.MainStore, ws.params, 1, ws.MainStore.Count(), 1)
-                           : qorvel::buildNumberOmissionTable(ws.MainStore, ws.params, 1, ws.MainStore.Count(), 1);
+        auto table =
+            tails ? qorvel::buildTailOmissionTable(ws.MainStore, ws.params, 1, ws.MainStore.Count(), 1)
+                  : qorvel::buildNumberOmissionTable(ws.MainStore, ws.params, 1, ws.MainStore.Count(), 1);
         benchmark::DoNotOptimize(table.statisticsRows());
     }
     state.counters["draws"] = ws.MainStore.Count();
@@ -61,7 +62,8 @@ BENCHMARK_CAPTURE(BM_DistributionWindow, cold_warm_hot, true)->Unit(benchmark::k
 void BM_DataTable(benchmark::State& state) {
     qorvel::Workspace ws;
     loadSample(ws);
-    for (auto _ : state) benchmark::DoNotOptimize(qorvel::buildDataTable(ws, static_cast<int>(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qorvel::buildDataTable(ws, static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_DataTable)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 

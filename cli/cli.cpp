@@ -42,7 +42,9 @@ CommandRegistration::CommandRegistration(const char* name, const char* usage, Co
     registry().push_back({name, usage, run});
 }
 
-const std::vector<CommandInfo>& commands() { return registry(); }
+const std::vector<CommandInfo>& commands() {
+    return registry();
+}
 
 int fail(CliContext& ctx, const std::string& message) {
     *ctx.err << "qorvel-cli: " << message << "\n";
@@ -94,8 +96,8 @@ std::string CliContext::prepareWorkspace() {
     return {};
 }
 
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, SettingsStore* settings,
-           const std::string& executableFolder) {
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           SettingsStore* settings, const std::string& executableFolder) {
     MemorySettingsStore fallbackSettings;
     CliContext ctx;
     ctx.out = &out;

@@ -15,16 +15,16 @@ namespace qorvel::cli {
 
 // Options shared by every command, then the workspace they select.
 struct CliContext {
-    std::string home;                                  // --home, else QORVEL_HOME, else the executable's folder
-    int type = 0;                                      // --type
-    std::string drawsFile;                             // --draws: history from a text file
-    std::optional<std::vector<int>> typeParams;        // --type-params N,FROM,TO,SN,SFROM,STO
-    std::optional<std::vector<int>> coldHot;           // --coldhot QS,COLD,HOT,FQS,FCOLD,FHOT
-    std::vector<std::string> args;                     // the command's own arguments
+    std::string home;                            // --home, else QORVEL_HOME, else the executable's folder
+    int type = 0;                                // --type
+    std::string drawsFile;                       // --draws: history from a text file
+    std::optional<std::vector<int>> typeParams;  // --type-params N,FROM,TO,SN,SFROM,STO
+    std::optional<std::vector<int>> coldHot;     // --coldhot QS,COLD,HOT,FQS,FCOLD,FHOT
+    std::vector<std::string> args;               // the command's own arguments
     std::ostream* out = nullptr;
     std::ostream* err = nullptr;
     std::unique_ptr<Workspace> workspace;
-    SettingsStore* settings = nullptr;                 // the settings store (never null while running)
+    SettingsStore* settings = nullptr;  // the settings store (never null while running)
 
     // Loads types, TypeParams and the history as the options say. Returns an error text, empty on success.
     std::string prepareWorkspace();

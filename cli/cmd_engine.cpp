@@ -84,11 +84,13 @@ int runIndicators(CliContext& ctx) {
     return 0;
 }
 
-const CommandRegistration kCatalogue("catalogue", "catalogue             list every indicator code: code, name, min, max",
+const CommandRegistration kCatalogue("catalogue",
+                                     "catalogue             list every indicator code: code, name, min, max",
                                      runCatalogue);
 const CommandRegistration kEval("eval", "eval FORMULA          the formula's value at every draw", runEval);
 const CommandRegistration kIndicators("indicators",
-                                      "indicators [--codes a,b,...]  indicator values at every draw", runIndicators);
+                                      "indicators [--codes a,b,...]  indicator values at every draw",
+                                      runIndicators);
 
 }  // namespace
 }  // namespace qorvel::cli

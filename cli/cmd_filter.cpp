@@ -55,7 +55,8 @@ std::string loadConditions(CliContext& ctx, ComboFilter& filter, const std::stri
     return {};
 }
 
-constexpr const char* kFilterUsage = "filter CONDFILE [--ref ISSUE] [--continue RESULTFILE] [--out RESULTFILE]";
+constexpr const char* kFilterUsage =
+    "filter CONDFILE [--ref ISSUE] [--continue RESULTFILE] [--out RESULTFILE]";
 constexpr const char* kReportUsage = "report CONDFILE [--mark ISSUE]";
 
 int runFilter(CliContext& ctx) {
@@ -70,7 +71,8 @@ int runFilter(CliContext& ctx) {
     if (!error.empty()) return fail(ctx, error);
 
     ComboFilter filter(*ctx.workspace);
-    if (std::string loadError = loadConditions(ctx, filter, a.file); !loadError.empty()) return fail(ctx, loadError);
+    if (std::string loadError = loadConditions(ctx, filter, a.file); !loadError.empty())
+        return fail(ctx, loadError);
     RunOutcome outcome;
     if (auto it = a.options.find("--continue"); it != a.options.end()) {
         error = filter.loadResults(it->second);
@@ -84,7 +86,8 @@ int runFilter(CliContext& ctx) {
         error = filter.saveResults(it->second);
         if (!error.empty()) return fail(ctx, error);
     }
-    *ctx.out << "count\t" << outcome.count << "\n" << "elapsed_ms\t" << outcome.elapsedMs << "\n";
+    *ctx.out << "count\t" << outcome.count << "\n"
+             << "elapsed_ms\t" << outcome.elapsedMs << "\n";
     return 0;
 }
 
@@ -98,7 +101,8 @@ int runReport(CliContext& ctx) {
     if (!error.empty()) return fail(ctx, error);
 
     ComboFilter filter(*ctx.workspace);
-    if (std::string loadError = loadConditions(ctx, filter, a.file); !loadError.empty()) return fail(ctx, loadError);
+    if (std::string loadError = loadConditions(ctx, filter, a.file); !loadError.empty())
+        return fail(ctx, loadError);
     std::vector<std::string> lines;
     if (mark) {
         MarkedReport report = markedReportLines(*ctx.workspace, filter.conditions, *mark, ReportFilter::All);

@@ -14,12 +14,13 @@ int runTypes(CliContext& ctx) {
     std::string error = ctx.prepareWorkspace();
     if (!error.empty()) return fail(ctx, error);
     auto& out = *ctx.out;
-    out << "slot\tname\tmain_count\tmain_from\tmain_to\tspecial_count\tspecial_from\tspecial_to\thas_special\n";
+    out << "slot\tname\tmain_count\tmain_from\tmain_to\tspecial_count\tspecial_from\tspecial_to\thas_"
+           "special\n";
     for (int n = 0; n < kTypeSlots; ++n) {
         const auto& t = ctx.workspace->types.slots[n];
-        out << n << '\t' << t.Name << '\t' << int(t.MainCount) << '\t' << int(t.MainFrom) << '\t' << int(t.MainTo)
-            << '\t' << int(t.SpecialCount) << '\t' << int(t.SpecialFrom) << '\t' << int(t.SpecialTo) << '\t'
-            << int(t.HasSpecial) << '\n';
+        out << n << '\t' << t.Name << '\t' << int(t.MainCount) << '\t' << int(t.MainFrom) << '\t'
+            << int(t.MainTo) << '\t' << int(t.SpecialCount) << '\t' << int(t.SpecialFrom) << '\t'
+            << int(t.SpecialTo) << '\t' << int(t.HasSpecial) << '\n';
     }
     return 0;
 }
@@ -74,8 +75,10 @@ int runInitDemo(CliContext& ctx) {
 }
 
 const CommandRegistration kTypes("types", "types                 list the 21 type slots", runTypes);
-const CommandRegistration kDraws("draws", "draws                 print the history (issue and numbers)", runDraws);
-const CommandRegistration kInitDemo("init-demo", "init-demo SSQ DLT     create a demo program folder from two histories",
+const CommandRegistration kDraws("draws", "draws                 print the history (issue and numbers)",
+                                 runDraws);
+const CommandRegistration kInitDemo("init-demo",
+                                    "init-demo SSQ DLT     create a demo program folder from two histories",
                                     runInitDemo);
 
 }  // namespace

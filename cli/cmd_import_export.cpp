@@ -28,7 +28,8 @@ bool fileAndFlag(const std::vector<std::string>& args, const char* flagName, std
 int runImport(CliContext& ctx) {
     std::string file;
     bool replace = false;
-    if (!fileAndFlag(ctx.args, kReplaceOption, file, replace)) return fail(ctx, "用法: import FILE [--replace]");
+    if (!fileAndFlag(ctx.args, kReplaceOption, file, replace))
+        return fail(ctx, "用法: import FILE [--replace]");
     // A history read with --draws has no draw file behind it, so there is nothing to import into.
     if (!ctx.drawsFile.empty()) return fail(ctx, "import 不能与 --draws 同用");
     std::string error = ctx.prepareWorkspace();
@@ -43,7 +44,8 @@ int runImport(CliContext& ctx) {
 int runExport(CliContext& ctx) {
     std::string file;
     bool withSpecials = false;
-    if (!fileAndFlag(ctx.args, kSpecialOption, file, withSpecials)) return fail(ctx, "用法: export FILE [--special]");
+    if (!fileAndFlag(ctx.args, kSpecialOption, file, withSpecials))
+        return fail(ctx, "用法: export FILE [--special]");
     std::string error = ctx.prepareWorkspace();
     if (!error.empty()) return fail(ctx, error);
     Workspace& ws = *ctx.workspace;
@@ -52,9 +54,9 @@ int runExport(CliContext& ctx) {
     return 0;
 }
 
-const CommandRegistration kImport("import",
-                                  "import FILE [--replace] add the draws of a text file (--replace: instead of the history)",
-                                  runImport);
+const CommandRegistration kImport(
+    "import", "import FILE [--replace] add the draws of a text file (--replace: instead of the history)",
+    runImport);
 const CommandRegistration kExport("export",
                                   "export FILE [--special] write the history as text to exactly FILE",
                                   runExport);

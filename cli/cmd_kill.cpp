@@ -2,8 +2,8 @@
 // runs the formula search headless. Output is UTF-8, tab-separated.
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -76,7 +76,8 @@ std::string readKillFormulas(const std::map<std::string, std::string>& options, 
     int scheme = 0;
     std::string error;
     if (!wholeOption(options, "--scheme", scheme, error)) return error;
-    if (options.count("--scheme") && (scheme < 1 || scheme > kSchemesPerFormulaSet)) return "--scheme 应在1到10之间";
+    if (options.count("--scheme") && (scheme < 1 || scheme > kSchemesPerFormulaSet))
+        return "--scheme 应在1到10之间";
     defaultCount = info.defaultCount;
     if (auto it = options.find("--formulas"); it != options.end()) {
         auto bytes = readFileBytes(it->second);
@@ -84,24 +85,29 @@ std::string readKillFormulas(const std::map<std::string, std::string>& options, 
         auto lines = formulaLinesFromBytes(*bytes);
         if (scheme == 0) {
             request.formulas = std::move(lines);
-            if (static_cast<int>(request.formulas.size()) > info.capacity) request.formulas.resize(info.capacity);
+            if (static_cast<int>(request.formulas.size()) > info.capacity)
+                request.formulas.resize(info.capacity);
             defaultCount = static_cast<int>(request.formulas.size());
         } else {
             FormulaSet set{{info.code, info.capacity},
-                           std::vector<std::string>(kSchemesPerFormulaSet * info.capacity, std::string(kDefaultSetFormula))};
-            for (std::size_t i = 0; i < lines.size() && i < set.formulas.size(); ++i) set.formulas[i] = lines[i];
+                           std::vector<std::string>(kSchemesPerFormulaSet * info.capacity,
+                                                    std::string(kDefaultSetFormula))};
+            for (std::size_t i = 0; i < lines.size() && i < set.formulas.size(); ++i)
+                set.formulas[i] = lines[i];
             request.formulas = set.schemeFormulas(scheme, info.capacity);
         }
     }
     if (auto it = options.find("--scs"); it != options.end()) {
         CustomKillSet custom;
         if (auto e = loadCustomKillSet(it->second, custom); !e.empty()) return e;
-        if (!options.count("--formulas")) request.formulas = custom.set.schemeFormulas(scheme == 0 ? 1 : scheme, info.capacity);
+        if (!options.count("--formulas"))
+            request.formulas = custom.set.schemeFormulas(scheme == 0 ? 1 : scheme, info.capacity);
         request.target = custom.target;
     }
     if (auto it = options.find("--target"); it != options.end()) request.target = it->second;
     if (request.formulas.empty()) return "没有公式: 请用 --formulas 或 --scs 给出公式";
-    if (page == KillPage::CustomKill && request.target.empty()) return "自定义杀号需要 --target 或 --scs 给出指标";
+    if (page == KillPage::CustomKill && request.target.empty())
+        return "自定义杀号需要 --target 或 --scs 给出指标";
     return {};
 }
 
@@ -113,14 +119,16 @@ int runKill(CliContext& ctx) {
     if (!page) return fail(ctx, usage);
     std::map<std::string, std::string> options;
     std::string error;
-    if (!parseOptions(ctx, 1, {"--formulas", "--count", "--start", "--display", "--target", "--scheme", "--scs"},
+    if (!parseOptions(ctx, 1,
+                      {"--formulas", "--count", "--start", "--display", "--target", "--scheme", "--scs"},
                       options, error))
         return fail(ctx, error);
     KillRunRequest request;
     request.page = *page;
     int count = 0, display = 0;
     if (auto e = readKillFormulas(options, *page, request, count); !e.empty()) return fail(ctx, e);
-    if (!wholeOption(options, "--count", count, error) || !wholeOption(options, "--start", request.startIssue, error) ||
+    if (!wholeOption(options, "--count", count, error) ||
+        !wholeOption(options, "--start", request.startIssue, error) ||
         !wholeOption(options, "--display", display, error))
         return fail(ctx, error);
     if (count < 1 || count > static_cast<int>(request.formulas.size()))
@@ -149,8 +157,9 @@ std::string readSearchSettings(CliContext& ctx, const std::map<std::string, std:
     if (it == options.end()) return "缺少 --indicator";
     s.shape.indicator = it->second;
     int from = s.firstIssue, to = s.lastIssue, maxWrong = 0, seed = 0, limitValue = -1;
-    if (!wholeOption(options, "--depth", s.shape.depth, error) || !wholeOption(options, "--from", from, error) ||
-        !wholeOption(options, "--to", to, error) || !wholeOption(options, "--max-wrong", maxWrong, error) ||
+    if (!wholeOption(options, "--depth", s.shape.depth, error) ||
+        !wholeOption(options, "--from", from, error) || !wholeOption(options, "--to", to, error) ||
+        !wholeOption(options, "--max-wrong", maxWrong, error) ||
         !wholeOption(options, "--seed", seed, error) || !wholeOption(options, "--limit", limitValue, error))
         return error;
     s.firstIssue = from;
@@ -184,15 +193,16 @@ std::string readSearchSettings(CliContext& ctx, const std::map<std::string, std:
 
 int runSearch(CliContext& ctx) {
     const char* usage =
-        "用法: search PAGE --indicator X [--depth m] [--range lo,hi] [--rate a,b] [--from ISSUE] [--to ISSUE] "
+        "用法: search PAGE --indicator X [--depth m] [--range lo,hi] [--rate a,b] [--from ISSUE] [--to "
+        "ISSUE] "
         "[--max-wrong N] [--seed S] [--limit N] [--target FORMULA] [--quick 0|1]";
     auto page = pageArgument(ctx);
     if (!page) return fail(ctx, usage);
     std::map<std::string, std::string> options;
     std::string error;
     if (!parseOptions(ctx, 1,
-                      {"--indicator", "--depth", "--range", "--rate", "--from", "--to", "--max-wrong", "--seed",
-                       "--limit", "--target", "--quick"},
+                      {"--indicator", "--depth", "--range", "--rate", "--from", "--to", "--max-wrong",
+                       "--seed", "--limit", "--target", "--quick"},
                       options, error))
         return fail(ctx, error);
     if (auto e = ctx.prepareWorkspace(); !e.empty()) return fail(ctx, e);
@@ -230,10 +240,11 @@ const CommandRegistration kKill("kill",
                                 "kill PAGE --formulas FILE [--count k] [--start ISSUE] [--display 0|1|2] "
                                 "[--target F] [--scheme S] [--scs FILE]  the page's grid as TSV",
                                 runKill);
-const CommandRegistration kSearch("search",
-                                  "search PAGE --indicator X [--depth m] [--range lo,hi] [--rate a,b] [--from I] "
-                                  "[--to I] [--max-wrong N] [--seed S] [--limit N] [--target F]  formula search",
-                                  runSearch);
+const CommandRegistration kSearch(
+    "search",
+    "search PAGE --indicator X [--depth m] [--range lo,hi] [--rate a,b] [--from I] "
+    "[--to I] [--max-wrong N] [--seed S] [--limit N] [--target F]  formula search",
+    runSearch);
 
 }  // namespace
 }  // namespace qorvel::cli

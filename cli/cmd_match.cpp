@@ -35,10 +35,14 @@ MatchArgs parseMatchArgs(const std::vector<std::string>& args) {
         }
         const std::string& value = args[++i];
         if (arg == "--mode") {
-            if (value == "seq") a.mode = MatchMode::Sequential;
-            else if (value == "random") a.mode = MatchMode::Random;
-            else if (value == "all") a.mode = MatchMode::AllPairs;
-            else a.error = "--mode 只能是 seq、random 或 all: " + value;
+            if (value == "seq")
+                a.mode = MatchMode::Sequential;
+            else if (value == "random")
+                a.mode = MatchMode::Random;
+            else if (value == "all")
+                a.mode = MatchMode::AllPairs;
+            else
+                a.error = "--mode 只能是 seq、random 或 all: " + value;
         } else if (arg == "--seed") {
             a.seed = parseWholeNumber(value);
             if (!a.seed) a.error = "--seed 需要整数: " + value;

@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kBadArgumentStatus = 2;
 constexpr int kFormulaErrorStatus = 3;
-constexpr int kMiddleLow = 1, kMiddleHigh = 1000;   // items of cb_zbzs_zjz
-constexpr int kDivisorLow = 4, kDivisorHigh = 20;   // items of cb_zbzs_ys
+constexpr int kMiddleLow = 1, kMiddleHigh = 1000;  // items of cb_zbzs_zjz
+constexpr int kDivisorLow = 4, kDivisorHigh = 20;  // items of cb_zbzs_ys
 constexpr const char* kTrendUsage =
     "trend FORMULA [--feature F] [--middle V] [--divisor D] [--stat all|shown|FROM,TO] [--series]";
 
@@ -53,7 +53,8 @@ std::string parseTrendArgs(const std::vector<std::string>& args, TrendArgs& pars
             std::string error;
             if (a == "--feature") {
                 const auto feature = parseTrendFeature(v);
-                if (!feature) return "--feature 需要 奇偶 质合 012路 尾数 振幅 遗漏 遗漏振幅 大小 除 之一: " + v;
+                if (!feature)
+                    return "--feature 需要 奇偶 质合 012路 尾数 振幅 遗漏 遗漏振幅 大小 除 之一: " + v;
                 parsed.choice.feature = *feature;
             } else if (a == "--middle") {
                 error = boundedNumber(a, v, kMiddleLow, kMiddleHigh, parsed.choice.middle);

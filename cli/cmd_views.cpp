@@ -65,8 +65,8 @@ std::optional<int> boundedOption(const ViewArgs& a, const char* name, int low, i
     if (it == a.options.end()) return fallback;
     auto v = parseWholeNumber(it->second);
     if (!v || *v < low || *v > high) {
-        error = std::string(name) + " 需要" + std::to_string(low) + "到" + std::to_string(high) + "之间的整数: " +
-                it->second;
+        error = std::string(name) + " 需要" + std::to_string(low) + "到" + std::to_string(high) +
+                "之间的整数: " + it->second;
         return std::nullopt;
     }
     return v;
@@ -74,7 +74,8 @@ std::optional<int> boundedOption(const ViewArgs& a, const char* name, int low, i
 
 // The row of an issue given by an option (the fallback when absent); 0 and an error text when the issue
 // is not a number or not in the history.
-int issueRowOption(const ViewArgs& a, const char* name, const t_s_dm& store, int fallback, std::string& error) {
+int issueRowOption(const ViewArgs& a, const char* name, const t_s_dm& store, int fallback,
+                   std::string& error) {
     auto it = a.options.find(name);
     if (it == a.options.end()) return fallback;
     auto issue = parseWholeNumber(it->second);
@@ -92,10 +93,12 @@ std::string joinTabs(const std::vector<std::string>& cells) {
 }
 
 void printZone(std::ostream& out, const char* zone, const ZoneStatistics& z) {
-    for (const auto& s : z.byNumber) out << zone << '\t' << s.number << '\t' << s.count << '\t' << s.omission << '\n';
+    for (const auto& s : z.byNumber)
+        out << zone << '\t' << s.number << '\t' << s.count << '\t' << s.omission << '\n';
 }
 
-void printOrder(std::ostream& out, const char* zone, const char* kind, const std::vector<NumberStatistic>& order) {
+void printOrder(std::ostream& out, const char* zone, const char* kind,
+                const std::vector<NumberStatistic>& order) {
     out << "order\t" << zone << '\t' << kind << '\t';
     for (std::size_t i = 0; i < order.size(); ++i) out << (i ? "," : "") << TwoDigitText(order[i].number);
     out << '\n';
@@ -224,7 +227,8 @@ int runFbd(CliContext& ctx) {
 }
 
 constexpr const char* kAssociationUsage =
-    "association [--pos V,V,...] [--anywhere] [--tail D] [--zb1 F [--zb1-values V,V,...]] [--zb2 ...] [--zb3 ...]";
+    "association [--pos V,V,...] [--anywhere] [--tail D] [--zb1 F [--zb1-values V,V,...]] [--zb2 ...] [--zb3 "
+    "...]";
 
 // Comma-separated whole numbers; "all" (or an empty item) stands for kAnyValue where allowAll is set.
 std::optional<std::vector<int>> numberList(const std::string& text, bool allowAll) {
@@ -246,16 +250,18 @@ std::optional<std::vector<int>> numberList(const std::string& text, bool allowAl
 }
 
 int runAssociation(CliContext& ctx) {
-    ViewArgs a = parseViewArgs(ctx.args, {"--pos", "--tail", "--zb1", "--zb2", "--zb3", "--zb1-values", "--zb2-values",
-                                          "--zb3-values"},
-                               {"--anywhere"});
+    ViewArgs a = parseViewArgs(
+        ctx.args,
+        {"--pos", "--tail", "--zb1", "--zb2", "--zb3", "--zb1-values", "--zb2-values", "--zb3-values"},
+        {"--anywhere"});
     if (!a.error.empty()) return badArgument(ctx, a.error);
     if (!a.words.empty()) return badArgument(ctx, std::string("用法: ") + kAssociationUsage);
     AssociationFilter filter;
     if (a.has("--pos")) {
         const auto positions = numberList(a.options["--pos"], true);
         if (!positions || positions->size() > kAssociationPositions ||
-            std::any_of(positions->begin(), positions->end(), [](int v) { return v != kAnyValue && (v < 0 || v > 49); }))
+            std::any_of(positions->begin(), positions->end(),
+                        [](int v) { return v != kAnyValue && (v < 0 || v > 49); }))
             return badArgument(ctx, "--pos: 至多五个 00…49 或 all");
         std::copy(positions->begin(), positions->end(), filter.positions.begin());
     }

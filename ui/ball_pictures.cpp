@@ -21,9 +21,9 @@ constexpr QRgb kBallColours[kBallPictureTiles] = {
     qRgb(16, 164, 186), qRgb(226, 76, 156), qRgb(204, 164, 18), qRgb(112, 112, 120),
 };
 
-constexpr int kSamplesPerAxis = 4;      // supersampling of the shading and of opaque edges
-constexpr int kTileCacheLimit = 512;    // rendered tiles kept before the cache starts over
-constexpr double kRimWidthPx = 1.1;     // darker outline of masked balls, in device pixels
+constexpr int kSamplesPerAxis = 4;    // supersampling of the shading and of opaque edges
+constexpr int kTileCacheLimit = 512;  // rendered tiles kept before the cache starts over
+constexpr double kRimWidthPx = 1.1;   // darker outline of masked balls, in device pixels
 
 std::array<QImage, kBallStrips>& loadedStrips() {
     static std::array<QImage, kBallStrips> strips;
@@ -99,7 +99,8 @@ QRgb maskedPixel(QRgb base, int x, int y, int width, int height, int tileSize) {
             Disc d = toDisc(x + (sx + 0.5) / kSamplesPerAxis, y + (sy + 0.5) / kSamplesPerAxis, width, height,
                             tileSize);
             if (d.r2() > 1.0) {
-                const double scale = 1.0 / std::sqrt(d.r2());  // shade the rim colour for samples just outside
+                const double scale =
+                    1.0 / std::sqrt(d.r2());  // shade the rim colour for samples just outside
                 d = {d.nx * scale, d.ny * scale};
             }
             const auto c = shade(base, d);
@@ -130,13 +131,15 @@ QRgb blockPixel(QRgb base, int x, int y, int width, int height, int tileSize) {
         for (int sx = 0; sx < kSamplesPerAxis; ++sx) {
             const double px = x + (sx + 0.5) / kSamplesPerAxis;
             const double py = y + (sy + 0.5) / kSamplesPerAxis;
-            const bool inside = px >= marginX && px < width - marginX && py >= marginY && py < height - marginY;
+            const bool inside =
+                px >= marginX && px < width - marginX && py >= marginY && py < height - marginY;
             if (!inside) {
                 for (double& c : sum) c += 255.0;
                 continue;
             }
             const double t = (py - marginY) / std::max(1.0, height - 2 * marginY);  // 0 at the top
-            const double edge = std::min({px - marginX, width - marginX - px, py - marginY, height - marginY - py});
+            const double edge =
+                std::min({px - marginX, width - marginX - px, py - marginY, height - marginY - py});
             double light = 1.18 - 0.36 * t;
             if (edge < 1.0) light *= 0.7;
             for (int i = 0; i < 3; ++i) {
@@ -232,7 +235,8 @@ void loadBallPictures(const QString& programFolder) {
     for (int strip = 1; strip <= kBallStrips; ++strip) {
         QImage image(ballStripPath(programFolder, strip));
         QImage& slot = loadedStrips()[strip - 1];
-        slot = usableStrip(image, strip) ? image.convertToFormat(QImage::Format_RGB32) : generatedStrip(strip);
+        slot =
+            usableStrip(image, strip) ? image.convertToFormat(QImage::Format_RGB32) : generatedStrip(strip);
         loadedIsGenerated()[strip - 1] = slot == generatedStrip(strip);
     }
     tileCache().clear();
@@ -260,8 +264,9 @@ QImage ballTileImage(int strip, int tile, int width, int height) {
         image = renderTile(strip, tile, width, height);
     } else {
         const QImage source = ballStrip(strip).copy(tileRect(strip, tile));
-        image = source.scaled(width, height, Qt::IgnoreAspectRatio,
-                              ballStripHasMask(strip) ? Qt::FastTransformation : Qt::SmoothTransformation)
+        image = source
+                    .scaled(width, height, Qt::IgnoreAspectRatio,
+                            ballStripHasMask(strip) ? Qt::FastTransformation : Qt::SmoothTransformation)
                     .convertToFormat(QImage::Format_RGB32);
     }
     if (cache.size() >= kTileCacheLimit) cache.clear();

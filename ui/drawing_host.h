@@ -27,7 +27,7 @@ inline constexpr const char* kSavePictureFailed = "图片保存失败：";
 class DrawingHost : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // Draws the whole picture on `surface`, width x height logical pixels, already filled white.
     using Renderer = std::function<void(DrawSurface& surface, int width, int height)>;
     // The cell under a point in widget coordinates (for a grid: its HitTest).
@@ -60,14 +60,14 @@ public:
     QPoint crosshairPos() const { return crosshair_; }
     int renderCount() const { return renders_; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // A mouse press; col and row are -1 where the hit test found nothing or there is none.
     void clicked(int col, int row, QPoint pos, Qt::MouseButton button);
     void doubleClicked(int col, int row, QPoint pos);
     // Wheel notches, +1 per notch towards the user (scrolling down).
     void wheelStepped(int steps);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -76,7 +76,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
-private:
+  private:
     void render();
     GridCellPos cellAt(QPoint pos) const;
 

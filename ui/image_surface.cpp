@@ -23,7 +23,8 @@ const QList<qreal> kDashDotDotPattern{6, 2, 2, 2, 2, 2};
 QString defaultFace() {
     static const QString face = [] {
         const QStringList families = QFontDatabase::families();
-        for (const char* preferred : {"Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC", "WenQuanYi Micro Hei"})
+        for (const char* preferred :
+             {"Noto Sans CJK SC", "Noto Sans SC", "Source Han Sans SC", "WenQuanYi Micro Hei"})
             if (families.contains(QString::fromLatin1(preferred))) return QString::fromLatin1(preferred);
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();
@@ -41,10 +42,18 @@ QPen toQPen(const Pen& pen) {
     }
     q.setCapStyle(Qt::FlatCap);
     switch (pen.style) {
-        case PenStyle::Dash: q.setDashPattern(kDashPattern); break;
-        case PenStyle::Dot: q.setDashPattern(kDotPattern); break;
-        case PenStyle::DashDot: q.setDashPattern(kDashDotPattern); break;
-        default: q.setDashPattern(kDashDotDotPattern); break;
+        case PenStyle::Dash:
+            q.setDashPattern(kDashPattern);
+            break;
+        case PenStyle::Dot:
+            q.setDashPattern(kDotPattern);
+            break;
+        case PenStyle::DashDot:
+            q.setDashPattern(kDashDotPattern);
+            break;
+        default:
+            q.setDashPattern(kDashDotDotPattern);
+            break;
     }
     return q;
 }
@@ -86,10 +95,13 @@ QFont platformFont(const Font& font) {
 }
 
 PainterSurface::PainterSurface(QPainter& painter, int width, int height)
-    : painter_(&painter), width_(width), height_(height),
+    : painter_(&painter),
+      width_(width),
+      height_(height),
       ratio_(painter.device() ? painter.device()->devicePixelRatioF() : 1.0) {}
 
-PainterSurface::PainterSurface(int width, int height, qreal ratio) : width_(width), height_(height), ratio_(ratio) {}
+PainterSurface::PainterSurface(int width, int height, qreal ratio)
+    : width_(width), height_(height), ratio_(ratio) {}
 
 void PainterSurface::fillRect(const QRect& logical, Colour colour) {
     if (logical.isEmpty()) return;
@@ -155,7 +167,8 @@ void PainterSurface::ellipse(const Rect& rect, const Pen& pen, const Brush& brus
 
 PainterSurface::FontEntry& PainterSurface::fontFor(const Font& font) {
     for (FontEntry& entry : fonts_)
-        if (entry.key.size == font.size && entry.key.bold == font.bold && entry.key.face == font.face) return entry;
+        if (entry.key.size == font.size && entry.key.bold == font.bold && entry.key.face == font.face)
+            return entry;
     const QFont q = platformFont(font);
     fonts_.push_back(FontEntry{font, q, QFontMetricsF(q, painter().device()), {}});
     return fonts_.back();
@@ -185,9 +198,12 @@ void PainterSurface::text(Point topLeft, const std::string& text, const Font& fo
 
 QPainter::CompositionMode PainterSurface::compositionFor(CopyMode mode) const {
     switch (mode) {
-        case CopyMode::Or: return QPainter::RasterOp_SourceOrDestination;
-        case CopyMode::And: return QPainter::RasterOp_SourceAndDestination;
-        default: return QPainter::CompositionMode_Source;
+        case CopyMode::Or:
+            return QPainter::RasterOp_SourceOrDestination;
+        case CopyMode::And:
+            return QPainter::RasterOp_SourceAndDestination;
+        default:
+            return QPainter::CompositionMode_Source;
     }
 }
 
@@ -222,12 +238,13 @@ void PainterSurface::copyFrom(const DrawSurface& source, const Rect& from, const
     const int left = std::max(from.left, 0), top = std::max(from.top, 0);
     const int right = std::min(from.right, source.width()), bottom = std::min(from.bottom, source.height());
     if (right <= left || bottom <= top) return;
-    const QRectF target(to.left + (left - from.left) * sx, to.top + (top - from.top) * sy, (right - left) * sx,
-                        (bottom - top) * sy);
+    const QRectF target(to.left + (left - from.left) * sx, to.top + (top - from.top) * sy,
+                        (right - left) * sx, (bottom - top) * sy);
     const qreal r = image->pixelRatio();
     const QRectF pixels(left * r, top * r, (right - left) * r, (bottom - top) * r);
     if (mode == CopyMode::Copy && from.width() == to.width() && from.height() == to.height() &&
-        qFuzzyCompare(r, ratio_) && copyPixels(image->pixels(), pixels.toRect(), (target.topLeft() * r).toPoint()))
+        qFuzzyCompare(r, ratio_) &&
+        copyPixels(image->pixels(), pixels.toRect(), (target.topLeft() * r).toPoint()))
         return;
     QPainter& p = painter();
     p.setCompositionMode(compositionFor(mode));
@@ -242,7 +259,8 @@ ImageSurface::ImageSurface(int width, int height, qreal ratio, QImage reuse)
     // An empty surface still gets one pixel, so a painter can start on it and drawing is simply clipped.
     const QSize pixels(std::max(1, static_cast<int>(std::lround(this->width() * r))),
                        std::max(1, static_cast<int>(std::lround(this->height() * r))));
-    if (reuse.size() == pixels && reuse.format() == QImage::Format_RGB32 && qFuzzyCompare(reuse.devicePixelRatio(), r))
+    if (reuse.size() == pixels && reuse.format() == QImage::Format_RGB32 &&
+        qFuzzyCompare(reuse.devicePixelRatio(), r))
         image_ = std::move(reuse);
     else
         image_ = QImage(pixels, QImage::Format_RGB32);
@@ -255,8 +273,10 @@ bool ImageSurface::fillPixels(const QRect& logical, QRgb colour) {
     const qreal r = pixelRatio();
     const int left = std::max(0, static_cast<int>(std::lround(logical.left() * r)));
     const int top = std::max(0, static_cast<int>(std::lround(logical.top() * r)));
-    const int right = std::min(image_.width(), static_cast<int>(std::lround((logical.left() + logical.width()) * r)));
-    const int bottom = std::min(image_.height(), static_cast<int>(std::lround((logical.top() + logical.height()) * r)));
+    const int right =
+        std::min(image_.width(), static_cast<int>(std::lround((logical.left() + logical.width()) * r)));
+    const int bottom =
+        std::min(image_.height(), static_cast<int>(std::lround((logical.top() + logical.height()) * r)));
     if (right <= left || bottom <= top) return true;
     const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     QRgb* row = reinterpret_cast<QRgb*>(image_.bits()) + top * stride;

@@ -30,7 +30,7 @@ Rect fromQRect(const QRect& rect);
 QFont platformFont(const Font& font);
 
 class PainterSurface : public DrawSurface {
-public:
+  public:
     // Draws with `painter`, active on a device of width x height logical pixels.
     PainterSurface(QPainter& painter, int width, int height);
 
@@ -49,7 +49,7 @@ public:
     bool canReuseBitmap(const DrawSurface& bitmap) const override;
     void copyFrom(const DrawSurface& source, const Rect& from, const Rect& to, CopyMode mode) override;
 
-protected:
+  protected:
     PainterSurface(int width, int height, qreal ratio);
     struct FontEntry {
         Font key;
@@ -80,7 +80,7 @@ protected:
     }
     QPainter::CompositionMode compositionFor(CopyMode mode) const;
 
-private:
+  private:
     QPainter* painter_ = nullptr;
     int width_, height_;
     qreal ratio_;
@@ -88,7 +88,7 @@ private:
 };
 
 class ImageSurface : public PainterSurface {
-public:
+  public:
     // A white image of width x height logical pixels at the given device pixel ratio. `reuse`, when it
     // has exactly that size and ratio, lends its pixel buffer (as the host's previous picture does).
     ImageSurface(int width, int height, qreal ratio = 1.0, QImage reuse = QImage());
@@ -99,12 +99,12 @@ public:
     // The image for reading by a copy while this surface may still be painted on.
     const QImage& pixels() const { return image_; }
 
-protected:
+  protected:
     QPainter& painter() override;
     bool fillPixels(const QRect& logical, QRgb colour) override;
     bool copyPixels(const QImage& source, const QRect& from, QPoint to) override;
 
-private:
+  private:
     QImage image_;
     std::unique_ptr<QPainter> own_;
 };

@@ -21,12 +21,16 @@ qint64 now() {
 
 }  // namespace
 
-void UiPassProgress::setClock(Clock c) { clock() = std::move(c); }
+void UiPassProgress::setClock(Clock c) {
+    clock() = std::move(c);
+}
 
 UiPassProgress::UiPassProgress(QWidget* parent, QString text)
     : parent_(parent), text_(std::move(text)), started_(now()) {}
 
-UiPassProgress::~UiPassProgress() { delete dialog_; }
+UiPassProgress::~UiPassProgress() {
+    delete dialog_;
+}
 
 std::function<bool(int, int)> UiPassProgress::callback() {
     return [this](int done, int total) { return step(done, total); };

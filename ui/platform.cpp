@@ -1,59 +1,63 @@
 #include "ui/platform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QStringList>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTimer>
-#include <QUrl>
-#include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
+#include <QUrl>
 
 namespace qorvel {
 namespace {
 
 class BoxMessages : public MessageSeam {
-public:
+  public:
     void inform(QWidget* parent, const QString& text, const QString& title) override {
         QMessageBox::information(parent, title, text);
     }
     bool ask(QWidget* parent, const QString& text, const QString& title) override {
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
     }
 };
 
 class DesktopFileDialogs : public FileDialogSeam {
-public:
+  public:
     QString openFile(QWidget* parent, const QString& title, const QString& filter) override {
         return QFileDialog::getOpenFileName(parent, title, QString(), filter);
     }
     QString saveFile(QWidget* parent, const QString& title, const QString& filter) override {
         return QFileDialog::getSaveFileName(parent, title, QString(), filter);
     }
-    QString openFileIn(QWidget* parent, const QString& title, const QString& filter, const QString& folder) override {
+    QString openFileIn(QWidget* parent, const QString& title, const QString& filter,
+                       const QString& folder) override {
         return QFileDialog::getOpenFileName(parent, title, folder, filter);
     }
-    QString saveFileIn(QWidget* parent, const QString& title, const QString& filter, const QString& folder) override {
+    QString saveFileIn(QWidget* parent, const QString& title, const QString& filter,
+                       const QString& folder) override {
         return QFileDialog::getSaveFileName(parent, title, folder, filter);
     }
 };
 
 class DesktopShell : public ShellLauncher {
-public:
+  public:
     bool open(const QString& target) override {
         // Programs are started by name when the desktop has them; documents and addresses go to the
         // desktop's handler.
         QFileInfo info(target);
-        const bool looksLikeProgram = !target.contains('/') && !target.contains(':') && info.suffix().isEmpty();
+        const bool looksLikeProgram =
+            !target.contains('/') && !target.contains(':') && info.suffix().isEmpty();
         if (looksLikeProgram) {
             const QString program = QStandardPaths::findExecutable(target);
             if (program.isEmpty()) return false;
@@ -65,7 +69,7 @@ public:
 };
 
 class NetworkHttp : public HttpClient {
-public:
+  public:
     std::optional<QByteArray> get(const QString& url, int timeoutMs) override {
         QUrl address(url);
         if (!address.isValid() || address.scheme().isEmpty()) return std::nullopt;
@@ -84,7 +88,8 @@ public:
         if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
         std::optional<QByteArray> body;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->isFinished() && reply->error() == QNetworkReply::NoError && (status == 0 || status / 100 == 2))
+        if (reply->isFinished() && reply->error() == QNetworkReply::NoError &&
+            (status == 0 || status / 100 == 2))
             body = reply->readAll();
         delete reply;
         return body;
@@ -102,7 +107,9 @@ Platform& current() {
 
 }  // namespace
 
-Platform& platform() { return current(); }
+Platform& platform() {
+    return current();
+}
 
 Platform installPlatform(const Platform& seams) {
     Platform previous = current();

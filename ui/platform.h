@@ -13,7 +13,7 @@ class QWidget;
 namespace qorvel {
 
 class MessageSeam {
-public:
+  public:
     virtual ~MessageSeam() = default;
     // An information box with one OK button.
     virtual void inform(QWidget* parent, const QString& text, const QString& title) = 0;
@@ -22,31 +22,33 @@ public:
 };
 
 class FileDialogSeam {
-public:
+  public:
     virtual ~FileDialogSeam() = default;
     // The chosen file, or an empty string when the user cancels.
     virtual QString openFile(QWidget* parent, const QString& title, const QString& filter) = 0;
     virtual QString saveFile(QWidget* parent, const QString& title, const QString& filter) = 0;
     // The same, starting in `folder`; seams that do not care about the folder need not override these.
-    virtual QString openFileIn(QWidget* parent, const QString& title, const QString& filter, const QString& folder) {
+    virtual QString openFileIn(QWidget* parent, const QString& title, const QString& filter,
+                               const QString& folder) {
         (void)folder;
         return openFile(parent, title, filter);
     }
-    virtual QString saveFileIn(QWidget* parent, const QString& title, const QString& filter, const QString& folder) {
+    virtual QString saveFileIn(QWidget* parent, const QString& title, const QString& filter,
+                               const QString& folder) {
         (void)folder;
         return saveFile(parent, title, filter);
     }
 };
 
 class ShellLauncher {
-public:
+  public:
     virtual ~ShellLauncher() = default;
     // Opens a document, program or web address with the desktop; false when nothing could open it.
     virtual bool open(const QString& target) = 0;
 };
 
 class HttpClient {
-public:
+  public:
     virtual ~HttpClient() = default;
     // The body of a GET, or nothing on any failure (including the timeout).
     virtual std::optional<QByteArray> get(const QString& url, int timeoutMs) = 0;

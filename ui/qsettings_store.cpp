@@ -8,7 +8,9 @@ namespace {
 
 const char* kGroup = "software/qorvelsettings";
 
-QString key(const std::string& name) { return QString(kGroup) + "/" + QString::fromStdString(name); }
+QString key(const std::string& name) {
+    return QString(kGroup) + "/" + QString::fromStdString(name);
+}
 
 }  // namespace
 
@@ -17,7 +19,8 @@ QSettingsStore::QSettingsStore() {
     if (!file.isEmpty())
         settings_ = std::make_unique<QSettings>(QString::fromLocal8Bit(file), QSettings::IniFormat);
     else
-        settings_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "qorvel", "qorvelsettings");
+        settings_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "qorvel",
+                                                "qorvelsettings");
 }
 
 QSettingsStore::QSettingsStore(const std::string& iniFile)

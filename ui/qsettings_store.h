@@ -12,7 +12,7 @@ class QSettings;
 namespace qorvel {
 
 class QSettingsStore : public SettingsStore {
-public:
+  public:
     QSettingsStore();
     explicit QSettingsStore(const std::string& iniFile);
     ~QSettingsStore() override;
@@ -22,7 +22,7 @@ public:
     std::optional<std::string> readText(const std::string& name) const override;
     void writeText(const std::string& name, const std::string& value) override;
 
-private:
+  private:
     std::unique_ptr<QSettings> settings_;
 };
 

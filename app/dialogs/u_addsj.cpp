@@ -17,7 +17,7 @@ namespace qorvel {
 namespace {
 
 constexpr int kButtonSize = 30;
-constexpr int kButtonPitch = 35;   // button k of a row sits at kButtonPitch * k - kButtonOffset
+constexpr int kButtonPitch = 35;  // button k of a row sits at kButtonPitch * k - kButtonOffset
 constexpr int kButtonOffset = 33;
 constexpr int kButtonsPerRow = 10;
 constexpr int kButtonRows = kEntryButtons / kButtonsPerRow;
@@ -144,8 +144,8 @@ void Tf_addsj::showState() {
     }
     for (int i = 1; i <= cellCount(); ++i) {
         const int value = entry_->cell(i);
-        resultCells_[static_cast<std::size_t>(i - 1)]->setText(value > 0 ? QString::fromStdString(TwoDigitText(value))
-                                                                         : QString());
+        resultCells_[static_cast<std::size_t>(i - 1)]->setText(
+            value > 0 ? QString::fromStdString(TwoDigitText(value)) : QString());
     }
 }
 

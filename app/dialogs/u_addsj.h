@@ -32,7 +32,9 @@ class Tf_addsj : public QDialog {
     // The text of result cell i (1-based).
     QString cellText(int i) const;
     int cellCount() const { return static_cast<int>(resultCells_.size()); }
-    QPushButton* numberButton(int number) const { return numberButtons_[static_cast<std::size_t>(number - 1)]; }
+    QPushButton* numberButton(int number) const {
+        return numberButtons_[static_cast<std::size_t>(number - 1)];
+    }
 
     QLineEdit* e_qs = nullptr;
     QPushButton* b_reset = nullptr;

@@ -32,12 +32,12 @@
 namespace qorvel {
 namespace {
 
-constexpr int kRowHeight = 22;            // number columns are as wide as the rows are high
-constexpr int kLastColumnExtra = 20;      // the draw text column is this much wider than eight numbers
+constexpr int kRowHeight = 22;        // number columns are as wide as the rows are high
+constexpr int kLastColumnExtra = 20;  // the draw text column is this much wider than eight numbers
 constexpr int kIssueColumnExtra = 16;
 constexpr int kDefaultZones = 3;
-constexpr int kPopupOffset = 5;           // the popup opens this many pixels right of the click
-constexpr int kBallStyle = 2;             // the masked 46-pixel balls of the tables
+constexpr int kPopupOffset = 5;  // the popup opens this many pixels right of the click
+constexpr int kBallStyle = 2;    // the masked 46-pixel balls of the tables
 constexpr int kMainBallTile = 0;
 constexpr const char* kWidestDrawText = "01 02 03 04 05 06 07 08";
 
@@ -71,7 +71,8 @@ class BhGridModel : public QAbstractTableModel {
         rows_.clear();
         const t_s_dm& store = ws.MainStore;
         rows_.reserve(static_cast<std::size_t>(store.Count()));
-        for (int r = 1; r <= store.Count(); ++r) rows_.push_back(transformTableRow(store.Row(r).fields, ws.params, withSpecials));
+        for (int r = 1; r <= store.Count(); ++r)
+            rows_.push_back(transformTableRow(store.Row(r).fields, ws.params, withSpecials));
         endResetModel();
     }
 
@@ -115,7 +116,8 @@ class BhGridModel : public QAbstractTableModel {
         if (role != Qt::DisplayRole) return {};
         if (selectionRowCell) return column == 0 ? QStringLiteral("选号区") : QString();
         const TransformTableRow& row = rows_[index.row()];
-        if (column == 0) return row.issue == kForecastIssue ? QStringLiteral("预测区") : QString::number(row.issue);
+        if (column == 0)
+            return row.issue == kForecastIssue ? QStringLiteral("预测区") : QString::number(row.issue);
         return fromUtf8(row.text);
     }
 
@@ -136,7 +138,8 @@ class BhCellPainter : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const auto* model = static_cast<const BhGridModel*>(index.model());
         const QRect cell = option.rect;
         const QString text = index.data(Qt::DisplayRole).toString();
@@ -192,7 +195,8 @@ void Tf_bh::buildControls() {
     rb_mainspecial = new QRadioButton(QStringLiteral("红号和蓝号"), this);
     rb_mainspecial->setObjectName("rb_mainspecial");
     rb_main->setChecked(true);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{cb_showoriginal, rb_main, rb_mainspecial}) hidden->hide();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{cb_showoriginal, rb_main, rb_mainspecial})
+        hidden->hide();
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("开奖数据类型"), this));
@@ -295,9 +299,13 @@ void Tf_bh::refreshGrid() {
     sg_bhdb->scrollToBottom();
 }
 
-int Tf_bh::selectionRow() const { return model_->selectionRow(); }
+int Tf_bh::selectionRow() const {
+    return model_->selectionRow();
+}
 
-int Tf_bh::numberColumn(int number) const { return number - workspace().params.MainFrom + 1; }
+int Tf_bh::numberColumn(int number) const {
+    return number - workspace().params.MainFrom + 1;
+}
 
 bool Tf_bh::eventFilter(QObject* watched, QEvent* event) {
     if (watched != sg_bhdb->viewport() || event->type() != QEvent::MouseButtonPress)

@@ -42,13 +42,13 @@ class Tf_bh : public QDialog {
     QComboBox* cb_bhstyle = nullptr;
     QComboBox* cb_fq = nullptr;
     QPushButton* b_cancel = nullptr;
-    QCheckBox* cb_showoriginal = nullptr;     // "显示原始号码", hidden
-    QRadioButton* rb_main = nullptr;          // "主号", hidden and selected
-    QRadioButton* rb_mainspecial = nullptr;   // "红号和蓝号", hidden
-    QMenu* pm_select = nullptr;               // popup of the selection row
-    QAction* mi_clearselection = nullptr;     // "清除选号区"
-    QAction* mi_toforecast = nullptr;         // "将选号导入到预测区"
-    QAction* mi_clearforecast = nullptr;      // "清除预测区"
+    QCheckBox* cb_showoriginal = nullptr;    // "显示原始号码", hidden
+    QRadioButton* rb_main = nullptr;         // "主号", hidden and selected
+    QRadioButton* rb_mainspecial = nullptr;  // "红号和蓝号", hidden
+    QMenu* pm_select = nullptr;              // popup of the selection row
+    QAction* mi_clearselection = nullptr;    // "清除选号区"
+    QAction* mi_toforecast = nullptr;        // "将选号导入到预测区"
+    QAction* mi_clearforecast = nullptr;     // "清除预测区"
 
   protected:
     void showEvent(QShowEvent* event) override;

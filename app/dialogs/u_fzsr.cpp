@@ -23,12 +23,24 @@ namespace {
 
 // The operators and functions of the formula language with their explanations.
 const IndicatorMenuItem kOperatorItems[] = {
-    {"+", "加"},      {"-", "减"},          {"*", "乘"},
-    {"/", "取商"},    {"%", "取余"},        {"!", "截缩"},
-    {">", "大于"},    {"<", "小于"},        {"=", "等于"},
-    {"&", "与操作"},  {"#", "或操作"},      {"if", "条件函数"},
-    {"abs", "取绝对值"}, {"max", "取最大值"}, {"mid", "取中间值"},
-    {"min", "取最小值"}, {"getzf", "取某指标的振幅"}, {"getylz", "取某指标的遗漏值"},
+    {"+", "加"},
+    {"-", "减"},
+    {"*", "乘"},
+    {"/", "取商"},
+    {"%", "取余"},
+    {"!", "截缩"},
+    {">", "大于"},
+    {"<", "小于"},
+    {"=", "等于"},
+    {"&", "与操作"},
+    {"#", "或操作"},
+    {"if", "条件函数"},
+    {"abs", "取绝对值"},
+    {"max", "取最大值"},
+    {"mid", "取中间值"},
+    {"min", "取最小值"},
+    {"getzf", "取某指标的振幅"},
+    {"getylz", "取某指标的遗漏值"},
     {"getylzzf", "取某指标的遗漏振幅"},
 };
 
@@ -42,11 +54,11 @@ struct PageDef {
 
 // The pages of the dialog in order.
 constexpr PageDef kPages[] = {
-    {"常规", PageSource::Menu, "常规系列"},         {"和值系列", PageSource::Menu, "和值系列"},
-    {"振幅系列", PageSource::Menu, "振幅系列"},     {"遗漏系列", PageSource::Menu, "遗漏系列"},
-    {"线和线差", PageSource::Menu, "线和线差"},     {"运算符及函数", PageSource::Operators, nullptr},
+    {"常规", PageSource::Menu, "常规系列"},           {"和值系列", PageSource::Menu, "和值系列"},
+    {"振幅系列", PageSource::Menu, "振幅系列"},       {"遗漏系列", PageSource::Menu, "遗漏系列"},
+    {"线和线差", PageSource::Menu, "线和线差"},       {"运算符及函数", PageSource::Operators, nullptr},
     {"保存的自定义指标", PageSource::Saved, nullptr}, {"遗漏振幅", PageSource::Menu, "遗漏振幅"},
-    {"振幅遗漏", PageSource::Menu, "振幅遗漏"},     {"尾数系列", PageSource::Menu, "尾数系列"},
+    {"振幅遗漏", PageSource::Menu, "振幅遗漏"},       {"尾数系列", PageSource::Menu, "尾数系列"},
 };
 
 QStringList menuLines(const char* title) {
@@ -156,7 +168,8 @@ QWidget* Tf_fzsr::operatorPage() const {
 // The operator page and the focus are set on every opening, whether or not the file exists.
 void Tf_fzsr::reloadSavedIndicators() {
     lb_save->clear();
-    for (const std::string& line : loadIndicatorLines(workspace().ProgramFolder)) lb_save->addItem(fromUtf8(line));
+    for (const std::string& line : loadIndicatorLines(workspace().ProgramFolder))
+        lb_save->addItem(fromUtf8(line));
 }
 
 std::optional<QString> Tf_fzsr::buildFormula(const QString& initial) {

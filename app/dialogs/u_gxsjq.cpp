@@ -43,7 +43,9 @@ class DrawListModel : public QAbstractTableModel {
         endResetModel();
     }
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : rows_; }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : rows_;
+    }
     int columnCount(const QModelIndex& parent = QModelIndex()) const override {
         return parent.isValid() ? 0 : static_cast<int>(header_.size());
     }
@@ -178,7 +180,8 @@ QGroupBox* Tf_gxsjq::buildEntryGroup() {
     connect(Button2, &QPushButton::clicked, this, &Tf_gxsjq::addFromEditors);
     connect(b_picadd, &QPushButton::clicked, this, &Tf_gxsjq::addGraphically);
     // Enter in any editor adds the draw, as the window's default action.
-    for (QLineEdit* e : {e_qs, e_zh, e_spec}) connect(e, &QLineEdit::returnPressed, this, &Tf_gxsjq::addFromEditors);
+    for (QLineEdit* e : {e_qs, e_zh, e_spec})
+        connect(e, &QLineEdit::returnPressed, this, &Tf_gxsjq::addFromEditors);
 
     auto* grid = new QGridLayout(gb_add);
     grid->addWidget(new QLabel(QStringLiteral("期数:"), gb_add), 0, 0);
@@ -267,8 +270,10 @@ void Tf_gxsjq::modifySelected() {
         return;
     }
     const int specials = effectiveSpecialCount(ws.params);
-    f_xgzh->applyTypeMasks(ws.params.MainCount, specials, fromUtf8(ws.MainLabel()), fromUtf8(ws.SpecialLabel()));
-    const auto edited = f_xgzh->editTexts(QString::fromUtf8(kModifyDialogCaption), *current, true, specials > 0);
+    f_xgzh->applyTypeMasks(ws.params.MainCount, specials, fromUtf8(ws.MainLabel()),
+                           fromUtf8(ws.SpecialLabel()));
+    const auto edited =
+        f_xgzh->editTexts(QString::fromUtf8(kModifyDialogCaption), *current, true, specials > 0);
     if (!edited) return;
     const EntryOutcome outcome = modifyDrawFromEditors(ws, row, *edited);
     showOutcome(outcome.message);
@@ -319,8 +324,8 @@ void Tf_gxsjq::exportFile() {
     const QString name = fromUtf8(withTextExtension(toUtf8(chosen)));
     // A type without special numbers has nothing to ask about.
     const bool withSpecials =
-        effectiveSpecialCount(ws.params) > 0 &&
-        askYesNo(fromUtf8(exportSpecialQuestion(ws.SpecialLabel())), QString::fromUtf8(kExportQuestionTitle), this);
+        effectiveSpecialCount(ws.params) > 0 && askYesNo(fromUtf8(exportSpecialQuestion(ws.SpecialLabel())),
+                                                         QString::fromUtf8(kExportQuestionTitle), this);
     showOutcome(exportDrawFile(ws.MainStore, ws.params, filePath(name), withSpecials));
 }
 

@@ -27,14 +27,14 @@ class Tf_gxsjq : public QDialog {
     // The draw row (1-based) of the grid's current cell; 0 when no draw is chosen.
     int selectedDrawRow() const;
 
-    void addFromEditors();     // Button2 "添加"
-    void modifySelected();     // b_modify "修改"
-    void deleteSelected();     // b_delete "删除"
-    void clearAll();           // Button4 "清空"
-    void addGraphically();     // b_picadd "图形化添加"
+    void addFromEditors();          // Button2 "添加"
+    void modifySelected();          // b_modify "修改"
+    void deleteSelected();          // b_delete "删除"
+    void clearAll();                // Button4 "清空"
+    void addGraphically();          // b_picadd "图形化添加"
     void importFile(bool replace);  // b_adddr "追加导入", b_overlapdr "覆盖导入"
-    void exportFile();         // b_dc "导出"
-    void updateOnline();       // Button1 "在线更新"
+    void exportFile();              // b_dc "导出"
+    void updateOnline();            // Button1 "在线更新"
 
     QTableView* sg_sjk = nullptr;
     QPushButton* b_modify = nullptr;

@@ -14,9 +14,9 @@
 namespace qorvel {
 namespace {
 
-constexpr int kNoticeWidth = 260;          // the popup's width; the height follows the text
-constexpr int kLifetimeCheckMs = 500;      // how often the timer looks at the popup's age
-constexpr int kCaptionMargin = 6;          // room between the button's edge and its wrapped text
+constexpr int kNoticeWidth = 260;      // the popup's width; the height follows the text
+constexpr int kLifetimeCheckMs = 500;  // how often the timer looks at the popup's age
+constexpr int kCaptionMargin = 6;      // room between the button's edge and its wrapped text
 
 qint64 monotonicMs() {
     static QElapsedTimer timer;
@@ -75,7 +75,8 @@ void Tf_informdownload::showNotice() {
 void Tf_informdownload::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     b_inform->setGeometry(rect());
-    text_->setGeometry(b_inform->rect().adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin));
+    text_->setGeometry(
+        b_inform->rect().adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin));
 }
 
 void Tf_informdownload::checkLifetime() {

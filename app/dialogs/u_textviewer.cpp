@@ -49,7 +49,8 @@ TextViewer::TextViewer(const QString& path, QWidget* parent) : QDialog(parent), 
         QPushButton** button;
         const char* name;
         const char* caption;
-    } buttonTable[] = {{&b_copy, "b_copy", "复制"}, {&b_saveas, "b_saveas", "另存为..."}, {&b_close, "b_close", "关闭"}};
+    } buttonTable[] = {
+        {&b_copy, "b_copy", "复制"}, {&b_saveas, "b_saveas", "另存为..."}, {&b_close, "b_close", "关闭"}};
     buttons->addStretch();
     for (const auto& b : buttonTable) {
         *b.button = new QPushButton(QString::fromUtf8(b.caption), this);
@@ -71,7 +72,8 @@ void TextViewer::saveAs() {
         platform().files->saveFile(this, QString::fromUtf8(kSaveAsTitle), fileDialogFilter(kSaveAsFilter));
     if (name.isEmpty()) return;
     const auto bytes = readFileBytes(toUtf8(path_));
-    const std::string error = bytes ? writeFileAtomically(toUtf8(name), *bytes) : "无法读取文件 " + toUtf8(path_);
+    const std::string error =
+        bytes ? writeFileAtomically(toUtf8(name), *bytes) : "无法读取文件 " + toUtf8(path_);
     if (!error.empty()) showMessage(fromUtf8(error), this);
 }
 

@@ -68,15 +68,16 @@ Tf_xgzh::Tf_xgzh(QWidget* parent) : QDialog(parent) {
                    fromUtf8(ws.SpecialLabel()));
 }
 
-void Tf_xgzh::applyTypeMasks(int mainCount, int specialCount, const QString& mainLabel, const QString& specialLabel) {
+void Tf_xgzh::applyTypeMasks(int mainCount, int specialCount, const QString& mainLabel,
+                             const QString& specialLabel) {
     applyNumberMask(e_zh, mainCount);
     applyNumberMask(e_spec, specialCount);
     l_zh->setText(mainLabel);
     l_spec->setText(specialLabel);
 }
 
-std::optional<DrawEditorTexts> Tf_xgzh::editTexts(const QString& caption, const DrawEditorTexts& texts, bool withIssue,
-                                                  bool withSpecials) {
+std::optional<DrawEditorTexts> Tf_xgzh::editTexts(const QString& caption, const DrawEditorTexts& texts,
+                                                  bool withIssue, bool withSpecials) {
     setWindowTitle(caption);
     e_qs->setText(fromUtf8(texts.issue));
     e_zh->setText(fromUtf8(texts.mains));

@@ -20,12 +20,13 @@ class Tf_xgzh : public QDialog {
     explicit Tf_xgzh(QWidget* parent = nullptr);
 
     // Sets the number masks for the main and special counts and the two zone labels.
-    void applyTypeMasks(int mainCount, int specialCount, const QString& mainLabel, const QString& specialLabel);
+    void applyTypeMasks(int mainCount, int specialCount, const QString& mainLabel,
+                        const QString& specialLabel);
 
     // Shows the dialog modally with this caption and these texts; the issue and special editors are
     // visible only when asked for. The editors' texts on "确定", nothing on "取消".
-    std::optional<DrawEditorTexts> editTexts(const QString& caption, const DrawEditorTexts& texts, bool withIssue,
-                                             bool withSpecials);
+    std::optional<DrawEditorTexts> editTexts(const QString& caption, const DrawEditorTexts& texts,
+                                             bool withIssue, bool withSpecials);
 
     void clearEditors();
 

@@ -9,7 +9,8 @@ namespace qorvel {
 
 namespace {
 
-constexpr std::array<const char*, kDisplayModes> kDisplayModeCaptions = {"球+数字", "球", "方块+数字", "方块"};
+constexpr std::array<const char*, kDisplayModes> kDisplayModeCaptions = {"球+数字", "球", "方块+数字",
+                                                                         "方块"};
 
 }  // namespace
 

@@ -11,8 +11,12 @@ namespace qorvel {
 
 constexpr int kDisplayModes = 4;
 
-inline bool ballMode(int mode) { return mode < 2; }
-inline bool numberOnMark(int mode) { return mode % 2 == 0; }
+inline bool ballMode(int mode) {
+    return mode < 2;
+}
+inline bool numberOnMark(int mode) {
+    return mode % 2 == 0;
+}
 
 // Adds the submenu "显示模式" to `menu` with one checkable entry per mode (object names mi_xsms0 … mi_xsms3),
 // `initial` checked; choosing an entry calls `chosen` with its mode.

@@ -150,18 +150,26 @@ void Tf_fxd::startScrolling() {
     if (currentView()) scrollTimer_->start();
 }
 
-void Tf_fxd::stopScrolling() { scrollTimer_->stop(); }
+void Tf_fxd::stopScrolling() {
+    scrollTimer_->stop();
+}
 
-bool Tf_fxd::scrolling() const { return scrollTimer_->isActive(); }
+bool Tf_fxd::scrolling() const {
+    return scrollTimer_->isActive();
+}
 
-int Tf_fxd::scrollInterval() const { return scrollTimer_->interval(); }
+int Tf_fxd::scrollInterval() const {
+    return scrollTimer_->interval();
+}
 
 void Tf_fxd::scrollTick() {
     FxdView* view = currentView();
     if (!view || !view->scrollStep(scrollDirection_)) stopScrolling();
 }
 
-FxdView* Tf_fxd::currentView() const { return dynamic_cast<FxdView*>(pc_fxd->currentWidget()); }
+FxdView* Tf_fxd::currentView() const {
+    return dynamic_cast<FxdView*>(pc_fxd->currentWidget());
+}
 
 void Tf_fxd::tabChanged() {
     // Leaving a sub-page ends its automatic scrolling; the one shown is rebuilt from the history.
@@ -173,7 +181,9 @@ void Tf_fxd::pageShown() {
     if (FxdView* view = currentView()) view->refresh();
 }
 
-void Tf_fxd::pageClosed() { stopScrolling(); }
+void Tf_fxd::pageClosed() {
+    stopScrolling();
+}
 
 void Tf_fxd::typeChanged(bool reloaded) {
     (void)reloaded;

@@ -41,7 +41,9 @@ void Tf_moredb::pageShown() {
         refreshShown();
 }
 
-void Tf_moredb::pageClosed() { pc_moredb->setCurrentIndex(0); }
+void Tf_moredb::pageClosed() {
+    pc_moredb->setCurrentIndex(0);
+}
 
 void Tf_moredb::typeChanged(bool reloaded) {
     ts_glfx->typeChanged();

@@ -31,7 +31,8 @@ Tf_tdsh::Tf_tdsh(QWidget* parent) : QWidget(parent) {
         const KillPage page = kPageOrder[i];
         const KillPageInfo& info = killPageInfo(page);
         pages_[i] = new TdshSubPage(page, setOf(page), pc_tdsh);
-        pages_[i]->setObjectName(QStringLiteral("ts_") + QString::fromUtf8(info.code.data(), int(info.code.size())));
+        pages_[i]->setObjectName(QStringLiteral("ts_") +
+                                 QString::fromUtf8(info.code.data(), int(info.code.size())));
         pc_tdsh->addTab(pages_[i], QString::fromUtf8(info.caption.data(), int(info.caption.size())));
     }
     auto* layout = new QVBoxLayout(this);
@@ -98,12 +99,14 @@ void Tf_tdsh::applyTabVisibility() {
 }
 
 void Tf_tdsh::setSpecialTabVisible(TdshSpecialTab tab, bool visible) {
-    const KillPage page = tab == TdshSpecialTab::SpecialBanker ? KillPage::SpecialBanker : KillPage::SpecialKill;
+    const KillPage page =
+        tab == TdshSpecialTab::SpecialBanker ? KillPage::SpecialBanker : KillPage::SpecialKill;
     pc_tdsh->setTabVisible(pc_tdsh->indexOf(subPage(page)), visible);
 }
 
 bool Tf_tdsh::specialTabVisible(TdshSpecialTab tab) const {
-    const KillPage page = tab == TdshSpecialTab::SpecialBanker ? KillPage::SpecialBanker : KillPage::SpecialKill;
+    const KillPage page =
+        tab == TdshSpecialTab::SpecialBanker ? KillPage::SpecialBanker : KillPage::SpecialKill;
     return pc_tdsh->isTabVisible(pc_tdsh->indexOf(subPage(page)));
 }
 
@@ -113,7 +116,9 @@ TdshSubPage* Tf_tdsh::subPage(KillPage page) const {
     return nullptr;
 }
 
-TdshSubPage* Tf_tdsh::activeSubPage() const { return static_cast<TdshSubPage*>(pc_tdsh->currentWidget()); }
+TdshSubPage* Tf_tdsh::activeSubPage() const {
+    return static_cast<TdshSubPage*>(pc_tdsh->currentWidget());
+}
 
 const FormulaSet* Tf_tdsh::synthesisSet(SynthesisType type, std::string& target) const {
     target.clear();

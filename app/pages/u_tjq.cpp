@@ -150,7 +150,9 @@ void Tf_tjq::typeChanged(bool reloaded) {
         stale_ = true;
 }
 
-void Tf_tjq::historyChanged() { typeChanged(true); }
+void Tf_tjq::historyChanged() {
+    typeChanged(true);
+}
 
 void Tf_tjq::chooseNear() {
     l_tjq->clear();

@@ -20,8 +20,8 @@
 #include "engine/custom_indicators.h"
 #include "engine/indicator_catalogue.h"
 #include "engine/indicator_menu.h"
-#include "ui/platform.h"
 #include "ui/pass_progress.h"
+#include "ui/platform.h"
 
 namespace qorvel {
 
@@ -200,7 +200,8 @@ void Tf_zbpx::openAssistedInput() {
 
 // Closing the page hides it and, when it sits in the main window's active tab, that tab too.
 void Tf_zbpx::closePage() {
-    if (f_main && f_main->pc_main->currentWidget() == f_main->tabSheet(PageId::zbpx)) f_main->closeCurrentPage();
+    if (f_main && f_main->pc_main->currentWidget() == f_main->tabSheet(PageId::zbpx))
+        f_main->closeCurrentPage();
     hide();
 }
 
@@ -208,7 +209,8 @@ void Tf_zbpx::closePage() {
 
 void Tf_zbpx::loadSavedIndicators() {
     lb_save->clear();
-    for (const std::string& line : loadIndicatorLines(workspace().ProgramFolder)) lb_save->addItem(fromUtf8(line));
+    for (const std::string& line : loadIndicatorLines(workspace().ProgramFolder))
+        lb_save->addItem(fromUtf8(line));
 }
 
 QStringList Tf_zbpx::savedLines() const {
@@ -300,8 +302,8 @@ bool Tf_zbpx::startDissection() {
         showMessage(QStringLiteral("公式有误:") + fromUtf8(series.error), this);
         return false;
     }
-    const std::optional<DissectionRange> range = dissectionRange(
-        series, toUtf8(me_zbqzfrom->text()), toUtf8(me_zbqzto->text()), ws.params.MainCount);
+    const std::optional<DissectionRange> range =
+        dissectionRange(series, toUtf8(me_zbqzfrom->text()), toUtf8(me_zbqzto->text()), ws.params.MainCount);
     if (!range) {
         showMessage(QString::fromUtf8(kRangeNotNumber), this);
         return false;

@@ -50,8 +50,8 @@ Tf_zbpxz::Tf_zbpxz(QWidget* parent) : QWidget(parent) {
     ts_yszs = new ZbpxzRemainderPage(state_, pc_zbpxz);
     ts_tzt = new ZbpxzFeaturePage(state_, pc_zbpxz);
     ts_blws = new ZbpxzChangePage(state_, pc_zbpxz);
-    pages_ = {ts_ftc, ts_txtb, ts_jzzs, ts_ylfb, ts_sjfb, ts_tyd, ts_fxtj, ts_cxcs, ts_ylcs, ts_fdzs, ts_ylzs, ts_dgyl,
-              ts_yszs, ts_tzt, ts_blws};
+    pages_ = {ts_ftc,  ts_txtb, ts_jzzs, ts_ylfb, ts_sjfb, ts_tyd, ts_fxtj, ts_cxcs,
+              ts_ylcs, ts_fdzs, ts_ylzs, ts_dgyl, ts_yszs, ts_tzt, ts_blws};
     for (ZbpxzSubPage* page : pages_) pc_zbpxz->addTab(page, page->pageName());
     l_status = new QLabel(this);
     l_status->setObjectName("l_status");
@@ -89,12 +89,14 @@ void Tf_zbpxz::fillIssues() {
     const t_s_dm& store = workspace().MainStore;
     const bool fromHistory = count == store.Count();
     state_.issues.resize(static_cast<std::size_t>(count));
-    for (int r = 1; r <= count; ++r) state_.issues[static_cast<std::size_t>(r - 1)] = fromHistory ? store.Row(r).fields[0] : r;
+    for (int r = 1; r <= count; ++r)
+        state_.issues[static_cast<std::size_t>(r - 1)] = fromHistory ? store.Row(r).fields[0] : r;
 }
 
 void Tf_zbpxz::subPageChanged(int index) {
     if (current_) current_->left();
-    current_ = index >= 0 && index < static_cast<int>(pages_.size()) ? pages_[static_cast<std::size_t>(index)] : nullptr;
+    current_ = index >= 0 && index < static_cast<int>(pages_.size()) ? pages_[static_cast<std::size_t>(index)]
+                                                                     : nullptr;
     if (!current_) return;
     current_->refresh();
     const QString text = statusText();

@@ -13,34 +13,33 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTabWidget>
-#include <QTableWidget>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QThread>
-#include <QHeaderView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "app/app_state.h"
-#include "draws/history_edit.h"
 #include "app/pages/zh/zh_blue_tab.h"
-#include "app/pages/zh/zh_dual_tab.h"
-#include "app/pages/zh/zh_zone_tab.h"
 #include "app/pages/zh/zh_condition_row.h"
 #include "app/pages/zh/zh_custom_tab.h"
+#include "app/pages/zh/zh_dual_tab.h"
 #include "app/pages/zh/zh_operations.h"
+#include "app/pages/zh/zh_result_grid.h"
+#include "app/pages/zh/zh_results.h"
 #include "app/pages/zh/zh_selfset_tab.h"
 #include "app/pages/zh/zh_tailset_tab.h"
 #include "app/pages/zh/zh_value_pickers.h"
-#include "app/pages/zh/zh_result_grid.h"
-#include "app/pages/zh/zh_results.h"
+#include "app/pages/zh/zh_zone_tab.h"
 #include "combos/combo_filter.h"
 #include "combos/dual_match.h"
 #include "combos/special_conditions.h"
 #include "combos/special_filter.h"
 #include "combos/value_criteria.h"
+#include "draws/history_edit.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -51,14 +50,16 @@ constexpr int kMinimumVisibleResultRows = 12;  // result rows the grid always sh
 constexpr int kMemoHeight = 44;
 const char* const kNotDrawnText = "未开奖期";
 const char* const kBlueCustomExportedMessage =
-    "过滤设置成功。该项过滤设置是在超强组号的蓝号过滤自定义指标中实现的，可在超强组号的蓝号过滤自定义指标的列表框中查看。";
+    "过滤设置成功。该项过滤设置是在超强组号的蓝号过滤自定义指标中实现的，可在超强组号的蓝号过滤自定义指标的列"
+    "表框中查看。";
 const char* const kZoneCustomExportedMessage =
-    "过滤设置成功。该项过滤设置是在超强组号的副区过滤自定义指标中实现的，可在超强组号的副区过滤自定义指标的列表框中查看。";
+    "过滤设置成功。该项过滤设置是在超强组号的副区过滤自定义指标中实现的，可在超强组号的副区过滤自定义指标的列"
+    "表框中查看。";
 
 // Caption of each condition sub-page, in the order of ConditionPage.
 constexpr const char* kConditionPageCaptions[] = {
-    "常规1", "常规2", "常规3", "常规4", "振幅系列一", "振幅系列二", "线和",
-    "线差", "余数", "和值系列一", "和值系列二", "和值系列三", "遗漏系列一", "遗漏系列二"};
+    "常规1", "常规2", "常规3",      "常规4",      "振幅系列一", "振幅系列二", "线和",
+    "线差",  "余数",  "和值系列一", "和值系列二", "和值系列三", "遗漏系列一", "遗漏系列二"};
 
 }  // namespace
 
@@ -215,8 +216,12 @@ QWidget* Tf_zh::buildControls() {
     starts->addWidget(operations_->b_glcz, 3, 0);
     grid->addLayout(starts, 1);
 
-    connect(rb_cgzh, &QRadioButton::toggled, this, [this](bool on) { if (on) setMode(false); });
-    connect(rb_jxzh, &QRadioButton::toggled, this, [this](bool on) { if (on) setMode(true); });
+    connect(rb_cgzh, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) setMode(false);
+    });
+    connect(rb_jxzh, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) setMode(true);
+    });
     connect(b_filter, &QPushButton::clicked, this, [this] { startRun(false, false); });
     connect(b_xzsgl, &QPushButton::clicked, this, [this] { startRun(false, true); });
     connect(b_contfilter, &QPushButton::clicked, this, [this] { startRun(true, false); });
@@ -334,7 +339,8 @@ QWidget* Tf_zh::buildResults() {
         if (filter_->currentPage > 1) gotoPage(filter_->currentPage - 1);
     });
     connect(b_zh_nextpage, &QPushButton::clicked, this, [this] {
-        if (filter_->currentPage < resultPageCount(filter_->results.count())) gotoPage(filter_->currentPage + 1);
+        if (filter_->currentPage < resultPageCount(filter_->results.count()))
+            gotoPage(filter_->currentPage + 1);
     });
     connect(b_zh_lastpage, &QPushButton::clicked, this,
             [this] { gotoPage(std::max(1, resultPageCount(filter_->results.count()))); });
@@ -384,8 +390,10 @@ void Tf_zh::startRun(bool continued, bool afterFilter) {
     // The run works on its own copy of the history, taken here on the thread that owns it.
     RunSnapshot snapshot = f->prepareRun();
     worker_ = QThread::create([f, out, request, continued, batch, snapshot] {
-        if (!batch.empty()) *out = f->runBatch(batch, request, snapshot);
-        else *out = continued ? f->ContinueRun(request, snapshot) : f->StartRun(request, snapshot);
+        if (!batch.empty())
+            *out = f->runBatch(batch, request, snapshot);
+        else
+            *out = continued ? f->ContinueRun(request, snapshot) : f->StartRun(request, snapshot);
     });
     // A run finished early by cancelRunAndWait may still deliver its signal after a newer run started.
     connect(worker_, &QThread::finished, this, [this, run = ++runSerial_] {
@@ -413,7 +421,7 @@ void Tf_zh::finishRun() {
         filter_->currentPage = 1;
         showResultPage();
         l_zh_status->setText(QString::fromStdString(outcome.statusText.empty() ? filter_->resultStatusText()
-                                                                                 : outcome.statusText));
+                                                                               : outcome.statusText));
     } else {
         l_zh_status->setText(QString::fromStdString(filter_->resultStatusText()));
     }
@@ -441,7 +449,8 @@ void Tf_zh::refreshNumberMemos() {
 
 void Tf_zh::refreshConditionControls() {
     for (ZhConditionRow* row : rows_) row->refresh();
-    for (ZhListTab* tab : std::initializer_list<ZhListTab*>{selfSetTab_, tailSetTab_, customTab_}) tab->refresh();
+    for (ZhListTab* tab : std::initializer_list<ZhListTab*>{selfSetTab_, tailSetTab_, customTab_})
+        tab->refresh();
     const auto& c = filter_->conditions;
     cb_notequaldist->setChecked(c.notEqualDistance);
     cb_specnext->setChecked(c.noSpecialRuns);
@@ -543,13 +552,18 @@ void Tf_zh::typeChanged(bool reloaded) {
     refreshTypeParts();
 }
 
-void Tf_zh::historyChanged() { fillIssueList(); }
+void Tf_zh::historyChanged() {
+    fillIssueList();
+}
 
 QWidget* Tf_zh::specialTab(ZhSpecialTab tab) const {
     switch (tab) {
-        case ZhSpecialTab::SpecialFilter: return zoneTab_;
-        case ZhSpecialTab::SingleSpecialFilter: return blueTab_;
-        case ZhSpecialTab::DualZoneMatch: return dualTab_;
+        case ZhSpecialTab::SpecialFilter:
+            return zoneTab_;
+        case ZhSpecialTab::SingleSpecialFilter:
+            return blueTab_;
+        case ZhSpecialTab::DualZoneMatch:
+            return dualTab_;
     }
     return nullptr;
 }
@@ -628,7 +642,8 @@ bool Tf_zh::addforspecialzb(const QString& formula, int rangeStart, int rangeEnd
     ZhCustomTab* tab = specialCount == 1 ? blueTab_->customTab() : zoneTab_->customTab();
     const auto added = tab->addThroughPicker(formula, rangeStart, rangeEnd, currentValue);
     if (!added) return false;
-    showMessage(QString::fromUtf8(specialCount == 1 ? kBlueCustomExportedMessage : kZoneCustomExportedMessage), this);
+    showMessage(
+        QString::fromUtf8(specialCount == 1 ? kBlueCustomExportedMessage : kZoneCustomExportedMessage), this);
     return true;
 }
 

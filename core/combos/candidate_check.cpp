@@ -23,7 +23,8 @@ int directCost(const DirectIndicator& d) {
         case K::ConsecutivePairs:
         case K::SumAmplitude:
         case K::PositionAmplitude:
-        case K::PositionOmission: return 1;
+        case K::PositionOmission:
+            return 1;
         case K::WeightSum:
         case K::TailGroups:
         case K::Average:
@@ -34,11 +35,13 @@ int directCost(const DirectIndicator& d) {
         case K::MinGap:
         case K::GapKinds:
         case K::PairRun:
-        case K::LongestRun: return 2;
+        case K::LongestRun:
+            return 2;
         case K::Ac:
         case K::Spread:
         case K::Skew:
-        case K::SeriesOmission: return 3;
+        case K::SeriesOmission:
+            return 3;
     }
     return 3;
 }
@@ -64,7 +67,9 @@ AllowedValues::AllowedValues(const std::vector<int32_t>& values) {
     }
 }
 
-bool AllowedValues::containsSparse(int32_t v) const { return std::binary_search(sparse_.begin(), sparse_.end(), v); }
+bool AllowedValues::containsSparse(int32_t v) const {
+    return std::binary_search(sparse_.begin(), sparse_.end(), v);
+}
 
 SpreadFigures spreadFigures(const Ticket& t) {
     // Single precision at every step, the numbers summed from the largest down: other orders or wider
@@ -129,7 +134,8 @@ CandidateChecker::CandidateChecker(Workspace& ws, const ConditionSet& conditions
 
 CandidateChecker::~CandidateChecker() {
     if (placed_) removeCandidate();
-    if (appendedOnce_ && draws_ + 1 <= ws_.MainStore.Capacity()) ws_.MainStore.MutableRow(draws_ + 1) = spareRow_;
+    if (appendedOnce_ && draws_ + 1 <= ws_.MainStore.Capacity())
+        ws_.MainStore.MutableRow(draws_ + 1) = spareRow_;
 }
 
 void CandidateChecker::compileLists(const ConditionSet& conditions) {
@@ -323,7 +329,9 @@ void CandidateChecker::removeCandidate() {
     placed_ = false;
 }
 
-int32_t CandidateChecker::storeValue(const std::string& code) { return indicatorValue(ws_, code); }
+int32_t CandidateChecker::storeValue(const std::string& code) {
+    return indicatorValue(ws_, code);
+}
 
 CandidateChecker::Verdict CandidateChecker::check(const Ticket& t, bool storedCombination) {
     Verdict v;

@@ -23,7 +23,7 @@ enum class EvaluationPath : uint8_t { Direct, ThroughStore };
 
 // Membership in a list of allowed values; a bit table over the list's span, a sorted list for wide ones.
 class AllowedValues {
-public:
+  public:
     AllowedValues() = default;
     explicit AllowedValues(const std::vector<int32_t>& values);
     bool contains(int32_t v) const {
@@ -35,7 +35,7 @@ public:
     }
     bool empty() const { return empty_; }
 
-private:
+  private:
     bool containsSparse(int32_t v) const;
     bool empty_ = true;
     int32_t low_ = 0;
@@ -59,7 +59,7 @@ bool hasEqualGaps(const Ticket& ticket);
 bool hasSpecialRun(const Ticket& ticket);
 
 class CandidateChecker {
-public:
+  public:
     struct Verdict {
         bool pass = false;
         int faults = 0;  // tolerant conditions failed
@@ -79,7 +79,7 @@ public:
 
     const HistoryContext& context() const { return context_; }
 
-private:
+  private:
     struct ListTest {
         int id = 0;
         std::string code;
@@ -89,10 +89,10 @@ private:
         bool tolerant = false;
         int cost = 0;
     };
-    struct GroupTest {  // self-set and tail-set conditions
-        uint64_t mask = 0;           // self-set: numbers; tail set: numbers with a tail in the group
-        uint32_t digits = 0;         // tail set: the digits as bits
-        std::vector<int> members;    // used when the group repeats a member
+    struct GroupTest {             // self-set and tail-set conditions
+        uint64_t mask = 0;         // self-set: numbers; tail set: numbers with a tail in the group
+        uint32_t digits = 0;       // tail set: the digits as bits
+        std::vector<int> members;  // used when the group repeats a member
         bool repeats = false;
         bool countOnce = false;
         AllowedValues counts;

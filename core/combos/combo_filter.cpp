@@ -62,7 +62,8 @@ struct ComboFilter::StoreGuard {
         restored = true;
         const int base = store.Count();
         store.SetCount(base + static_cast<int>(backup.size()));
-        for (std::size_t i = 0; i < backup.size(); ++i) store.MutableRow(base + 1 + static_cast<int>(i)) = backup[i];
+        for (std::size_t i = 0; i < backup.size(); ++i)
+            store.MutableRow(base + 1 + static_cast<int>(i)) = backup[i];
         store.SetRecNo(remembered);
     }
 
@@ -86,8 +87,7 @@ void ComboFilter::resetAll() {
 }
 
 void ComboFilter::reseed() {
-    random_.seed(fixedSeed_ ? *fixedSeed_
-                            : static_cast<uint32_t>(Clock::now().time_since_epoch().count()));
+    random_.seed(fixedSeed_ ? *fixedSeed_ : static_cast<uint32_t>(Clock::now().time_since_epoch().count()));
 }
 
 RunOutcome ComboFilter::refuse(std::string message) {
@@ -123,7 +123,7 @@ namespace {
 // Include-first recursion over the candidate list (positions from the top down), bankers preloaded:
 // read as descending tuples the tickets come in descending lexicographic order.
 class Enumerator {
-public:
+  public:
     Enumerator(const std::vector<int>& candidates, const std::array<bool, kMaxMainNumber + 1>& bankers, int n)
         : candidates_(candidates), bankers_(bankers), n_(n) {}
 
@@ -134,7 +134,7 @@ public:
         return step(static_cast<int>(candidates_.size()) + 1, leaf);
     }
 
-private:
+  private:
     template <typename Leaf>
     bool step(int a, Leaf& leaf) {
         if (depth_ > n_ || (a - 1) + depth_ < n_) return true;
@@ -159,7 +159,8 @@ private:
 
 }  // namespace
 
-bool ComboFilter::enumerate(const TypeParams& params, CandidateChecker& checker, ResultSet& out, int& passCount) {
+bool ComboFilter::enumerate(const TypeParams& params, CandidateChecker& checker, ResultSet& out,
+                            int& passCount) {
     const int n = std::clamp(params.MainCount, 1, kMaxTicketNumbers);
     const int top = std::min(params.MainTo, kMaxMainNumber);
     std::vector<int> candidates, preloaded;
@@ -167,8 +168,8 @@ bool ComboFilter::enumerate(const TypeParams& params, CandidateChecker& checker,
         if (conditions.candidates[x]) candidates.push_back(x);
         if (conditions.bankers[x]) preloaded.push_back(x);
     }
-    const int free = static_cast<int>(std::count_if(candidates.begin(), candidates.end(),
-                                                    [&](int x) { return !conditions.bankers[x]; }));
+    const int free = static_cast<int>(
+        std::count_if(candidates.begin(), candidates.end(), [&](int x) { return !conditions.bankers[x]; }));
     const int64_t total = choose(free, n - static_cast<int>(preloaded.size()));
     int64_t done = 0;
     out.reserve(static_cast<std::size_t>(std::min<int64_t>(total, 1 << 16)));
@@ -179,7 +180,8 @@ bool ComboFilter::enumerate(const TypeParams& params, CandidateChecker& checker,
             ++passCount;
             // Grow by doubling, never past the number of tickets the run can produce.
             if (out.capacity() == static_cast<std::size_t>(out.count()))
-                out.reserve(static_cast<std::size_t>(std::min<int64_t>(std::max<int64_t>(2 * int64_t(out.count()), 1 << 16), total)));
+                out.reserve(static_cast<std::size_t>(
+                    std::min<int64_t>(std::max<int64_t>(2 * int64_t(out.count()), 1 << 16), total)));
             out.appendNumbers(t.n.data(), n);
         }
         if (++done % kProgressInterval == 0) return reportProgress(done, total);
@@ -277,40 +279,42 @@ RunOutcome ComboFilter::execute(const RunRequest& request, const RunSnapshot& sn
     outcome.count = results.count();
     if (request.saveUndoSnapshot) {
         undoRing.push();
-        outcome.message = qorvel::SaveConditions(run.file(undoFileName(undoRing.current)), conditions, recordImage,
-                                                 run.params.MainTo);
+        outcome.message = qorvel::SaveConditions(run.file(undoFileName(undoRing.current)), conditions,
+                                                 recordImage, run.params.MainTo);
     }
     return outcome;
 }
 
 RunOutcome ComboFilter::StartRun(const RunRequest& request, const RunSnapshot& snapshot) {
     const TypeParams& params = snapshot.ws->params;
-    RunOutcome outcome = execute(request, snapshot, ResultSet{}, [&](CandidateChecker& checker, ResultSet& out, int& passCount) {
-        const int k = request.randomCount.value_or(kDefaultRandomCount);
-        if (request.randomMode && !request.randomAfterFilter) {
-            reseed();
-            makeRandomTickets(params, k, out);
-            return true;
-        }
-        if (!enumerate(params, checker, out, passCount)) return false;
-        if (request.randomMode) {
-            reseed();
-            shuffleAndCut(out, k);
-        }
-        return true;
-    });
+    RunOutcome outcome = execute(request, snapshot, ResultSet{},
+                                 [&](CandidateChecker& checker, ResultSet& out, int& passCount) {
+                                     const int k = request.randomCount.value_or(kDefaultRandomCount);
+                                     if (request.randomMode && !request.randomAfterFilter) {
+                                         reseed();
+                                         makeRandomTickets(params, k, out);
+                                         return true;
+                                     }
+                                     if (!enumerate(params, checker, out, passCount)) return false;
+                                     if (request.randomMode) {
+                                         reseed();
+                                         shuffleAndCut(out, k);
+                                     }
+                                     return true;
+                                 });
     if (outcome.status == RunStatus::Completed)
-        outcome.statusText = "超强组号  筛选耗时" + std::to_string(outcome.elapsedUs) + "微秒  已得到符合条件的红号组有" +
-                             std::to_string(outcome.count) + "个";
+        outcome.statusText = "超强组号  筛选耗时" + std::to_string(outcome.elapsedUs) +
+                             "微秒  已得到符合条件的红号组有" + std::to_string(outcome.count) + "个";
     return outcome;
 }
 
 // The run works on a copy of the result set, so a cancelled run leaves the set untouched.
 RunOutcome ComboFilter::ContinueRun(const RunRequest& request, const RunSnapshot& snapshot) {
     const TypeParams& params = snapshot.ws->params;
-    RunOutcome outcome = execute(request, snapshot, results, [&](CandidateChecker& checker, ResultSet& work, int& passCount) {
-        return filterStored(params, checker, work, passCount);
-    });
+    RunOutcome outcome =
+        execute(request, snapshot, results, [&](CandidateChecker& checker, ResultSet& work, int& passCount) {
+            return filterStored(params, checker, work, passCount);
+        });
     if (outcome.status == RunStatus::Completed) outcome.statusText = resultStatusText();
     return outcome;
 }
@@ -349,7 +353,9 @@ std::string ComboFilter::loadMessage(const ConditionLoad& load, const std::files
     return load.warning;
 }
 
-std::string ComboFilter::saveStandardConditions() { return SaveConditions(ws_.file("save\\cgset.zh")); }
+std::string ComboFilter::saveStandardConditions() {
+    return SaveConditions(ws_.file("save\\cgset.zh"));
+}
 
 std::string ComboFilter::loadStandardConditions() {
     const auto path = ws_.file("save\\cgset.zh");
@@ -358,7 +364,9 @@ std::string ComboFilter::loadStandardConditions() {
     return loadMessage(LoadConditions(path), path);
 }
 
-std::string ComboFilter::saveExitConditions() { return SaveConditions(ws_.file("exitset.zh")); }
+std::string ComboFilter::saveExitConditions() {
+    return SaveConditions(ws_.file("exitset.zh"));
+}
 
 std::string ComboFilter::loadExitConditions() {
     const auto path = ws_.file("exitset.zh");

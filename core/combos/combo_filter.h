@@ -38,10 +38,10 @@ extern const char* const kForecastRowMessage;
 extern const char* const kStandardDeviationBoundsMessage;
 extern const char* const kVariationBoundsMessage;
 extern const char* const kReferenceIssueMissingMessage;
-extern const char* const kRunningText;            // progress window of a new run
-extern const char* const kContinueRunningText;    // progress window of a continued run
-extern const char* const kRunStatusText;          // status bar while a new run works
-extern const char* const kContinueStatusText;     // status bar while a continued run works
+extern const char* const kRunningText;          // progress window of a new run
+extern const char* const kContinueRunningText;  // progress window of a continued run
+extern const char* const kRunStatusText;        // status bar while a new run works
+extern const char* const kContinueStatusText;   // status bar while a continued run works
 extern const char* const kNoUndoMessage;
 extern const char* const kUndoFileMissingMessage;
 extern const char* const kStandardFileMissingMessage;
@@ -58,22 +58,22 @@ using ProgressCallback = std::function<bool(const RunProgress&)>;
 enum class RunStatus : uint8_t { Completed, Refused, Cancelled };
 
 struct RunRequest {
-    bool randomMode = false;              // rb_jxzh: random tickets instead of the filtered space
-    bool randomAfterFilter = false;       // started from b_xzsgl ("过滤后机选")
-    std::optional<int> randomCount;       // me_jxzh; empty means 10
-    std::optional<int> referenceIssue;    // cb_glqh; empty means "未开奖期"
+    bool randomMode = false;            // rb_jxzh: random tickets instead of the filtered space
+    bool randomAfterFilter = false;     // started from b_xzsgl ("过滤后机选")
+    std::optional<int> randomCount;     // me_jxzh; empty means 10
+    std::optional<int> referenceIssue;  // cb_glqh; empty means "未开奖期"
     ProgressCallback progress;
-    bool saveUndoSnapshot = true;         // push the conditions onto the undo ring and save hfset + k
+    bool saveUndoSnapshot = true;  // push the conditions onto the undo ring and save hfset + k
 };
 
 struct RunOutcome {
     RunStatus status = RunStatus::Completed;
-    std::string message;      // the refusal text, or an error writing the undo file
-    int count = 0;            // Combinations in the result set afterwards
-    int passCount = 0;        // tickets that passed CheckCandidate
+    std::string message;  // the refusal text, or an error writing the undo file
+    int count = 0;        // Combinations in the result set afterwards
+    int passCount = 0;    // tickets that passed CheckCandidate
     int64_t elapsedMs = 0;
     int64_t elapsedUs = 0;
-    std::string statusText;   // the status bar text at the end of the run
+    std::string statusText;  // the status bar text at the end of the run
 };
 
 // The private copy of the workspace one run (or one batch) works on. A forecast row found in the shared
@@ -84,7 +84,7 @@ struct RunSnapshot {
 };
 
 class ComboFilter {
-public:
+  public:
     explicit ComboFilter(Workspace& ws);
 
     ConditionSet conditions;
@@ -124,12 +124,12 @@ public:
     ConditionLoad LoadConditions(const std::filesystem::path& path);
     // The message for a load: the read error, or the warning of a file that ends inside a record.
     static std::string loadMessage(const ConditionLoad& load, const std::filesystem::path& path);
-    std::string saveStandardConditions();   // "覆盖常规过滤条件" → save\cgset.zh
-    std::string loadStandardConditions();   // "载入常规过滤条件"
-    std::string saveExitConditions();       // at shutdown → exitset.zh
-    std::string loadExitConditions();       // "载入上次退出前的过滤条件"
-    std::string undoConditions();           // "恢复上一次过滤条件"
-    void deleteUndoFiles() const;           // at shutdown
+    std::string saveStandardConditions();  // "覆盖常规过滤条件" → save\cgset.zh
+    std::string loadStandardConditions();  // "载入常规过滤条件"
+    std::string saveExitConditions();      // at shutdown → exitset.zh
+    std::string loadExitConditions();      // "载入上次退出前的过滤条件"
+    std::string undoConditions();          // "恢复上一次过滤条件"
+    void deleteUndoFiles() const;          // at shutdown
 
     // The main result set from and to a result file ("载入组号" / "保存组号").
     std::string loadResults(const std::filesystem::path& path);
@@ -137,13 +137,13 @@ public:
 
     // The current page of the result grid.
     ResultPage currentResultPage() const;
-    std::string resultStatusText() const;   // "超强组号  已得到符合条件的主号组有" + count + "个"
+    std::string resultStatusText() const;  // "超强组号  已得到符合条件的主号组有" + count + "个"
 
     // Fixes the random generator's seed for the random modes (tests); without it each random run
     // reseeds from the clock.
     void setRandomSeed(std::optional<uint32_t> seed) { fixedSeed_ = seed; }
 
-private:
+  private:
     struct StoreGuard;  // moves later draws aside and puts them back
     // Fills the result set of a run; false when the run was cancelled.
     using RunBody = std::function<bool(CandidateChecker&, ResultSet&, int& passCount)>;

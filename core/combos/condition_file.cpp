@@ -16,7 +16,8 @@ constexpr std::size_t kOutside = std::string::npos;
 // A stored real as a whole bound; NaN (an empty bound) and infinities give nothing.
 std::optional<int> boundFrom(double v) {
     if (!std::isfinite(v)) return std::nullopt;
-    const double clipped = std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
+    const double clipped =
+        std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
     return static_cast<int>(std::llround(clipped));
 }
 
@@ -140,7 +141,8 @@ void applySelfSets(const ConditionRecordImage& image, int records, ConditionSet&
     for (int k = 0; k < count && kFirstSelfSetId + k <= records; ++k) {
         const int id = kFirstSelfSetId + k;
         const int size = std::clamp(image.intAt(id, kGroupSizeOffset), 0, kMaxSelfSetNumbers);
-        c.selfSets.push_back({elements(image, id, size), image.values(id), image.flagAt(id, kTolerantOffset)});
+        c.selfSets.push_back(
+            {elements(image, id, size), image.values(id), image.flagAt(id, kTolerantOffset)});
     }
 }
 
@@ -164,7 +166,8 @@ void applyNumbersAndSwitches(const ConditionRecordImage& image, int records, Con
     if (kBankerNumbersId <= records)
         for (int j = 1; j <= top; ++j) c.bankers[j] = image.element(kBankerNumbersId, j) != 0;
     if (kNotHistoryId <= records) c.notHistory = image.flagAt(kNotHistoryId, kEnabledOffset);
-    if (kNotEqualDistanceId <= records) c.notEqualDistance = image.flagAt(kNotEqualDistanceId, kEnabledOffset);
+    if (kNotEqualDistanceId <= records)
+        c.notEqualDistance = image.flagAt(kNotEqualDistanceId, kEnabledOffset);
     if (kNoSpecialRunsId <= records) c.noSpecialRuns = image.flagAt(kNoSpecialRunsId, kEnabledOffset);
     if (kTotalToleranceId <= records) {
         c.totalTolerance.enabled = image.flagAt(kTotalToleranceId, kEnabledOffset);
@@ -257,8 +260,8 @@ void ConditionRecordImage::setFormula(int id, std::string_view utf8) {
 }
 
 int ConditionRecordImage::assign(std::string_view fileBytes) {
-    const int whole = static_cast<int>(std::min<std::size_t>(fileBytes.size() / kConditionRecordBytes,
-                                                              static_cast<std::size_t>(records_)));
+    const int whole = static_cast<int>(
+        std::min<std::size_t>(fileBytes.size() / kConditionRecordBytes, static_cast<std::size_t>(records_)));
     std::copy_n(fileBytes.begin(), static_cast<std::size_t>(whole) * kConditionRecordBytes, bytes_.begin());
     return whole;
 }
@@ -292,7 +295,8 @@ void storeConditionsInImage(const ConditionSet& conditions, ConditionRecordImage
     storeNumbersAndSwitches(conditions, image, mainTo);
 }
 
-void applyImageToConditions(const ConditionRecordImage& image, int records, ConditionSet& conditions, int mainTo) {
+void applyImageToConditions(const ConditionRecordImage& image, int records, ConditionSet& conditions,
+                            int mainTo) {
     conditions.reset(mainTo);
     applyLists(image, records, conditions);
     applyCustoms(image, records, conditions);

@@ -24,20 +24,20 @@ constexpr int kSpecialConditionRecords = 200;
 
 // Field offsets inside a record.
 constexpr int kFormulaOffset = 0;
-constexpr int kFormulaFieldBytes = 201;   // up to 200 GBK bytes and a terminating zero
-constexpr int kCustomCountOffset = 201;   // int32, in the custom switch record
-constexpr int kEnabledOffset = 205;       // int32 −1 / 0
-constexpr int kGroupSizeOffset = 209;     // int32
-constexpr int kElementsOffset = 213;      // int32 element k at 213 + 4(k − 1)
+constexpr int kFormulaFieldBytes = 201;  // up to 200 GBK bytes and a terminating zero
+constexpr int kCustomCountOffset = 201;  // int32, in the custom switch record
+constexpr int kEnabledOffset = 205;      // int32 −1 / 0
+constexpr int kGroupSizeOffset = 209;    // int32
+constexpr int kElementsOffset = 213;     // int32 element k at 213 + 4(k − 1)
 constexpr int kMaxRecordElements = 49;
-constexpr int kValueCountOffset = 409;    // int32
-constexpr int kValuesOffset = 413;        // int32 value k at 413 + 4(k − 1), k ≤ 2001
-constexpr int kLowerBoundOffset = 8417;   // float64
-constexpr int kUpperBoundOffset = 8425;   // float64
-constexpr int kTolerantOffset = 8433;     // int32 −1 / 0
+constexpr int kValueCountOffset = 409;   // int32
+constexpr int kValuesOffset = 413;       // int32 value k at 413 + 4(k − 1), k ≤ 2001
+constexpr int kLowerBoundOffset = 8417;  // float64
+constexpr int kUpperBoundOffset = 8425;  // float64
+constexpr int kTolerantOffset = 8433;    // int32 −1 / 0
 
 class ConditionRecordImage {
-public:
+  public:
     explicit ConditionRecordImage(int records = kMainConditionRecords);
 
     int records() const { return records_; }
@@ -50,7 +50,7 @@ public:
     void setDouble(int id, int offset, double value);
     bool flagAt(int id, int offset) const { return intAt(id, offset) != 0; }
     void setFlag(int id, int offset, bool value) { setInt(id, offset, value ? -1 : 0); }
-    int32_t element(int id, int k) const;           // k = 1..49
+    int32_t element(int id, int k) const;  // k = 1..49
     void setElement(int id, int k, int32_t value);
     // The allowed values (the stored count clipped to 0..2001).
     std::vector<int32_t> values(int id) const;
@@ -64,7 +64,7 @@ public:
     // the end and records beyond records() are not read.
     int assign(std::string_view fileBytes);
 
-private:
+  private:
     std::size_t at(int id, int offset, int size) const;  // npos when outside the image
     int records_;
     std::string bytes_;
@@ -78,9 +78,9 @@ std::string writeConditionRecords(const std::filesystem::path& path, const Condi
                                   std::string_view extension);
 
 struct ConditionLoad {
-    bool found = false;    // the file could be read
-    int records = 0;       // whole records read
-    std::string warning;   // set when the file ends inside a record
+    bool found = false;   // the file could be read
+    int records = 0;      // whole records read
+    std::string warning;  // set when the file ends inside a record
 };
 
 // Reads up to image.records() records of the file into the image.
@@ -98,6 +98,7 @@ ConditionLoad LoadConditions(const std::filesystem::path& path, ConditionSet& co
 
 // The two steps of the above on an image in memory.
 void storeConditionsInImage(const ConditionSet& conditions, ConditionRecordImage& image, int mainTo);
-void applyImageToConditions(const ConditionRecordImage& image, int records, ConditionSet& conditions, int mainTo);
+void applyImageToConditions(const ConditionRecordImage& image, int records, ConditionSet& conditions,
+                            int mainTo);
 
 }  // namespace qorvel

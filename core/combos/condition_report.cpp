@@ -26,11 +26,13 @@ std::string each(const std::vector<T>& values, bool twoDigits) {
     return out;
 }
 
-std::string boundText(const std::optional<int>& v) { return v ? std::to_string(*v) : std::string(); }
+std::string boundText(const std::optional<int>& v) {
+    return v ? std::to_string(*v) : std::string();
+}
 
 // Verdicts of each condition for one draw; absent when the report is not marked.
 class DrawJudge {
-public:
+  public:
     DrawJudge(Workspace& ws, int row) : ws_(ws), row_(row) {
         const auto& f = ws.MainStore.Row(row).fields;
         ticket_ = makeTicket(f.data() + 1, std::clamp(ws.params.MainCount, 1, kMaxTicketNumbers));
@@ -53,7 +55,7 @@ public:
         return evaluateFormula(ws_, text, v);
     }
 
-private:
+  private:
     Workspace& ws_;
     int row_;
     Ticket ticket_;
@@ -65,8 +67,9 @@ bool countAllowed(const std::vector<int32_t>& allowed, int count) {
 }
 
 class ReportBuilder {
-public:
-    ReportBuilder(const ConditionSet& c, int mainTo, DrawJudge* judge) : c_(c), mainTo_(mainTo), judge_(judge) {}
+  public:
+    ReportBuilder(const ConditionSet& c, int mainTo, DrawJudge* judge)
+        : c_(c), mainTo_(mainTo), judge_(judge) {}
 
     std::vector<ReportLine> build() {
         numberLines();
@@ -82,7 +85,7 @@ public:
         return std::move(lines_);
     }
 
-private:
+  private:
     void heading(std::string text) { lines_.push_back({std::move(text), std::nullopt}); }
 
     // A condition line and its verdict; a wrong tolerant condition counts towards the total tolerance.
@@ -123,8 +126,8 @@ private:
         if (!info) return;
         if (const RangeCondition* r = c_.range(id)) {
             if (!r->enabled) return;
-            const std::string text = std::string(info->reportCaption) + boundText(r->from) + "<=取值范围<=" +
-                                     boundText(r->to) + (r->tolerant ? "（容错）" : "");
+            const std::string text = std::string(info->reportCaption) + boundText(r->from) +
+                                     "<=取值范围<=" + boundText(r->to) + (r->tolerant ? "（容错）" : "");
             line(text, r->tolerant, [&] {
                 if (!r->from || !r->to) return true;
                 const SpreadFigures f = spreadFigures(judge_->ticket());
@@ -135,18 +138,21 @@ private:
         }
         const FilterCondition& l = c_.lists[id];
         if (!l.enabled) return;
-        const std::string text = std::string(info->reportCaption) + each(l.values, false) + (l.tolerant ? "（容错）" : "");
-        line(text, l.tolerant, [&] { return l.values.empty() || countAllowed(l.values, judge_->value(l.IndicatorCode)); });
+        const std::string text =
+            std::string(info->reportCaption) + each(l.values, false) + (l.tolerant ? "（容错）" : "");
+        line(text, l.tolerant,
+             [&] { return l.values.empty() || countAllowed(l.values, judge_->value(l.IndicatorCode)); });
     }
 
     void switchLines() {
         if (c_.notHistory) line("不允许和历史数据相同", false, [&] { return !judge_->drawnBefore(); });
-        if (c_.notEqualDistance) line("去除等间距组合", false, [&] { return !hasEqualGaps(judge_->ticket()); });
+        if (c_.notEqualDistance)
+            line("去除等间距组合", false, [&] { return !hasEqualGaps(judge_->ticket()); });
         if (c_.noSpecialRuns) line("去除特殊连号", false, [&] { return !hasSpecialRun(judge_->ticket()); });
         if (c_.totalTolerance.enabled) {
             tolerance_ = lines_.size();
-            heading("已设定了容错个数" + std::to_string(c_.totalTolerance.from) + "<=总容错<=" +
-                    std::to_string(c_.totalTolerance.to));
+            heading("已设定了容错个数" + std::to_string(c_.totalTolerance.from) +
+                    "<=总容错<=" + std::to_string(c_.totalTolerance.to));
         }
     }
 
@@ -174,11 +180,13 @@ private:
         heading("自设条件过滤设置：");
         for (std::size_t k = 0; k < c_.selfSets.size(); ++k) {
             const SelfSetCondition& s = c_.selfSets[k];
-            const std::string text = "自设条件" + std::to_string(k + 1) + "：（号码组：" + each(s.numbers, true) +
-                                     "出号个数：" + each(s.counts, false) + "）" + (s.tolerant ? "容错" : "");
+            const std::string text = "自设条件" + std::to_string(k + 1) + "：（号码组：" +
+                                     each(s.numbers, true) + "出号个数：" + each(s.counts, false) + "）" +
+                                     (s.tolerant ? "容错" : "");
             line(text, s.tolerant, [&] {
                 int count = 0;
-                for (int n : s.numbers) count += (n >= 1 && n < 64 && (judge_->ticket().mask >> n & 1)) ? 1 : 0;
+                for (int n : s.numbers)
+                    count += (n >= 1 && n < 64 && (judge_->ticket().mask >> n & 1)) ? 1 : 0;
                 return countAllowed(s.counts, count);
             });
         }
@@ -189,9 +197,9 @@ private:
         heading("尾数过滤设置：");
         for (std::size_t k = 0; k < c_.tailSets.size(); ++k) {
             const TailSetCondition& s = c_.tailSets[k];
-            const std::string text = "尾数设置" + std::to_string(k + 1) + "：（尾号组：" + each(s.digits, false) +
-                                     "出号个数：" + each(s.counts, false) + "）" + (s.tolerant ? "容错" : "") +
-                                     (s.countOnce ? "(相同尾数仅计算一次)" : "");
+            const std::string text = "尾数设置" + std::to_string(k + 1) + "：（尾号组：" +
+                                     each(s.digits, false) + "出号个数：" + each(s.counts, false) + "）" +
+                                     (s.tolerant ? "容错" : "") + (s.countOnce ? "(相同尾数仅计算一次)" : "");
             line(text, s.tolerant, [&] {
                 const Ticket& t = judge_->ticket();
                 int count = 0;
@@ -227,7 +235,8 @@ std::vector<std::string> conditionReportLines(const ConditionSet& conditions, in
     return out;
 }
 
-MarkedReport markedReportLines(Workspace& ws, const ConditionSet& conditions, int issue, ReportFilter filter) {
+MarkedReport markedReportLines(Workspace& ws, const ConditionSet& conditions, int issue,
+                               ReportFilter filter) {
     MarkedReport report;
     t_s_dm& store = ws.MainStore;
     const int row = store.RowOfIssue(issue);
@@ -244,7 +253,9 @@ MarkedReport markedReportLines(Workspace& ws, const ConditionSet& conditions, in
             report.lines.push_back(std::move(l.text));
             continue;
         }
-        if ((filter == ReportFilter::OnlyRight && !*l.right) || (filter == ReportFilter::OnlyWrong && *l.right)) continue;
+        if ((filter == ReportFilter::OnlyRight && !*l.right) ||
+            (filter == ReportFilter::OnlyWrong && *l.right))
+            continue;
         report.lines.push_back((*l.right ? "正确 " : "错误 ") + l.text);
     }
     return report;

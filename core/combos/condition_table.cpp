@@ -8,11 +8,21 @@ namespace {
 using P = ConditionPage;
 using K = PickerKind;
 
-constexpr RangeBound C(int c) { return {c, 0, 0}; }
-constexpr RangeBound N(int c) { return {c, 1, 0}; }   // c + MainCount
-constexpr RangeBound M(int c) { return {c, 0, 1}; }   // c + MainTo
-constexpr RangeBound M2(int c) { return {c, 0, 2}; }  // c + 2 × MainTo
-constexpr RangeBound MN(int c) { return {c, -1, 1}; } // c + MainTo − MainCount
+constexpr RangeBound C(int c) {
+    return {c, 0, 0};
+}
+constexpr RangeBound N(int c) {
+    return {c, 1, 0};
+}  // c + MainCount
+constexpr RangeBound M(int c) {
+    return {c, 0, 1};
+}  // c + MainTo
+constexpr RangeBound M2(int c) {
+    return {c, 0, 2};
+}  // c + 2 × MainTo
+constexpr RangeBound MN(int c) {
+    return {c, -1, 1};
+}  // c + MainTo − MainCount
 
 // One row per condition. The report caption is the page caption with "：" unless the report names it
 // differently (the red-ball names, the zone and remainder wording, "ac值", "平数值").
@@ -137,9 +147,12 @@ constexpr ConditionInfo kTable[] = {
     // 和值系列二
     {100, "大小区大数和", "z_dxqdshe", P::Sum2, false, "大小区大数和：", K::TilesWithCriteria, C(0), C(160)},
     {101, "大小区小数和", "z_dxqxshe", P::Sum2, false, "大小区小数和：", K::TilesWithCriteria, C(0), C(160)},
-    {102, "大中小区大数和", "z_dzxqdshe", P::Sum2, false, "大中小区大数和：", K::TilesWithCriteria, C(0), C(160)},
-    {103, "大中小区中数和", "z_dzxqzshe", P::Sum2, false, "大中小区中数和：", K::TilesWithCriteria, C(0), C(160)},
-    {104, "大中小区小数和", "z_dzxqxshe", P::Sum2, false, "大中小区小数和：", K::TilesWithCriteria, C(0), C(160)},
+    {102, "大中小区大数和", "z_dzxqdshe", P::Sum2, false, "大中小区大数和：", K::TilesWithCriteria, C(0),
+     C(160)},
+    {103, "大中小区中数和", "z_dzxqzshe", P::Sum2, false, "大中小区中数和：", K::TilesWithCriteria, C(0),
+     C(160)},
+    {104, "大中小区小数和", "z_dzxqxshe", P::Sum2, false, "大中小区小数和：", K::TilesWithCriteria, C(0),
+     C(160)},
     {105, "除三余数和", "z_c3yshe", P::Sum2, false, "除3余数和：", K::TilesWithCriteria, C(0), C(12)},
     {106, "除四余数和", "z_c4yshe", P::Sum2, false, "除4余数和：", K::TilesWithCriteria, C(0), C(18)},
     {107, "除五余数和", "z_c5yshe", P::Sum2, false, "除5余数和：", K::TilesWithCriteria, C(0), C(24)},
@@ -183,7 +196,9 @@ int ConditionInfo::lineGap() const {
     return gap > 4 ? 4 : gap;
 }
 
-std::span<const ConditionInfo> conditionTable() { return kTable; }
+std::span<const ConditionInfo> conditionTable() {
+    return kTable;
+}
 
 const ConditionInfo* findCondition(int id) {
     static const IdIndex index;

@@ -12,10 +12,10 @@ namespace qorvel {
 
 // Condition ids with a meaning of their own (the record numbers of a main-zone condition file).
 constexpr int kMaxListConditionId = 133;
-constexpr int kStandardDeviationId = 34;   // 标准差, a range condition
+constexpr int kStandardDeviationId = 34;     // 标准差, a range condition
 constexpr int kVariationCoefficientId = 35;  // 离散系数(%), a range condition
 constexpr int kUnusedConditionId = 36;
-constexpr int kGapCountId = 14;            // 不同间距个数, tested with the cheap structural tests
+constexpr int kGapCountId = 14;  // 不同间距个数, tested with the cheap structural tests
 constexpr int kCustomSwitchId = 500;
 constexpr int kFirstCustomId = 501;
 constexpr int kCandidateNumbersId = 940;
@@ -59,11 +59,11 @@ struct RangeBound {
 
 struct ConditionInfo {
     int id = 0;
-    const char* caption = "";         // page caption
-    const char* IndicatorCode = "";   // empty for the two range conditions
+    const char* caption = "";        // page caption
+    const char* IndicatorCode = "";  // empty for the two range conditions
     ConditionPage page = ConditionPage::Regular1;
-    bool hidden = false;              // rows of positions 6 and 7: present, never shown
-    const char* reportCaption = "";   // caption in the condition report, with its "："
+    bool hidden = false;             // rows of positions 6 and 7: present, never shown
+    const char* reportCaption = "";  // caption in the condition report, with its "："
     PickerKind picker = PickerKind::Tiles;
     RangeBound from;
     RangeBound to;

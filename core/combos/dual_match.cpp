@@ -69,9 +69,12 @@ std::vector<int32_t> shuffledPick(int from, int to, int n, std::mt19937& random)
 
 const char* matchModeCaption(MatchMode mode) {
     switch (mode) {
-        case MatchMode::Sequential: return "顺序匹配";
-        case MatchMode::Random: return "随机匹配";
-        case MatchMode::AllPairs: return "全组合匹配";
+        case MatchMode::Sequential:
+            return "顺序匹配";
+        case MatchMode::Random:
+            return "随机匹配";
+        case MatchMode::AllPairs:
+            return "全组合匹配";
     }
     return "";
 }
@@ -94,14 +97,17 @@ std::string DualResultSet::replace(int k, DualTicket ticket) {
     return {};
 }
 
-std::string dualStatusText(int count) { return "超强组号  已得到双区组合数有" + std::to_string(count) + "个"; }
+std::string dualStatusText(int count) {
+    return "超强组号  已得到双区组合数有" + std::to_string(count) + "个";
+}
 
 std::string noSpecialResultsMessage(const std::string& specialLabel) {
     return specialLabel + "没有过滤结果，请先得出" + specialLabel + "过滤结果";
 }
 
-MatchOutcome Match(MatchMode mode, const ResultSet& mainResults, int mainCount, const SpecialResultSet& specials,
-                   int specialCount, const std::string& specialLabel, std::mt19937& random, DualResultSet& dual) {
+MatchOutcome Match(MatchMode mode, const ResultSet& mainResults, int mainCount,
+                   const SpecialResultSet& specials, int specialCount, const std::string& specialLabel,
+                   std::mt19937& random, DualResultSet& dual) {
     const int64_t p = mainResults.count(), q = specials.count();
     if ((mode == MatchMode::AllPairs && p * q > kMaxDualTickets) || p > kMaxDualTickets)
         return refused(kDualLimitMessage, dual);
@@ -118,7 +124,9 @@ MatchOutcome Match(MatchMode mode, const ResultSet& mainResults, int mainCount, 
             case MatchMode::Sequential:
                 made.append({main, specials.numbers(static_cast<int>((i - 1) % q) + 1, m), 0});
                 break;
-            case MatchMode::Random: made.append({main, specials.numbers(drawSpecial(random), m), 0}); break;
+            case MatchMode::Random:
+                made.append({main, specials.numbers(drawSpecial(random), m), 0});
+                break;
             case MatchMode::AllPairs:
                 for (int j = 1; j <= q; ++j) made.append({main, specials.numbers(j, m), 0});
                 break;
@@ -144,7 +152,8 @@ MatchOutcome randomDualTickets(std::optional<int> count, const TypeParams& param
 }
 
 DualResultGrid dualResultGrid(const DualResultSet& dual, int mainCount, int specialCount,
-                              const std::string& mainLabel, const std::string& specialLabel, bool levelsShown) {
+                              const std::string& mainLabel, const std::string& specialLabel,
+                              bool levelsShown) {
     DualResultGrid grid;
     grid.headers.push_back("序号");
     for (int i = 1; i <= mainCount; ++i) grid.headers.push_back(mainLabel + std::to_string(i));
@@ -173,19 +182,22 @@ std::string saveDualResults(const std::filesystem::path& path, const DualResultS
         if (++k > dual.count()) return false;
         const DualTicket& t = dual.at(k);
         std::fill(row.begin(), row.end(), 0);
-        for (int i = 0; i < n && i < static_cast<int>(t.main.size()); ++i) row[static_cast<std::size_t>(i)] = t.main[static_cast<std::size_t>(i)];
+        for (int i = 0; i < n && i < static_cast<int>(t.main.size()); ++i)
+            row[static_cast<std::size_t>(i)] = t.main[static_cast<std::size_t>(i)];
         for (int i = 0; i < m && i < static_cast<int>(t.special.size()); ++i)
             row[static_cast<std::size_t>(n + i)] = t.special[static_cast<std::size_t>(i)];
         return true;
     });
 }
 
-std::string loadDualResults(const std::filesystem::path& path, int mainCount, int specialCount, DualResultSet& dual) {
+std::string loadDualResults(const std::filesystem::path& path, int mainCount, int specialCount,
+                            DualResultSet& dual) {
     const int n = std::max(mainCount, 0), m = std::max(specialCount, 0);
     DualResultSet loaded;
     bool overflow = false;
     std::string error = readResultFile(path, n + m, [&](const int32_t* row) {
-        if (!loaded.append({std::vector<int32_t>(row, row + n), std::vector<int32_t>(row + n, row + n + m), 0}))
+        if (!loaded.append(
+                {std::vector<int32_t>(row, row + n), std::vector<int32_t>(row + n, row + n + m), 0}))
             overflow = true;
     });
     if (!error.empty()) return error;

@@ -20,9 +20,9 @@ namespace qorvel {
 constexpr int kMaxDualTickets = 50000;
 constexpr int kDefaultDualRandomCount = 10;
 
-extern const char* const kDualLimitMessage;       // "双区组合后得到的注数不能超过50000条，请缩小过滤范围"
-extern const char* const kNoMainResultsMessage;   // "主区没有过滤结果，请先在主区号码中得出过滤结果"
-extern const char* const kEmptyFieldMessage;      // "不能为空"
+extern const char* const kDualLimitMessage;  // "双区组合后得到的注数不能超过50000条，请缩小过滤范围"
+extern const char* const kNoMainResultsMessage;  // "主区没有过滤结果，请先在主区号码中得出过滤结果"
+extern const char* const kEmptyFieldMessage;  // "不能为空"
 
 // The three choices of the dual tab, in their order.
 enum class MatchMode : uint8_t { Sequential, Random, AllPairs };
@@ -31,7 +31,7 @@ const char* matchModeCaption(MatchMode mode);
 
 // The dual result set: full tickets with the prize level of the last check, at most kMaxDualTickets.
 class DualResultSet {
-public:
+  public:
     int count() const { return static_cast<int>(tickets_.size()); }
     bool empty() const { return tickets_.empty(); }
     const DualTicket& at(int k) const { return tickets_[static_cast<std::size_t>(k - 1)]; }
@@ -46,7 +46,7 @@ public:
     std::string remove(int k);
     std::string replace(int k, DualTicket ticket);
 
-private:
+  private:
     std::vector<DualTicket> tickets_;
 };
 
@@ -66,8 +66,9 @@ std::string noSpecialResultsMessage(const std::string& specialLabel);
 // otherwise the dual set is emptied and refilled: sequential pairs main i with special ((i − 1) mod q) + 1,
 // random pairs main i with a uniformly drawn special, all pairs pairs every main ticket with every special
 // group in turn. A refusal leaves the dual set as it was.
-MatchOutcome Match(MatchMode mode, const ResultSet& mainResults, int mainCount, const SpecialResultSet& specials,
-                   int specialCount, const std::string& specialLabel, std::mt19937& random, DualResultSet& dual);
+MatchOutcome Match(MatchMode mode, const ResultSet& mainResults, int mainCount,
+                   const SpecialResultSet& specials, int specialCount, const std::string& specialLabel,
+                   std::mt19937& random, DualResultSet& dual);
 
 // 机选组号: count random full tickets (empty count: 10) replace the dual set. Main numbers: the range
 // MainFrom..MainTo shuffled (each position swapped with a uniformly drawn one), the last N taken, sorted.
@@ -83,14 +84,16 @@ struct DualResultGrid {
     std::vector<std::vector<std::string>> rows;
 };
 DualResultGrid dualResultGrid(const DualResultSet& dual, int mainCount, int specialCount,
-                              const std::string& mainLabel, const std::string& specialLabel, bool levelsShown);
+                              const std::string& mainLabel, const std::string& specialLabel,
+                              bool levelsShown);
 
 // Dual result files: N main numbers then M special numbers a line, each as two digits and a space.
 // Saving appends ".txt" when the name lacks it. Loading replaces the set only when the file could be read
 // and holds at most kMaxDualTickets tickets (else kDualLimitMessage). Return an error text or "".
 std::string saveDualResults(const std::filesystem::path& path, const DualResultSet& dual, int mainCount,
                             int specialCount);
-std::string loadDualResults(const std::filesystem::path& path, int mainCount, int specialCount, DualResultSet& dual);
+std::string loadDualResults(const std::filesystem::path& path, int mainCount, int specialCount,
+                            DualResultSet& dual);
 
 // The print lines of the dual tab (no header), each ticket's main then special numbers.
 std::vector<std::string> dualPrintLines(const DualResultSet& dual);

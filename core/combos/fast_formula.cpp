@@ -11,26 +11,41 @@ namespace {
 constexpr std::string_view kOperators = "+-*/%!&#><=";
 constexpr std::string_view kDirectOperators = "+-*/%&#><=";
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isOperator(char c) { return kOperators.find(c) != std::string_view::npos; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isOperator(char c) {
+    return kOperators.find(c) != std::string_view::npos;
+}
 
 std::optional<int32_t> apply(char op, int32_t left, int32_t right) {
     const uint32_t l = static_cast<uint32_t>(left), r = static_cast<uint32_t>(right);
     switch (op) {
-        case '+': return static_cast<int32_t>(l + r);
-        case '-': return static_cast<int32_t>(l - r);
-        case '*': return static_cast<int32_t>(l * r);
+        case '+':
+            return static_cast<int32_t>(l + r);
+        case '-':
+            return static_cast<int32_t>(l - r);
+        case '*':
+            return static_cast<int32_t>(l * r);
         case '/':
         case '%':
             if (right == 0 || (left == INT32_MIN && right == -1)) return std::nullopt;
             return op == '/' ? left / right : left % right;
-        case '&': return (l * r) != 0 ? 1 : 0;
-        case '#': return (left != 0 || right != 0) ? 1 : 0;
-        case '>': return left > right ? 1 : 0;
-        case '<': return left < right ? 1 : 0;
-        case '=': return left == right ? 1 : 0;
-        default: return std::nullopt;
+        case '&':
+            return (l * r) != 0 ? 1 : 0;
+        case '#':
+            return (left != 0 || right != 0) ? 1 : 0;
+        case '>':
+            return left > right ? 1 : 0;
+        case '<':
+            return left < right ? 1 : 0;
+        case '=':
+            return left == right ? 1 : 0;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -14,7 +14,7 @@
 namespace qorvel {
 
 class DirectFormula {
-public:
+  public:
     // Nothing when the formula is not of the simple form or names a code without a direct form.
     static std::optional<DirectFormula> compile(std::string_view formula, const HistoryContext& context);
 
@@ -22,7 +22,7 @@ public:
     // case the caller evaluates the formula the ordinary way.
     std::optional<int32_t> value(const Ticket& ticket, const HistoryContext& context) const;
 
-private:
+  private:
     struct Term {
         char op = 0;  // operator before the term; 0 for the first
         bool isNumber = true;

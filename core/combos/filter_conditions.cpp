@@ -32,7 +32,9 @@ std::string joinedDigits(const std::vector<int>& digits, const char* after) {
 
 }  // namespace
 
-ConditionSet::ConditionSet() { reset(kMaxMainNumber); }
+ConditionSet::ConditionSet() {
+    reset(kMaxMainNumber);
+}
 
 void ConditionSet::reset(int mainTo) {
     for (int id = 0; id <= kMaxListConditionId; ++id) {
@@ -72,7 +74,9 @@ RangeCondition* ConditionSet::range(int id) {
     return nullptr;
 }
 
-const RangeCondition* ConditionSet::range(int id) const { return const_cast<ConditionSet*>(this)->range(id); }
+const RangeCondition* ConditionSet::range(int id) const {
+    return const_cast<ConditionSet*>(this)->range(id);
+}
 
 void ConditionSet::setEnabled(int id, bool enabled) {
     if (FilterCondition* c = list(id)) {
@@ -119,7 +123,9 @@ AddResult ConditionSet::addCustom(CustomIndicatorCondition condition) {
     return {true, {}};
 }
 
-std::string valuesFieldText(const std::vector<int32_t>& values) { return joined(values, "  "); }
+std::string valuesFieldText(const std::vector<int32_t>& values) {
+    return joined(values, "  ");
+}
 
 std::string numbersFieldText(const std::array<bool, kMaxMainNumber + 1>& flags, int mainTo) {
     std::string out;

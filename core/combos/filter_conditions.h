@@ -16,15 +16,15 @@
 
 namespace qorvel {
 
-constexpr int kMaxMainNumber = 49;            // highest main number any type may have
+constexpr int kMaxMainNumber = 49;  // highest main number any type may have
 constexpr int kMaxSelfSetConditions = 400;
 constexpr int kMaxTailSetConditions = 50;
 constexpr int kMaxCustomConditions = 400;
-constexpr int kMaxFormulaBytes = 200;         // GBK bytes of a custom-indicator formula
-constexpr int kMaxAllowedValues = 2001;       // values one condition record can hold
+constexpr int kMaxFormulaBytes = 200;    // GBK bytes of a custom-indicator formula
+constexpr int kMaxAllowedValues = 2001;  // values one condition record can hold
 constexpr int kMaxSelfSetNumbers = 49;
 constexpr int kMaxTailSetDigits = 48;
-constexpr int kToleranceChoiceMax = 100;      // the total-tolerance combos offer 0..100
+constexpr int kToleranceChoiceMax = 100;  // the total-tolerance combos offer 0..100
 constexpr int kDefaultToleranceFrom = 0;
 constexpr int kDefaultToleranceTo = 3;
 
@@ -53,31 +53,31 @@ struct RangeCondition {
 
 // 自设条件: how many of a group of main numbers the candidate holds.
 struct SelfSetCondition {
-    std::vector<int> numbers;      // in the order ticked (ascending), at most kMaxSelfSetNumbers
-    std::vector<int32_t> counts;   // allowed member counts
+    std::vector<int> numbers;     // in the order ticked (ascending), at most kMaxSelfSetNumbers
+    std::vector<int32_t> counts;  // allowed member counts
     bool tolerant = false;
     bool operator==(const SelfSetCondition&) const = default;
 };
 
 // 尾数设置: how many numbers end in one of the digits (or, counted once, how many of the digits occur).
 struct TailSetCondition {
-    std::vector<int> digits;       // 0..9 ascending, at most kMaxTailSetDigits
+    std::vector<int> digits;  // 0..9 ascending, at most kMaxTailSetDigits
     std::vector<int32_t> counts;
     bool tolerant = false;
-    bool countOnce = true;         // 相同尾数仅计算一次
+    bool countOnce = true;  // 相同尾数仅计算一次
     bool operator==(const TailSetCondition&) const = default;
 };
 
 // 自定义指标: a formula whose value for the candidate must be one of the allowed values.
 struct CustomIndicatorCondition {
-    std::string formula;           // trimmed UTF-8, at most kMaxFormulaBytes in GBK
-    std::vector<int32_t> values;   // 0..1000 from the picker
+    std::string formula;          // trimmed UTF-8, at most kMaxFormulaBytes in GBK
+    std::vector<int32_t> values;  // 0..1000 from the picker
     bool tolerant = false;
     bool operator==(const CustomIndicatorCondition&) const = default;
 };
 
 struct TotalTolerance {
-    bool enabled = false;          // cb_rcnumlimit
+    bool enabled = false;  // cb_rcnumlimit
     int from = kDefaultToleranceFrom;
     int to = kDefaultToleranceTo;
     bool operator==(const TotalTolerance&) const = default;
@@ -93,17 +93,17 @@ struct ConditionSet {
     ConditionSet();
 
     std::array<FilterCondition, kMaxListConditionId + 1> lists;  // index = id; ids 34..36 unused here
-    RangeCondition standardDeviation;       // id 34
-    RangeCondition variationCoefficient;    // id 35
-    bool notEqualDistance = true;           // 去除等间距组合 (cb_notequaldist)
-    bool noSpecialRuns = true;              // 去除特殊连号 (cb_specnext)
-    bool notHistory = false;                // 不允许所有主号与历史完全相同 (cb_nothistory)
+    RangeCondition standardDeviation;                            // id 34
+    RangeCondition variationCoefficient;                         // id 35
+    bool notEqualDistance = true;                                // 去除等间距组合 (cb_notequaldist)
+    bool noSpecialRuns = true;                                   // 去除特殊连号 (cb_specnext)
+    bool notHistory = false;  // 不允许所有主号与历史完全相同 (cb_nothistory)
 
-    bool selfSetOn = false;                 // cb_selfcond
+    bool selfSetOn = false;  // cb_selfcond
     std::vector<SelfSetCondition> selfSets;
-    bool tailSetOn = false;                 // cb_wsset
+    bool tailSetOn = false;  // cb_wsset
     std::vector<TailSetCondition> tailSets;
-    bool customOn = false;                  // cb_selfzb
+    bool customOn = false;  // cb_selfzb
     std::vector<CustomIndicatorCondition> customs;
 
     TotalTolerance totalTolerance;

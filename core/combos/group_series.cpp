@@ -26,7 +26,8 @@ int tailGroupCount(const std::vector<int>& numbers, const std::vector<int>& digi
     for (int n : numbers) {
         const int tail = n % kDigits;
         if (tail < 0 || !wanted[tail]) continue;
-        if (!countOnce) ++count;
+        if (!countOnce)
+            ++count;
         else if (!seen[tail]) {
             seen[tail] = true;
             ++count;

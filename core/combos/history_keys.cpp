@@ -12,9 +12,13 @@ uint64_t mix(uint64_t key) {
     return key ^ (key >> 32);
 }
 
-std::size_t spread(uint64_t key, std::size_t slots) { return static_cast<std::size_t>(mix(key)) & (slots - 1); }
+std::size_t spread(uint64_t key, std::size_t slots) {
+    return static_cast<std::size_t>(mix(key)) & (slots - 1);
+}
 
-std::size_t seenBit(uint64_t key) { return static_cast<std::size_t>(mix(key) >> 48) & (kSeenBits - 1); }
+std::size_t seenBit(uint64_t key) {
+    return static_cast<std::size_t>(mix(key) >> 48) & (kSeenBits - 1);
+}
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace qorvel {
 
 class HistoryKeySet {
-public:
+  public:
     // The key of a set of numbers: bit n for each number 1..63; any other value sets bit 0, which no
     // ticket of main numbers has.
     static uint64_t keyOf(const int32_t* numbers, int count);
@@ -17,7 +17,7 @@ public:
     void insert(uint64_t key);
     bool contains(uint64_t key) const;
 
-private:
+  private:
     void grow();
     std::vector<uint64_t> slots_;  // open addressing; 0 marks an empty slot
     std::size_t used_ = 0;

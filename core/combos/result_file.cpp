@@ -61,7 +61,9 @@ std::string writeResultFile(const std::filesystem::path& path, int perLine,
     });
 }
 
-std::filesystem::path resultFileName(const std::string& chosen) { return withExtension(chosen, ".txt"); }
+std::filesystem::path resultFileName(const std::string& chosen) {
+    return withExtension(chosen, ".txt");
+}
 
 std::string saveMainResults(const std::filesystem::path& path, const ResultSet& results, int mainCount) {
     const int perLine = std::clamp(mainCount, 1, kCombinationBytes);
@@ -76,7 +78,8 @@ std::string saveMainResults(const std::filesystem::path& path, const ResultSet& 
 std::string loadMainResults(const std::filesystem::path& path, int mainCount, ResultSet& results) {
     const int perLine = std::clamp(mainCount, 1, kCombinationBytes);
     ResultSet loaded;
-    std::string error = readResultFile(path, perLine, [&](const int32_t* row) { loaded.appendNumbers(row, perLine); });
+    std::string error =
+        readResultFile(path, perLine, [&](const int32_t* row) { loaded.appendNumbers(row, perLine); });
     if (error.empty()) results.swap(loaded);
     return error;
 }

@@ -11,10 +11,9 @@ namespace qorvel {
 namespace {
 
 constexpr int kSixOf33Levels = 6;  // 一等奖 .. 六等奖
-constexpr int kGroupStride = 3;       // two digits and one space
+constexpr int kGroupStride = 3;    // two digits and one space
 constexpr int kPrintLabelColumns = 12;
-constexpr const char* kPrintHeader =
-    "记录号          红号一  红号二  红号三  红号四  红号五  红号六  红号七";
+constexpr const char* kPrintHeader = "记录号          红号一  红号二  红号三  红号四  红号五  红号六  红号七";
 
 // The numbers of one removal line, or nothing when a group is missing or not two digits.
 std::optional<std::vector<int32_t>> removalGroups(const std::string& line, int mainCount) {
@@ -41,8 +40,10 @@ bool sameNumbers(const Combination& c, const std::vector<int32_t>& numbers) {
 int gbkColumns(const std::string& utf8) {
     int columns = 0;
     for (unsigned char ch : utf8)
-        if (ch < 0x80) ++columns;
-        else if ((ch & 0xC0) != 0x80) columns += 2;
+        if (ch < 0x80)
+            ++columns;
+        else if ((ch & 0xC0) != 0x80)
+            columns += 2;
     return columns;
 }
 
@@ -186,7 +187,8 @@ std::vector<std::string> printLines(const std::vector<std::vector<int32_t>>& row
     for (std::size_t k = 0; k < rows.size(); ++k) {
         std::string line = "第" + std::to_string(k + 1) + "条";
         while (gbkColumns(line) > kPrintLabelColumns && !line.empty()) {
-            while (line.size() > 1 && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) line.pop_back();
+            while (line.size() > 1 && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80)
+                line.pop_back();
             line.pop_back();  // the last whole character
         }
         line.append(static_cast<std::size_t>(std::max(0, kPrintLabelColumns - gbkColumns(line))), ' ');

@@ -13,9 +13,9 @@
 
 namespace qorvel {
 
-constexpr uint8_t kRemovalMark = 199;  // hit byte of a ticket found in the removal list
-constexpr int kDualPrizeLevels = 9;    // level 0 (no prize) and levels 1..8
-constexpr int kDualTableMainCount = 5; // the main numbers the level table is written for
+constexpr uint8_t kRemovalMark = 199;   // hit byte of a ticket found in the removal list
+constexpr int kDualPrizeLevels = 9;     // level 0 (no prize) and levels 1..8
+constexpr int kDualTableMainCount = 5;  // the main numbers the level table is written for
 constexpr const char* kPrintFileName = "temppadnote.txt";
 
 struct RemovalOutcome {

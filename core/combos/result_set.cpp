@@ -12,13 +12,17 @@ void ResultSet::appendNumbers(const int32_t* ascending, int count) {
     slots_.push_back(c);
 }
 
-int resultPageCount(int count) { return count <= 0 ? 0 : (count + kResultsPerPage - 1) / kResultsPerPage; }
+int resultPageCount(int count) {
+    return count <= 0 ? 0 : (count + kResultsPerPage - 1) / kResultsPerPage;
+}
 
 std::string resultPageLabel(int page, int pages) {
     return "第" + std::to_string(page) + "页/ " + std::to_string(pages) + "页";
 }
 
-std::string resultCountLabel(int count) { return "投注结果：共" + std::to_string(count) + "注"; }
+std::string resultCountLabel(int count) {
+    return "投注结果：共" + std::to_string(count) + "注";
+}
 
 ResultPage resultPage(const ResultSet& results, int page, int mainCount, const std::string& mainLabel,
                       bool hitsShown) {

@@ -25,7 +25,7 @@ struct Combination {
 static_assert(sizeof(Combination) == kCombinationBytes);
 
 class ResultSet {
-public:
+  public:
     ResultSet() : slots_(1) {}
 
     int count() const { return static_cast<int>(slots_.size()) - 1; }
@@ -46,7 +46,7 @@ public:
     void swap(ResultSet& other) noexcept { slots_.swap(other.slots_); }
     std::size_t capacity() const { return slots_.capacity() - 1; }
 
-private:
+  private:
     std::vector<Combination> slots_;
 };
 

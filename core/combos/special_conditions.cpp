@@ -14,9 +14,15 @@ const char* const kSpecialCustomLimitMessage = "最多可添加50注自定义指
 namespace {
 
 using B = BlueKind;
-constexpr SpecialBound kConst(int c) { return SpecialBound{c, 0, 0}; }
-constexpr SpecialBound kMax(int c = 0) { return SpecialBound{c, 0, 1}; }
-constexpr SpecialBound kStart(int c = 0) { return SpecialBound{c, 1, 0}; }
+constexpr SpecialBound kConst(int c) {
+    return SpecialBound{c, 0, 0};
+}
+constexpr SpecialBound kMax(int c = 0) {
+    return SpecialBound{c, 0, 1};
+}
+constexpr SpecialBound kStart(int c = 0) {
+    return SpecialBound{c, 1, 0};
+}
 
 constexpr SpecialBound kNone{};
 constexpr std::array<const char*, 2> kNoItems{};
@@ -51,7 +57,8 @@ const ZoneConditionInfo kZoneTable[] = {
 AddResult addCustomTo(std::vector<CustomIndicatorCondition>& customs, CustomIndicatorCondition condition) {
     condition.formula = std::string(trimBlanks(condition.formula));
     if (condition.formula.empty()) return {false, {}};
-    if (static_cast<int>(customs.size()) >= kMaxSpecialCustomConditions) return {false, kSpecialCustomLimitMessage};
+    if (static_cast<int>(customs.size()) >= kMaxSpecialCustomConditions)
+        return {false, kSpecialCustomLimitMessage};
     if (utf8ToGbk(condition.formula).size() > static_cast<std::size_t>(kMaxFormulaBytes))
         return {false, kFormulaTooLongMessage};
     customs.push_back(std::move(condition));
@@ -80,7 +87,8 @@ void applyTolerance(const ConditionRecordImage& image, int id, int limit, TotalT
     t.to = std::clamp(image.element(id, 2), 0, limit);
 }
 
-void storeCustoms(bool on, const std::vector<CustomIndicatorCondition>& customs, ConditionRecordImage& image) {
+void storeCustoms(bool on, const std::vector<CustomIndicatorCondition>& customs,
+                  ConditionRecordImage& image) {
     const int count = std::min<int>(static_cast<int>(customs.size()), kMaxSpecialCustomConditions);
     image.setFlag(kSpecialCustomSwitchId, kEnabledOffset, on);
     image.setInt(kSpecialCustomSwitchId, kCustomCountOffset, count);
@@ -97,8 +105,8 @@ void applyCustoms(const ConditionRecordImage& image, int records, bool& on,
                   std::vector<CustomIndicatorCondition>& customs) {
     if (kSpecialCustomSwitchId > records) return;
     on = image.flagAt(kSpecialCustomSwitchId, kEnabledOffset);
-    const int count = std::clamp(image.intAt(kSpecialCustomSwitchId, kCustomCountOffset), 0,
-                                 kMaxSpecialCustomConditions);
+    const int count =
+        std::clamp(image.intAt(kSpecialCustomSwitchId, kCustomCountOffset), 0, kMaxSpecialCustomConditions);
     for (int k = 1; k <= count && kSpecialCustomSwitchId + k <= records; ++k) {
         const int id = kSpecialCustomSwitchId + k;
         customs.push_back({image.formula(id), image.values(id), image.flagAt(id, kTolerantOffset)});
@@ -114,7 +122,9 @@ void storeList(const FilterCondition& l, int id, ConditionRecordImage& image) {
 
 }  // namespace
 
-std::span<const BlueConditionInfo> blueConditionTable() { return kBlueTable; }
+std::span<const BlueConditionInfo> blueConditionTable() {
+    return kBlueTable;
+}
 
 const BlueConditionInfo* findBlueCondition(int id) {
     for (const BlueConditionInfo& info : kBlueTable)
@@ -122,7 +132,9 @@ const BlueConditionInfo* findBlueCondition(int id) {
     return nullptr;
 }
 
-std::span<const ZoneConditionInfo> zoneConditionTable() { return kZoneTable; }
+std::span<const ZoneConditionInfo> zoneConditionTable() {
+    return kZoneTable;
+}
 
 const ZoneConditionInfo* findZoneCondition(int id) {
     for (const ZoneConditionInfo& info : kZoneTable)
@@ -130,8 +142,12 @@ const ZoneConditionInfo* findZoneCondition(int id) {
     return nullptr;
 }
 
-int firstSpecialNumber(const TypeParams& params) { return std::clamp(params.SpecialFrom, 1, kMaxSpecialNumber); }
-int lastSpecialNumber(const TypeParams& params) { return std::clamp(params.SpecialTo, 0, kMaxSpecialNumber); }
+int firstSpecialNumber(const TypeParams& params) {
+    return std::clamp(params.SpecialFrom, 1, kMaxSpecialNumber);
+}
+int lastSpecialNumber(const TypeParams& params) {
+    return std::clamp(params.SpecialTo, 0, kMaxSpecialNumber);
+}
 
 // ---- Blue filter conditions ----
 
@@ -224,9 +240,13 @@ void storeBlueInImage(const BlueConditionSet& conditions, ConditionRecordImage& 
         image.setFlag(id, kEnabledOffset, c.enabled);
         if (!c.enabled) continue;
         switch (info.kind) {
-            case BlueKind::Choice: image.setElement(id, 1, c.choice); break;
+            case BlueKind::Choice:
+                image.setElement(id, 1, c.choice);
+                break;
             case BlueKind::Remainder:
-            case BlueKind::Indicator: image.setValues(id, c.values); break;
+            case BlueKind::Indicator:
+                image.setValues(id, c.values);
+                break;
             case BlueKind::Mean:
                 image.setDouble(id, kLowerBoundOffset, storedBound(c.lower));
                 image.setDouble(id, kUpperBoundOffset, storedBound(c.upper));
@@ -252,7 +272,9 @@ void applyImageToBlue(const ConditionRecordImage& image, int records, BlueCondit
                 break;
             }
             case BlueKind::Remainder:
-            case BlueKind::Indicator: c.values = image.values(id); break;
+            case BlueKind::Indicator:
+                c.values = image.values(id);
+                break;
             case BlueKind::Mean:
                 c.lower = realBound(image.doubleAt(id, kLowerBoundOffset));
                 c.upper = realBound(image.doubleAt(id, kUpperBoundOffset));
@@ -265,7 +287,8 @@ void applyImageToBlue(const ConditionRecordImage& image, int records, BlueCondit
     applyCustoms(image, records, conditions.customOn, conditions.customs);
 }
 
-void storeZoneInImage(const ZoneConditionSet& conditions, const TypeParams& params, ConditionRecordImage& image) {
+void storeZoneInImage(const ZoneConditionSet& conditions, const TypeParams& params,
+                      ConditionRecordImage& image) {
     for (const ZoneConditionInfo& info : kZoneTable)
         storeList(conditions.lists[static_cast<std::size_t>(info.id)], info.id, image);
     storeTolerance(conditions.totalTolerance, kZoneToleranceId, image);
@@ -300,7 +323,9 @@ void applyImageToZone(const ConditionRecordImage& image, int records, const Type
 
 // ---- Files ----
 
-const char* specialFileExtension(SpecialFileKind kind) { return kind == SpecialFileKind::Blue ? ".lzh" : ".fzh"; }
+const char* specialFileExtension(SpecialFileKind kind) {
+    return kind == SpecialFileKind::Blue ? ".lzh" : ".fzh";
+}
 
 std::string SaveSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
                                   const std::filesystem::path& path, const TypeParams& params) {

@@ -19,19 +19,19 @@
 
 namespace qorvel {
 
-constexpr int kMaxSpecialNumber = 49;           // highest special number any type may have
+constexpr int kMaxSpecialNumber = 49;  // highest special number any type may have
 constexpr int kMaxSpecialCustomConditions = 50;
-constexpr int kSpecialCustomSwitchId = 150;     // custom switch and count in the special files
-constexpr int kFirstSpecialCustomId = 151;      // custom condition k is record 150 + k
-constexpr int kBlueToleranceId = 14;            // 总容错 of the blue filter
+constexpr int kSpecialCustomSwitchId = 150;  // custom switch and count in the special files
+constexpr int kFirstSpecialCustomId = 151;   // custom condition k is record 150 + k
+constexpr int kBlueToleranceId = 14;         // 总容错 of the blue filter
 constexpr int kLastBlueConditionId = 13;
-constexpr int kBlueToleranceMax = 15;           // its two choices offer 0..15
-constexpr int kZoneToleranceId = 9;             // 总容错 of the special-zone filter
+constexpr int kBlueToleranceMax = 15;  // its two choices offer 0..15
+constexpr int kZoneToleranceId = 9;    // 总容错 of the special-zone filter
 constexpr int kZoneCandidatesId = 10;
 constexpr int kZoneBankersId = 11;
 constexpr int kLastZoneConditionId = 8;
 
-extern const char* const kSpecialCustomLimitMessage;   // "最多可添加50注自定义指标条件，不能再添加"
+extern const char* const kSpecialCustomLimitMessage;  // "最多可添加50注自定义指标条件，不能再添加"
 
 // A bound of a picker range: constant + perFrom × special range start + perMax × special maximum.
 struct SpecialBound {
@@ -54,10 +54,10 @@ struct BlueConditionInfo {
     int id = 0;
     const char* caption = "";
     BlueKind kind = BlueKind::Choice;
-    std::array<const char*, 2> items{};   // Choice: item 0 and item 1
-    int parameter = 0;                     // Remainder: the divisor; Mean: the period k
-    const char* IndicatorCode = "";        // Indicator: the code whose value is tested
-    SpecialBound from, to;                 // picker range of Remainder and Indicator
+    std::array<const char*, 2> items{};  // Choice: item 0 and item 1
+    int parameter = 0;                   // Remainder: the divisor; Mean: the period k
+    const char* IndicatorCode = "";      // Indicator: the code whose value is tested
+    SpecialBound from, to;               // picker range of Remainder and Indicator
 };
 
 // Ids 1..13 in id order.
@@ -66,9 +66,9 @@ const BlueConditionInfo* findBlueCondition(int id);
 
 struct BlueCondition {
     bool enabled = false;
-    int choice = -1;                       // Choice: item index, −1 when nothing is chosen
-    std::vector<int32_t> values;           // Remainder, Indicator
-    std::optional<double> lower, upper;    // Mean; empty when the bound field is empty
+    int choice = -1;                     // Choice: item index, −1 when nothing is chosen
+    std::vector<int32_t> values;         // Remainder, Indicator
+    std::optional<double> lower, upper;  // Mean; empty when the bound field is empty
     bool tolerant = false;
     bool operator==(const BlueCondition&) const = default;
 };
@@ -97,8 +97,8 @@ struct ZoneConditionInfo {
     int id = 0;
     const char* caption = "";
     const char* IndicatorCode = "";
-    bool hidden = false;                   // 副区偏度: present, never shown on the page
-    SpecialBound from, to;                 // picker range
+    bool hidden = false;    // 副区偏度: present, never shown on the page
+    SpecialBound from, to;  // picker range
 };
 
 // Ids 1..8 in id order.
@@ -139,7 +139,8 @@ const char* specialFileExtension(SpecialFileKind kind);
 // foreign file cannot mean (counts, choices, tolerance bounds out of range) are clipped.
 void storeBlueInImage(const BlueConditionSet& conditions, ConditionRecordImage& image);
 void applyImageToBlue(const ConditionRecordImage& image, int records, BlueConditionSet& conditions);
-void storeZoneInImage(const ZoneConditionSet& conditions, const TypeParams& params, ConditionRecordImage& image);
+void storeZoneInImage(const ZoneConditionSet& conditions, const TypeParams& params,
+                      ConditionRecordImage& image);
 void applyImageToZone(const ConditionRecordImage& image, int records, const TypeParams& params,
                       ZoneConditionSet& conditions);
 

@@ -22,7 +22,7 @@ namespace {
 // One temporary last row of the draw store with the cursor on it. On destruction the count, the spare
 // slot behind the history and the cursor are as they were.
 class TemporaryRow {
-public:
+  public:
     TemporaryRow(t_s_dm& store, int issue) : store_(store), draws_(store.Count()), cursor_(store.RecNo()) {
         if (draws_ + 1 <= store.Capacity()) spare_ = store.Row(draws_ + 1);
         store.SetCount(draws_ + 1);
@@ -40,7 +40,7 @@ public:
     DrawRecord& row() { return store_.MutableRow(draws_ + 1); }
     int draws() const { return draws_; }
 
-private:
+  private:
     t_s_dm& store_;
     int draws_;
     int cursor_;
@@ -88,9 +88,12 @@ int64_t meanTenths(int s, const std::vector<int32_t>& earlier, int period) {
 
 bool choiceFails(const BlueConditionInfo& info, int choice, int s, int specialMax) {
     switch (info.id) {
-        case 1: return (s % 2 != 0) != (choice == 0);                      // 奇数 / 偶数
-        case 2: return isPrime(s) != (choice == 0);                         // 质数 / 合数
-        default: return (s > specialMax / 2) != (choice == 1);             // 小数区 / 大数区
+        case 1:
+            return (s % 2 != 0) != (choice == 0);  // 奇数 / 偶数
+        case 2:
+            return isPrime(s) != (choice == 0);  // 质数 / 合数
+        default:
+            return (s > specialMax / 2) != (choice == 1);  // 小数区 / 大数区
     }
 }
 
@@ -128,8 +131,9 @@ bool blueChecks(Workspace& ws, const BlueConditionSet& set, int s, const std::ve
 // Include-first recursion over the candidates from the top down with the bankers preloaded, as the main
 // zone enumerates its tickets: read as descending tuples the groups come in descending order.
 class GroupEnumerator {
-public:
-    GroupEnumerator(const std::vector<int>& candidates, const std::array<bool, kMaxSpecialNumber + 1>& bankers, int m)
+  public:
+    GroupEnumerator(const std::vector<int>& candidates,
+                    const std::array<bool, kMaxSpecialNumber + 1>& bankers, int m)
         : candidates_(candidates), bankers_(bankers), m_(m) {}
 
     template <typename Leaf>
@@ -138,7 +142,7 @@ public:
         step(static_cast<int>(candidates_.size()) + 1, leaf);
     }
 
-private:
+  private:
     template <typename Leaf>
     void step(int a, Leaf& leaf) {
         const int depth = static_cast<int>(chosen_.size());
@@ -167,7 +171,8 @@ bool zoneChecks(Workspace& ws, const ZoneConditionSet& set, int& faults) {
     for (const ZoneConditionInfo& info : zoneConditionTable()) {
         const FilterCondition& c = set.lists[static_cast<std::size_t>(info.id)];
         if (!c.applies()) continue;
-        if (!listed(c.values, indicatorValue(ws, info.IndicatorCode)) && !survives(c.tolerant, faults)) return false;
+        if (!listed(c.values, indicatorValue(ws, info.IndicatorCode)) && !survives(c.tolerant, faults))
+            return false;
     }
     return customChecks(ws, set.customOn, set.customs, faults);
 }
@@ -177,7 +182,8 @@ bool zoneChecks(Workspace& ws, const ZoneConditionSet& set, int& faults) {
 std::vector<int32_t> SpecialResultSet::numbers(int k, int m) const {
     std::vector<int32_t> out;
     const SpecialGroup& g = at(k);
-    for (int i = 0; i < std::clamp(m, 0, kMaxSpecialGroupNumbers); ++i) out.push_back(g.numbers[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < std::clamp(m, 0, kMaxSpecialGroupNumbers); ++i)
+        out.push_back(g.numbers[static_cast<std::size_t>(i)]);
     return out;
 }
 
@@ -193,7 +199,8 @@ int SpecialResultSet::insertSingle(int n) {
     g.numbers[0] = static_cast<uint8_t>(std::clamp(n, 0, 255));
     const auto at = std::find_if(groups_.begin(), groups_.end(),
                                  [&g](const SpecialGroup& e) { return e.numbers[0] >= g.numbers[0]; });
-    if (at != groups_.end() && at->numbers[0] == g.numbers[0]) return static_cast<int>(at - groups_.begin()) + 1;
+    if (at != groups_.end() && at->numbers[0] == g.numbers[0])
+        return static_cast<int>(at - groups_.begin()) + 1;
     const auto inserted = groups_.insert(at, g);
     return static_cast<int>(inserted - groups_.begin()) + 1;
 }
@@ -213,7 +220,8 @@ std::string SpecialResultSet::replace(int k, const std::vector<int32_t>& numbers
     return {};
 }
 
-SpecialRunOutcome StartBlueFilter(Workspace& ws, const BlueConditionSet& conditions, SpecialResultSet& results) {
+SpecialRunOutcome StartBlueFilter(Workspace& ws, const BlueConditionSet& conditions,
+                                  SpecialResultSet& results) {
     SpecialRunOutcome outcome;
     t_s_dm& store = ws.MainStore;
     if (clearForecastRow(store)) {
@@ -227,7 +235,8 @@ SpecialRunOutcome StartBlueFilter(Workspace& ws, const BlueConditionSet& conditi
     const int n = std::clamp(ws.params.MainCount, 0, kDrawFields - 3);
     const int specialField = n + 1;
     std::vector<int32_t> earlier;  // special numbers of the last draws, most recent first
-    for (int r = store.Count(); r >= 1 && earlier.size() < 16; --r) earlier.push_back(store.Row(r).fields[specialField]);
+    for (int r = store.Count(); r >= 1 && earlier.size() < 16; --r)
+        earlier.push_back(store.Row(r).fields[specialField]);
 
     SpecialResultSet survivors;
     {
@@ -247,7 +256,8 @@ SpecialRunOutcome StartBlueFilter(Workspace& ws, const BlueConditionSet& conditi
     return outcome;
 }
 
-SpecialRunOutcome StartSpecialFilter(Workspace& ws, const ZoneConditionSet& conditions, SpecialResultSet& results) {
+SpecialRunOutcome StartSpecialFilter(Workspace& ws, const ZoneConditionSet& conditions,
+                                     SpecialResultSet& results) {
     SpecialRunOutcome outcome;
     t_s_dm& store = ws.MainStore;
     if (clearForecastRow(store)) {
@@ -272,7 +282,9 @@ SpecialRunOutcome StartSpecialFilter(Workspace& ws, const ZoneConditionSet& cond
         bool passed = false;
         {
             TemporaryRow candidate(store, kCandidateIssue);
-            for (int i = 0; i < m; ++i) candidate.row().fields[static_cast<std::size_t>(n + 1 + i)] = group[static_cast<std::size_t>(i)];
+            for (int i = 0; i < m; ++i)
+                candidate.row().fields[static_cast<std::size_t>(n + 1 + i)] =
+                    group[static_cast<std::size_t>(i)];
             passed = zoneChecks(ws, conditions, faults);
         }
         if (passed && withinTolerance(conditions.totalTolerance, faults)) survivors.appendNumbers(group);
@@ -282,7 +294,9 @@ SpecialRunOutcome StartSpecialFilter(Workspace& ws, const ZoneConditionSet& cond
     return outcome;
 }
 
-std::string blueResultLabel(int count) { return "过滤结果：共" + std::to_string(count) + "个"; }
+std::string blueResultLabel(int count) {
+    return "过滤结果：共" + std::to_string(count) + "个";
+}
 
 std::vector<std::string> blueResultLines(const SpecialResultSet& results) {
     std::vector<std::string> lines;
@@ -298,7 +312,8 @@ SpecialResultGrid specialResultGrid(const SpecialResultSet& results, int special
     for (int i = 0; i < m; ++i) grid.headers.push_back(kHeads[i]);
     for (int k = 1; k <= results.count(); ++k) {
         std::vector<std::string> row{"第" + std::to_string(k) + "条"};
-        for (int i = 0; i < m; ++i) row.push_back(TwoDigitText(results.at(k).numbers[static_cast<std::size_t>(i)]));
+        for (int i = 0; i < m; ++i)
+            row.push_back(TwoDigitText(results.at(k).numbers[static_cast<std::size_t>(i)]));
         grid.rows.push_back(std::move(row));
     }
     return grid;

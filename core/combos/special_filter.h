@@ -18,8 +18,8 @@ namespace qorvel {
 constexpr int kMaxSpecialGroupNumbers = 2;  // special numbers a group holds
 
 extern const char* const kBlueForecastRowMessage;
-extern const char* const kSelectRowToDeleteMessage;   // "请先在上边的列表中选择一组需要删除的号码"
-extern const char* const kSelectRowToModifyMessage;   // "请先在上边的列表中选择一组需要修改的号码"
+extern const char* const kSelectRowToDeleteMessage;  // "请先在上边的列表中选择一组需要删除的号码"
+extern const char* const kSelectRowToModifyMessage;  // "请先在上边的列表中选择一组需要修改的号码"
 
 // One entry of the special result set: the special numbers ascending; with one special number only
 // numbers[0] is meaningful.
@@ -31,7 +31,7 @@ struct SpecialGroup {
 // The special result set, entries numbered from 1. It grows as needed: two special numbers of 1..49
 // give at most 1,176 groups.
 class SpecialResultSet {
-public:
+  public:
     int count() const { return static_cast<int>(groups_.size()); }
     bool empty() const { return groups_.empty(); }
     const SpecialGroup& at(int k) const { return groups_[static_cast<std::size_t>(k - 1)]; }
@@ -50,7 +50,7 @@ public:
     // Replaces entry k with the numbers as typed; the message to show when k is not an entry.
     std::string replace(int k, const std::vector<int32_t>& numbers);
 
-private:
+  private:
     std::vector<SpecialGroup> groups_;
 };
 
@@ -65,13 +65,15 @@ struct SpecialRunOutcome {
 // appended, every number of the special range is tried in its first special field, the survivors replace
 // the result set in ascending order and the row is removed again. The draw store and its cursor are as
 // before the run.
-SpecialRunOutcome StartBlueFilter(Workspace& ws, const BlueConditionSet& conditions, SpecialResultSet& results);
+SpecialRunOutcome StartBlueFilter(Workspace& ws, const BlueConditionSet& conditions,
+                                  SpecialResultSet& results);
 
 // StartSpecialFilter: refused (and the forecast row cleared) when a forecast row exists. Otherwise every
 // group of SpecialCount numbers over the candidates, with the bankers in every group, is tested as a
 // candidate row (issue 9999998) in the order of the main-zone enumeration; the survivors replace the
 // result set. The draw store and its cursor are as before the run.
-SpecialRunOutcome StartSpecialFilter(Workspace& ws, const ZoneConditionSet& conditions, SpecialResultSet& results);
+SpecialRunOutcome StartSpecialFilter(Workspace& ws, const ZoneConditionSet& conditions,
+                                     SpecialResultSet& results);
 
 // "过滤结果：共" + count + "个" (blue tab) and the list lines (each number as two digits).
 std::string blueResultLabel(int count);

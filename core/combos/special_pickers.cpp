@@ -39,7 +39,8 @@ ValuePickerRequest zoneConditionPickerRequest(Workspace& ws, const ZoneCondition
     return r;
 }
 
-ValuePickerRequest specialNumberPickerRequest(const Workspace& ws, const ZoneConditionSet& conditions, bool bankers) {
+ValuePickerRequest specialNumberPickerRequest(const Workspace& ws, const ZoneConditionSet& conditions,
+                                              bool bankers) {
     ValuePickerRequest r;
     r.from = firstSpecialNumber(ws.params);
     r.to = lastSpecialNumber(ws.params);

@@ -22,6 +22,7 @@ ValuePickerRequest zoneConditionPickerRequest(Workspace& ws, const ZoneCondition
                                               const ZoneConditionInfo& info);
 
 // "副区可选号码" and "副区胆码": tiles over the special range with the current flags preselected.
-ValuePickerRequest specialNumberPickerRequest(const Workspace& ws, const ZoneConditionSet& conditions, bool bankers);
+ValuePickerRequest specialNumberPickerRequest(const Workspace& ws, const ZoneConditionSet& conditions,
+                                              bool bankers);
 
 }  // namespace qorvel

@@ -27,15 +27,24 @@ struct NamedWeight {
 };
 
 constexpr NamedWeight kWeightedSums[] = {
-    {"z_hz", WeightTable::Identity},       {"z_wh", WeightTable::Tail},
-    {"z_jshe", WeightTable::Odd},          {"z_oshe", WeightTable::Even},
-    {"z_zshe", WeightTable::Prime},        {"z_hshe", WeightTable::NotPrime},
-    {"z_gwhe", WeightTable::HighTail},     {"z_dxqdshe", WeightTable::BigHalf},
-    {"z_dxqxshe", WeightTable::SmallHalf}, {"z_dzxqxshe", WeightTable::Zone3Small},
-    {"z_dzxqzshe", WeightTable::Zone3Middle}, {"z_dzxqdshe", WeightTable::Zone3Big},
-    {"z_c3yshe", WeightTable::Mod3},       {"z_c4yshe", WeightTable::Mod4},
-    {"z_c5yshe", WeightTable::Mod5},       {"z_0lhe", WeightTable::Route0},
-    {"z_1lhe", WeightTable::Route1},       {"z_2lhe", WeightTable::Route2},
+    {"z_hz", WeightTable::Identity},
+    {"z_wh", WeightTable::Tail},
+    {"z_jshe", WeightTable::Odd},
+    {"z_oshe", WeightTable::Even},
+    {"z_zshe", WeightTable::Prime},
+    {"z_hshe", WeightTable::NotPrime},
+    {"z_gwhe", WeightTable::HighTail},
+    {"z_dxqdshe", WeightTable::BigHalf},
+    {"z_dxqxshe", WeightTable::SmallHalf},
+    {"z_dzxqxshe", WeightTable::Zone3Small},
+    {"z_dzxqzshe", WeightTable::Zone3Middle},
+    {"z_dzxqdshe", WeightTable::Zone3Big},
+    {"z_c3yshe", WeightTable::Mod3},
+    {"z_c4yshe", WeightTable::Mod4},
+    {"z_c5yshe", WeightTable::Mod5},
+    {"z_0lhe", WeightTable::Route0},
+    {"z_1lhe", WeightTable::Route1},
+    {"z_2lhe", WeightTable::Route2},
     {"z_ylhz", WeightTable::GlobalOmission},
 };
 
@@ -125,12 +134,18 @@ int32_t seriesValue(DrawSeries s, const Ticket& t, const HistoryContext& c) {
     switch (s) {
         case DrawSeries::Skew:
             return c.draws == 0 ? 0 : skewOf(t.n.data(), t.count, c.previous.data() + 1, c.mainCount);
-        case DrawSeries::Spread: return spreadOf(t.n.data(), t.count);
-        case DrawSeries::Average: return averageOf(t.sum, t.count);
-        case DrawSeries::Sum: return t.sum;
-        case DrawSeries::TailSum: return weightedSum(t, c.table(WeightTable::Tail));
-        case DrawSeries::SumTail: return t.sum % 10;
-        case DrawSeries::Count: break;
+        case DrawSeries::Spread:
+            return spreadOf(t.n.data(), t.count);
+        case DrawSeries::Average:
+            return averageOf(t.sum, t.count);
+        case DrawSeries::Sum:
+            return t.sum;
+        case DrawSeries::TailSum:
+            return weightedSum(t, c.table(WeightTable::Tail));
+        case DrawSeries::SumTail:
+            return t.sum % 10;
+        case DrawSeries::Count:
+            break;
     }
     return 0;
 }
@@ -167,10 +182,14 @@ int32_t longestRun(const Ticket& t) {
 
 bool hasProperty(int32_t v, Property p) {
     switch (p) {
-        case Property::Odd: return v % 2 != 0;
-        case Property::Even: return v % 2 == 0;
-        case Property::Prime: return isPrime(v);
-        case Property::NotPrime: return !isPrime(v);
+        case Property::Odd:
+            return v % 2 != 0;
+        case Property::Even:
+            return v % 2 == 0;
+        case Property::Prime:
+            return isPrime(v);
+        case Property::NotPrime:
+            return !isPrime(v);
     }
     return false;
 }
@@ -195,39 +214,56 @@ std::optional<DirectIndicator> compileDirect(std::string_view code, const Histor
 
 int32_t directValue(const DirectIndicator& d, const Ticket& t, const HistoryContext& c) {
     switch (d.kind) {
-        case Kind::MaskCount: return countBits(t.mask & d.mask);
-        case Kind::WeightSum: return weightedSum(t, c.weights[d.a]);
-        case Kind::Position: return t.n[d.a - 1];
-        case Kind::LineSum: return t.n[d.a - 1] + t.n[d.b - 1];
-        case Kind::LineDiff: return t.n[d.a - 1] - t.n[d.b - 1];
-        case Kind::SumTail: return t.sum % 10;
+        case Kind::MaskCount:
+            return countBits(t.mask & d.mask);
+        case Kind::WeightSum:
+            return weightedSum(t, c.weights[d.a]);
+        case Kind::Position:
+            return t.n[d.a - 1];
+        case Kind::LineSum:
+            return t.n[d.a - 1] + t.n[d.b - 1];
+        case Kind::LineDiff:
+            return t.n[d.a - 1] - t.n[d.b - 1];
+        case Kind::SumTail:
+            return t.sum % 10;
         case Kind::TailGroups: {
             uint32_t tails = 0;
             for (int i = 0; i < t.count; ++i) tails |= 1u << (t.n[i] % 10);
             return countBits(tails);
         }
-        case Kind::ConsecutivePairs: return countBits(t.mask & (t.mask << 1));
-        case Kind::Ac: return acValue(t);
+        case Kind::ConsecutivePairs:
+            return countBits(t.mask & (t.mask << 1));
+        case Kind::Ac:
+            return acValue(t);
         case Kind::GapKinds:
         case Kind::MaxGap:
-        case Kind::MinGap: return gapValue(d.kind, t);
-        case Kind::Spread: return spreadOf(t.n.data(), t.count);
-        case Kind::Average: return averageOf(t.sum, t.count);
-        case Kind::PairRun: return pairRun(t, static_cast<Property>(d.a));
-        case Kind::LongestRun: return longestRun(t);
+        case Kind::MinGap:
+            return gapValue(d.kind, t);
+        case Kind::Spread:
+            return spreadOf(t.n.data(), t.count);
+        case Kind::Average:
+            return averageOf(t.sum, t.count);
+        case Kind::PairRun:
+            return pairRun(t, static_cast<Property>(d.a));
+        case Kind::LongestRun:
+            return longestRun(t);
         case Kind::Neighbours: {
             // The first draw of a history stands in for its own previous draw.
             const uint64_t m = c.draws == 0 ? t.mask : c.previousMask;
             return countBits(t.mask & ((m << 1) | (m >> 1)));
         }
-        case Kind::Skew: return seriesValue(DrawSeries::Skew, t, c);
-        case Kind::PositionAmplitude: return std::abs(t.n[d.a - 1] - c.previous[d.a]);
-        case Kind::SumAmplitude: return std::abs(t.sum - c.previousSum);
+        case Kind::Skew:
+            return seriesValue(DrawSeries::Skew, t, c);
+        case Kind::PositionAmplitude:
+            return std::abs(t.n[d.a - 1] - c.previous[d.a]);
+        case Kind::SumAmplitude:
+            return std::abs(t.sum - c.previousSum);
         case Kind::TailSumAmplitude:
             return std::abs(weightedSum(t, c.table(WeightTable::Tail)) - c.previousTailSum);
         case Kind::OmissionSumAmplitude:
             return std::abs(weightedSum(t, c.table(WeightTable::GlobalOmission)) - c.previousOmissionSum);
-        case Kind::PositionOmission: return c.positionOmission[d.a].of(t.n[d.a - 1]);
+        case Kind::PositionOmission:
+            return c.positionOmission[d.a].of(t.n[d.a - 1]);
         case Kind::SeriesOmission: {
             const auto series = static_cast<DrawSeries>(d.b);
             return c.seriesOmission[d.b].of(seriesValue(series, t, c));

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int32_t kNoSecondNumberSpread = 255;
 
-uint64_t bitOf(int32_t v) { return (v >= 0 && v < kNumberTableSize) ? (uint64_t{1} << v) : 0; }
+uint64_t bitOf(int32_t v) {
+    return (v >= 0 && v < kNumberTableSize) ? (uint64_t{1} << v) : 0;
+}
 
 int32_t tailSum(const int32_t* v, int count) {
     int32_t s = 0;
@@ -94,7 +96,8 @@ void classifyTemperature(HistoryContext& c, const t_s_dm& store, const ColdHotSe
     for (int d = 0, r = c.draws; d < period && r >= 1; ++d, --r) {
         const auto& f = store.Row(r).fields;
         for (int i = 1; i <= c.mainCount; ++i)
-            if (f[i] >= 1 && f[i] <= c.mainTo && f[i] < kNumberTableSize && counts[f[i]] < 255) ++counts[f[i]];
+            if (f[i] >= 1 && f[i] <= c.mainTo && f[i] < kNumberTableSize && counts[f[i]] < 255)
+                ++counts[f[i]];
     }
     c.coldMask = c.warmMask = c.hotMask = 0;
     for (int v = 1; v <= c.mainTo && v < kNumberTableSize; ++v) {

@@ -43,11 +43,11 @@ inline int countBits(uint64_t v) {
 // Omission of a value against a series of earlier draws: the number of draws since the value last
 // occurred, or the length of the series when it never did.
 class OmissionTable {
-public:
+  public:
     void build(const std::vector<int32_t>& series);  // series[0] is draw 1
     int32_t of(int32_t value) const;
 
-private:
+  private:
     int32_t draws_ = 0;
     int32_t low_ = 0;
     std::vector<int32_t> lastIndex_;  // by value − low_; 0 when the value never occurred
@@ -55,8 +55,26 @@ private:
 
 // Per-number tables used by the weighted sums.
 enum class WeightTable : uint8_t {
-    Identity, Tail, Odd, Even, Prime, NotPrime, HighTail, BigHalf, SmallHalf, Zone3Small, Zone3Middle,
-    Zone3Big, Mod3, Mod4, Mod5, Route0, Route1, Route2, GlobalOmission, Count
+    Identity,
+    Tail,
+    Odd,
+    Even,
+    Prime,
+    NotPrime,
+    HighTail,
+    BigHalf,
+    SmallHalf,
+    Zone3Small,
+    Zone3Middle,
+    Zone3Big,
+    Mod3,
+    Mod4,
+    Mod5,
+    Route0,
+    Route1,
+    Route2,
+    GlobalOmission,
+    Count
 };
 
 // The values one draw contributes to the derived series whose omissions the filter reads.
@@ -64,25 +82,25 @@ enum class DrawSeries : uint8_t { Skew, Spread, Average, Sum, TailSum, SumTail, 
 
 // Facts about the draws before the candidate, worked out once per run.
 struct HistoryContext {
-    int draws = 0;        // T, the number of draws before the candidate
-    int mainCount = 6;    // N
+    int draws = 0;      // T, the number of draws before the candidate
+    int mainCount = 6;  // N
     int mainFrom = 1;
     int mainTo = 33;
 
-    std::array<int32_t, kDrawFields> previous{};  // fields of draw T (all 0 when T = 0)
-    uint64_t previousMask = 0;                    // main numbers of draw T (0..63)
+    std::array<int32_t, kDrawFields> previous{};               // fields of draw T (all 0 when T = 0)
+    uint64_t previousMask = 0;                                 // main numbers of draw T (0..63)
     std::array<int32_t, kNumberTableSize> previousDistance{};  // smallest |v − p| over draw T's main numbers
     int32_t previousSum = 0;
     int32_t previousTailSum = 0;
-    int32_t previousOmissionSum = 0;              // z_ylhz of draw T
+    int32_t previousOmissionSum = 0;  // z_ylhz of draw T
 
     uint64_t coldMask = 0, warmMask = 0, hotMask = 0;
     std::array<std::array<int32_t, kNumberTableSize>, static_cast<int>(WeightTable::Count)> weights{};
     std::array<OmissionTable, kMaxTicketNumbers + 1> positionOmission;  // index K = 1..7
     std::array<OmissionTable, static_cast<int>(DrawSeries::Count)> seriesOmission;
-    std::vector<int32_t> zoneBounds3;   // 0, B31, B32, B33
-    int32_t smallBigBound = 16;         // B2
-    int32_t bigCountThreshold = 16;     // (MAX − MIN + 1) div 2
+    std::vector<int32_t> zoneBounds3;  // 0, B31, B32, B33
+    int32_t smallBigBound = 16;        // B2
+    int32_t bigCountThreshold = 16;    // (MAX − MIN + 1) div 2
 
     // Reads rows 1..store.Count() (the store as cut for the run) without moving its cursor.
     void build(const t_s_dm& store, const TypeParams& params, const ZoneBounds& zones,
@@ -96,17 +114,37 @@ struct HistoryContext {
 // One built-in indicator compiled for direct computation.
 struct DirectIndicator {
     enum class Kind : uint8_t {
-        MaskCount, WeightSum, Position, LineSum, LineDiff, SumTail, TailGroups, ConsecutivePairs, Ac,
-        GapKinds, Spread, Average, MaxGap, MinGap, PairRun, LongestRun, Neighbours, Skew,
-        PositionAmplitude, SumAmplitude, TailSumAmplitude, OmissionSumAmplitude, PositionOmission,
+        MaskCount,
+        WeightSum,
+        Position,
+        LineSum,
+        LineDiff,
+        SumTail,
+        TailGroups,
+        ConsecutivePairs,
+        Ac,
+        GapKinds,
+        Spread,
+        Average,
+        MaxGap,
+        MinGap,
+        PairRun,
+        LongestRun,
+        Neighbours,
+        Skew,
+        PositionAmplitude,
+        SumAmplitude,
+        TailSumAmplitude,
+        OmissionSumAmplitude,
+        PositionOmission,
         SeriesOmission
     };
     enum class PairProperty : uint8_t { Odd, Even, Prime, NotPrime };
 
     Kind kind = Kind::MaskCount;
-    uint64_t mask = 0;           // MaskCount: the numbers counted (fixed for the run)
-    int a = 0;                   // Position/amplitude/omission: K; lines: J; WeightSum: table; run: property
-    int b = 0;                   // lines: I; SeriesOmission: the series
+    uint64_t mask = 0;  // MaskCount: the numbers counted (fixed for the run)
+    int a = 0;          // Position/amplitude/omission: K; lines: J; WeightSum: table; run: property
+    int b = 0;          // lines: I; SeriesOmission: the series
 };
 
 // Compiles a code of the condition table (and a few more the formulas use) for direct computation, or

@@ -20,6 +20,8 @@ bool tjlq::stepBack() {
     return true;
 }
 
-std::string undoFileName(int slot) { return "hfset" + std::to_string(slot) + ".zh"; }
+std::string undoFileName(int slot) {
+    return "hfset" + std::to_string(slot) + ".zh";
+}
 
 }  // namespace qorvel

@@ -9,16 +9,20 @@
 #include "engine/formula.h"
 #include "engine/indicator_catalogue.h"
 #include "engine/indicators.h"
+#include "engine/tgs_memo.h"
 #include "text/number_text.h"
 #include "types/workspace.h"
-#include "engine/tgs_memo.h"
 
 namespace qorvel {
 namespace {
 
 // Messages for a bound that holds text but no number.
-std::string notWholeNumber(std::string_view text) { return "'" + std::string(text) + "' 不是有效的整数"; }
-std::string notRealNumber(std::string_view text) { return "'" + std::string(text) + "' 不是有效的实数"; }
+std::string notWholeNumber(std::string_view text) {
+    return "'" + std::string(text) + "' 不是有效的整数";
+}
+std::string notRealNumber(std::string_view text) {
+    return "'" + std::string(text) + "' 不是有效的实数";
+}
 
 std::optional<double> parseReal(std::string_view text) {
     text = trimBlanks(text);
@@ -44,9 +48,12 @@ WholeBounds readWholeBounds(const BoundCriterion& c, const char* missing) {
     }
     const auto from = parseWholeNumber(c.from);
     const auto to = parseWholeNumber(c.to);
-    if (!from) b.error = notWholeNumber(c.from);
-    else if (!to) b.error = notWholeNumber(c.to);
-    else b = {*from, *to, {}};
+    if (!from)
+        b.error = notWholeNumber(c.from);
+    else if (!to)
+        b.error = notWholeNumber(c.to);
+    else
+        b = {*from, *to, {}};
     return b;
 }
 
@@ -64,9 +71,12 @@ RealBounds readRealBounds(const BoundCriterion& c, const char* missing) {
     }
     const auto from = parseReal(c.from);
     const auto to = parseReal(c.to);
-    if (!from) b.error = notRealNumber(c.from);
-    else if (!to) b.error = notRealNumber(c.to);
-    else b = {*from, *to, {}};
+    if (!from)
+        b.error = notRealNumber(c.from);
+    else if (!to)
+        b.error = notRealNumber(c.to);
+    else
+        b = {*from, *to, {}};
     return b;
 }
 
@@ -118,10 +128,12 @@ int lastDrawRow(const t_s_dm& store) {
 
 bool ValueCriteria::anyOn() const {
     if (parityOn || primeOn || tailOn || amplitude.on || range.on || average.on) return true;
-    return std::any_of(remainders.begin(), remainders.end(), [](const RemainderCriterion& r) { return r.on; });
+    return std::any_of(remainders.begin(), remainders.end(),
+                       [](const RemainderCriterion& r) { return r.on; });
 }
 
-ValueSelection::ValueSelection(int lastValue) : flags_(static_cast<std::size_t>(std::max(lastValue, 0)) + 1) {}
+ValueSelection::ValueSelection(int lastValue)
+    : flags_(static_cast<std::size_t>(std::max(lastValue, 0)) + 1) {}
 
 void ValueSelection::begin(int from, int to, const std::vector<int32_t>& preselected) {
     from_ = std::max(from, 0);
@@ -144,7 +156,8 @@ void ValueSelection::chooseNone() {
 }
 
 void ValueSelection::invert() {
-    for (int v = from_; v <= to_; ++v) flags_[static_cast<std::size_t>(v)] = !flags_[static_cast<std::size_t>(v)];
+    for (int v = from_; v <= to_; ++v)
+        flags_[static_cast<std::size_t>(v)] = !flags_[static_cast<std::size_t>(v)];
 }
 
 std::string ValueSelection::chooseByCriteria(const ValueCriteria& criteria, std::optional<int32_t> current) {
@@ -172,10 +185,14 @@ std::vector<int32_t> preselectedValues(const ConditionSet& conditions, int listN
         for (int n = 1; n <= std::min(mainTo, kMaxMainNumber); ++n)
             if (flags[static_cast<std::size_t>(n)]) out.push_back(n);
     };
-    if (listNumber == kPreselectBankers) flagged(conditions.bankers);
-    else if (listNumber == kPreselectCandidates) flagged(conditions.candidates);
-    else if (listNumber == kPreselectSpecialList) out = specialList;
-    else if (const FilterCondition* list = conditions.list(listNumber)) out = list->values;
+    if (listNumber == kPreselectBankers)
+        flagged(conditions.bankers);
+    else if (listNumber == kPreselectCandidates)
+        flagged(conditions.candidates);
+    else if (listNumber == kPreselectSpecialList)
+        out = specialList;
+    else if (const FilterCondition* list = conditions.list(listNumber))
+        out = list->values;
     else if (listNumber >= kFirstCustomId &&
              listNumber - kFirstCustomId < static_cast<int>(conditions.customs.size()))
         out = conditions.customs[static_cast<std::size_t>(listNumber - kFirstCustomId)].values;

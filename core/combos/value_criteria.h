@@ -57,12 +57,12 @@ struct RemainderCriterion {
 
 // The ticked criteria of "按条件选择"; a value is chosen when every ticked criterion holds for it.
 struct ValueCriteria {
-    bool parityOn = false;  // 奇偶
-    bool odd = true;        // 奇数, else 偶数
-    bool primeOn = false;   // 质合
-    bool prime = true;      // 质数 (1 counts as prime), else 合数
+    bool parityOn = false;                                          // 奇偶
+    bool odd = true;                                                // 奇数, else 偶数
+    bool primeOn = false;                                           // 质合
+    bool prime = true;                                              // 质数 (1 counts as prime), else 合数
     std::array<RemainderCriterion, kLastDivisor + 1> remainders{};  // index = divisor k
-    bool tailOn = false;    // 尾数: v mod 10 must occur as a character of tailDigits
+    bool tailOn = false;  // 尾数: v mod 10 must occur as a character of tailDigits
     std::string tailDigits = kAllTailDigits;
     BoundCriterion amplitude;  // 振幅: |v − current| within whole-number bounds
     BoundCriterion range;      // 取值范围: v within whole-number bounds

@@ -13,10 +13,13 @@ int rangeSize(const TypeParams& params) {
     return std::clamp(params.MainTo - params.MainFrom + 1, 0, kDrawFields - 1);
 }
 
-bool validRow(const t_s_dm& store, int row) { return row >= 1 && row <= store.Count(); }
+bool validRow(const t_s_dm& store, int row) {
+    return row >= 1 && row <= store.Count();
+}
 
 std::vector<int> sortedMains(const DrawFields& fields, int mainCount) {
-    std::vector<int> mains(fields.begin() + 1, fields.begin() + 1 + std::clamp(mainCount, 0, kDrawFields - 1));
+    std::vector<int> mains(fields.begin() + 1,
+                           fields.begin() + 1 + std::clamp(mainCount, 0, kDrawFields - 1));
     std::sort(mains.begin(), mains.end());
     return mains;
 }
@@ -27,7 +30,8 @@ void writeMains(DrawFields& fields, const std::vector<int>& mains) {
 
 // The ordering that follows `order` once a draw with these (shuffled) numbers has appeared: the draw's
 // numbers first, in their order, then the rest of the old ordering.
-std::vector<int> afterDraw(const std::vector<int>& order, const std::vector<int>& drawn, const TypeParams& params) {
+std::vector<int> afterDraw(const std::vector<int>& order, const std::vector<int>& drawn,
+                           const TypeParams& params) {
     std::vector<bool> taken(static_cast<std::size_t>(rangeSize(params)) + 1, false);
     std::vector<int> next;
     next.reserve(order.size());

@@ -13,8 +13,8 @@
 
 namespace qorvel {
 
-constexpr int kTransformLevels = 4;   // "变换1" to "变换4"; level 0 is the untransformed data
-constexpr int kDrawShuffle = 3;       // the shuffle applied to each draw's numbers before ranking
+constexpr int kTransformLevels = 4;  // "变换1" to "变换4"; level 0 is the untransformed data
+constexpr int kDrawShuffle = 3;      // the shuffle applied to each draw's numbers before ranking
 
 inline constexpr std::array<const char*, kTransformLevels + 1> kTransformItems{"原始数据", "变换1", "变换2",
                                                                                "变换3", "变换4"};
@@ -40,15 +40,15 @@ int originalNumber(const t_s_dm& mapping, int row, int transformed, const TypePa
 std::string transformCaption(const std::string& typeName, int level);
 
 struct TransformOutcome {
-    std::string error;               // a failed reload of the draw file; nothing changed then
-    std::string caption;             // the main window's caption
-    bool dataUpdateEnabled = true;   // the "数据更新" menu entry
+    std::string error;              // a failed reload of the draw file; nothing changed then
+    std::string caption;            // the main window's caption
+    bool dataUpdateEnabled = true;  // the "数据更新" menu entry
 };
 
 // The transformation state of the run. The level is only believed while the workspace's
 // data-transformed flag is set, so a type change (which clears the flag) also ends the transformation.
 class DataTransform {
-public:
+  public:
     int level(const Workspace& ws) const { return ws.dataTransformed ? level_ : 0; }
 
     // Applies transformation k (0 = back to the draw file's numbers): reloads the history from its file,
@@ -59,7 +59,7 @@ public:
     // The numbers of a ticket for the coming draw in the draw file's terms, ascending.
     std::vector<int> originalCombination(const Workspace& ws, std::vector<int> numbers) const;
 
-private:
+  private:
     int level_ = 0;
 };
 

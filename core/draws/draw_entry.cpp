@@ -66,9 +66,13 @@ std::string numberMask(int count) {
     return "!" + places + ";1;_";
 }
 
-std::string notWholeNumberMessage(std::string_view piece) { return "'" + std::string(piece) + "' 不是有效的整数"; }
+std::string notWholeNumberMessage(std::string_view piece) {
+    return "'" + std::string(piece) + "' 不是有效的整数";
+}
 
-std::string enterSpecialMessage(const std::string& specialLabel) { return "请输入" + specialLabel; }
+std::string enterSpecialMessage(const std::string& specialLabel) {
+    return "请输入" + specialLabel;
+}
 
 NumberListResult parseNumberList(std::string_view text, int count) {
     NumberListResult result;
@@ -120,7 +124,9 @@ EntryOutcome addDrawFromEditors(Workspace& ws, const DrawEditorTexts& texts) {
     return outcome;
 }
 
-bool isDrawRow(const t_s_dm& store, int row) { return row >= 1 && row <= store.Count(); }
+bool isDrawRow(const t_s_dm& store, int row) {
+    return row >= 1 && row <= store.Count();
+}
 
 std::optional<DrawEditorTexts> editorTextsForRow(const Workspace& ws, int row) {
     if (!isDrawRow(ws.MainStore, row)) return std::nullopt;
@@ -190,7 +196,8 @@ std::vector<std::string> maintenanceGridHeader(const Workspace& ws) {
 std::vector<std::string> maintenanceGridRow(const Workspace& ws, int row) {
     if (!isDrawRow(ws.MainStore, row)) return {};
     const DrawFields& f = ws.MainStore.Row(row).fields;
-    std::vector<std::string> cells{f[0] == kForecastIssue ? std::string(kForecastIssueText) : std::to_string(f[0])};
+    std::vector<std::string> cells{f[0] == kForecastIssue ? std::string(kForecastIssueText)
+                                                          : std::to_string(f[0])};
     const int numbers = ws.params.MainCount + effectiveSpecialCount(ws.params);
     for (int i = 1; i <= numbers && i < kDrawFields; ++i) cells.push_back(TwoDigitText(f[i]));
     return cells;

@@ -28,7 +28,8 @@ DrawTextResult parseDrawText(std::string_view text, const TypeParams& params) {
             if (j == i) break;
             auto value = parseWholeNumber(line.substr(i, j - i));
             if (!value) {
-                result.error = "第" + std::to_string(lineNo) + "行不是数字: " + std::string(line.substr(i, j - i));
+                result.error =
+                    "第" + std::to_string(lineNo) + "行不是数字: " + std::string(line.substr(i, j - i));
                 return result;
             }
             if (n < kDrawFields) fields[n] = *value;

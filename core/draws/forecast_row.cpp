@@ -8,7 +8,9 @@ constexpr int kForecastSpecialFiller1 = 1;  // the special numbers written with 
 constexpr int kForecastSpecialFiller2 = 2;
 }  // namespace
 
-std::string selectionCountMessage(int mainCount) { return "选号区红号个数应为" + std::to_string(mainCount) + "个"; }
+std::string selectionCountMessage(int mainCount) {
+    return "选号区红号个数应为" + std::to_string(mainCount) + "个";
+}
 
 std::vector<int> selectedNumbers(const SelectionFlags& selection) {
     std::vector<int> numbers;

@@ -20,7 +20,7 @@ inline constexpr const char* kGraphicalEntryCaption = "添加开奖数据";
 std::string tooFewNumbersMessage(int count);
 
 class GraphicalEntry {
-public:
+  public:
     explicit GraphicalEntry(const TypeParams& params);
 
     // "重置": counter 1, no button selected, every cell empty.
@@ -42,7 +42,7 @@ public:
     // On success the dialog closes (outcome.stored).
     EntryOutcome add(Workspace& ws, std::string_view issueText) const;
 
-private:
+  private:
     void refreshCells();
 
     int mainCount_;

@@ -37,7 +37,9 @@ bool hasRepeatedMainNumber(const TypeParams& params, const DrawFields& draw) {
     return false;
 }
 
-bool isRealDrawIssue(int issue) { return issue > 0 && issue < kCandidateIssue; }
+bool isRealDrawIssue(int issue) {
+    return issue > 0 && issue < kCandidateIssue;
+}
 
 std::string drawNumbersFault(const Workspace& ws, const DrawFields& draw, int specials) {
     if (auto fault = findRangeFault(ws.params, draw, specials)) return rangeFaultMessage(ws, *fault);
@@ -47,7 +49,8 @@ std::string drawNumbersFault(const Workspace& ws, const DrawFields& draw, int sp
 
 int lastRealDrawRow(const t_s_dm& store) {
     int r = store.Count();
-    while (r >= 1 && (store.Row(r).fields[0] == kForecastIssue || store.Row(r).fields[0] == kCandidateIssue)) --r;
+    while (r >= 1 && (store.Row(r).fields[0] == kForecastIssue || store.Row(r).fields[0] == kCandidateIssue))
+        --r;
     return r;
 }
 

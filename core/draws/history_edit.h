@@ -53,11 +53,11 @@ void appendDrawRow(t_s_dm& store, const DrawFields& fields);
 
 // A copy of a store's rows and cursor, taken before a change so a failed save can undo it.
 class StoreSnapshot {
-public:
+  public:
     explicit StoreSnapshot(const t_s_dm& store);
     void restore(t_s_dm& store) const;
 
-private:
+  private:
     std::vector<DrawRecord> rows_;
     int current_ = 0;
 };

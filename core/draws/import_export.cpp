@@ -15,7 +15,7 @@ inline constexpr const char* kNothingImported = "，未导入任何数据";
 
 // Splits text into blank-separated tokens and knows the line each one stands on.
 class TokenReader {
-public:
+  public:
     explicit TokenReader(std::string_view text) : text_(text) {}
 
     // Skips blanks and line ends; false at the end of the text.
@@ -37,7 +37,7 @@ public:
     }
     int line() const { return line_; }
 
-private:
+  private:
     static bool isBlank(char c) { return c == ' ' || c == '\t'; }
     static bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
@@ -71,7 +71,9 @@ std::string lineError(int line, const std::string& what) {
     return "第" + std::to_string(line) + "行: " + what + kNothingImported;
 }
 
-std::string notNumberError(int line, std::string_view token) { return lineError(line, notWholeNumberMessage(token)); }
+std::string notNumberError(int line, std::string_view token) {
+    return lineError(line, notWholeNumberMessage(token));
+}
 
 std::string_view withoutUtf8Mark(std::string_view bytes) {
     constexpr std::string_view mark = "\xEF\xBB\xBF";
@@ -176,7 +178,9 @@ ImportResult importDrawFile(Workspace& ws, const std::filesystem::path& file, Im
     return importDraws(ws, *bytes, mode);
 }
 
-std::string exportSpecialQuestion(const std::string& specialLabel) { return "是否有" + specialLabel + "？"; }
+std::string exportSpecialQuestion(const std::string& specialLabel) {
+    return "是否有" + specialLabel + "？";
+}
 
 std::string exportText(t_s_dm& store, const TypeParams& params, bool withSpecials) {
     const int numbers = params.MainCount + (withSpecials ? effectiveSpecialCount(params) : 0);

@@ -14,7 +14,9 @@ constexpr std::size_t kKeyLength = kDrawLineKeyDigits + 1;  // digits and ":"
 constexpr std::size_t kIssueLength = 7;
 constexpr int kNumberDigits = 2;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The whole number written by the digits of text; nothing when any character is not a digit.
 std::optional<int> digitsValue(std::string_view text) {
@@ -27,7 +29,9 @@ std::optional<int> digitsValue(std::string_view text) {
     return value;
 }
 
-std::string versionTag(std::string_view name) { return std::to_string(kProgramVersion) + std::string(name); }
+std::string versionTag(std::string_view name) {
+    return std::to_string(kProgramVersion) + std::string(name);
+}
 
 }  // namespace
 
@@ -42,7 +46,8 @@ std::string updateDocumentAddress(const SettingsStore* settings, int slot) {
     return std::string(trimBlanks(settings->readText(name).value_or("")));
 }
 
-std::string documentSection(std::string_view document, std::string_view openingTag, std::string_view closingTag) {
+std::string documentSection(std::string_view document, std::string_view openingTag,
+                            std::string_view closingTag) {
     const std::size_t open = document.find(openingTag);
     if (open == std::string_view::npos) return {};
     const std::size_t start = open + openingTag.size();
@@ -90,8 +95,8 @@ std::optional<DrawFields> DrawLineIndex::draw(int n, const TypeParams& params) c
     if (!issue || !isRealDrawIssue(*issue)) return std::nullopt;
     draw[0] = *issue;
     for (int i = 1; i <= numbers && i < kDrawFields; ++i) {
-        auto value = digitsValue(line.substr(kIssueLength + static_cast<std::size_t>((i - 1) * kNumberDigits),
-                                             kNumberDigits));
+        auto value = digitsValue(
+            line.substr(kIssueLength + static_cast<std::size_t>((i - 1) * kNumberDigits), kNumberDigits));
         if (!value) return std::nullopt;
         draw[i] = *value;
     }

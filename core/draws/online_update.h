@@ -14,11 +14,11 @@
 namespace qorvel {
 
 constexpr int kProgramVersion = 20;
-constexpr int kUpdateTimeoutMs = 5000;    // the GET must never hold up start-up for long
-constexpr int kUpdateDocumentSlots = 2;   // only slots 0 and 1 have a document
+constexpr int kUpdateTimeoutMs = 5000;   // the GET must never hold up start-up for long
+constexpr int kUpdateDocumentSlots = 2;  // only slots 0 and 1 have a document
 constexpr int kDrawLineKeyDigits = 7;
-constexpr int kNoticeLifetimeMs = 8000;   // the popup closes itself after this
-constexpr int kNoticeBottomGap = 30;      // pixels between the popup and the bottom of the screen
+constexpr int kNoticeLifetimeMs = 8000;  // the popup closes itself after this
+constexpr int kNoticeBottomGap = 30;     // pixels between the popup and the bottom of the screen
 constexpr int kNoticeExtraLines = 4;
 
 inline constexpr const char* kUpdateWaitNotice = "在线更新中，请稍候.";
@@ -40,7 +40,8 @@ std::string updateDocumentSetting(int slot);
 std::string updateDocumentAddress(const SettingsStore* settings, int slot);
 
 // The text between the first opening tag and the first closing tag after it; empty when either is missing.
-std::string documentSection(std::string_view document, std::string_view openingTag, std::string_view closingTag);
+std::string documentSection(std::string_view document, std::string_view openingTag,
+                            std::string_view closingTag);
 
 struct UpdateSections {
     std::string openPages;      // "打开网页"
@@ -57,13 +58,13 @@ std::string drawLineKey(int n);
 
 // The first occurrence of every draw-line key in a document, found in one pass.
 class DrawLineIndex {
-public:
+  public:
     explicit DrawLineIndex(std::string_view document);
     // The draw of line n; nothing when its key is absent or the line is malformed (a non-digit, a short
     // text, a reserved issue or a number outside its zone's range).
     std::optional<DrawFields> draw(int n, const TypeParams& params) const;
 
-private:
+  private:
     std::string_view document_;
     std::vector<std::pair<int, std::size_t>> firstKey_;  // (n, position), sorted by n
 };

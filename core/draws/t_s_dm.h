@@ -16,7 +16,7 @@ constexpr int kDrawRecordBytes = 204;     // 51 little-endian int32 in the draw 
 constexpr int kForecastIssue = 9999999;   // the row for the coming draw
 constexpr int kCandidateIssue = 9999998;  // the temporary row of a ticket being checked
 constexpr int kDefaultDrawIssue = 2008001;
-constexpr int kRowSlotStep = 1000;        // rows are allocated in steps of this many slots
+constexpr int kRowSlotStep = 1000;  // rows are allocated in steps of this many slots
 
 using DrawFields = std::array<int32_t, kDrawFields>;
 
@@ -28,7 +28,7 @@ struct DrawRecord {
 };
 
 class t_s_dm {
-public:
+  public:
     enum Mode : uint8_t { EditMode = 0, KeyMode = 1, BrowseMode = 2 };
     using MessageHandler = std::function<void(const std::string&)>;
 
@@ -54,9 +54,7 @@ public:
     bool Bof() const { return bof_; }
     bool Eof() const { return eof_; }
 
-    int32_t GetField(int i) const {
-        return (i >= 0 && i < kDrawFields) ? rows_[current_].fields[i] : 0;
-    }
+    int32_t GetField(int i) const { return (i >= 0 && i < kDrawFields) ? rows_[current_].fields[i] : 0; }
     void Edit() { mode_ = EditMode; }
     void SetKey() { mode_ = KeyMode; }
     void SetField(int i, int32_t value);
@@ -96,7 +94,7 @@ public:
     // Serialises rows 1..Count() in file layout.
     std::string fileBytes() const;
 
-private:
+  private:
     void resizeSlots(int n);
 
     std::vector<DrawRecord> rows_;  // element 0 unused

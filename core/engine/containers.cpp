@@ -52,7 +52,9 @@ SortSeqEntry tsortseqlist::get(int k) const {
     return SortSeqEntry{-1, -1.0f, 0};
 }
 
-thash::thash() : keys_(new int32_t[kHashSlots]), states_(new uint8_t[kHashSlots]) { clear(); }
+thash::thash() : keys_(new int32_t[kHashSlots]), states_(new uint8_t[kHashSlots]) {
+    clear();
+}
 
 void thash::clear() {
     std::fill_n(keys_.get(), kHashSlots, -1);

@@ -13,7 +13,7 @@ constexpr int kSeqListCapacity = 2001;
 constexpr int kHashSlots = 1 << 20;
 
 class tseqlist {
-public:
+  public:
     int count() const { return count_; }
     // Appends v; false (and nothing written) when the list already holds its capacity.
     bool add(int32_t v);
@@ -22,7 +22,7 @@ public:
     int32_t get(int k) const { return (k >= 1 && k <= count_) ? values_[k] : -1; }
     bool contains(int32_t v) const;
 
-private:
+  private:
     int32_t values_[kSeqListCapacity + 1] = {};
     int count_ = 0;
 };
@@ -34,7 +34,7 @@ struct SortSeqEntry {
 };
 
 class tsortseqlist {
-public:
+  public:
     int count() const { return count_; }
     // A new entry with id = new count and the given score; its payload keeps what the slot held.
     bool add(float score);
@@ -45,13 +45,13 @@ public:
     // Entry k (1-based); (−1, −1.0, 0) beyond the count.
     SortSeqEntry get(int k) const;
 
-private:
+  private:
     SortSeqEntry entries_[kSeqListCapacity + 1] = {};
     int count_ = 0;
 };
 
 class thash {
-public:
+  public:
     thash();
     void clear();
     // 1 or 2 when key is present (its state), 0 when an empty slot ends the probe, −1 when the table is
@@ -60,7 +60,7 @@ public:
     bool insert(uint32_t start, int32_t key);
     bool mark(uint32_t start, int32_t key);
 
-private:
+  private:
     std::unique_ptr<int32_t[]> keys_;
     std::unique_ptr<uint8_t[]> states_;
 };

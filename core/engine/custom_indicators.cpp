@@ -33,7 +33,8 @@ std::string saveIndicatorLines(const std::filesystem::path& folder, const std::v
     return writeFileAtomically(programPath(folder, kCustomIndicatorFile), joinGbkLines(lines));
 }
 
-DissectionSeries computeDissectionSeries(Workspace& ws, std::string_view expression, const PassProgress& progress) {
+DissectionSeries computeDissectionSeries(Workspace& ws, std::string_view expression,
+                                         const PassProgress& progress) {
     DissectionSeries out;
     t_s_dm& store = ws.MainStore;
     const int count = store.Count();
@@ -60,7 +61,8 @@ DissectionSeries computeDissectionSeries(Workspace& ws, std::string_view express
         out.lowest = std::min(out.lowest, value);
         out.highest = std::max(out.highest, value);
         if (progress && r % kPassProgressRows == 0 && r < count && !progress(r, count)) {
-            for (int k = 1; k <= r; ++k) store.MutableRow(k).value = oldValues[static_cast<std::size_t>(k - 1)];
+            for (int k = 1; k <= r; ++k)
+                store.MutableRow(k).value = oldValues[static_cast<std::size_t>(k - 1)];
             store.SetRecNo(startRow);
             DissectionSeries stopped;
             stopped.stopped = true;

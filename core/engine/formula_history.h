@@ -26,9 +26,9 @@ struct FormulaRowFailure {
 };
 
 struct HistoryValues {
-    std::vector<int32_t> values;               // rows 1..n in order; a failed row holds the value reached
-    std::vector<FormulaRowFailure> failures;   // in row order
-    bool stopped = false;                      // by the progress callback; values and failures are empty
+    std::vector<int32_t> values;              // rows 1..n in order; a failed row holds the value reached
+    std::vector<FormulaRowFailure> failures;  // in row order
+    bool stopped = false;                     // by the progress callback; values and failures are empty
 };
 
 // Evaluates formula with the cursor on every row of ws.MainStore in turn. With stopAtFirstFailure the

@@ -27,10 +27,18 @@ constexpr std::array<uint8_t, 256> makeCharClasses() {
 }
 constexpr std::array<uint8_t, 256> kCharClasses = makeCharClasses();
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isOperator(char c) { return kCharClasses[static_cast<unsigned char>(c)] & kOperatorChar; }
-bool endsName(char c) { return kCharClasses[static_cast<unsigned char>(c)] & kNameEnd; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isOperator(char c) {
+    return kCharClasses[static_cast<unsigned char>(c)] & kOperatorChar;
+}
+bool endsName(char c) {
+    return kCharClasses[static_cast<unsigned char>(c)] & kNameEnd;
+}
 
 // The code an open group pushes for the operator waiting before it: none 0, '+' 1 … '=' 11.
 int32_t operatorCode(char op) {
@@ -42,8 +50,12 @@ char operatorOfCode(int32_t code) {
 }
 
 // Wrapping 32-bit arithmetic without signed overflow.
-int32_t wrap(uint32_t v) { return static_cast<int32_t>(v); }
-int32_t wrappingAbs(int32_t v) { return v < 0 ? wrap(0u - static_cast<uint32_t>(v)) : v; }
+int32_t wrap(uint32_t v) {
+    return static_cast<int32_t>(v);
+}
+int32_t wrappingAbs(int32_t v) {
+    return v < 0 ? wrap(0u - static_cast<uint32_t>(v)) : v;
+}
 
 // A run of decimal digits as a 32-bit value; nothing when it does not fit.
 std::optional<int32_t> digitsValue(std::string_view digits) {
@@ -55,7 +67,18 @@ std::optional<int32_t> digitsValue(std::string_view digits) {
     return static_cast<int32_t>(v);
 }
 
-enum class Function { Max, Min, Mid, Abs, Omission, Amplitude, OmissionAmplitude, Lookup, AmplitudeOmission, If };
+enum class Function {
+    Max,
+    Min,
+    Mid,
+    Abs,
+    Omission,
+    Amplitude,
+    OmissionAmplitude,
+    Lookup,
+    AmplitudeOmission,
+    If
+};
 
 struct FunctionInfo {
     std::string_view name;
@@ -203,13 +226,26 @@ void tgs::run() {
     Step step = startStep();
     while (step != Step::Done) {
         switch (step) {
-            case Step::Number: step = number(); break;
-            case Step::Name: step = name(); break;
-            case Step::Operator: step = operatorStep(); break;
-            case Step::OpenGroup: step = openGroup(); break;
-            case Step::CloseGroup: step = closeGroup(); break;
-            case Step::Offset: step = offset(); break;
-            case Step::Done: break;
+            case Step::Number:
+                step = number();
+                break;
+            case Step::Name:
+                step = name();
+                break;
+            case Step::Operator:
+                step = operatorStep();
+                break;
+            case Step::OpenGroup:
+                step = openGroup();
+                break;
+            case Step::CloseGroup:
+                step = closeGroup();
+                break;
+            case Step::Offset:
+                step = offset();
+                break;
+            case Step::Done:
+                break;
         }
     }
 }
@@ -220,7 +256,9 @@ tgs::Step tgs::fail(std::string text) {
     return Step::Done;
 }
 
-tgs::Step tgs::startStep() { return stepForOperand(text_[0], formula_error::kBadStart); }
+tgs::Step tgs::startStep() {
+    return stepForOperand(text_[0], formula_error::kBadStart);
+}
 
 // What may begin an operand: a digit, a letter, "(" or "["; anything else fails with error.
 tgs::Step tgs::stepForOperand(char c, const char* error) {
@@ -314,7 +352,8 @@ tgs::Step tgs::offset() {
     int64_t magnitude = 0;
     for (char c : digits) {
         magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1) return fail(formula_error::kOutOfRange);
+        if (magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1)
+            return fail(formula_error::kOutOfRange);
     }
     const int64_t n = inner[0] == '-' ? -magnitude : magnitude;
     if (n > std::numeric_limits<int32_t>::max()) return fail(formula_error::kOutOfRange);
@@ -379,11 +418,21 @@ tgs::Step tgs::function(std::string_view functionName) {
             if (values.size() == 2) result = values[0] != 0 ? 0 : values[1];
             break;
         }
-        case Function::Amplitude: result = amplitudeOf(ws_, args.back()); break;
-        case Function::Omission: result = omissionOf(ws_, args.back()); break;
-        case Function::OmissionAmplitude: result = omissionAmplitudeOf(ws_, args.back()); break;
-        case Function::AmplitudeOmission: result = amplitudeOmissionOf(ws_, args.back()); break;
-        case Function::Lookup: result = indicatorValue(ws_, args.back()); break;
+        case Function::Amplitude:
+            result = amplitudeOf(ws_, args.back());
+            break;
+        case Function::Omission:
+            result = omissionOf(ws_, args.back());
+            break;
+        case Function::OmissionAmplitude:
+            result = omissionAmplitudeOf(ws_, args.back());
+            break;
+        case Function::AmplitudeOmission:
+            result = amplitudeOmissionOf(ws_, args.back());
+            break;
+        case Function::Lookup:
+            result = indicatorValue(ws_, args.back());
+            break;
     }
     operand_ = result;
     pos_ = close + 1;
@@ -409,9 +458,15 @@ bool tgs::apply() {
 bool tgs::combine(int32_t left, char op, int32_t right, int32_t& result) {
     const uint32_t l = static_cast<uint32_t>(left), r = static_cast<uint32_t>(right);
     switch (op) {
-        case '+': result = wrap(l + r); return true;
-        case '-': result = wrap(l - r); return true;
-        case '*': result = wrap(l * r); return true;
+        case '+':
+            result = wrap(l + r);
+            return true;
+        case '-':
+            result = wrap(l - r);
+            return true;
+        case '*':
+            result = wrap(l * r);
+            return true;
         case '/':
         case '%':
             if (right == 0) {
@@ -435,12 +490,24 @@ bool tgs::combine(int32_t left, char op, int32_t right, int32_t& result) {
                 result = (left - 1) % right + 1;
             }
             return true;
-        case '&': result = (left != 0 && right != 0) ? 1 : 0; return true;
-        case '#': result = (left != 0 || right != 0) ? 1 : 0; return true;
-        case '>': result = left > right ? 1 : 0; return true;
-        case '<': result = left < right ? 1 : 0; return true;
-        case '=': result = left == right ? 1 : 0; return true;
-        default: result = right; return true;
+        case '&':
+            result = (left != 0 && right != 0) ? 1 : 0;
+            return true;
+        case '#':
+            result = (left != 0 || right != 0) ? 1 : 0;
+            return true;
+        case '>':
+            result = left > right ? 1 : 0;
+            return true;
+        case '<':
+            result = left < right ? 1 : 0;
+            return true;
+        case '=':
+            result = left == right ? 1 : 0;
+            return true;
+        default:
+            result = right;
+            return true;
     }
 }
 

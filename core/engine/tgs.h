@@ -43,7 +43,7 @@ constexpr std::size_t kMaxFormulaLength = 65536;
 const char* formulaTextRefusal(std::string_view text);
 
 class tgs {
-public:
+  public:
     explicit tgs(Workspace& ws) : ws_(ws) {}
 
     // Evaluates the formula at the cursor. On success value holds the result. On failure errorText() holds
@@ -54,7 +54,7 @@ public:
     // The error text of the last failure; a new evaluation does not clear it.
     const std::string& errorText() const { return errorText_; }
 
-private:
+  private:
     enum class Step { Number, Name, Operator, OpenGroup, CloseGroup, Offset, Done };
 
     void run();
@@ -76,14 +76,14 @@ private:
     bool atEnd() const { return pos_ >= text_.size(); }
 
     Workspace& ws_;
-    std::string text_;        // the formula text being evaluated
+    std::string text_;  // the formula text being evaluated
     std::size_t tokenStart_ = 0;
-    std::size_t pos_ = 0;     // current position (0-based)
+    std::size_t pos_ = 0;  // current position (0-based)
     // The draw the evaluation started on. Rows neither move nor change while a formula is evaluated, so
     // its record number finds it again exactly as its issue number would, even in a store whose
     // appended forecast and candidate rows are out of issue order.
     int savedRow_ = 0;
-    char pendingOp_ = 0;      // 0 or one of the operator characters
+    char pendingOp_ = 0;  // 0 or one of the operator characters
     int32_t accumulator_ = 0;
     int32_t operand_ = 0;
     bool offsetFlag_ = false;

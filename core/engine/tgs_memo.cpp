@@ -31,14 +31,17 @@ int forwardReach(std::string_view text) {
         if (p < text.size() && text[p] == '+') ++p;
         int64_t n = 0;
         const std::size_t digits = p;
-        while (p < text.size() && text[p] >= '0' && text[p] <= '9' && n < kEveryRow) n = n * 10 + (text[p++] - '0');
+        while (p < text.size() && text[p] >= '0' && text[p] <= '9' && n < kEveryRow)
+            n = n * 10 + (text[p++] - '0');
         if (p == digits || p >= text.size() || text[p] != ']') return static_cast<int>(kEveryRow);
         reach = std::min(reach + n, kEveryRow);
     }
     return static_cast<int>(reach);
 }
 
-bool readsValueColumn(std::string_view text) { return text.find("test") != std::string_view::npos; }
+bool readsValueColumn(std::string_view text) {
+    return text.find("test") != std::string_view::npos;
+}
 
 // The omission of a series built in row order: for every scanned row its omission and the previous row
 // with the same value, and the last row of every value seen. Rows can be forgotten from the end.
@@ -66,8 +69,10 @@ struct OmissionScan {
     void truncate(int rows) {
         while (scanned > std::max(rows, 0)) {
             const int previous = previousSame.back();
-            if (previous) lastRow[values.back()] = previous;
-            else lastRow.erase(values.back());
+            if (previous)
+                lastRow[values.back()] = previous;
+            else
+                lastRow.erase(values.back());
             values.pop_back();
             previousSame.pop_back();
             omission.pop_back();
@@ -87,10 +92,10 @@ struct TextMemo {
     std::string text;
     int reach = 0;  // rows after a row its value may read (forwardReach)
     bool valueColumn = false;
-    std::vector<RowSlot> rows;          // index = row
-    std::vector<std::string> errors;    // the distinct failure texts of this text
-    OmissionScan omission;              // of the values
-    OmissionScan amplitudeOmission;     // of the amplitudes
+    std::vector<RowSlot> rows;        // index = row
+    std::vector<std::string> errors;  // the distinct failure texts of this text
+    OmissionScan omission;            // of the values
+    OmissionScan amplitudeOmission;   // of the amplitudes
 
     // A changed row also changes the values of the `reach` rows before it.
     void dropFrom(int row) {
@@ -200,9 +205,13 @@ HistoryPass::~HistoryPass() {
     if (memo_) gMemo = previous_;
 }
 
-void HistoryPass::rowsChangedFrom(int row) { active_->dropFrom(std::max(row, 1), false); }
+void HistoryPass::rowsChangedFrom(int row) {
+    active_->dropFrom(std::max(row, 1), false);
+}
 
-void HistoryPass::valueColumnChangedFrom(int row) { active_->dropFrom(std::max(row, 1), true); }
+void HistoryPass::valueColumnChangedFrom(int row) {
+    active_->dropFrom(std::max(row, 1), true);
+}
 
 EvaluationMemoScope::EvaluationMemoScope(const Workspace& ws) : ws_(&ws) {
     if (checkedMemoFor(ws)) return;
@@ -231,7 +240,9 @@ void EvaluationMemoScope::dropAll() {
     if (gMemo) gMemo->dropFrom(0, false);
 }
 
-bool worthMemoizing(std::string_view formula) { return formula.find('(') != std::string_view::npos; }
+bool worthMemoizing(std::string_view formula) {
+    return formula.find('(') != std::string_view::npos;
+}
 
 bool findMemoOutcome(const Workspace& ws, std::string_view formula, int row, MemoOutcome& out) {
     FormulaMemo* memo = checkedMemoFor(ws);

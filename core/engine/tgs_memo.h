@@ -34,7 +34,7 @@ struct TextMemo;
 // Keeps one memo for ws across the evaluations made while it lives. A pass opened while another pass on
 // the same workspace is open shares that pass's memo. Open and use a pass on one thread.
 class HistoryPass {
-public:
+  public:
     explicit HistoryPass(const Workspace& ws);
     ~HistoryPass();
     HistoryPass(const HistoryPass&) = delete;
@@ -45,7 +45,7 @@ public:
     // Only the value column (the name "test") changed, from row `row` on.
     void valueColumnChangedFrom(int row);
 
-private:
+  private:
     std::unique_ptr<FormulaMemo> memo_;  // null when sharing an outer pass's memo
     FormulaMemo* active_ = nullptr;
     FormulaMemo* previous_ = nullptr;
@@ -54,7 +54,7 @@ private:
 // Opened by every outermost evaluation: uses the open pass of ws (after checking it against the store),
 // or a memo of its own, made when a nested text first needs it and kept until the scope ends.
 class EvaluationMemoScope {
-public:
+  public:
     explicit EvaluationMemoScope(const Workspace& ws);
     ~EvaluationMemoScope();
     EvaluationMemoScope(const EvaluationMemoScope&) = delete;
@@ -68,7 +68,7 @@ public:
     FormulaMemo* ownMemo();
     const Workspace* workspace() const { return ws_; }
 
-private:
+  private:
     const Workspace* ws_;
     bool active_ = false;  // false when an open memo of ws serves instead
     std::unique_ptr<FormulaMemo> own_;
@@ -95,19 +95,19 @@ void storeMemoOutcome(const Workspace& ws, std::string_view formula, int row, in
 // memo (a memo of its own when none is open). Reading a row the memo does not hold moves the cursor
 // there and evaluates; every function here returns the cursor before it returns.
 class FormulaSeries {
-public:
+  public:
     FormulaSeries(Workspace& ws, std::string_view text);
     ~FormulaSeries();
     FormulaSeries(const FormulaSeries&) = delete;
     FormulaSeries& operator=(const FormulaSeries&) = delete;
 
-    int32_t valueAt(int row);               // a failed evaluation gives the value it reached
-    int32_t amplitudeAt(int row);           // |X(r) − X(r−1)|, X(0) = 0
+    int32_t valueAt(int row);      // a failed evaluation gives the value it reached
+    int32_t amplitudeAt(int row);  // |X(r) − X(r−1)|, X(0) = 0
     int32_t omissionAt(int row);
     int32_t omissionAmplitudeAt(int row);
-    int32_t amplitudeOmissionAt(int row);   // omission of the amplitude series
+    int32_t amplitudeOmissionAt(int row);  // omission of the amplitude series
 
-private:
+  private:
     int32_t evaluateAt(int row);
 
     Workspace& ws_;

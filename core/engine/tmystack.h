@@ -8,14 +8,14 @@
 namespace qorvel {
 
 class tmystack {
-public:
+  public:
     void clear() { values_.clear(); }
     int count() const { return static_cast<int>(values_.size()); }
     void push(int32_t v) { values_.push_back(v); }
     // The top value, removed; 0 when the stack is empty (callers test count() first).
     int32_t pop();
 
-private:
+  private:
     std::vector<int32_t> values_;
 };
 

@@ -14,7 +14,7 @@ void deleteForecastRows(t_s_dm& store);
 void dropTemporaryLastRow(t_s_dm& store);
 
 class ForecastRowScope {
-public:
+  public:
     explicit ForecastRowScope(t_s_dm& store);
     ~ForecastRowScope();
     ForecastRowScope(const ForecastRowScope&) = delete;
@@ -22,7 +22,7 @@ public:
 
     int row() const { return row_; }  // the forecast row's record number
 
-private:
+  private:
     t_s_dm& store_;
     int32_t cursorIssue_ = 0;
     int row_ = 0;

@@ -8,7 +8,9 @@
 
 namespace qorvel {
 
-std::string FormulaCollection::caption() const { return "已收集公式" + std::to_string(formulas_.size()) + "条"; }
+std::string FormulaCollection::caption() const {
+    return "已收集公式" + std::to_string(formulas_.size()) + "条";
+}
 
 void FormulaCollection::add(std::string_view text) {
     const auto trimmed = trimBlanks(text);
@@ -27,7 +29,9 @@ bool FormulaCollection::remove(int index) {
     return true;
 }
 
-std::string FormulaCollection::save(const std::string& fileName) const { return writeFormulaFile(fileName, formulas_); }
+std::string FormulaCollection::save(const std::string& fileName) const {
+    return writeFormulaFile(fileName, formulas_);
+}
 
 std::string FormulaCollection::load(const std::filesystem::path& path) {
     auto lines = readFormulaFile(path);
@@ -42,7 +46,8 @@ ValueRange rangeForIndicatorItem(Workspace& ws, std::string_view item, ValueRang
     if (!entry) return current;
     lookupIndicator(ws, code);
     auto clampValue = [](int32_t v) { return std::clamp<int32_t>(v, 0, kCustomRangeLast); };
-    return {clampValue(rangeValue(entry->minimum, ws.params)), clampValue(rangeValue(entry->maximum, ws.params))};
+    return {clampValue(rangeValue(entry->minimum, ws.params)),
+            clampValue(rangeValue(entry->maximum, ws.params))};
 }
 
 }  // namespace qorvel

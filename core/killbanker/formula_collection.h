@@ -14,7 +14,7 @@ namespace qorvel {
 inline constexpr const char* kSelectFormulaFirstMessage = "请先选中上面列表要修改的公式项";
 
 class FormulaCollection {
-public:
+  public:
     const std::vector<std::string>& formulas() const { return formulas_; }
     // "已收集公式" + count + "条"
     std::string caption() const;
@@ -32,7 +32,7 @@ public:
     // "载入": the list becomes the file's lines; returns an error text and keeps the list on failure.
     std::string load(const std::filesystem::path& path);
 
-private:
+  private:
     std::vector<std::string> formulas_;
 };
 

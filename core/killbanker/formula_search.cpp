@@ -29,23 +29,24 @@ int32_t wrappingAdd(int32_t a, int32_t b) {
 std::string candidateText(const CandidateShape& shape, const std::vector<int>& coefficients) {
     std::string text = "(";
     for (int i = 1; i <= shape.depth; ++i)
-        text += "(" + std::to_string(coefficients[static_cast<std::size_t>(i - 1)]) + "*[-" + std::to_string(i) +
-                "]" + shape.indicator + ")+";
+        text += "(" + std::to_string(coefficients[static_cast<std::size_t>(i - 1)]) + "*[-" +
+                std::to_string(i) + "]" + shape.indicator + ")+";
     text += std::to_string(coefficients[static_cast<std::size_t>(shape.depth)]) + ")%" +
             std::to_string(shape.hi - shape.lo + 1) + "+" + std::to_string(shape.lo);
     return text;
 }
 
 std::string checkCandidateShape(const CandidateShape& shape) {
-    if (shape.indicator.empty() || shape.indicator.find(' ') != std::string::npos) return kShapeIndicatorMessage;
+    if (shape.indicator.empty() || shape.indicator.find(' ') != std::string::npos)
+        return kShapeIndicatorMessage;
     if (shape.depth < 1 || shape.depth > kMaxSearchDepth) return kShapeDepthMessage;
     // The candidate text writes lo after a "+", so it cannot be negative.
     if (shape.lo < 0 || shape.hi < shape.lo || shape.hi > kMaxShapeValue) return kShapeRangeMessage;
     return {};
 }
 
-std::string SearchDraws::build(Workspace& ws, KillPage page, const std::string& target, const CandidateShape& shape,
-                               int firstIssue, int lastIssue) {
+std::string SearchDraws::build(Workspace& ws, KillPage page, const std::string& target,
+                               const CandidateShape& shape, int firstIssue, int lastIssue) {
     t_s_dm& store = ws.MainStore;
     page_ = page;
     shape_ = shape;
@@ -89,8 +90,8 @@ int32_t SearchDraws::acceleratedValue(int i, const std::vector<int>& coefficient
     return wrappingAdd(sum % (shape_.hi - shape_.lo + 1), shape_.lo);
 }
 
-bool SearchDraws::value(int i, const std::vector<int>& coefficients, const std::string& text, bool accelerated,
-                        tgs& evaluator, t_s_dm& store, int32_t& v) const {
+bool SearchDraws::value(int i, const std::vector<int>& coefficients, const std::string& text,
+                        bool accelerated, tgs& evaluator, t_s_dm& store, int32_t& v) const {
     if (accelerated) {
         v = acceleratedValue(i, coefficients);
         return true;
@@ -131,7 +132,8 @@ std::string FormulaSearch::start(Workspace& ws, const FormulaSearchSettings& set
 
 bool FormulaSearch::testCandidate(const std::vector<int>& coefficients, std::string& error) {
     // The accelerated mode needs the text only for the accepted candidate.
-    const std::string text = settings_.accelerated ? std::string() : candidateText(settings_.shape, coefficients);
+    const std::string text =
+        settings_.accelerated ? std::string() : candidateText(settings_.shape, coefficients);
     int right = 0, tested = 0, run = 0, longest = 0;
     for (int i = 0; i < draws_.count(); ++i) {
         int32_t v = 0;
@@ -170,12 +172,15 @@ SearchStepResult FormulaSearch::step(std::chrono::microseconds budget, long maxC
             accepted_ = result.accepted = true;
             break;
         }
-    } while ((maxCandidates < 0 || result.candidates < maxCandidates) && std::chrono::steady_clock::now() < until);
+    } while ((maxCandidates < 0 || result.candidates < maxCandidates) &&
+             std::chrono::steady_clock::now() < until);
     ws_->MainStore.SetRecNo(cursor);
     return result;
 }
 
-std::string FormulaSearch::longestWrongText() const { return "实际最大连错：" + std::to_string(longestWrong_); }
+std::string FormulaSearch::longestWrongText() const {
+    return "实际最大连错：" + std::to_string(longestWrong_);
+}
 
 void defaultSearchRange(const t_s_dm& store, int& firstIssue, int& lastIssue) {
     firstIssue = lastIssue = 0;

@@ -16,9 +16,9 @@
 
 namespace qorvel {
 
-constexpr int kMaxCoefficient = 99;   // every coefficient is drawn from 0..99
-constexpr int kMaxSearchDepth = 100;  // the most earlier draws a candidate reads
-constexpr int kDefaultSearchSpan = 50; // the default range starts this many draws before the last
+constexpr int kMaxCoefficient = 99;     // every coefficient is drawn from 0..99
+constexpr int kMaxSearchDepth = 100;    // the most earlier draws a candidate reads
+constexpr int kDefaultSearchSpan = 50;  // the default range starts this many draws before the last
 // One step tests candidates for about this long, so the window stays responsive.
 constexpr std::chrono::milliseconds kSearchStepBudget{8};
 
@@ -39,7 +39,7 @@ std::string checkCandidateShape(const CandidateShape& shape);
 // The draws of a search range, with what the page tests at each and the indicator's values for the
 // accelerated mode. Built once per search; the store must not change while it is in use.
 class SearchDraws {
-public:
+  public:
     // Resolves the range: from the draw with firstIssue on while the issue does not exceed lastIssue.
     // Returns an error text when firstIssue is not a draw of the store. The custom page's target is
     // evaluated at every draw of the range (a failure counts as −1).
@@ -60,7 +60,7 @@ public:
     bool value(int i, const std::vector<int>& coefficients, const std::string& text, bool accelerated,
                tgs& evaluator, t_s_dm& store, int32_t& v) const;
 
-private:
+  private:
     KillPage page_ = KillPage::MainKill;
     CandidateShape shape_;
     int firstRow_ = 1;
@@ -71,11 +71,11 @@ private:
 
 // Random coefficient lists from one generator seeded once for a whole search.
 class CoefficientSource {
-public:
+  public:
     explicit CoefficientSource(uint32_t seed) : random_(seed) {}
     std::vector<int> next(int depth);
 
-private:
+  private:
     std::mt19937 random_;
 };
 
@@ -97,13 +97,13 @@ struct FormulaSearchSettings {
 };
 
 struct SearchStepResult {
-    int candidates = 0;   // tested in this step
+    int candidates = 0;  // tested in this step
     bool accepted = false;
-    std::string error;    // "公式有误:" + the last evaluation failure of this step, empty when none
+    std::string error;  // "公式有误:" + the last evaluation failure of this step, empty when none
 };
 
 class FormulaSearch {
-public:
+  public:
     // Prepares a search; returns an error text when the settings cannot be searched. The caller removes a
     // forecast or candidate row from the store first (dropTemporaryLastRow).
     std::string start(Workspace& ws, const FormulaSearchSettings& settings);
@@ -121,7 +121,7 @@ public:
     // "实际最大连错：" + the accepted candidate's longest wrong run.
     std::string longestWrongText() const;
 
-private:
+  private:
     // Tests one candidate; true when accepted. error receives an evaluation failure.
     bool testCandidate(const std::vector<int>& coefficients, std::string& error);
 

@@ -39,7 +39,8 @@ bool FormulaSet::setFormula(int scheme, int index, std::string text) {
 
 std::vector<std::string> FormulaSet::schemeFormulas(int scheme, int count) const {
     std::vector<std::string> out;
-    for (int i = 1; i <= std::min(count, kind.capacity) && inSet(*this, scheme, i); ++i) out.push_back(formula(scheme, i));
+    for (int i = 1; i <= std::min(count, kind.capacity) && inSet(*this, scheme, i); ++i)
+        out.push_back(formula(scheme, i));
     return out;
 }
 

@@ -93,8 +93,9 @@ struct CustomKillSet {
     std::string target;
     int from = 0;
     int to = 9;
-    FormulaSet set{{"selfsh", kCustomKillCapacity}, std::vector<std::string>(
-                       kSchemesPerFormulaSet * kCustomKillCapacity, std::string(kDefaultSetFormula))};
+    FormulaSet set{{"selfsh", kCustomKillCapacity},
+                   std::vector<std::string>(kSchemesPerFormulaSet* kCustomKillCapacity,
+                                            std::string(kDefaultSetFormula))};
 };
 
 // Reads a custom kill file. A file of several records takes the last one; a last record cut short keeps

@@ -67,7 +67,8 @@ std::vector<std::pair<int32_t, int>> rowValueFrequencies(const KillGrid& grid, i
     std::map<int32_t, int> counts;
     for (int32_t v : grid.formulaValues[static_cast<std::size_t>(row)]) ++counts[v];
     table.assign(counts.begin(), counts.end());
-    std::stable_sort(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::stable_sort(table.begin(), table.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     return table;
 }
 
@@ -75,7 +76,8 @@ std::vector<std::string> formulasByRate(const KillGrid& grid, const std::vector<
     return reordered(formulas, grid.rightCounts);
 }
 
-std::vector<std::string> formulasByDrawnValue(const KillGrid& grid, const std::vector<std::string>& formulas) {
+std::vector<std::string> formulasByDrawnValue(const KillGrid& grid,
+                                              const std::vector<std::string>& formulas) {
     std::vector<int> drawn(static_cast<std::size_t>(grid.formulaCount), 0);
     for (int r = 1; r <= grid.drawCount; ++r) {
         const auto& values = grid.formulaValues[static_cast<std::size_t>(r)];

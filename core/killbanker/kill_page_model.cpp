@@ -13,14 +13,18 @@ constexpr int32_t kHighestDrawIssue = 9999989;  // issues above it belong to tem
 KillPageModel::KillPageModel(Workspace& ws, KillPage page, FormulaSet* set)
     : ws_(ws), page_(page), set_(set), count_(killPageInfo(page).defaultCount) {}
 
-void KillPageModel::setScheme(int scheme) { scheme_ = std::clamp(scheme, 1, kSchemesPerFormulaSet); }
+void KillPageModel::setScheme(int scheme) {
+    scheme_ = std::clamp(scheme, 1, kSchemesPerFormulaSet);
+}
 
 void KillPageModel::setFormulaCount(int count) {
     count_ = std::clamp(count, 1, info().capacity);
     index_ = 1;
 }
 
-void KillPageModel::setIndex(int index) { index_ = std::clamp(index, 1, count_); }
+void KillPageModel::setIndex(int index) {
+    index_ = std::clamp(index, 1, count_);
+}
 
 std::vector<int> KillPageModel::startIssues() const {
     std::vector<int> issues;

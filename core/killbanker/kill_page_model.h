@@ -14,7 +14,7 @@
 namespace qorvel {
 
 class KillPageModel {
-public:
+  public:
     // The five number pages edit a set held by the caller (reloaded at every type change); the custom
     // page holds its own set, loaded from a "*.scs" file.
     KillPageModel(Workspace& ws, KillPage page, FormulaSet* set = nullptr);
@@ -70,7 +70,7 @@ public:
     bool hasCustomSet() const { return !customPath_.empty(); }
     const std::filesystem::path& customSetPath() const { return customPath_; }
 
-private:
+  private:
     FormulaSet* editableSet();
     const FormulaSet* set() const;
     std::string saveSet();

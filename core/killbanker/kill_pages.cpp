@@ -29,7 +29,9 @@ std::string rightAligned3(int32_t v) {
 
 }  // namespace
 
-const KillPageInfo& killPageInfo(KillPage page) { return kPages[static_cast<std::size_t>(page)]; }
+const KillPageInfo& killPageInfo(KillPage page) {
+    return kPages[static_cast<std::size_t>(page)];
+}
 
 std::optional<KillPage> killPageFromCode(std::string_view code) {
     for (const auto& info : kPages)
@@ -37,7 +39,8 @@ std::optional<KillPage> killPageFromCode(std::string_view code) {
     return std::nullopt;
 }
 
-DrawTestValues drawTestValues(KillPage page, const TypeParams& params, const DrawRecord& row, int32_t target) {
+DrawTestValues drawTestValues(KillPage page, const TypeParams& params, const DrawRecord& row,
+                              int32_t target) {
     DrawTestValues d;
     const auto& f = row.fields;
     const int mainCount = std::clamp(params.MainCount, 0, kDrawFields - 1);
@@ -91,7 +94,8 @@ std::string formulaErrorMessage(int index, const std::string& error) {
     return "第" + std::to_string(index) + "条公式有误：" + error;
 }
 
-std::vector<int32_t> orderedListValues(const std::vector<int32_t>& values, int lo, int hi, ListDisplay display) {
+std::vector<int32_t> orderedListValues(const std::vector<int32_t>& values, int lo, int hi,
+                                       ListDisplay display) {
     std::vector<int32_t> distinct;
     for (int32_t v : values)
         if (v >= lo && v <= hi) distinct.push_back(v);
@@ -118,7 +122,8 @@ std::vector<int32_t> orderedListValues(const std::vector<int32_t>& values, int l
     return ordered;
 }
 
-std::string valueListText(const std::vector<int32_t>& values, int lo, int hi, ListDisplay display, bool custom) {
+std::string valueListText(const std::vector<int32_t>& values, int lo, int hi, ListDisplay display,
+                          bool custom) {
     std::string text;
     for (int32_t v : orderedListValues(values, lo, hi, display)) {
         if (custom) {

@@ -19,7 +19,8 @@ enum class KillPage { MainKill, SpecialKill, MainBanker, SpecialBanker, TailKill
 enum class ListDisplay { Regular = 0, FrequencyAscending = 1, FrequencyDescending = 2 };
 
 // The three captions of the list display choice, in the order of ListDisplay.
-constexpr std::array<std::string_view, 3> kListDisplayCaptions{"常规显示", "按频率从低到高", "按频率从高到低"};
+constexpr std::array<std::string_view, 3> kListDisplayCaptions{"常规显示", "按频率从低到高",
+                                                               "按频率从高到低"};
 
 struct KillPageInfo {
     KillPage page;
@@ -35,10 +36,10 @@ const KillPageInfo& killPageInfo(KillPage page);
 // The page whose code is given ("hmsh", "lmsh", "hmtd", "fqtd", "hmsw", "selfsh").
 std::optional<KillPage> killPageFromCode(std::string_view code);
 
-constexpr int kListMaxValue = 49;        // list columns of the number pages hold 1..49
-constexpr int kTailListMaxValue = 9;     // the tail page lists 0..9
-constexpr int kCustomListMaxValue = 999; // the custom page lists 0..999
-constexpr int kTextSearchValues = 100;   // only values 0..99 can be found by the two-digit text search
+constexpr int kListMaxValue = 49;         // list columns of the number pages hold 1..49
+constexpr int kTailListMaxValue = 9;      // the tail page lists 0..9
+constexpr int kCustomListMaxValue = 999;  // the custom page lists 0..999
+constexpr int kTextSearchValues = 100;    // only values 0..99 can be found by the two-digit text search
 
 // What one draw offers the formulas of a page: the text of the tested numbers (grid column 2), the
 // target value of the custom page, and which values 0..99 the text search finds there.
@@ -46,7 +47,8 @@ struct DrawTestValues {
     std::string numbersText;
     int32_t target = -1;
     std::bitset<kTextSearchValues> found;
-    std::vector<int32_t> values;  // the tested numbers (tails on the tail page; the target on the custom page)
+    std::vector<int32_t>
+        values;  // the tested numbers (tails on the tail page; the target on the custom page)
 };
 
 // The tested values of the draw at store row r. The custom page's target value is passed in.
@@ -64,10 +66,12 @@ std::string formulaErrorMessage(int index, const std::string& error);
 // " " + two-digit text), or by how many formulas gave each value with a frequency display (two-digit text
 // and a space each, equal frequencies by value). The custom page writes every value right-aligned in three
 // characters followed by a space.
-std::string valueListText(const std::vector<int32_t>& values, int lo, int hi, ListDisplay display, bool custom);
+std::string valueListText(const std::vector<int32_t>& values, int lo, int hi, ListDisplay display,
+                          bool custom);
 
 // The values of valueListText in the order it writes them.
-std::vector<int32_t> orderedListValues(const std::vector<int32_t>& values, int lo, int hi, ListDisplay display);
+std::vector<int32_t> orderedListValues(const std::vector<int32_t>& values, int lo, int hi,
+                                       ListDisplay display);
 
 // A success rate c·100/n rounded half up to one decimal, without a trailing ".0" ("100", "0", "6.3").
 std::string successRateText(int right, int tested);

@@ -32,7 +32,8 @@ std::vector<std::string> headerTexts(const KillRunRequest& request) {
         h.push_back("杀错的公式个数");
         h.push_back("杀错的公式序号");
     } else if (killPageInfo(page).banker) {
-        for (const char* t : {"提胆列表", "胆对的公式个数", "胆对的公式序号", "胆对的号码个数", "胆对的号码"}) h.push_back(t);
+        for (const char* t : {"提胆列表", "胆对的公式个数", "胆对的公式序号", "胆对的号码个数", "胆对的号码"})
+            h.push_back(t);
     } else {
         for (const char* t : {"杀号列表", "杀错的公式个数", "杀错的公式序号"}) h.push_back(t);
         if (page == KillPage::MainKill)
@@ -43,7 +44,7 @@ std::vector<std::string> headerTexts(const KillRunRequest& request) {
 
 void listRange(KillPage page, int& lo, int& hi) {
     lo = page == KillPage::TailKill || page == KillPage::CustomKill ? 0 : 1;
-    hi = page == KillPage::TailKill ? kTailListMaxValue
+    hi = page == KillPage::TailKill     ? kTailListMaxValue
          : page == KillPage::CustomKill ? kCustomListMaxValue
                                         : kListMaxValue;
 }
@@ -80,7 +81,9 @@ void writeCountColumns(KillGrid& g, int r, const std::vector<bool>& right, const
         concerned.push_back(values[static_cast<std::size_t>(j - 1)]);
     }
     const int c = g.listColumn + 1;
-    auto set = [&](int column, std::string text) { g.at(r, column) = {std::move(text), KillCellRole::Count}; };
+    auto set = [&](int column, std::string text) {
+        g.at(r, column) = {std::move(text), KillCellRole::Count};
+    };
     const bool allRight = banker ? static_cast<int>(indices.size()) == k : indices.empty();
     set(c, std::to_string(indices.size()));
     if (allRight) return;
@@ -104,14 +107,14 @@ int positionOfIssue(const t_s_dm& store, int issue) {
 }
 
 class KillRunner {
-public:
+  public:
     KillRunner(Workspace& ws, const KillRunRequest& request, KillGrid& grid)
         : ws_(ws), request_(request), g_(grid), evaluator_(ws) {}
 
     // False when the progress callback stopped the run.
     bool run(int startRow, int forecastRow);
 
-private:
+  private:
     void evaluateRow();
     void writeRow(int r, bool forecast);
     void writeDrawCells(int r, const DrawRecord& record, int32_t target);
@@ -177,8 +180,8 @@ void KillRunner::writeForecastCells(int r) {
     const bool custom = request_.page == KillPage::CustomKill;
     g_.at(r, 1) = {kForecastRowCaption, KillCellRole::Issue};
     for (std::size_t j = 0; j < values_.size(); ++j)
-        g_.at(r, g_.firstFormulaColumn + static_cast<int>(j)) = {formulaCellText(custom, failed_[j], values_[j]),
-                                                                 KillCellRole::FormulaOther};
+        g_.at(r, g_.firstFormulaColumn + static_cast<int>(j)) = {
+            formulaCellText(custom, failed_[j], values_[j]), KillCellRole::FormulaOther};
 }
 
 void KillRunner::writeRow(int r, bool forecast) {
@@ -187,7 +190,8 @@ void KillRunner::writeRow(int r, bool forecast) {
     const DrawRecord& record = store.Row(store.RecNo());
     // The custom page's target is read on draw rows only; a failure counts as −1.
     int32_t target = -1;
-    if (page == KillPage::CustomKill && !forecast && !evaluator_.evaluate(request_.target, target)) target = -1;
+    if (page == KillPage::CustomKill && !forecast && !evaluator_.evaluate(request_.target, target))
+        target = -1;
     evaluateRow();
 
     g_.rowKinds[static_cast<std::size_t>(r)] = forecast ? KillRowKind::Forecast : KillRowKind::Draw;
@@ -207,7 +211,8 @@ bool KillRunner::run(int startRow, int forecastRow) {
     const auto& formulas = request_.formulas;
     sameAs_.resize(formulas.size());
     for (std::size_t j = 0; j < formulas.size(); ++j)
-        sameAs_[j] = static_cast<std::size_t>(std::find(formulas.begin(), formulas.end(), formulas[j]) - formulas.begin());
+        sameAs_[j] = static_cast<std::size_t>(std::find(formulas.begin(), formulas.end(), formulas[j]) -
+                                              formulas.begin());
     values_.assign(formulas.size(), 0);
     failed_.assign(formulas.size(), false);
     errors_.assign(formulas.size(), {});
@@ -225,7 +230,8 @@ bool KillRunner::run(int startRow, int forecastRow) {
 
 void fillHeaderRow(KillGrid& g, int r, const std::vector<std::string>& headers) {
     g.rowKinds[static_cast<std::size_t>(r)] = KillRowKind::Header;
-    for (int c = 0; c < g.columns; ++c) g.at(r, c) = {headers[static_cast<std::size_t>(c)], KillCellRole::Header};
+    for (int c = 0; c < g.columns; ++c)
+        g.at(r, c) = {headers[static_cast<std::size_t>(c)], KillCellRole::Header};
 }
 
 void fillRateRow(KillGrid& g) {
@@ -233,8 +239,9 @@ void fillRateRow(KillGrid& g) {
     g.rowKinds[static_cast<std::size_t>(r)] = KillRowKind::Rate;
     g.at(r, 1) = {kRateRowCaption, KillCellRole::Issue};
     for (int j = 0; j < g.formulaCount; ++j)
-        g.at(r, g.firstFormulaColumn + j) = {successRateText(g.rightCounts[static_cast<std::size_t>(j)], g.drawCount),
-                                             KillCellRole::FormulaOther};
+        g.at(r, g.firstFormulaColumn + j) = {
+            successRateText(g.rightCounts[static_cast<std::size_t>(j)], g.drawCount),
+            KillCellRole::FormulaOther};
 }
 
 }  // namespace
@@ -307,7 +314,8 @@ KillCellColours killCellColours(const KillGrid& grid, int row, int column, bool 
     if (selectedRow) c.background = kKillSelectedBackground;
     const bool formula = column >= grid.firstFormulaColumn && column < grid.listColumn;
     if (formula) {
-        c.text = grid.at(row, column).role == KillCellRole::FormulaRight ? kKillRightText : kKillOtherFormulaText;
+        c.text =
+            grid.at(row, column).role == KillCellRole::FormulaRight ? kKillRightText : kKillOtherFormulaText;
     } else if (column == 0) {
         c.text = kKillOrderText;
     } else if (column == 1) {
@@ -380,6 +388,8 @@ std::string killDataFilter(KillPage page) {
     return killPageInfo(page).banker ? "定胆数据文件(*.txt)|*.txt" : "杀号数据文件(*.txt)|*.txt";
 }
 
-std::string killDataTitle(KillPage page) { return killPageInfo(page).banker ? "保存定胆数据" : "保存杀号数据"; }
+std::string killDataTitle(KillPage page) {
+    return killPageInfo(page).banker ? "保存定胆数据" : "保存杀号数据";
+}
 
 }  // namespace qorvel

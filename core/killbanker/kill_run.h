@@ -15,7 +15,17 @@ namespace qorvel {
 
 // What a cell shows, so the page can pick its colours: the order column (blue), the issue column, the
 // numbers column (red), formula cells that were right or not, the list column (drawn numbers red).
-enum class KillCellRole : uint8_t { Header, Order, Issue, Numbers, Target, FormulaRight, FormulaOther, List, Count };
+enum class KillCellRole : uint8_t {
+    Header,
+    Order,
+    Issue,
+    Numbers,
+    Target,
+    FormulaRight,
+    FormulaOther,
+    List,
+    Count
+};
 
 // The kind of a grid row, which decides its background.
 enum class KillRowKind : uint8_t { Header, Draw, Forecast, Rate };
@@ -63,13 +73,13 @@ struct KillRunRequest {
     std::vector<std::string> formulas;  // the k formulas in use, 1..k
     int startIssue = 0;                 // 0 starts at the first draw
     ListDisplay display = ListDisplay::Regular;
-    std::string target;                 // custom page: the target indicator formula
+    std::string target;  // custom page: the target indicator formula
     // Called after every row 1 .. n + 1; returning false stops the run, which then changes nothing.
     std::function<bool(int row, int rows)> progress;
 };
 
 struct KillRunResult {
-    std::string error;  // the run was refused (nothing changed); empty otherwise
+    std::string error;     // the run was refused (nothing changed); empty otherwise
     bool stopped = false;  // stopped through the progress callback: no grid, nothing changed
     KillGrid grid;
 };

@@ -67,7 +67,8 @@ void SchemeGenerator::accept(std::string text, int longest) {
     if (acceptedCount() >= settings_.formulaCount) finished_ = true;
 }
 
-SchemeGenerator::Verdict SchemeGenerator::testCandidate(const std::vector<int>& coefficients, std::string& error) {
+SchemeGenerator::Verdict SchemeGenerator::testCandidate(const std::vector<int>& coefficients,
+                                                        std::string& error) {
     const std::string text = candidateText(settings_.shape, coefficients);
     touchedFirst_.clear();
     touchedCount_.clear();

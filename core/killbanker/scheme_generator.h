@@ -11,7 +11,7 @@
 
 namespace qorvel {
 
-constexpr int kNoWrongFormula = 9999;   // per-draw first wrong formula: none yet
+constexpr int kNoWrongFormula = 9999;  // per-draw first wrong formula: none yet
 constexpr int kMaxGeneratedFormulas = 100;
 
 inline constexpr const char* kGeneratorCaption = "优化方案";
@@ -37,24 +37,24 @@ struct GeneratorSettings {
     bool randomOnly = false;  // "随机生成": store random candidates without testing them
     double rateFrom = 80;
     double rateTo = 100;
-    int formulaCount = 5;     // T
+    int formulaCount = 5;               // T
     bool limitFormulaWrongRun = false;  // "方案中公式允许最大连错<="
     int maxFormulaWrongRun = 3;
-    SchemeLimit schemeWrongRun{false, 3, 5};    // "方案允许最大连错<="
-    SchemeLimit lastWrongRun{false, 1, 5};      // "方案中公式最后连错的期数>="
-    SchemeLimit wrongPerDraw{false, 1, 5};      // "每一期同时发生错误的公式数<="
+    SchemeLimit schemeWrongRun{false, 3, 5};  // "方案允许最大连错<="
+    SchemeLimit lastWrongRun{false, 1, 5};    // "方案中公式最后连错的期数>="
+    SchemeLimit wrongPerDraw{false, 1, 5};    // "每一期同时发生错误的公式数<="
     uint32_t seed = 0;
 };
 
 struct GeneratorStepResult {
-    int candidates = 0;   // made in this step
-    int accepted = 0;     // of them accepted
+    int candidates = 0;  // made in this step
+    int accepted = 0;    // of them accepted
     bool finished = false;
-    std::string error;    // "公式有误:" + the failure that stopped the run
+    std::string error;  // "公式有误:" + the failure that stopped the run
 };
 
 class SchemeGenerator {
-public:
+  public:
     // Prepares a run; returns an error text when the settings cannot be run. The caller removes a forecast
     // or candidate row from the store first (dropTemporaryLastRow).
     std::string start(Workspace& ws, const GeneratorSettings& settings);
@@ -77,7 +77,7 @@ public:
     const std::vector<int>& firstWrong() const { return firstWrong_; }
     const std::vector<int>& wrongCounts() const { return wrongCount_; }
 
-private:
+  private:
     enum class Verdict { Accepted, Rejected, Failed };
     Verdict testCandidate(const std::vector<int>& coefficients, std::string& error);
     bool rejectedAt(int i, int longest) const;

@@ -19,12 +19,14 @@ constexpr const char* kNoIssueMessage = "期号不存在: ";
 constexpr int kSchemeNames = 10;
 
 // The distinct values of the scheme's first k formulas at the cursor, within the type's range.
-std::vector<int32_t> schemeValues(tgs& evaluator, const SynthesisRequest& request, int scheme, int lo, int hi) {
+std::vector<int32_t> schemeValues(tgs& evaluator, const SynthesisRequest& request, int scheme, int lo,
+                                  int hi) {
     std::vector<int32_t> values;
     for (const auto& formula : request.set->schemeFormulas(scheme, request.formulaCount)) {
         int32_t v = 0;
         if (!evaluator.evaluate(formula, v)) v = -1;
-        if (v >= lo && v <= hi && std::find(values.begin(), values.end(), v) == values.end()) values.push_back(v);
+        if (v >= lo && v <= hi && std::find(values.begin(), values.end(), v) == values.end())
+            values.push_back(v);
     }
     return values;
 }
@@ -33,7 +35,8 @@ std::vector<int32_t> schemeValues(tgs& evaluator, const SynthesisRequest& reques
 // special numbers likewise.
 std::string drawNumbersText(const TypeParams& params, const DrawRecord& row) {
     std::string text;
-    for (int i = 1; i <= params.MainCount; ++i) text += TwoDigitText(row.fields[static_cast<std::size_t>(i)]) + " ";
+    for (int i = 1; i <= params.MainCount; ++i)
+        text += TwoDigitText(row.fields[static_cast<std::size_t>(i)]) + " ";
     text += "-";
     for (int i = 1; i <= params.SpecialCount; ++i)
         text += TwoDigitText(row.fields[static_cast<std::size_t>(params.MainCount + i)]) + " ";
@@ -45,7 +48,8 @@ std::string checkRequest(const Workspace& ws, const SynthesisRequest& request) {
     if (request.schemes.empty()) return kNoSchemeMessage;
     for (int scheme : request.schemes)
         if (scheme < 1 || scheme > kSchemesPerFormulaSet) return kBadSchemeMessage + std::to_string(scheme);
-    if (request.formulaCount < 1 || request.formulaCount > request.set->kind.capacity) return kBadCountMessage;
+    if (request.formulaCount < 1 || request.formulaCount > request.set->kind.capacity)
+        return kBadCountMessage;
     int draws = ws.MainStore.Count();
     while (draws >= 1 && ws.MainStore.Row(draws).fields[0] == kForecastIssue) --draws;
     if (draws < 1) return kNoDrawsMessage;
@@ -79,10 +83,14 @@ SchemeLists listsAtCursor(Workspace& ws, tgs& evaluator, const SynthesisRequest&
 
 KillPage synthesisPage(SynthesisType type) {
     switch (type) {
-        case SynthesisType::MainKill: return KillPage::MainKill;
-        case SynthesisType::SpecialKill: return KillPage::SpecialKill;
-        case SynthesisType::MainBanker: return KillPage::MainBanker;
-        case SynthesisType::CustomKill: return KillPage::CustomKill;
+        case SynthesisType::MainKill:
+            return KillPage::MainKill;
+        case SynthesisType::SpecialKill:
+            return KillPage::SpecialKill;
+        case SynthesisType::MainBanker:
+            return KillPage::MainBanker;
+        case SynthesisType::CustomKill:
+            return KillPage::CustomKill;
     }
     return KillPage::MainKill;
 }
@@ -146,7 +154,8 @@ SynthesisResult combineSchemes(Workspace& ws, const SynthesisRequest& request) {
         }
         const SchemeLists lists = listsAtCursor(ws, evaluator, request);
         for (std::size_t s = 0; s < lists.schemes.size(); ++s)
-            g.at(r, 3 + static_cast<int>(s)) = valueListText(lists.schemes[s], lo, hi, request.display, custom);
+            g.at(r, 3 + static_cast<int>(s)) =
+                valueListText(lists.schemes[s], lo, hi, request.display, custom);
         g.at(r, g.columns - 1) = valueListText(lists.all, lo, hi, request.display, custom);
         if (isForecast) result.combined = orderedListValues(lists.all, lo, hi, request.display);
     }

@@ -16,7 +16,8 @@
 namespace qorvel {
 
 enum class SynthesisType { MainKill = 0, SpecialKill = 1, MainBanker = 2, CustomKill = 3 };
-constexpr std::array<std::string_view, 4> kSynthesisTypeCaptions{"红码杀号", "蓝码杀号", "红码提胆", "自定义杀号"};
+constexpr std::array<std::string_view, 4> kSynthesisTypeCaptions{"红码杀号", "蓝码杀号", "红码提胆",
+                                                                 "自定义杀号"};
 
 inline constexpr const char* kNeedCustomTypeMessage = "请先在方案类型中选择自定义杀号";
 inline constexpr const char* kNeedCustomSetMessage =
@@ -31,11 +32,12 @@ void synthesisRange(SynthesisType type, const TypeParams& params, int& lo, int& 
 
 struct SynthesisRequest {
     SynthesisType type = SynthesisType::MainKill;
-    const FormulaSet* set = nullptr;  // the type's formula set (the custom set's formulas for the custom type)
-    std::string target;               // custom type: the target indicator formula
-    std::vector<int> schemes;         // the schemes in use, 1..10
-    int formulaCount = 10;            // k: the first k formulas of every scheme
-    int startIssue = 0;               // 0 starts at the first draw
+    const FormulaSet* set =
+        nullptr;               // the type's formula set (the custom set's formulas for the custom type)
+    std::string target;        // custom type: the target indicator formula
+    std::vector<int> schemes;  // the schemes in use, 1..10
+    int formulaCount = 10;     // k: the first k formulas of every scheme
+    int startIssue = 0;        // 0 starts at the first draw
     ListDisplay display = ListDisplay::Regular;
 };
 
@@ -45,10 +47,12 @@ struct TextGrid {
     int columns = 0;
     std::vector<std::string> cells;
     const std::string& at(int r, int c) const {
-        return cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c)];
+        return cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) +
+                     static_cast<std::size_t>(c)];
     }
     std::string& at(int r, int c) {
-        return cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c)];
+        return cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) +
+                     static_cast<std::size_t>(c)];
     }
 };
 
@@ -65,8 +69,9 @@ SynthesisResult combineSchemes(Workspace& ws, const SynthesisRequest& request);
 struct ComparisonResult {
     std::string error;
     std::string drawText;  // the "开奖号：" field
-    int32_t targetValue = -1;  // custom type: the target's value at the chosen draw (−1 for the forecast or a failure)
-    TextGrid grid;         // header row, one row per scheme in use, then "方案组合"
+    int32_t targetValue =
+        -1;         // custom type: the target's value at the chosen draw (−1 for the forecast or a failure)
+    TextGrid grid;  // header row, one row per scheme in use, then "方案组合"
     std::vector<int32_t> combined;
 };
 
@@ -75,7 +80,7 @@ ComparisonResult compareSchemes(Workspace& ws, const SynthesisRequest& request, 
 
 // The schemes of the settings dialog: names "方案1" .. "方案10" in use at first.
 class SchemeUseList {
-public:
+  public:
     SchemeUseList();
     const std::vector<std::string>& inUse() const { return inUse_; }
     const std::vector<std::string>& usable() const { return usable_; }
@@ -86,7 +91,7 @@ public:
     // The scheme numbers of the names in use.
     std::vector<int> schemes() const;
 
-private:
+  private:
     std::vector<std::string> inUse_;
     std::vector<std::string> usable_;
 };

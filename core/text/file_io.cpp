@@ -13,7 +13,6 @@ constexpr std::size_t kReadChunkBytes = 1 << 16;
 
 }  // namespace
 
-
 std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return std::nullopt;

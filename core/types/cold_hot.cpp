@@ -12,9 +12,12 @@ struct NamedDefault {
 };
 
 constexpr NamedDefault kColdHotValues[] = {
-    {"qs", &ColdHotSettings::qs},     {"coldcs", &ColdHotSettings::coldcs},
-    {"hotcs", &ColdHotSettings::hotcs}, {"f_qs", &ColdHotSettings::f_qs},
-    {"f_coldcs", &ColdHotSettings::f_coldcs}, {"f_hotcs", &ColdHotSettings::f_hotcs},
+    {"qs", &ColdHotSettings::qs},
+    {"coldcs", &ColdHotSettings::coldcs},
+    {"hotcs", &ColdHotSettings::hotcs},
+    {"f_qs", &ColdHotSettings::f_qs},
+    {"f_coldcs", &ColdHotSettings::f_coldcs},
+    {"f_hotcs", &ColdHotSettings::f_hotcs},
 };
 
 // Counts appearances of the numbers in fields firstField..lastField over at most period draws back from
@@ -66,7 +69,8 @@ ColdHotSettings readColdHotSettings(SettingsStore& store) {
 
 void writeColdHotSettings(SettingsStore& store, const ColdHotSettings& s, bool mainZone) {
     const int first = mainZone ? 0 : 3;
-    for (int i = first; i < first + 3; ++i) store.writeInt(kColdHotValues[i].name, s.*(kColdHotValues[i].field));
+    for (int i = first; i < first + 3; ++i)
+        store.writeInt(kColdHotValues[i].name, s.*(kColdHotValues[i].field));
 }
 
 void classifyColdHot(t_s_dm& store, const TypeParams& params, const ColdHotSettings& s, int issue,

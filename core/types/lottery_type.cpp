@@ -18,7 +18,9 @@ std::string getText(std::string_view rec, std::size_t offset) {
     return gbkToUtf8(rec.substr(offset + 1, len));
 }
 
-uint8_t byteAt(std::string_view rec, std::size_t offset) { return static_cast<uint8_t>(rec[offset]); }
+uint8_t byteAt(std::string_view rec, std::size_t offset) {
+    return static_cast<uint8_t>(rec[offset]);
+}
 
 }  // namespace
 
@@ -77,7 +79,8 @@ std::string loadLotteryTypes(const std::filesystem::path& file, LotteryTypeTable
     if (!bytes) return "无法读取文件 " + file.string();
     std::size_t records = std::min<std::size_t>(bytes->size() / kTypeRecordBytes, kTypeSlots);
     for (std::size_t n = 0; n < records; ++n)
-        table.slots[n] = decodeTypeRecord(std::string_view(*bytes).substr(n * kTypeRecordBytes, kTypeRecordBytes));
+        table.slots[n] =
+            decodeTypeRecord(std::string_view(*bytes).substr(n * kTypeRecordBytes, kTypeRecordBytes));
     if (records > 0) table.StartType = static_cast<uint8_t>((*bytes)[0]);
     return {};
 }

@@ -9,7 +9,7 @@
 namespace qorvel {
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual std::optional<int> readInt(const std::string& name) const = 0;
     virtual void writeInt(const std::string& name, int value) = 0;
@@ -18,13 +18,13 @@ public:
 };
 
 class MemorySettingsStore : public SettingsStore {
-public:
+  public:
     std::optional<int> readInt(const std::string& name) const override;
     void writeInt(const std::string& name, int value) override { ints_[name] = value; }
     std::optional<std::string> readText(const std::string& name) const override;
     void writeText(const std::string& name, const std::string& value) override { texts_[name] = value; }
 
-private:
+  private:
     std::map<std::string, int> ints_;
     std::map<std::string, std::string> texts_;
 };

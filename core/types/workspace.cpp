@@ -25,7 +25,9 @@ std::filesystem::path Workspace::file(std::string_view relative) const {
     return programPath(ProgramFolder, relative);
 }
 
-std::string Workspace::loadTypes() { return loadLotteryTypes(file("database\\cps.typ"), types); }
+std::string Workspace::loadTypes() {
+    return loadLotteryTypes(file("database\\cps.typ"), types);
+}
 
 void Workspace::applyCurrentType(bool forTypeChange) {
     params = typeParamsFrom(types.slots[CurrentType], forTypeChange);

@@ -20,7 +20,8 @@ bool positionsMatch(const DrawRecord& draw, const AssociationFilter& filter, con
         if (v == kAnyValue) continue;
         if (filter.anyMainPosition && params.MainCount >= k) {
             bool found = false;
-            for (int i = 1; i <= params.MainCount; ++i) found = found || draw.fields[static_cast<std::size_t>(i)] == v;
+            for (int i = 1; i <= params.MainCount; ++i)
+                found = found || draw.fields[static_cast<std::size_t>(i)] == v;
             if (!found) return false;
         } else if (k > width || draw.fields[static_cast<std::size_t>(k)] != v) {
             return false;
@@ -63,7 +64,8 @@ std::vector<std::string> AssociationTable::cells(int row) const {
     return out;
 }
 
-AssociationTable buildAssociationTable(Workspace& ws, const AssociationFilter& filter, const PassProgress& progress) {
+AssociationTable buildAssociationTable(Workspace& ws, const AssociationFilter& filter,
+                                       const PassProgress& progress) {
     AssociationTable table;
     const TypeParams& params = ws.params;
     table.width = params.MainCount + params.SpecialCount;
@@ -100,8 +102,8 @@ AssociationTable buildAssociationTable(Workspace& ws, const AssociationFilter& f
         for (std::size_t k = 0; k < formulas.size() && matches; ++k) {
             const std::optional<int32_t> value = evaluated(evaluator, formulas[k]);
             const AssociationIndicator& indicator = filter.indicators[k];
-            matches = value && (!indicator.restricted ||
-                                std::binary_search(indicator.allowed.begin(), indicator.allowed.end(), *value));
+            matches = value && (!indicator.restricted || std::binary_search(indicator.allowed.begin(),
+                                                                            indicator.allowed.end(), *value));
             current.values.push_back(value);
         }
         if (!matches) continue;
@@ -123,14 +125,16 @@ std::string associationCountText(const AssociationTable& table) {
            std::to_string(table.withNext) + "条";
 }
 
-std::vector<std::string> associationExportLines(const AssociationTable& table, int mainCount, bool withSpecial) {
+std::vector<std::string> associationExportLines(const AssociationTable& table, int mainCount,
+                                                bool withSpecial) {
     std::vector<std::string> lines;
     for (const AssociationRow& row : table.rows) {
         if (!row.next) break;
         const AssociationSide& next = *row.next;
         std::string line = std::to_string(next.issue) + " ";
-        const std::size_t numbers = withSpecial ? next.numbers.size()
-                                                : std::min(next.numbers.size(), static_cast<std::size_t>(mainCount));
+        const std::size_t numbers = withSpecial
+                                        ? next.numbers.size()
+                                        : std::min(next.numbers.size(), static_cast<std::size_t>(mainCount));
         for (std::size_t i = 0; i < numbers; ++i) line += TwoDigitText(next.numbers[i]) + " ";
         lines.push_back(std::move(line));
     }

@@ -45,11 +45,11 @@ struct AssociationRow {
 };
 
 struct AssociationTable {
-    int width = 0;       // W: main plus special numbers
-    int indicators = 0;  // M: indicators in use
+    int width = 0;                    // W: main plus special numbers
+    int indicators = 0;               // M: indicators in use
     std::vector<std::string> header;  // 2H captions, H = W + M + 1
     std::vector<AssociationRow> rows;
-    int withNext = 0;  // rows that have a following draw
+    int withNext = 0;      // rows that have a following draw
     bool stopped = false;  // by the progress callback: nothing else is set
 
     int half() const { return width + indicators + 1; }
@@ -69,7 +69,8 @@ std::string associationCountText(const AssociationTable& table);
 
 // The export "导出下期系列开奖数据": one line per row with a following draw — its issue and its numbers, the
 // special ones too when withSpecial, each followed by one blank.
-std::vector<std::string> associationExportLines(const AssociationTable& table, int mainCount, bool withSpecial);
+std::vector<std::string> associationExportLines(const AssociationTable& table, int mainCount,
+                                                bool withSpecial);
 
 // The series of table column `column` (not an issue column) for the dissection: the values of the rows of
 // that half, oldest first, labelled with their own issues; the title is the column's caption. Rows whose

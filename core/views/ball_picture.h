@@ -15,7 +15,9 @@ inline constexpr int kBallPictureTiles = 9;                                    /
 inline constexpr int kBallMaskTile = 9;                                        // the mask of strips 2 and 4
 
 // True for the strips that carry a mask tile after the pictures (2 and 4).
-constexpr bool ballStripHasMask(int strip) { return strip == 2 || strip == 4; }
+constexpr bool ballStripHasMask(int strip) {
+    return strip == 2 || strip == 4;
+}
 
 // Styles 1 and 3 copy tile `tile` of strip 1 or 3 stretched over the whole rectangle. Styles 2 and 4 draw
 // strip 2 or 4 into the largest square centred in the rectangle: first the mask tile ORed onto the

@@ -29,12 +29,12 @@ int legendEntry(DrawSurface& s, const Rect& square, Colour colour, const char* c
 
 void paintLegend(DrawSurface& s, int height, const Font& font) {
     const int top = height - kLegendTopAboveBottom, bottom = height - kLegendBottomAboveBottom;
-    const int end = legendEntry(s, {kAppearanceLegendLeft, top, kAppearanceLegendRight, bottom}, kAppearanceBarColour,
-                                kAppearanceLegend, font);
+    const int end = legendEntry(s, {kAppearanceLegendLeft, top, kAppearanceLegendRight, bottom},
+                                kAppearanceBarColour, kAppearanceLegend, font);
     // The second square keeps its place unless the first caption is wider than the gap before it.
     const int left = std::max(kOmissionLegendLeft, end + 2 * kLegendTextGap);
-    legendEntry(s, {left, top, left + (kOmissionLegendRight - kOmissionLegendLeft), bottom}, kOmissionBarColour,
-                kOmissionLegend, font);
+    legendEntry(s, {left, top, left + (kOmissionLegendRight - kOmissionLegendLeft), bottom},
+                kOmissionBarColour, kOmissionLegend, font);
 }
 
 void paintAxes(DrawSurface& s, const BarChartLayout& c, const Font& font) {
@@ -60,7 +60,8 @@ void paintBars(DrawSurface& s, const BarChartLayout& c) {
     Font font = chartFont(kValueFontSize);
     for (const ChartBar& bar : c.bars) {
         const Colour colour = bar.appearance ? kAppearanceBarColour : kOmissionBarColour;
-        if (bar.right > bar.left && bar.bottom > bar.top) s.fill({bar.left, bar.top, bar.right, bar.bottom}, colour);
+        if (bar.right > bar.left && bar.bottom > bar.top)
+            s.fill({bar.left, bar.top, bar.right, bar.bottom}, colour);
         font.colour = colour;
         const std::string value = std::to_string(bar.value);
         const TextSize t = s.measureText(value, font);

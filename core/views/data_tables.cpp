@@ -129,7 +129,10 @@ std::vector<Column> tableOneColumns() {
     auto prime = [](int n) { return isPrime(n); };
     auto composite = [](int n) { return !isPrime(n); };
     return {
-        {"跨度", [](const RowContext& x) { return std::to_string(x.mains.empty() ? 0 : x.mains.back() - x.mains.front()); }},
+        {"跨度",
+         [](const RowContext& x) {
+             return std::to_string(x.mains.empty() ? 0 : x.mains.back() - x.mains.front());
+         }},
         {"尾组个数", code("z_wzgs")},
         {"连号组数", code("z_lmzs")},
         {"重复号数", code("z_cmgs")},
@@ -157,7 +160,8 @@ std::vector<Column> tableOneColumns() {
 std::vector<Column> tableTwoColumns() {
     std::vector<Column> columns;
     columns.push_back({"小大比", [](const RowContext& x) {
-                           const int bound = x.ws.zones.forCount(2).size() > 1 ? x.ws.zones.forCount(2)[1] : 0;
+                           const int bound =
+                               x.ws.zones.forCount(2).size() > 1 ? x.ws.zones.forCount(2)[1] : 0;
                            return split([bound](int n) { return n <= bound; })(x);
                        }});
     for (int k = 0; k < 3; ++k)
@@ -184,7 +188,9 @@ void addTemperatureColumns(std::vector<Column>& columns, const std::string& pref
         return special ? specialTemperatureRule(x.ws.params, x.ws.coldHot)
                        : mainTemperatureRule(x.ws.params, x.ws.coldHot);
     };
-    auto drawn = [special](const RowContext& x) -> const std::vector<int>& { return special ? x.specials : x.mains; };
+    auto drawn = [special](const RowContext& x) -> const std::vector<int>& {
+        return special ? x.specials : x.mains;
+    };
     // The classification that stood before this draw: at the previous draw, the first draw by itself.
     auto before = [rule](const RowContext& x) {
         return temperaturesAt(*x.c.store, rule(x), std::max(x.r - 1, 1));
@@ -192,17 +198,18 @@ void addTemperatureColumns(std::vector<Column>& columns, const std::string& pref
     auto ofKind = [before, drawn](Temperature kind) {
         return [=](const RowContext& x) {
             const auto t = before(x);
-            return numbersFollowedBy(numbersWhere(drawn(x), [&](int n) {
-                                         return n >= 1 && n < static_cast<int>(t.size()) && t[n] == kind;
-                                     }),
-                                     kListEnd);
+            return numbersFollowedBy(
+                numbersWhere(drawn(x),
+                             [&](int n) { return n >= 1 && n < static_cast<int>(t.size()) && t[n] == kind; }),
+                kListEnd);
         };
     };
     columns.push_back({prefix + "冷温热比", [before, drawn](const RowContext& x) {
                            const auto t = before(x);
                            std::vector<int> counts(3, 0);  // cold, warm, hot
                            for (int n : drawn(x))
-                               if (n >= 1 && n < static_cast<int>(t.size())) ++counts[2 - static_cast<int>(t[n])];
+                               if (n >= 1 && n < static_cast<int>(t.size()))
+                                   ++counts[2 - static_cast<int>(t[n])];
                            return ratioText(counts);
                        }});
     columns.push_back({prefix + "本期开奖冷号", ofKind(Temperature::Cold)});
@@ -226,7 +233,6 @@ std::vector<Column> tableThreeColumns(const Workspace& ws) {
     return columns;
 }
 
-
 }  // namespace
 
 std::vector<std::string> numberCaptions(const Workspace& ws) {
@@ -234,7 +240,8 @@ std::vector<std::string> numberCaptions(const Workspace& ws) {
     for (int i = 1; i <= ws.params.MainCount; ++i) captions.push_back(ws.MainLabel() + std::to_string(i));
     if (ws.params.SpecialCount == 1) captions.push_back(ws.SpecialLabel());
     if (ws.params.SpecialCount > 1)
-        for (int i = 1; i <= ws.params.SpecialCount; ++i) captions.push_back(ws.SpecialLabel() + std::to_string(i));
+        for (int i = 1; i <= ws.params.SpecialCount; ++i)
+            captions.push_back(ws.SpecialLabel() + std::to_string(i));
     return captions;
 }
 

@@ -19,14 +19,16 @@ Colour averageColour(int spanIndex) {
 
 // The frame comes from the coordinate chart of the series itself; without the regular line that chart is
 // drawn on a scratch bitmap only to place the axes, which are then drawn alone.
-void drawAverageChart(DrawSurface& surface, int width, int height, tcoordinate& axes, const AverageChartInput& in) {
+void drawAverageChart(DrawSurface& surface, int width, int height, tcoordinate& axes,
+                      const AverageChartInput& in) {
     if (!in.series || !in.issues || in.series->empty()) return;
     const int count = static_cast<int>(in.series->size());
     const int first = std::clamp(in.first, 1, count);
     const int last = std::min(count, first + in.draws - 1);
     std::vector<SeriesPoint> points;
     for (int i = first; i <= last; ++i)
-        points.push_back({(*in.issues)[static_cast<std::size_t>(i - 1)], (*in.series)[static_cast<std::size_t>(i - 1)]});
+        points.push_back(
+            {(*in.issues)[static_cast<std::size_t>(i - 1)], (*in.series)[static_cast<std::size_t>(i - 1)]});
     if (in.regular) {
         axes.ChartPair(surface, height, width, in.yMax, in.yMin, in.title, kPairFull, points, first);
     } else {

@@ -22,12 +22,13 @@ struct AverageChartInput {
     int first = 1;   // 1-based first draw of the window
     int draws = 36;  // window length
     int32_t yMin = 0, yMax = 1;
-    bool regular = true;                          // 常规线
+    bool regular = true;                             // 常规线
     std::array<bool, kAverageSpans.size()> spans{};  // which averages are drawn
     std::string title;
 };
 
 Colour averageColour(int spanIndex);
-void drawAverageChart(DrawSurface& surface, int width, int height, tcoordinate& axes, const AverageChartInput& in);
+void drawAverageChart(DrawSurface& surface, int width, int height, tcoordinate& axes,
+                      const AverageChartInput& in);
 
 }  // namespace qorvel

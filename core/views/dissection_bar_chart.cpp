@@ -22,10 +22,12 @@ constexpr int kLegendGap = 16;
 constexpr int kTitleFontSize = 10;
 constexpr int kValueFontSize = 8;
 constexpr int kGroupedValueFontSize = 7;  // several bars share a slot
-constexpr double kGroupShare = 0.8;   // of a slot's width taken by its bars
-constexpr int kWidestBar = 70;        // so two categories do not become two walls
+constexpr double kGroupShare = 0.8;       // of a slot's width taken by its bars
+constexpr int kWidestBar = 70;            // so two categories do not become two walls
 
-int roundPixel(double x) { return static_cast<int>(std::floor(x + 0.5)); }
+int roundPixel(double x) {
+    return static_cast<int>(std::floor(x + 0.5));
+}
 
 Font chartFont(int size = kDefaultFontSize, Colour colour = kBlack, bool bold = false) {
     Font f;
@@ -56,7 +58,8 @@ void centredText(DrawSurface& s, int centreX, int top, const std::string& text, 
 
 // A label wider than its slot goes on two lines, broken before its first "<" (the zone captions) or in
 // the middle of its characters.
-std::vector<std::string> labelLines(DrawSurface& s, const std::string& label, int slotWidth, const Font& font) {
+std::vector<std::string> labelLines(DrawSurface& s, const std::string& label, int slotWidth,
+                                    const Font& font) {
     if (s.measureText(label, font).width <= slotWidth) return {label};
     std::size_t cut = label.find('<');
     if (cut == std::string::npos || cut == 0) {
@@ -176,7 +179,8 @@ BarChartGeometry layoutDissectionBars(const BarChartModel& model, int width, int
 void paintDissectionBars(DrawSurface& surface, const BarChartModel& model, int width, int height) {
     surface.fill({0, 0, width, height}, kWhite);
     const BarChartGeometry g = layoutDissectionBars(model, width, height);
-    if (!model.title.empty()) centredText(surface, width / 2, kTitleTop, model.title, chartFont(kTitleFontSize, kBlack, true));
+    if (!model.title.empty())
+        centredText(surface, width / 2, kTitleTop, model.title, chartFont(kTitleFontSize, kBlack, true));
     paintAxes(surface, model, g);
     paintBars(surface, model, g);
     paintSlotLabels(surface, model, g);

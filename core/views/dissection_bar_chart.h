@@ -29,7 +29,7 @@ struct BarSlot {
 
 struct BarChartModel {
     std::string title, xCaption, yCaption;
-    std::string tickSuffix;  // appended to the tick labels ("%")
+    std::string tickSuffix;   // appended to the tick labels ("%")
     bool wholeValues = true;  // counts: whole tick steps
     std::vector<BarSeries> series;
     std::vector<BarSlot> slots;
@@ -37,9 +37,9 @@ struct BarChartModel {
 
 // Where everything goes, for a picture of width × height.
 struct BarChartGeometry {
-    Rect plot;                  // the origin is (plot.left, plot.bottom)
-    double step = 1;            // value per tick
-    int ticks = 1;              // the axis ends at ticks × step
+    Rect plot;        // the origin is (plot.left, plot.bottom)
+    double step = 1;  // value per tick
+    int ticks = 1;    // the axis ends at ticks × step
     std::vector<int> slotCentre;
     struct Bar {
         int slot = 0, series = 0;

@@ -12,10 +12,10 @@ namespace {
 
 constexpr int kMargin = 10;
 constexpr int kLabelGap = 6;
-constexpr int kBandValues = 5;      // value rows are banded in fives for reading across
+constexpr int kBandValues = 5;  // value rows are banded in fives for reading across
 constexpr int kPointRadius = 2;
-constexpr int kBallStyle = 2;       // the 46-pixel masked strip
-constexpr int kSquareStyle = 1;     // the opaque strip
+constexpr int kBallStyle = 2;    // the 46-pixel masked strip
+constexpr int kSquareStyle = 1;  // the opaque strip
 constexpr int kMarkTile = 0;
 constexpr const char* kValueAxisCaption = "取值";
 constexpr const char* kIssueAxisCaption = "期号";
@@ -24,9 +24,13 @@ constexpr const char* kSampleIssue = "2006001";
 constexpr Colour kCellLine = rgbColour(205, 214, 226);
 constexpr Colour kJoinLine = rgbColour(40, 40, 40);
 
-Colour colourOf(RgbColour c) { return rgbColour(c.r, c.g, c.b); }
+Colour colourOf(RgbColour c) {
+    return rgbColour(c.r, c.g, c.b);
+}
 
-int rowsOf(DistributionBounds b) { return std::max(1, b.max - b.min + 1); }
+int rowsOf(DistributionBounds b) {
+    return std::max(1, b.max - b.min + 1);
+}
 
 // The smallest of 1, 2, 5, 10, 20, 50, … at least `need`, so labels fall on round steps.
 int roundStep(int need) {
@@ -43,7 +47,9 @@ int gridY(const DistributionGeometry& g, int k) {
     return g.grid.top + static_cast<int>(static_cast<int64_t>(k) * g.grid.height() / rowsOf(g.bounds));
 }
 
-Point centreOf(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+Point centreOf(const Rect& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
 
 void drawCells(DrawSurface& s, const DistributionGeometry& g) {
     const int rows = rowsOf(g.bounds);
@@ -57,7 +63,8 @@ void drawCells(DrawSurface& s, const DistributionGeometry& g) {
     if (g.grid.height() / rows >= 3)
         for (int k = 1; k < rows; ++k) s.line({g.grid.left, gridY(g, k)}, {g.grid.right, gridY(g, k)}, pen);
     if (g.grid.width() / std::max(1, g.columns) >= 3)
-        for (int c = 1; c < g.columns; ++c) s.line({gridX(g, c), g.grid.top}, {gridX(g, c), g.grid.bottom}, pen);
+        for (int c = 1; c < g.columns; ++c)
+            s.line({gridX(g, c), g.grid.top}, {gridX(g, c), g.grid.bottom}, pen);
 }
 
 void drawValueLabels(DrawSurface& s, const DistributionGeometry& g) {
@@ -71,11 +78,12 @@ void drawValueLabels(DrawSurface& s, const DistributionGeometry& g) {
         const Rect cell = g.cellOf(0, v);
         const std::string text = std::to_string(v);
         const TextSize size = s.measureText(text, font);
-        s.text({g.grid.left - kLabelGap - size.width, (cell.top + cell.bottom - size.height) / 2}, text, font);
+        s.text({g.grid.left - kLabelGap - size.width, (cell.top + cell.bottom - size.height) / 2}, text,
+               font);
     }
     const TextSize caption = s.measureText(kValueAxisCaption, font);
-    s.text({std::max(0, g.grid.left - kLabelGap - caption.width), g.grid.top - caption.height - 2}, kValueAxisCaption,
-           font);
+    s.text({std::max(0, g.grid.left - kLabelGap - caption.width), g.grid.top - caption.height - 2},
+           kValueAxisCaption, font);
 }
 
 void drawIssueLabels(DrawSurface& s, const DistributionGeometry& g, const std::vector<SeriesPoint>& points) {
@@ -88,13 +96,15 @@ void drawIssueLabels(DrawSurface& s, const DistributionGeometry& g, const std::v
         const bool forecast = points[static_cast<std::size_t>(c)].issue == kTrendForecastIssue;
         // The newest draw is always labelled; labels before it keep their spacing from it.
         if ((count - 1 - c) % step != 0 && !forecast) continue;
-        const std::string text = forecast ? kForecastCaption : std::to_string(points[static_cast<std::size_t>(c)].issue);
+        const std::string text =
+            forecast ? kForecastCaption : std::to_string(points[static_cast<std::size_t>(c)].issue);
         const TextSize size = s.measureText(text, font);
         const int centre = (gridX(g, c) + gridX(g, c + 1)) / 2;
         s.text({std::max(0, centre - size.width / 2), g.grid.bottom + 4}, text, font);
     }
     const TextSize caption = s.measureText(kIssueAxisCaption, font);
-    s.text({std::max(0, g.grid.left - kLabelGap - caption.width), g.grid.bottom + 4}, kIssueAxisCaption, font);
+    s.text({std::max(0, g.grid.left - kLabelGap - caption.width), g.grid.bottom + 4}, kIssueAxisCaption,
+           font);
 }
 
 void drawMarkText(DrawSurface& s, const Rect& cell, int32_t value) {
@@ -104,7 +114,8 @@ void drawMarkText(DrawSurface& s, const Rect& cell, int32_t value) {
     const TextSize size = s.measureText(text, font);
     // Text is left off marks too small to hold it.
     if (size.width > cell.width() - 2 || size.height > cell.height()) return;
-    s.text({cell.left + (cell.width() - size.width) / 2, cell.top + (cell.height() - size.height) / 2}, text, font);
+    s.text({cell.left + (cell.width() - size.width) / 2, cell.top + (cell.height() - size.height) / 2}, text,
+           font);
 }
 
 }  // namespace
@@ -141,7 +152,8 @@ DistributionGeometry distributionGeometry(DrawSurface& surface, int width, int h
     const int textHeight = surface.measureText(kSampleIssue, font).height;
     int labelWidth = surface.measureText(kValueAxisCaption, font).width;
     labelWidth = std::max(labelWidth, surface.measureText(kIssueAxisCaption, font).width);
-    for (int32_t v : {bounds.min, bounds.max}) labelWidth = std::max(labelWidth, surface.measureText(std::to_string(v), font).width);
+    for (int32_t v : {bounds.min, bounds.max})
+        labelWidth = std::max(labelWidth, surface.measureText(std::to_string(v), font).width);
     // The newest issue is centred under the last column and may reach past the grid by half its width.
     const int issueWidth = surface.measureText(kSampleIssue, font).width;
     DistributionGeometry g;
@@ -154,7 +166,8 @@ DistributionGeometry distributionGeometry(DrawSurface& surface, int width, int h
     return g;
 }
 
-void drawDistributionPicture(DrawSurface& surface, int width, int height, const DistributionPicture& picture) {
+void drawDistributionPicture(DrawSurface& surface, int width, int height,
+                             const DistributionPicture& picture) {
     surface.fill({0, 0, width, height}, kWhite);
     const int columns = static_cast<int>(picture.points.size());
     if (columns == 0 || picture.bounds.min > picture.bounds.max) return;
@@ -165,16 +178,18 @@ void drawDistributionPicture(DrawSurface& surface, int width, int height, const 
     drawCells(surface, g);
     for (int c = 0; c < columns; ++c)
         if (picture.points[static_cast<std::size_t>(c)].issue == kTrendForecastIssue)
-            surface.rectangle({gridX(g, c), g.grid.top, gridX(g, c + 1) + 1, g.grid.bottom}, Pen{kRed, 1, PenStyle::Dot},
-                              Brush{kWhite, true});
-    surface.rectangle({g.grid.left, g.grid.top, g.grid.right + 1, g.grid.bottom + 1}, Pen{kBlack, 1, PenStyle::Solid},
-                      Brush{kWhite, true});
+            surface.rectangle({gridX(g, c), g.grid.top, gridX(g, c + 1) + 1, g.grid.bottom},
+                              Pen{kRed, 1, PenStyle::Dot}, Brush{kWhite, true});
+    surface.rectangle({g.grid.left, g.grid.top, g.grid.right + 1, g.grid.bottom + 1},
+                      Pen{kBlack, 1, PenStyle::Solid}, Brush{kWhite, true});
     drawValueLabels(surface, g);
     drawIssueLabels(surface, g, picture.points);
 
     std::vector<Rect> cells;
-    for (int c = 0; c < columns; ++c) cells.push_back(g.cellOf(c, picture.points[static_cast<std::size_t>(c)].value));
-    const bool joined = picture.style == DistributionStyle::JoinedBalls || picture.style == DistributionStyle::Line;
+    for (int c = 0; c < columns; ++c)
+        cells.push_back(g.cellOf(c, picture.points[static_cast<std::size_t>(c)].value));
+    const bool joined =
+        picture.style == DistributionStyle::JoinedBalls || picture.style == DistributionStyle::Line;
     if (joined) {
         const Pen pen{kJoinLine, 1, PenStyle::Solid};
         for (int c = 1; c < columns; ++c) {
@@ -191,7 +206,8 @@ void drawDistributionPicture(DrawSurface& surface, int width, int height, const 
         if (cell.width() <= 0) continue;
         const int32_t value = picture.points[static_cast<std::size_t>(c)].value;
         const Point centre = centreOf(cell);
-        const Rect inner{centre.x - side / 2, centre.y - side / 2, centre.x - side / 2 + side, centre.y - side / 2 + side};
+        const Rect inner{centre.x - side / 2, centre.y - side / 2, centre.x - side / 2 + side,
+                         centre.y - side / 2 + side};
         switch (picture.style) {
             case DistributionStyle::Squares:
                 DrawBallPicture(surface, inner, kSquareStyle, kMarkTile);
@@ -199,8 +215,9 @@ void drawDistributionPicture(DrawSurface& surface, int width, int height, const 
                 break;
             case DistributionStyle::Line: {
                 const Point p = centreOf(cell);
-                surface.ellipse({p.x - kPointRadius, p.y - kPointRadius, p.x + kPointRadius + 1, p.y + kPointRadius + 1},
-                                Pen{kBlack, 1, PenStyle::Solid}, Brush{kBlue, false});
+                surface.ellipse(
+                    {p.x - kPointRadius, p.y - kPointRadius, p.x + kPointRadius + 1, p.y + kPointRadius + 1},
+                    Pen{kBlack, 1, PenStyle::Solid}, Brush{kBlue, false});
                 break;
             }
             default:
@@ -216,7 +233,8 @@ void drawDistributionMessage(DrawSurface& surface, int width, int height, const 
     Font font;
     font.colour = kRed;
     const TextSize size = surface.measureText(message, font);
-    surface.text({std::max(0, (width - size.width) / 2), std::max(0, (height - size.height) / 2)}, message, font);
+    surface.text({std::max(0, (width - size.width) / 2), std::max(0, (height - size.height) / 2)}, message,
+                 font);
 }
 
 }  // namespace qorvel

@@ -40,10 +40,11 @@ DistributionBoundsCheck checkDistributionBounds(const std::string& minText, cons
 // Where the cells of the picture lie: column c (0-based draw of the window) and the value rows, the
 // maximum's at the top.
 struct DistributionGeometry {
-    Rect grid;          // the cells' area
-    int columns = 0;    // draws of the window
+    Rect grid;        // the cells' area
+    int columns = 0;  // draws of the window
     DistributionBounds bounds;
-    // The cell of draw c with value v; an empty rectangle when v lies outside the bounds or c outside the window.
+    // The cell of draw c with value v; an empty rectangle when v lies outside the bounds or c outside the
+    // window.
     Rect cellOf(int column, int32_t value) const;
 };
 

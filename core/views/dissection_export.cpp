@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "engine/indicators.h"
 #include "text/number_text.h"
 
@@ -29,12 +28,18 @@ std::string exportBaseFormula(std::string_view formula, std::string_view name) {
 
 std::string wrapFormula(const std::string& base, ChartKind kind, int divisor) {
     switch (kind) {
-        case ChartKind::Regular: return base;
-        case ChartKind::Tail: return base + "%10";
-        case ChartKind::Remainder: return base + "%" + std::to_string(divisor);
-        case ChartKind::Amplitude: return "getzf(" + base + ")";
-        case ChartKind::Omission: return "getylz(" + base + ")";
-        case ChartKind::OmissionAmplitude: return "getylzzf(" + base + ")";
+        case ChartKind::Regular:
+            return base;
+        case ChartKind::Tail:
+            return base + "%10";
+        case ChartKind::Remainder:
+            return base + "%" + std::to_string(divisor);
+        case ChartKind::Amplitude:
+            return "getzf(" + base + ")";
+        case ChartKind::Omission:
+            return "getylz(" + base + ")";
+        case ChartKind::OmissionAmplitude:
+            return "getylzzf(" + base + ")";
     }
     return base;
 }
@@ -48,9 +53,11 @@ std::variant<SeriesRange, std::string> parseExportBounds(std::string_view minTex
     return SeriesRange{*min, *max};
 }
 
-std::variant<std::vector<int32_t>, std::string> allowedExportValues(SeriesRange range, const ExportOptions& options,
+std::variant<std::vector<int32_t>, std::string> allowedExportValues(SeriesRange range,
+                                                                    const ExportOptions& options,
                                                                     int32_t lastShown) {
-    if (static_cast<int64_t>(range.max) - range.min + 1 > kMaxExportValues) return std::string(kTooManyValues);
+    if (static_cast<int64_t>(range.max) - range.min + 1 > kMaxExportValues)
+        return std::string(kTooManyValues);
     std::vector<int32_t> values;
     for (int64_t v = range.min; v <= range.max; ++v)
         if (passes(static_cast<int32_t>(v), options, lastShown)) values.push_back(static_cast<int32_t>(v));
@@ -65,8 +72,8 @@ std::string exportListLine(const std::string& formula, bool tolerant, const std:
 }
 
 std::string mainExportConfirmation(const std::string& mainLabel) {
-    return "过滤设置成功。该项过滤设置是在超强组号的" + mainLabel + "过滤自定义指标中实现的，可在超强组号的" + mainLabel +
-           "过滤自定义指标的列表框中查看。";
+    return "过滤设置成功。该项过滤设置是在超强组号的" + mainLabel + "过滤自定义指标中实现的，可在超强组号的" +
+           mainLabel + "过滤自定义指标的列表框中查看。";
 }
 
 std::string specialExportConfirmation(int specialCount) {
@@ -79,10 +86,12 @@ std::string specialExportConfirmation(int specialCount) {
 
 namespace qorvel {
 
-std::vector<std::string> indicatorValueLines(const std::vector<int32_t>& issues, const std::vector<int32_t>& series) {
+std::vector<std::string> indicatorValueLines(const std::vector<int32_t>& issues,
+                                             const std::vector<int32_t>& series) {
     std::vector<std::string> lines;
     const std::size_t n = std::min(issues.size(), series.size());
-    for (std::size_t i = 0; i < n; ++i) lines.push_back(std::to_string(issues[i]) + " " + std::to_string(series[i]));
+    for (std::size_t i = 0; i < n; ++i)
+        lines.push_back(std::to_string(issues[i]) + " " + std::to_string(series[i]));
     return lines;
 }
 

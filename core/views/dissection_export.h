@@ -43,7 +43,8 @@ std::variant<SeriesRange, std::string> parseExportBounds(std::string_view minTex
 // Every v of the range passing the options: "升" keeps v above the last draw's shown value, "降" keeps v at
 // most that; odd/even and prime/composite by the value itself. An error text when the range is too wide or no
 // value passes.
-std::variant<std::vector<int32_t>, std::string> allowedExportValues(SeriesRange range, const ExportOptions& options,
+std::variant<std::vector<int32_t>, std::string> allowedExportValues(SeriesRange range,
+                                                                    const ExportOptions& options,
                                                                     int32_t lastShown);
 
 // The list line of the exported condition: formula, "  容错" when tolerant, two spaces, "取值: " and every
@@ -59,6 +60,7 @@ std::string specialExportConfirmation(int specialCount);
 namespace qorvel {
 
 // The lines of "导出指标值": the issue and the value of every draw, oldest first.
-std::vector<std::string> indicatorValueLines(const std::vector<int32_t>& issues, const std::vector<int32_t>& series);
+std::vector<std::string> indicatorValueLines(const std::vector<int32_t>& issues,
+                                             const std::vector<int32_t>& series);
 
 }  // namespace qorvel

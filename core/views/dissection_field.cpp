@@ -87,8 +87,8 @@ constexpr int32_t kFieldForecastIssue = 9999999;
 }  // namespace
 
 void drawFieldChart(DrawSurface& surface, int width, int height, tcoordinate& axes,
-                    const std::vector<std::string>& rowTexts, const std::vector<FieldPoint>& points, int firstIndex,
-                    const std::string& title) {
+                    const std::vector<std::string>& rowTexts, const std::vector<FieldPoint>& points,
+                    int firstIndex, const std::string& title) {
     surface.fill({0, 0, width, height}, kWhite);
     const int g = static_cast<int>(rowTexts.size());
     if (g == 0 || points.empty()) return;
@@ -109,7 +109,8 @@ void drawFieldChart(DrawSurface& surface, int width, int height, tcoordinate& ax
         axes.labels[kCoordinateYLabelBase + k] = text;
     }
     int xLabels = 0;
-    for (int k = 1; k <= kCoordinateMaxXLabels && k * kFieldIssueStep < static_cast<int>(points.size()); ++k) {
+    for (int k = 1; k <= kCoordinateMaxXLabels && k * kFieldIssueStep < static_cast<int>(points.size());
+         ++k) {
         axes.labels[k] = std::to_string(points[static_cast<std::size_t>(k * kFieldIssueStep)].issue);
         xLabels = k;
     }
@@ -134,7 +135,8 @@ void drawFieldChart(DrawSurface& surface, int width, int height, tcoordinate& ax
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (points[i].row == 0) continue;
         const bool forecast = i + 1 == points.size() && points[i].issue == kFieldForecastIssue;
-        axes.PlotPoint(surface, firstIndex + static_cast<int>(i), kTenths * points[i].row, kFieldMarkerRadius, forecast);
+        axes.PlotPoint(surface, firstIndex + static_cast<int>(i), kTenths * points[i].row, kFieldMarkerRadius,
+                       forecast);
     }
 }
 

@@ -55,7 +55,7 @@ struct FieldPoint {
 // between rows, each draw's row marked and joined to the previous draw's; a draw in no row is left out and
 // breaks the line. `firstIndex` is the 1-based draw of points[0].
 void drawFieldChart(DrawSurface& surface, int width, int height, tcoordinate& axes,
-                    const std::vector<std::string>& rowTexts, const std::vector<FieldPoint>& points, int firstIndex,
-                    const std::string& title);
+                    const std::vector<std::string>& rowTexts, const std::vector<FieldPoint>& points,
+                    int firstIndex, const std::string& title);
 
 }  // namespace qorvel

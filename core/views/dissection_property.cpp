@@ -11,7 +11,7 @@ namespace qorvel {
 namespace {
 
 constexpr int kTailClasses = 10;
-constexpr const char* kPartNumerals[] = {"三", "四", "五", "六", "七", "八", "九",
+constexpr const char* kPartNumerals[] = {"三", "四",   "五",   "六",   "七",   "八",  "九",
                                          "十", "十一", "十二", "十三", "十四", "十五"};
 constexpr const char* kTwoWayCaptions[3][2] = {{"奇", "偶"}, {"质", "合"}, {"小", "大"}};
 
@@ -28,11 +28,12 @@ struct OfferedComponent {
 const std::vector<OfferedComponent>& catalogue() {
     static const std::vector<OfferedComponent> entries = [] {
         std::vector<OfferedComponent> out = {{"尾号", {ComponentKind::Tail, kTailClasses}},
-                                           {"奇偶", {ComponentKind::OddEven, 2}},
-                                           {"质合", {ComponentKind::PrimeComposite, 2}},
-                                           {"小大", {ComponentKind::SmallLarge, 2}}};
+                                             {"奇偶", {ComponentKind::OddEven, 2}},
+                                             {"质合", {ComponentKind::PrimeComposite, 2}},
+                                             {"小大", {ComponentKind::SmallLarge, 2}}};
         for (int n = kMinComponentParts; n <= kMaxComponentParts; ++n)
-            out.push_back({std::string(kPartNumerals[n - kMinComponentParts]) + "区", {ComponentKind::Zones, n}});
+            out.push_back(
+                {std::string(kPartNumerals[n - kMinComponentParts]) + "区", {ComponentKind::Zones, n}});
         for (int n = kMinComponentParts; n <= kMaxComponentParts; ++n)
             out.push_back({"除" + std::string(kPartNumerals[n - kMinComponentParts]) + "余数",
                            {ComponentKind::Remainder, n}});
@@ -52,18 +53,24 @@ int cataloguePlace(const std::string& name) {
 class Classifier {
   public:
     Classifier(const Component& component, SeriesRange range) : component_(component), range_(range) {
-        if (component.kind == ComponentKind::Zones) ends_ = rangeZoneEnds(range.min, range.max, component.parts);
+        if (component.kind == ComponentKind::Zones)
+            ends_ = rangeZoneEnds(range.min, range.max, component.parts);
         if (component.kind == ComponentKind::SmallLarge) ends_ = rangeZoneEnds(range.min, range.max, 2);
     }
 
     int classOf(int32_t v) const {
         switch (component_.kind) {
-            case ComponentKind::Tail: return static_cast<int>(floorMod(v, kTailClasses));
-            case ComponentKind::OddEven: return floorMod(v, 2) == 1 ? 0 : 1;
-            case ComponentKind::PrimeComposite: return isPrime(v) ? 0 : 1;
-            case ComponentKind::Remainder: return static_cast<int>(floorMod(v, component_.parts));
+            case ComponentKind::Tail:
+                return static_cast<int>(floorMod(v, kTailClasses));
+            case ComponentKind::OddEven:
+                return floorMod(v, 2) == 1 ? 0 : 1;
+            case ComponentKind::PrimeComposite:
+                return isPrime(v) ? 0 : 1;
+            case ComponentKind::Remainder:
+                return static_cast<int>(floorMod(v, component_.parts));
             case ComponentKind::SmallLarge:
-            case ComponentKind::Zones: return zoneOf(v);
+            case ComponentKind::Zones:
+                return zoneOf(v);
         }
         return 0;
     }
@@ -72,7 +79,8 @@ class Classifier {
     // Values outside the range are taken as its nearest end, so they land in the first or last non-empty
     // zone rather than in an empty one.
     int zoneOf(int32_t v) const {
-        const int64_t x = std::clamp<int64_t>(v, std::min(range_.min, range_.max), std::max(range_.min, range_.max));
+        const int64_t x =
+            std::clamp<int64_t>(v, std::min(range_.min, range_.max), std::max(range_.min, range_.max));
         for (std::size_t k = 0; k < ends_.size(); ++k)
             if (x <= ends_[k]) return static_cast<int>(k);
         return static_cast<int>(ends_.size()) - 1;
@@ -102,12 +110,17 @@ std::optional<Component> componentOf(const std::string& name) {
 
 std::string classCaption(const Component& component, int c) {
     switch (component.kind) {
-        case ComponentKind::OddEven: return kTwoWayCaptions[0][c & 1];
-        case ComponentKind::PrimeComposite: return kTwoWayCaptions[1][c & 1];
-        case ComponentKind::SmallLarge: return kTwoWayCaptions[2][c & 1];
-        case ComponentKind::Zones: return std::to_string(c + 1);
+        case ComponentKind::OddEven:
+            return kTwoWayCaptions[0][c & 1];
+        case ComponentKind::PrimeComposite:
+            return kTwoWayCaptions[1][c & 1];
+        case ComponentKind::SmallLarge:
+            return kTwoWayCaptions[2][c & 1];
+        case ComponentKind::Zones:
+            return std::to_string(c + 1);
         case ComponentKind::Tail:
-        case ComponentKind::Remainder: return std::to_string(c);
+        case ComponentKind::Remainder:
+            return std::to_string(c);
     }
     return {};
 }
@@ -121,7 +134,8 @@ std::vector<int64_t> rangeZoneEnds(int32_t from, int32_t to, int n) {
     const int count = static_cast<int>(std::min<int64_t>(width, INT_MAX));
     const ZoneBounds rule;
     ends.reserve(static_cast<std::size_t>(n));
-    for (int k = 1; k <= n; ++k) ends.push_back(static_cast<int64_t>(from) - 1 + zoneBound(rule, count, n, k));
+    for (int k = 1; k <= n; ++k)
+        ends.push_back(static_cast<int64_t>(from) - 1 + zoneBound(rule, count, n, k));
     return ends;
 }
 
@@ -182,7 +196,8 @@ bool PropertyTable::hit(int row, int col) const {
 }
 
 PropertyTable buildPropertyTable(const std::vector<int32_t>& series, const std::vector<int32_t>& issues,
-                                 SeriesRange range, const NumberClassTable& classes, int fromDraw, int toDraw) {
+                                 SeriesRange range, const NumberClassTable& classes, int fromDraw,
+                                 int toDraw) {
     PropertyTable table;
     std::vector<Classifier> classifiers;
     for (const NumberClassEntry& e : classes.entries) {
@@ -228,7 +243,8 @@ std::vector<std::string> zoneViewerLines(int32_t from, int32_t to, bool common, 
         int64_t start = from;
         for (int i = 1; i <= k; ++i) {
             const int64_t end = ends[static_cast<std::size_t>(i - 1)];
-            line += "第" + std::to_string(i) + "分区<" + std::to_string(start) + ".." + std::to_string(end) + ">;  ";
+            line += "第" + std::to_string(i) + "分区<" + std::to_string(start) + ".." + std::to_string(end) +
+                    ">;  ";
             start = end + 1;
         }
         lines.push_back(line);

@@ -84,12 +84,13 @@ struct PropertyComponent {
 };
 
 struct PropertyRow {
-    int draw = 0;                // 1-based draw of the series
-    std::string issueText;       // "预测区" for the forecast row
+    int draw = 0;           // 1-based draw of the series
+    std::string issueText;  // "预测区" for the forecast row
     bool forecast = false;
     int32_t value = 0;
-    std::vector<int> classes;    // per component: the value's class
-    std::vector<int> omissions;  // per column: 0 when the row's class, else draws since it last was (in range)
+    std::vector<int> classes;  // per component: the value's class
+    std::vector<int>
+        omissions;  // per column: 0 when the row's class, else draws since it last was (in range)
 };
 
 struct PropertyTable {
@@ -106,7 +107,8 @@ struct PropertyTable {
 // Rows fromDraw…toDraw (1-based, clamped to the series; none when fromDraw lies after toDraw), columns for
 // every entry of `classes` whose name the catalogue knows. issues[i] labels draw i + 1.
 PropertyTable buildPropertyTable(const std::vector<int32_t>& series, const std::vector<int32_t>& issues,
-                                 SeriesRange range, const NumberClassTable& classes, int fromDraw, int toDraw);
+                                 SeriesRange range, const NumberClassTable& classes, int fromDraw,
+                                 int toDraw);
 
 // The zone viewer's memo: for every zone count (2…15 for the common zones, else just `zones`, 2…1000) the
 // line "(" k "分区的分区设定)", the zones "第i分区<a..b>;  " on one line, and an empty line.

@@ -18,16 +18,17 @@ constexpr int kManyValues = 100;  // above it minor ticks are as sparse as label
 constexpr int kMaxYLabels = 10;
 constexpr int kAxisMarginPx = 60;
 constexpr int kOriginGapPx = 10;
-constexpr int kAxisTopPx = 40;         // room for the title and the top point's value
+constexpr int kAxisTopPx = 40;  // room for the title and the top point's value
 constexpr int kLabelGapPx = 5;
-constexpr int kLabelSpacingPx = 6;     // least room between two labels of one row
+constexpr int kLabelSpacingPx = 6;  // least room between two labels of one row
 constexpr int kBottomMarginPx = 6;
 constexpr int kValueLabelGapPx = 5;
 
 // Sums of many large values are kept inside 32 bits, and the chart's values (in tenths) within half of
 // that, so the axes' span of two extremes still fits.
 int32_t saturated(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 constexpr int64_t kLargestChartValue = std::numeric_limits<int32_t>::max() / (2 * kTenths);
@@ -50,11 +51,14 @@ int32_t statistic(const std::vector<int32_t>& series, int first, int count, Segm
             for (auto it = begin; it != end; ++it) sum += *it;
             return content == SegmentContent::Sum ? saturated(sum) : tenthsMean(sum, count);
         }
-        case SegmentContent::Max: return *std::max_element(begin, end);
-        case SegmentContent::Min: return *std::min_element(begin, end);
+        case SegmentContent::Max:
+            return *std::max_element(begin, end);
+        case SegmentContent::Min:
+            return *std::min_element(begin, end);
         case SegmentContent::AverageAmplitude: {
             int64_t sum = 0;
-            for (auto it = begin + 1; it < end; ++it) sum += std::llabs(static_cast<int64_t>(*it) - *(it - 1));
+            for (auto it = begin + 1; it < end; ++it)
+                sum += std::llabs(static_cast<int64_t>(*it) - *(it - 1));
             return tenthsMean(sum, count - 1);
         }
         case SegmentContent::Repeats: {
@@ -87,7 +91,8 @@ void setYAxis(tcoordinate& axes, int yMin, int yMax) {
     for (int k = 1; k <= kCoordinateMaxYLabels; ++k) axes.labels[kCoordinateYLabelBase + k].clear();
     const int count = range < kFewValues ? range : kMaxYLabels;
     const int labelStep = range < kFewValues ? 1 : step;
-    for (int k = 1; k <= count; ++k) axes.labels[kCoordinateYLabelBase + k] = std::to_string(yMin + k * labelStep);
+    for (int k = 1; k <= count; ++k)
+        axes.labels[kCoordinateYLabelBase + k] = std::to_string(yMin + k * labelStep);
     axes.yLabelCount = static_cast<std::uint16_t>(count);
 }
 
@@ -105,7 +110,7 @@ std::vector<int> segmentLengthChoices() {
 }
 
 const std::vector<std::string>& segmentContentNames() {
-    static const std::vector<std::string> names{"区段总和", "区段平均值", "区段最大值",
+    static const std::vector<std::string> names{"区段总和",   "区段平均值",   "区段最大值",
                                                 "区段最小值", "区段平均振幅", "相同个数"};
     return names;
 }
@@ -151,7 +156,8 @@ std::string segmentLabel(const Segment& segment) {
 
 std::string tenthsText(int32_t tenths) {
     const int64_t magnitude = std::llabs(static_cast<int64_t>(tenths));
-    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / kTenths) + "." + std::to_string(magnitude % kTenths);
+    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / kTenths) + "." +
+           std::to_string(magnitude % kTenths);
 }
 
 void drawSegmentChart(tcoordinate& axes, DrawSurface& surface, int width, int height,
@@ -166,21 +172,29 @@ void drawSegmentChart(tcoordinate& axes, DrawSurface& surface, int width, int he
     const Font font;
 
     // The y range spans every segment, in whole values; one more on top keeps the top value's label in.
-    const auto [low, high] = std::minmax_element(segments.begin(), segments.end(),
-                                                 [](const Segment& a, const Segment& b) { return a.value < b.value; });
+    const auto [low, high] =
+        std::minmax_element(segments.begin(), segments.end(),
+                            [](const Segment& a, const Segment& b) { return a.value < b.value; });
     const int scale = tenths ? 1 : kTenths;  // statistic → chart units (tenths)
     auto chartValue = [&](int i) {
         const int64_t v = static_cast<int64_t>(segments[static_cast<std::size_t>(i)].value) * scale;
         return static_cast<int>(std::clamp(v, -kLargestChartValue * kTenths, kLargestChartValue * kTenths));
     };
-    const int yMin = floorDiv(std::max<int64_t>(low->value * int64_t{scale}, -kLargestChartValue * kTenths), kTenths);
-    const int yMax = std::max(ceilDiv(std::min<int64_t>(high->value * int64_t{scale}, (kLargestChartValue - 1) * kTenths), kTenths), yMin) + 1;
+    const int yMin =
+        floorDiv(std::max<int64_t>(low->value * int64_t{scale}, -kLargestChartValue * kTenths), kTenths);
+    const int yMax =
+        std::max(ceilDiv(std::min<int64_t>(high->value * int64_t{scale}, (kLargestChartValue - 1) * kTenths),
+                         kTenths),
+                 yMin) +
+        1;
     setYAxis(axes, yMin, yMax);
 
     axes.yLabelWidth = 0;
     for (int k = 1; k <= axes.yLabelCount; ++k)
-        axes.yLabelWidth = std::max(axes.yLabelWidth, surface.measureText(axes.labels[kCoordinateYLabelBase + k], font).width);
-    const TextSize issueSize = surface.measureText(segmentLabel(segments[static_cast<std::size_t>(first)]), font);
+        axes.yLabelWidth = std::max(axes.yLabelWidth,
+                                    surface.measureText(axes.labels[kCoordinateYLabelBase + k], font).width);
+    const TextSize issueSize =
+        surface.measureText(segmentLabel(segments[static_cast<std::size_t>(first)]), font);
     axes.issueLabelHeight = issueSize.height;
 
     // Segment k of the window (1-based) sits on x tick k; the ticks leave one free step at either end.
@@ -209,15 +223,17 @@ void drawSegmentChart(tcoordinate& axes, DrawSurface& surface, int width, int he
                  Pen{kPurple, 1, PenStyle::Dash});
     const Pen linePen{kBlack, 1, PenStyle::Solid};
     for (int i = first + 1; i < last; ++i)
-        surface.line(axes.PointPixel(i - first, chartValue(i - 1)), axes.PointPixel(i - first + 1, chartValue(i)), linePen);
+        surface.line(axes.PointPixel(i - first, chartValue(i - 1)),
+                     axes.PointPixel(i - first + 1, chartValue(i)), linePen);
     for (int i = first; i < last; ++i) {
         const Segment& s = segments[static_cast<std::size_t>(i)];
         const int k = i - first + 1;
         const Point p = axes.PlotPoint(surface, k, chartValue(i), kCoordinatePointRadius);
         const std::string value = tenths ? tenthsText(s.value) : std::to_string(s.value);
         const TextSize valueSize = surface.measureText(value, font);
-        surface.text({p.x - valueSize.width / 2, p.y - kCoordinatePointRadius - kValueLabelGapPx - valueSize.height},
-                     value, font);
+        surface.text(
+            {p.x - valueSize.width / 2, p.y - kCoordinatePointRadius - kValueLabelGapPx - valueSize.height},
+            value, font);
         const int top = axes.originY + kLabelGapPx + (rows == 2 && k % 2 == 0 ? 2 * lineHeight : 0);
         const std::string issue = std::to_string(s.issue);
         const std::string days = countText(s.count);

@@ -36,10 +36,10 @@ bool segmentContentInTenths(SegmentContent content);
 int drawnCount(const std::vector<int32_t>& issues);
 
 struct Segment {
-    int first = 0;          // 0-based index of its oldest draw
-    int count = 0;          // draws in it
-    int32_t issue = 0;      // issue of its oldest draw
-    int32_t value = 0;      // the chosen statistic, in tenths for averages
+    int first = 0;      // 0-based index of its oldest draw
+    int count = 0;      // draws in it
+    int32_t issue = 0;  // issue of its oldest draw
+    int32_t value = 0;  // the chosen statistic, in tenths for averages
     bool operator==(const Segment&) const = default;
 };
 

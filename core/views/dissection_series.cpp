@@ -38,16 +38,20 @@ std::vector<int32_t> shownSeries(const std::vector<int32_t>& series, ChartKind k
     const int k = std::clamp(divisor, kMinRemainderDivisor, kMaxRemainderDivisor);
     std::vector<int32_t> out = series;
     switch (kind) {
-        case ChartKind::Regular: break;
+        case ChartKind::Regular:
+            break;
         case ChartKind::Tail:
             for (int32_t& v : out) v %= 10;
             break;
         case ChartKind::Remainder:
             for (int32_t& v : out) v %= k;
             break;
-        case ChartKind::Amplitude: return amplitudeSeries(series);
-        case ChartKind::Omission: return omissionSeries(series);
-        case ChartKind::OmissionAmplitude: return omissionAmplitudeSeries(series);
+        case ChartKind::Amplitude:
+            return amplitudeSeries(series);
+        case ChartKind::Omission:
+            return omissionSeries(series);
+        case ChartKind::OmissionAmplitude:
+            return omissionAmplitudeSeries(series);
     }
     return out;
 }
@@ -87,10 +91,18 @@ std::vector<int> signalSeries(const std::vector<int32_t>& shown, SignalKind kind
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const int32_t v = shown[i];
         switch (kind) {
-            case SignalKind::UpDown: out[i] = i > 0 && v > shown[i - 1] ? 1 : 0; break;
-            case SignalKind::OddEven: out[i] = v % 2 == 0 ? 1 : 0; break;
-            case SignalKind::PrimeComposite: out[i] = isPrime(v) ? 0 : 1; break;
-            case SignalKind::BigSmall: out[i] = v < threshold ? 1 : 0; break;
+            case SignalKind::UpDown:
+                out[i] = i > 0 && v > shown[i - 1] ? 1 : 0;
+                break;
+            case SignalKind::OddEven:
+                out[i] = v % 2 == 0 ? 1 : 0;
+                break;
+            case SignalKind::PrimeComposite:
+                out[i] = isPrime(v) ? 0 : 1;
+                break;
+            case SignalKind::BigSmall:
+                out[i] = v < threshold ? 1 : 0;
+                break;
         }
     }
     return out;
@@ -128,9 +140,15 @@ std::vector<int32_t> featureSeries(const std::vector<int32_t>& series, FeatureKi
     for (std::size_t i = 0; i < series.size(); ++i) {
         const int32_t v = series[i];
         switch (kind) {
-            case FeatureKind::OddEven: out[i] = v % 2 != 0 ? 1 : 0; break;
-            case FeatureKind::PrimeComposite: out[i] = isPrime(v) ? 1 : 0; break;
-            case FeatureKind::BigSmall: out[i] = v >= middle ? 1 : 0; break;
+            case FeatureKind::OddEven:
+                out[i] = v % 2 != 0 ? 1 : 0;
+                break;
+            case FeatureKind::PrimeComposite:
+                out[i] = isPrime(v) ? 1 : 0;
+                break;
+            case FeatureKind::BigSmall:
+                out[i] = v >= middle ? 1 : 0;
+                break;
         }
     }
     return out;

@@ -42,8 +42,8 @@ SeriesRange widenedSeriesRange(int32_t min, int32_t max, int mainCount);
 // away from zero, present from the n-th draw on (earlier entries are absent).
 struct AverageSeries {
     int span = 0;
-    std::vector<int32_t> tenths;     // one per draw
-    std::vector<bool> present;       // false before the span-th draw
+    std::vector<int32_t> tenths;  // one per draw
+    std::vector<bool> present;    // false before the span-th draw
 };
 AverageSeries movingAverage(const std::vector<int32_t>& series, int span);
 

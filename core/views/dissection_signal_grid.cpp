@@ -14,8 +14,8 @@ constexpr Colour kSignalZeroColour = rgbColour(0, 0, 200);  // O: down, odd, pri
 
 void centredText(DrawSurface& surface, const Rect& cell, const std::string& text, const Font& font) {
     const TextSize size = surface.measureText(text, font);
-    surface.text({cell.left + (cell.width() - size.width) / 2, cell.top + (cell.height() - size.height) / 2}, text,
-                 font);
+    surface.text({cell.left + (cell.width() - size.width) / 2, cell.top + (cell.height() - size.height) / 2},
+                 text, font);
 }
 
 }  // namespace
@@ -42,16 +42,19 @@ void drawSignalGrid(DrawSurface& surface, int width, int height, const SignalGri
         const Rect head{left, 0, left + kSignalCellWidth, kSignalCellHeight};
         surface.rectangle(head, gridPen, Brush{kHeaderBackground, false});
         const auto draw = static_cast<std::size_t>(column.firstDraw);
-        if (draw < view.issues->size()) centredText(surface, head, std::to_string((*view.issues)[draw]), Font{});
+        if (draw < view.issues->size())
+            centredText(surface, head, std::to_string((*view.issues)[draw]), Font{});
         for (int r = 1; r < rows; ++r) {
-            const Rect cell{left, r * kSignalCellHeight, left + kSignalCellWidth, (r + 1) * kSignalCellHeight};
+            const Rect cell{left, r * kSignalCellHeight, left + kSignalCellWidth,
+                            (r + 1) * kSignalCellHeight};
             surface.rectangle(cell, gridPen, Brush{kWhite, false});
             if (r > static_cast<int>(column.signals.size())) continue;
             const int signal = column.signals[static_cast<std::size_t>(r - 1)];
             Font font;
             font.bold = true;
             font.colour = signal ? kSignalOneColour : kSignalZeroColour;
-            centredText(surface, cell, view.words ? signalWord(view.kind, signal) : (signal ? "X" : "O"), font);
+            centredText(surface, cell, view.words ? signalWord(view.kind, signal) : (signal ? "X" : "O"),
+                        font);
         }
     }
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "views/draw_surface.h"
 #include "views/dissection_series.h"
+#include "views/draw_surface.h"
 
 namespace qorvel {
 

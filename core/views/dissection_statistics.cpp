@@ -21,7 +21,9 @@ std::vector<int32_t> spanValues(const std::vector<int32_t>& series, DrawSpan spa
     return {series.begin() + (first - 1), series.begin() + last};
 }
 
-bool isComposite(int64_t v) { return v > 1 && !isPrime(static_cast<int>(v)); }
+bool isComposite(int64_t v) {
+    return v > 1 && !isPrime(static_cast<int>(v));
+}
 
 // Counts every value into the row `category` returns (-1: no row, counted as "其它").
 template <class Category>
@@ -60,7 +62,9 @@ DrawSpan drawsBetween(int fromDraw, int toDraw, int drawCount) {
     return {first, last};
 }
 
-std::string ItemStatistics::percent(const ItemRow& row) const { return percentText(row.count, draws); }
+std::string ItemStatistics::percent(const ItemRow& row) const {
+    return percentText(row.count, draws);
+}
 
 std::vector<int64_t> valueZoneBounds(SeriesRange range, int zones) {
     const int64_t size = rangeSize(range);
@@ -75,7 +79,8 @@ std::vector<int64_t> valueZoneBounds(SeriesRange range, int zones) {
         // One zone, or a range too wide for the table: the same quotient split.
         const int64_t base = size / n, rest = size % n;
         for (int64_t k = 1; k <= n; ++k)
-            bounds[static_cast<std::size_t>(k)] = bounds[static_cast<std::size_t>(k - 1)] + base + (n - k < rest ? 1 : 0);
+            bounds[static_cast<std::size_t>(k)] =
+                bounds[static_cast<std::size_t>(k - 1)] + base + (n - k < rest ? 1 : 0);
     }
     return bounds;
 }
@@ -88,34 +93,38 @@ ItemStatistics itemStatistics(const std::vector<int32_t>& series, DrawSpan span,
                               int parameter, SeriesRange range) {
     const std::vector<int32_t> values = spanValues(series, span);
     switch (grouping) {
-    case ItemGrouping::OddEven:
-        return countItems(values, {"奇", "偶"}, [](int32_t v) { return v % 2 != 0 ? 0 : 1; });
-    case ItemGrouping::PrimeComposite:
-        return countItems(values, {"质", "合"}, [](int32_t v) {
-            return isPrime(v) ? 0 : isComposite(v) ? 1 : -1;
-        });
-    case ItemGrouping::Zones: {
-        const std::vector<int64_t> bounds =
-            valueZoneBounds(range, std::clamp(parameter, kMinItemZones, kMaxItemZones));
-        std::vector<std::string> captions;
-        for (std::size_t j = 1; j < bounds.size(); ++j)
-            captions.push_back(zoneCaption(static_cast<int>(j), bounds[j - 1] + 1, bounds[j]));
-        return countItems(values, std::move(captions), [&](int32_t v) {
-            if (v <= bounds.front() || v > bounds.back()) return -1;
-            return static_cast<int>(std::lower_bound(bounds.begin() + 1, bounds.end(), int64_t{v}) - bounds.begin()) - 1;
-        });
-    }
-    case ItemGrouping::Remainders: {
-        const int k = std::clamp(parameter, kMinItemDivisor, kMaxItemDivisor);
-        std::vector<std::string> captions;
-        for (int r = 0; r < k; ++r) captions.push_back("除" + std::to_string(k) + "余" + std::to_string(r));
-        return countItems(values, std::move(captions), [k](int32_t v) { return v % k; });
-    }
+        case ItemGrouping::OddEven:
+            return countItems(values, {"奇", "偶"}, [](int32_t v) { return v % 2 != 0 ? 0 : 1; });
+        case ItemGrouping::PrimeComposite:
+            return countItems(values, {"质", "合"}, [](int32_t v) {
+                return isPrime(v) ? 0 : isComposite(v) ? 1 : -1;
+            });
+        case ItemGrouping::Zones: {
+            const std::vector<int64_t> bounds =
+                valueZoneBounds(range, std::clamp(parameter, kMinItemZones, kMaxItemZones));
+            std::vector<std::string> captions;
+            for (std::size_t j = 1; j < bounds.size(); ++j)
+                captions.push_back(zoneCaption(static_cast<int>(j), bounds[j - 1] + 1, bounds[j]));
+            return countItems(values, std::move(captions), [&](int32_t v) {
+                if (v <= bounds.front() || v > bounds.back()) return -1;
+                return static_cast<int>(std::lower_bound(bounds.begin() + 1, bounds.end(), int64_t{v}) -
+                                        bounds.begin()) -
+                       1;
+            });
+        }
+        case ItemGrouping::Remainders: {
+            const int k = std::clamp(parameter, kMinItemDivisor, kMaxItemDivisor);
+            std::vector<std::string> captions;
+            for (int r = 0; r < k; ++r)
+                captions.push_back("除" + std::to_string(k) + "余" + std::to_string(r));
+            return countItems(values, std::move(captions), [k](int32_t v) { return v % k; });
+        }
     }
     return {};
 }
 
-OccurrenceStatistics occurrenceStatistics(const std::vector<int32_t>& series, DrawSpan span, SeriesRange range) {
+OccurrenceStatistics occurrenceStatistics(const std::vector<int32_t>& series, DrawSpan span,
+                                          SeriesRange range) {
     const std::vector<int32_t> values = spanValues(series, span);
     const ValueTallies tallies = tallyValues(values, range.min, range.max, kMaxListedValues);
     OccurrenceStatistics stats;
@@ -171,7 +180,8 @@ OmissionStatistics omissionStatistics(const std::vector<int32_t>& series, DrawSp
     }
     for (std::size_t i = 0; i < stats.values.size(); ++i) {
         ValueOmissions& v = stats.values[i];
-        if (walks[i].recorded > 0) v.averageOmission = static_cast<int>(roundHalfToEven(walks[i].sum, v.occurrences));
+        if (walks[i].recorded > 0)
+            v.averageOmission = static_cast<int>(roundHalfToEven(walks[i].sum, v.occurrences));
         v.currentOmission = stats.draws - 1 - walks[i].lastSeen;
     }
     return stats;
@@ -179,18 +189,24 @@ OmissionStatistics omissionStatistics(const std::vector<int32_t>& series, DrawSp
 
 std::optional<int64_t> omissionMeasure(const ValueOmissions& v, OmissionMeasure measure) {
     switch (measure) {
-    case OmissionMeasure::Value: return v.value;
-    case OmissionMeasure::Max: return v.maxOmission;
-    case OmissionMeasure::Min: return v.minOmission;
-    case OmissionMeasure::Average: return v.averageOmission;
-    case OmissionMeasure::Last: return v.lastOmission;
-    case OmissionMeasure::Current: return v.currentOmission;
+        case OmissionMeasure::Value:
+            return v.value;
+        case OmissionMeasure::Max:
+            return v.maxOmission;
+        case OmissionMeasure::Min:
+            return v.minOmission;
+        case OmissionMeasure::Average:
+            return v.averageOmission;
+        case OmissionMeasure::Last:
+            return v.lastOmission;
+        case OmissionMeasure::Current:
+            return v.currentOmission;
     }
     return std::nullopt;
 }
 
-std::vector<ValueOmissions> orderedOmissions(const std::vector<ValueOmissions>& values, OmissionMeasure measure,
-                                             ValueOrder order) {
+std::vector<ValueOmissions> orderedOmissions(const std::vector<ValueOmissions>& values,
+                                             OmissionMeasure measure, ValueOrder order) {
     std::vector<ValueOmissions> sorted = values;
     if (order == ValueOrder::ByValue) return sorted;
     std::stable_sort(sorted.begin(), sorted.end(), [&](const ValueOmissions& a, const ValueOmissions& b) {

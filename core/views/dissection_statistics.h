@@ -83,11 +83,12 @@ struct ValueCount {
 
 struct OccurrenceStatistics {
     int draws = 0;
-    int outside = 0;                // draws whose value lies outside the listed range
+    int outside = 0;                 // draws whose value lies outside the listed range
     std::vector<ValueCount> values;  // ascending by value: every value of the range, or those that occurred
 };
 
-OccurrenceStatistics occurrenceStatistics(const std::vector<int32_t>& series, DrawSpan span, SeriesRange range);
+OccurrenceStatistics occurrenceStatistics(const std::vector<int32_t>& series, DrawSpan span,
+                                          SeriesRange range);
 // The values in `order`: by count, equal counts keeping ascending value order.
 std::vector<ValueCount> orderedCounts(const std::vector<ValueCount>& values, ValueOrder order);
 
@@ -122,8 +123,8 @@ OmissionStatistics omissionStatistics(const std::vector<int32_t>& series, DrawSp
 std::optional<int64_t> omissionMeasure(const ValueOmissions& v, OmissionMeasure measure);
 // The values by `measure` (ByValue keeps them as they are). Values without the measure come last in either
 // direction, so a sort shows the values it can order first. Ties keep ascending value order.
-std::vector<ValueOmissions> orderedOmissions(const std::vector<ValueOmissions>& values, OmissionMeasure measure,
-                                             ValueOrder order);
+std::vector<ValueOmissions> orderedOmissions(const std::vector<ValueOmissions>& values,
+                                             OmissionMeasure measure, ValueOrder order);
 
 // ---- Pages ----
 

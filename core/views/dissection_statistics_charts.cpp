@@ -27,10 +27,14 @@ void setCountAxes(BarChartModel& m, bool percentages) {
 
 std::string itemGroupingCaption(ItemGrouping grouping, int parameter) {
     switch (grouping) {
-    case ItemGrouping::OddEven: return "奇偶";
-    case ItemGrouping::PrimeComposite: return "质合";
-    case ItemGrouping::Zones: return std::to_string(parameter) + "分区";
-    case ItemGrouping::Remainders: return "除" + std::to_string(parameter) + "余数";
+        case ItemGrouping::OddEven:
+            return "奇偶";
+        case ItemGrouping::PrimeComposite:
+            return "质合";
+        case ItemGrouping::Zones:
+            return std::to_string(parameter) + "分区";
+        case ItemGrouping::Remainders:
+            return "除" + std::to_string(parameter) + "余数";
     }
     return {};
 }
@@ -41,7 +45,8 @@ BarChartModel itemStatisticsChart(const ItemStatistics& stats, bool percentages,
     m.title = heading + "（" + groupingText + "，" + spanText + "）";
     m.xCaption = groupingText;
     setCountAxes(m, percentages);
-    for (const ItemRow& row : stats.rows) m.slots.push_back({row.caption, {countBar(row.count, stats.draws, percentages)}});
+    for (const ItemRow& row : stats.rows)
+        m.slots.push_back({row.caption, {countBar(row.count, stats.draws, percentages)}});
     return m;
 }
 
@@ -53,7 +58,8 @@ BarChartModel occurrenceChart(const std::vector<ValueCount>& shown, int draws, i
     m.title += "）";
     m.xCaption = kOmissionMeasureCaptions[0];
     setCountAxes(m, percentages);
-    for (const ValueCount& v : shown) m.slots.push_back({std::to_string(v.value), {countBar(v.count, draws, percentages)}});
+    for (const ValueCount& v : shown)
+        m.slots.push_back({std::to_string(v.value), {countBar(v.count, draws, percentages)}});
     return m;
 }
 

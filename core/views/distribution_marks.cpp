@@ -17,7 +17,9 @@ CodeMatrix blank(const DrawnMatrix& m) {
     return CodeMatrix(static_cast<std::size_t>(m.rows()), std::vector<uint8_t>(m.numbers() + 2, 0));
 }
 
-bool isPairOrRun(uint8_t v, uint8_t pair) { return v == pair || v == pair + kRunOffset; }
+bool isPairOrRun(uint8_t v, uint8_t pair) {
+    return v == pair || v == pair + kRunOffset;
+}
 
 // Marks every pair (r, n)–(r + dr, n + dn) of drawn cells on s: the pair code, or the run code when the
 // first cell already belongs to a chain; then the first cell of each run takes the run code.
@@ -133,9 +135,19 @@ std::vector<DistributionRow> windowRows(const t_s_dm& store, const TypeParams& p
 }  // namespace
 
 const std::array<const char*, kMarkingKinds>& markingCaptions() {
-    static const std::array<const char*, kMarkingKinds> captions = {
-        "标识二个以上连号,重号,斜连号", "标识三个以上连号,重号,斜连号", "取消标识", "连号", "重号", "左斜连号",
-        "右斜连号", "斜连号", "左上三角", "右上三角", "左下三角", "右下三角", "三角"};
+    static const std::array<const char*, kMarkingKinds> captions = {"标识二个以上连号,重号,斜连号",
+                                                                    "标识三个以上连号,重号,斜连号",
+                                                                    "取消标识",
+                                                                    "连号",
+                                                                    "重号",
+                                                                    "左斜连号",
+                                                                    "右斜连号",
+                                                                    "斜连号",
+                                                                    "左上三角",
+                                                                    "右上三角",
+                                                                    "左下三角",
+                                                                    "右下三角",
+                                                                    "三角"};
     return captions;
 }
 
@@ -157,20 +169,39 @@ CodeMatrix classifyAssociations(const DrawnMatrix& m) {
 CodeMatrix singlePattern(const DrawnMatrix& m, int pattern) {
     CodeMatrix out = blank(m);
     switch (pattern) {
-        case 1: markWhenAll(m, out, {{0, 0}, {0, 1}}); break;
-        case 2: markWhenAll(m, out, {{0, 0}, {1, 0}}); break;
-        case 3: markWhenAll(m, out, {{0, 0}, {1, -1}}); break;
-        case 4: markWhenAll(m, out, {{0, 0}, {1, 1}}); break;
+        case 1:
+            markWhenAll(m, out, {{0, 0}, {0, 1}});
+            break;
+        case 2:
+            markWhenAll(m, out, {{0, 0}, {1, 0}});
+            break;
+        case 3:
+            markWhenAll(m, out, {{0, 0}, {1, -1}});
+            break;
+        case 4:
+            markWhenAll(m, out, {{0, 0}, {1, 1}});
+            break;
         case 5:
             markWhenAll(m, out, {{0, 0}, {1, -1}});
             markWhenAll(m, out, {{0, 0}, {1, 1}});
             break;
-        case 6: markWhenAll(m, out, {{0, 0}, {1, 0}, {0, 1}}); break;
-        case 7: markWhenAll(m, out, {{0, 0}, {1, 1}, {0, 1}}); break;
-        case 8: markWhenAll(m, out, {{0, 0}, {1, 1}, {1, 0}}); break;
-        case 9: markWhenAll(m, out, {{0, 0}, {1, -1}, {1, 0}}); break;
-        case 10: markSquareTriangles(m, out); break;
-        default: break;
+        case 6:
+            markWhenAll(m, out, {{0, 0}, {1, 0}, {0, 1}});
+            break;
+        case 7:
+            markWhenAll(m, out, {{0, 0}, {1, 1}, {0, 1}});
+            break;
+        case 8:
+            markWhenAll(m, out, {{0, 0}, {1, 1}, {1, 0}});
+            break;
+        case 9:
+            markWhenAll(m, out, {{0, 0}, {1, -1}, {1, 0}});
+            break;
+        case 10:
+            markSquareTriangles(m, out);
+            break;
+        default:
+            break;
     }
     return out;
 }
@@ -197,13 +228,13 @@ int distributionStartRow(int drawCount, int dataRows) {
     return drawCount < dataRows ? 1 : std::max(drawCount - (dataRows - 2), 1);
 }
 
-std::vector<DistributionRow> associationRows(const t_s_dm& store, const TypeParams& p, int topRow, int dataRows,
-                                             int marking, const SelectionFlags& selection) {
+std::vector<DistributionRow> associationRows(const t_s_dm& store, const TypeParams& p, int topRow,
+                                             int dataRows, int marking, const SelectionFlags& selection) {
     topRow = std::max(topRow, 1);
     const Window w = buildWindow(store, p, topRow, dataRows, selection);
     const bool single = marking >= kFirstSinglePattern && marking < kMarkingKinds;
-    const CodeMatrix codes = single ? singlePattern(w.matrix, marking - kFirstSinglePattern + 1)
-                                    : classifyAssociations(w.matrix);
+    const CodeMatrix codes =
+        single ? singlePattern(w.matrix, marking - kFirstSinglePattern + 1) : classifyAssociations(w.matrix);
     return windowRows(store, p, topRow, dataRows, w, [&](DistributionRow& row, int, int i) {
         for (int n = std::max(p.MainFrom, 1); n <= p.MainTo; ++n) {
             if (!w.matrix.drawn(i, n)) continue;

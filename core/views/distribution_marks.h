@@ -13,11 +13,11 @@
 
 namespace qorvel {
 
-constexpr int kDistributionDataRows = 38;       // data rows of the 40-row grid under its two header rows
-constexpr int kAssociationRowsAbove = 2;        // the classification starts this many draws above the top row
-constexpr int kAssociationExtraRows = 6;        // matrix rows beyond the data rows (44 for 38 rows)
-constexpr int kMarkingKinds = 13;               // items of cb_fbd
-constexpr int kFirstSinglePattern = 3;          // cb_fbd 3…12: 连号 … 三角
+constexpr int kDistributionDataRows = 38;  // data rows of the 40-row grid under its two header rows
+constexpr int kAssociationRowsAbove = 2;   // the classification starts this many draws above the top row
+constexpr int kAssociationExtraRows = 6;   // matrix rows beyond the data rows (44 for 38 rows)
+constexpr int kMarkingKinds = 13;          // items of cb_fbd
+constexpr int kFirstSinglePattern = 3;     // cb_fbd 3…12: 连号 … 三角
 constexpr const char* kDistributionSelectionCaption = "选号区";
 
 // The items of cb_fbd in order.
@@ -28,7 +28,7 @@ enum AssociationCode : uint8_t { kNoAssociation = 0 };
 
 // A window of consecutive draws (plus an optional selection row) as drawn/not drawn per number.
 class DrawnMatrix {
-public:
+  public:
     DrawnMatrix(int rows, int numbers) : rows_(rows), numbers_(numbers), cells_(rows * numbers, 0) {}
     int rows() const { return rows_; }
     int numbers() const { return numbers_; }
@@ -39,7 +39,7 @@ public:
     }
     bool inside(int r, int n) const { return r >= 0 && r < rows_ && n >= 1 && n <= numbers_; }
 
-private:
+  private:
     int rows_, numbers_;
     std::vector<uint8_t> cells_;
 };
@@ -63,9 +63,9 @@ struct DistributionCell {
 struct DistributionRow {
     int32_t issue = 0;
     bool selection = false;
-    std::string issueText;                // "预测区" for the forecast row, "选号区" for the selection row
-    std::string numbersText;              // "01 02 03 04 05 06 - 07 "
-    std::vector<DistributionCell> marks;  // every marked number cell, ascending
+    std::string issueText;    // "预测区" for the forecast row, "选号区" for the selection row
+    std::string numbersText;  // "01 02 03 04 05 06 - 07 "
+    std::vector<DistributionCell> marks;    // every marked number cell, ascending
     std::vector<Temperature> temperatures;  // cold/warm/hot mode: index n (1…MainTo), every number
 };
 
@@ -75,7 +75,9 @@ bool toggleDistributionSelection(SelectionFlags& selection, int n, int mainCount
 
 // A left click on a tail of the tail table's selection row: states cycle 0 → 1 → 2 → 3 → 0.
 constexpr int kTailSelectionStates = 4;
-constexpr int nextTailSelectionState(int state) { return (state + 1) % kTailSelectionStates; }
+constexpr int nextTailSelectionState(int state) {
+    return (state + 1) % kTailSelectionStates;
+}
 
 // The chart's top row for a window of dataRows rows when none is set yet.
 int distributionStartRow(int drawCount, int dataRows = kDistributionDataRows);

@@ -3,7 +3,8 @@
 namespace qorvel {
 
 PenStyle penStyleFromByte(std::uint8_t value) {
-    return value <= static_cast<std::uint8_t>(PenStyle::Clear) ? static_cast<PenStyle>(value) : PenStyle::Solid;
+    return value <= static_cast<std::uint8_t>(PenStyle::Clear) ? static_cast<PenStyle>(value)
+                                                               : PenStyle::Solid;
 }
 
 }  // namespace qorvel

@@ -9,17 +9,17 @@ namespace qorvel {
 namespace {
 
 constexpr const char* kSampleIssue = "2006001";
-constexpr int kAxisMarginPx = 60;     // axis length = picture width - margin
-constexpr int kOriginGapPx = 10;      // between the widest y label and the y axis
-constexpr int kFullTopPx = 20;        // a chart over the whole picture: axis top
-constexpr int kFullBottomPx = 40;     // and room under the axis for the issue labels
-constexpr int kStackTitlePx = 24;     // a stacked chart: room for its title above the axis
-constexpr int kStackGapPx = 8;        // under a stacked chart without issue labels
-constexpr int kStackIssuesPx = 24;    // under the last stacked chart, which carries the issue labels
+constexpr int kAxisMarginPx = 60;   // axis length = picture width - margin
+constexpr int kOriginGapPx = 10;    // between the widest y label and the y axis
+constexpr int kFullTopPx = 20;      // a chart over the whole picture: axis top
+constexpr int kFullBottomPx = 40;   // and room under the axis for the issue labels
+constexpr int kStackTitlePx = 24;   // a stacked chart: room for its title above the axis
+constexpr int kStackGapPx = 8;      // under a stacked chart without issue labels
+constexpr int kStackIssuesPx = 24;  // under the last stacked chart, which carries the issue labels
 constexpr int kValueLabelGapPx = 5;
 constexpr int kNumberLabelGapPx = 3;
 constexpr int kIssueLabelEvery = 3;
-constexpr int kGapYStep = 2;          // 间隔分析 labels every second number: 3, 5, …
+constexpr int kGapYStep = 2;  // 间隔分析 labels every second number: 3, 5, …
 constexpr Colour kGapPairColour = kRed;
 
 struct YAxis {
@@ -97,7 +97,9 @@ void textCentredAt(DrawSurface& s, Point centre, const std::string& text, const 
     s.text({centre.x - size.width / 2, centre.y - size.height / 2}, text, font);
 }
 
-int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int roundEven(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 // Values outside the axis range are drawn at its edge, so nothing lands over a title or a neighbour.
 int clampToAxis(const tcoordinate& a, int value) {
@@ -142,16 +144,18 @@ void drawRemainderCharts(tcoordinate& axes, DrawSurface& surface, int width, int
         const bool last = k + 1 == positions;
         const int areaTop = k * height / positions;
         const int areaBottom = (k + 1) * height / positions;
-        placeChart(axes, surface, width, areaTop + kStackTitlePx, areaBottom - (last ? kStackIssuesPx : kStackGapPx),
-                   shown.first, shown.count(), last ? issueLabels(store, shown.first, shown) : std::vector<std::string>{},
-                   y);
+        placeChart(axes, surface, width, areaTop + kStackTitlePx,
+                   areaBottom - (last ? kStackIssuesPx : kStackGapPx), shown.first, shown.count(),
+                   last ? issueLabels(store, shown.first, shown) : std::vector<std::string>{}, y);
         axes.DrawAxes(surface, "主号" + std::to_string(k + 1));
         const std::vector<int>& position = values[static_cast<std::size_t>(k)];
         for (int row = shown.first + 1; row <= shown.last; ++row)
-            surface.line(axes.PointPixel(row - 1, position[row - 2]), axes.PointPixel(row, position[row - 1]), linePen);
+            surface.line(axes.PointPixel(row - 1, position[row - 2]), axes.PointPixel(row, position[row - 1]),
+                         linePen);
         for (int row = shown.first; row <= shown.last; ++row) {
             const int v = position[static_cast<std::size_t>(row - 1)];
-            const Point p = axes.PlotPoint(surface, row, v, kCoordinatePointRadius, isForecastRow(store, row));
+            const Point p =
+                axes.PlotPoint(surface, row, v, kCoordinatePointRadius, isForecastRow(store, row));
             textCentredAbove(surface, p, std::to_string(v), font);
         }
     }
@@ -180,9 +184,10 @@ void drawGapChart(tcoordinate& axes, DrawSurface& surface, int width, int height
     const int xFrom = shown.first - 1;
     placeChart(axes, surface, width, kFullTopPx, height - kFullBottomPx, xFrom, shown.count() + 1,
                issueLabels(store, xFrom, shown), y);
-    const std::string caption = pair == 0 ? std::string("全部显示")
-                                          : std::to_string(gapPairItems()[static_cast<std::size_t>(pair - 1)].first) +
-                                                "_" + std::to_string(gapPairItems()[static_cast<std::size_t>(pair - 1)].second);
+    const std::string caption =
+        pair == 0 ? std::string("全部显示")
+                  : std::to_string(gapPairItems()[static_cast<std::size_t>(pair - 1)].first) + "_" +
+                        std::to_string(gapPairItems()[static_cast<std::size_t>(pair - 1)].second);
     axes.DrawAxes(surface, "主号间隔（" + caption + "）");
 
     const std::vector<int> positions = gapPositions(pair, params.MainCount);
@@ -194,7 +199,8 @@ void drawGapChart(tcoordinate& axes, DrawSurface& surface, int width, int height
         const int x = axes.PointPixel(row, y.from).x;
         if (isForecastRow(store, row)) axes.DrawForecastBox(surface, x);
         auto yOf = [&](int position) {
-            return axes.PointPixel(row, clampToAxis(axes, g.numbers[static_cast<std::size_t>(position - 1)])).y;
+            return axes.PointPixel(row, clampToAxis(axes, g.numbers[static_cast<std::size_t>(position - 1)]))
+                .y;
         };
         auto colourOf = [&](int position) {
             if (pair != 0) return kGapPairColour;
@@ -212,26 +218,30 @@ void drawGapChart(tcoordinate& axes, DrawSurface& surface, int width, int height
                                   Pen{kWhite, 1, PenStyle::Solid}, Brush{colourOf(k), false});
                 if (i + 1 == positions.size()) continue;
                 const int below = positions[i + 1];
-                const int gap = g.numbers[static_cast<std::size_t>(k - 1)] - g.numbers[static_cast<std::size_t>(below - 1)];
+                const int gap = g.numbers[static_cast<std::size_t>(k - 1)] -
+                                g.numbers[static_cast<std::size_t>(below - 1)];
                 textCentredAt(surface, {x, (top + yOf(below)) / 2}, std::to_string(gap), white);
             }
             continue;
         }
         for (std::size_t i = 0; i + 1 < positions.size(); ++i)
-            surface.line({x, yOf(positions[i + 1])}, {x, yOf(positions[i])}, Pen{colourOf(positions[i]), kGapLineWidth, PenStyle::Solid});
+            surface.line({x, yOf(positions[i + 1])}, {x, yOf(positions[i])},
+                         Pen{colourOf(positions[i]), kGapLineWidth, PenStyle::Solid});
         if (positions.size() < 2) continue;
         for (int k : positions) {
             const int number = g.numbers[static_cast<std::size_t>(k - 1)];
             const Point p = axes.PlotPoint(surface, row, clampToAxis(axes, number), kCoordinatePointRadius);
             const std::string text = TwoDigitText(number);
             const TextSize size = surface.measureText(text, black);
-            surface.text({p.x + kCoordinatePointRadius + kNumberLabelGapPx, p.y - size.height / 2}, text, black);
+            surface.text({p.x + kCoordinatePointRadius + kNumberLabelGapPx, p.y - size.height / 2}, text,
+                         black);
         }
     }
 }
 
 void drawSpreadChart(tcoordinate& axes, DrawSurface& surface, int width, int height, const t_s_dm& store,
-                     const TypeParams& params, SpreadMode mode, const std::string& title, int first, int length) {
+                     const TypeParams& params, SpreadMode mode, const std::string& title, int first,
+                     int length) {
     surface.fill({0, 0, width, height}, kWhite);
     const Shown shown = shownDraws(store.Count(), first, length);
     const SpreadAxis spread = spreadAxis(mode);
@@ -241,10 +251,12 @@ void drawSpreadChart(tcoordinate& axes, DrawSurface& surface, int width, int hei
     axes.DrawAxes(surface, title);
     if (spread.referenceAbove >= 0) {
         const int ry = axes.originY - roundEven(spread.referenceAbove * axes.yScale);
-        surface.line({axes.originX, ry}, {axes.originX + roundEven(axes.width), ry}, Pen{kRed, 1, PenStyle::Dash});
+        surface.line({axes.originX, ry}, {axes.originX + roundEven(axes.width), ry},
+                     Pen{kRed, 1, PenStyle::Dash});
     }
     std::vector<SpreadPoint> points;
-    for (int row = shown.first; row <= shown.last; ++row) points.push_back(spreadPoint(store, params, row, mode));
+    for (int row = shown.first; row <= shown.last; ++row)
+        points.push_back(spreadPoint(store, params, row, mode));
     auto pixel = [&](std::size_t i) {
         return axes.PointPixel(shown.first + static_cast<int>(i), clampToAxis(axes, points[i].plotted));
     };
@@ -253,8 +265,8 @@ void drawSpreadChart(tcoordinate& axes, DrawSurface& surface, int width, int hei
     const Font font;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const int row = shown.first + static_cast<int>(i);
-        const Point p = axes.PlotPoint(surface, row, clampToAxis(axes, points[i].plotted), kCoordinatePointRadius,
-                                       isForecastRow(store, row));
+        const Point p = axes.PlotPoint(surface, row, clampToAxis(axes, points[i].plotted),
+                                       kCoordinatePointRadius, isForecastRow(store, row));
         if (i > 0) textCentredAbove(surface, p, points[i].label, font);
     }
 }
@@ -268,22 +280,27 @@ void drawOmissionTrend(tcoordinate& axes, DrawSurface& surface, int width, int h
         amplitudes.push_back(e.amplitude);
     }
     const Shown shown = shownDraws(static_cast<int>(entries.size()), first, kOmissionTrendWindow);
-    axes.ChartPair(surface, height, width, chartTop(omissions, 0), 0, omissionTrendTitle(number), kPairUpperHalf,
-                   windowOf(issues, omissions, shown), shown.first);
-    axes.ChartPair(surface, height, width, chartTop(amplitudes, 0), 0, omissionAmplitudeTitle(number), kPairLowerHalf,
-                   windowOf(issues, amplitudes, shown), shown.first);
+    axes.ChartPair(surface, height, width, chartTop(omissions, 0), 0, omissionTrendTitle(number),
+                   kPairUpperHalf, windowOf(issues, omissions, shown), shown.first);
+    axes.ChartPair(surface, height, width, chartTop(amplitudes, 0), 0, omissionAmplitudeTitle(number),
+                   kPairLowerHalf, windowOf(issues, amplitudes, shown), shown.first);
 }
 
-std::string extensionValueTitle(const std::string& code) { return code; }
-std::string extensionAmplitudeTitle(const std::string& code) { return code + "的振幅"; }
+std::string extensionValueTitle(const std::string& code) {
+    return code;
+}
+std::string extensionAmplitudeTitle(const std::string& code) {
+    return code + "的振幅";
+}
 
-void drawExtensionCharts(tcoordinate& axes, DrawSurface& surface, int width, int height, const ValueSeries& series,
-                         const std::string& title, int first, int length) {
+void drawExtensionCharts(tcoordinate& axes, DrawSurface& surface, int width, int height,
+                         const ValueSeries& series, const std::string& title, int first, int length) {
     const Shown shown = shownDraws(static_cast<int>(series.values.size()), first, length);
     int lowest = 0;
     if (!series.values.empty()) lowest = *std::min_element(series.values.begin(), series.values.end());
-    axes.ChartPair(surface, height, width, chartTop(series.values, lowest), lowest, extensionValueTitle(title),
-                   kPairUpperHalf, windowOf(series.issues, series.values, shown), shown.first);
+    axes.ChartPair(surface, height, width, chartTop(series.values, lowest), lowest,
+                   extensionValueTitle(title), kPairUpperHalf, windowOf(series.issues, series.values, shown),
+                   shown.first);
     axes.ChartPair(surface, height, width, chartTop(series.amplitudes, 0), 0, extensionAmplitudeTitle(title),
                    kPairLowerHalf, windowOf(series.issues, series.amplitudes, shown), shown.first);
 }

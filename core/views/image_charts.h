@@ -37,15 +37,16 @@ void drawGapChart(tcoordinate& axes, DrawSurface& surface, int width, int height
 
 // 离中量 in one of its three modes. `title` is written over the axes.
 void drawSpreadChart(tcoordinate& axes, DrawSurface& surface, int width, int height, const t_s_dm& store,
-                     const TypeParams& params, SpreadMode mode, const std::string& title, int first, int length);
+                     const TypeParams& params, SpreadMode mode, const std::string& title, int first,
+                     int length);
 
 // 主号遗漏走势: the omission entries of `number` and their amplitudes, 36 entries from entry `first`.
 void drawOmissionTrend(tcoordinate& axes, DrawSurface& surface, int width, int height,
                        const std::vector<OmissionEntry>& entries, int number, int first);
 
 // 扩展系列一: the code's value per draw over its amplitude.
-void drawExtensionCharts(tcoordinate& axes, DrawSurface& surface, int width, int height, const ValueSeries& series,
-                         const std::string& title, int first, int length);
+void drawExtensionCharts(tcoordinate& axes, DrawSurface& surface, int width, int height,
+                         const ValueSeries& series, const std::string& title, int first, int length);
 // The titles of the two charts of a code.
 std::string extensionValueTitle(const std::string& code);
 std::string extensionAmplitudeTitle(const std::string& code);

@@ -11,7 +11,9 @@
 namespace qorvel {
 namespace {
 
-int clampedMainCount(const TypeParams& p) { return std::clamp(p.MainCount, 0, kDrawFields - 1); }
+int clampedMainCount(const TypeParams& p) {
+    return std::clamp(p.MainCount, 0, kDrawFields - 1);
+}
 
 std::vector<int> mainNumbers(const t_s_dm& store, const TypeParams& p, int row) {
     const auto& f = store.Row(row).fields;
@@ -24,7 +26,9 @@ std::string oneDecimal(float value) {
     return text;
 }
 
-int roundEven(float value) { return static_cast<int>(std::nearbyint(value)); }
+int roundEven(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 }  // namespace
 
@@ -64,7 +68,8 @@ std::vector<OmissionEntry> numberOmissionHistory(const t_s_dm& store, const Type
     }
     if (count >= 1 && previous != count) entries.push_back({store.Row(count).fields[0], count - previous, 0});
     for (std::size_t i = 0; i < entries.size(); ++i)
-        entries[i].amplitude = i == 0 ? entries[i].omission : std::abs(entries[i].omission - entries[i - 1].omission);
+        entries[i].amplitude =
+            i == 0 ? entries[i].omission : std::abs(entries[i].omission - entries[i - 1].omission);
     return entries;
 }
 
@@ -80,9 +85,15 @@ std::vector<DrawFields> omissionHandOverRecords(const std::vector<OmissionEntry>
     return records;
 }
 
-std::string omissionTrendTitle(int n) { return "主区号码" + std::to_string(n) + "的遗漏走势"; }
-std::string omissionAmplitudeTitle(int n) { return "主区号码" + std::to_string(n) + "的遗漏振幅走势"; }
-std::string omissionDissectionCaption(int n) { return "主区号码" + std::to_string(n) + "的遗漏"; }
+std::string omissionTrendTitle(int n) {
+    return "主区号码" + std::to_string(n) + "的遗漏走势";
+}
+std::string omissionAmplitudeTitle(int n) {
+    return "主区号码" + std::to_string(n) + "的遗漏振幅走势";
+}
+std::string omissionDissectionCaption(int n) {
+    return "主区号码" + std::to_string(n) + "的遗漏";
+}
 
 SpreadPoint spreadPoint(const t_s_dm& store, const TypeParams& p, int row, SpreadMode mode) {
     SpreadPoint point;
@@ -92,7 +103,8 @@ SpreadPoint spreadPoint(const t_s_dm& store, const TypeParams& p, int row, Sprea
     float sum = 0, squares = 0;
     for (int x : numbers) sum += static_cast<float>(x);
     point.mean = sum / n;
-    for (int x : numbers) squares += (static_cast<float>(x) - point.mean) * (static_cast<float>(x) - point.mean);
+    for (int x : numbers)
+        squares += (static_cast<float>(x) - point.mean) * (static_cast<float>(x) - point.mean);
     point.deviation = std::sqrt(squares / n);
     constexpr float kDeviationScale = 10, kPercent = 100;
     switch (mode) {
@@ -123,9 +135,12 @@ SpreadAxis spreadAxis(SpreadMode mode) {
     };
     constexpr double kMeanReference = 13.5, kVariationReference = 50;
     switch (mode) {
-        case SpreadMode::Mean: return {4, 32, 1, 4, labels(8, 32, 4), kMeanReference};
-        case SpreadMode::StandardDeviation: return {10, 210, 5, 20, labels(3, 21, 2), -1};
-        case SpreadMode::Variation: return {0, 100, 2, 10, labels(10, 100, 10), kVariationReference};
+        case SpreadMode::Mean:
+            return {4, 32, 1, 4, labels(8, 32, 4), kMeanReference};
+        case SpreadMode::StandardDeviation:
+            return {10, 210, 5, 20, labels(3, 21, 2), -1};
+        case SpreadMode::Variation:
+            return {0, 100, 2, 10, labels(10, 100, 10), kVariationReference};
     }
     return {};
 }
@@ -138,13 +153,18 @@ GapColour gapPositionColour(int position) {
 
 ExtensionChoice defaultExtensionChoice(ExtensionKind kind) {
     switch (kind) {
-        case ExtensionKind::OmissionRange: return {kind, 0, 1, 1};
-        case ExtensionKind::Zone: return {kind, 0, 4, 1};
-        case ExtensionKind::Remainder: return {kind, 0, 6, 0};
+        case ExtensionKind::OmissionRange:
+            return {kind, 0, 1, 1};
+        case ExtensionKind::Zone:
+            return {kind, 0, 4, 1};
+        case ExtensionKind::Remainder:
+            return {kind, 0, 6, 0};
         case ExtensionKind::Difference:
-        case ExtensionKind::PreviousDifference: return {kind, 0, 2, 0};
+        case ExtensionKind::PreviousDifference:
+            return {kind, 0, 2, 0};
         case ExtensionKind::Sum:
-        case ExtensionKind::PreviousSum: return {kind, 0, 34, 0};
+        case ExtensionKind::PreviousSum:
+            return {kind, 0, 34, 0};
     }
     return {};
 }
@@ -152,18 +172,27 @@ ExtensionChoice defaultExtensionChoice(ExtensionKind kind) {
 std::string extensionCode(const ExtensionChoice& c) {
     const std::string s = std::to_string(c.select), a = std::to_string(c.first), b = std::to_string(c.second);
     switch (c.kind) {
-        case ExtensionKind::OmissionRange: return "c_ylz_" + s + "_" + a + "_" + b;
-        case ExtensionKind::Zone: return "c_fq_" + s + "_" + a + "_" + b;
-        case ExtensionKind::Remainder: return "c_ys_" + s + "_" + a + "_" + b;
-        case ExtensionKind::Difference: return "c_cz_" + a;
-        case ExtensionKind::Sum: return "c_hz_" + a;
-        case ExtensionKind::PreviousDifference: return "c_xw_cz_" + a;
-        case ExtensionKind::PreviousSum: return "c_xw_hz_" + a;
+        case ExtensionKind::OmissionRange:
+            return "c_ylz_" + s + "_" + a + "_" + b;
+        case ExtensionKind::Zone:
+            return "c_fq_" + s + "_" + a + "_" + b;
+        case ExtensionKind::Remainder:
+            return "c_ys_" + s + "_" + a + "_" + b;
+        case ExtensionKind::Difference:
+            return "c_cz_" + a;
+        case ExtensionKind::Sum:
+            return "c_hz_" + a;
+        case ExtensionKind::PreviousDifference:
+            return "c_xw_cz_" + a;
+        case ExtensionKind::PreviousSum:
+            return "c_xw_hz_" + a;
     }
     return {};
 }
 
-std::string extensionFormula(const ExtensionChoice& choice) { return "getzb(" + extensionCode(choice) + ")"; }
+std::string extensionFormula(const ExtensionChoice& choice) {
+    return "getzb(" + extensionCode(choice) + ")";
+}
 
 ValueSeries codeSeries(Workspace& ws, const std::string& code) {
     ValueSeries series;

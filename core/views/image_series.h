@@ -43,9 +43,9 @@ std::vector<OmissionEntry> numberOmissionHistory(const t_s_dm& store, const Type
 // zeros when there is none.
 std::vector<DrawFields> omissionHandOverRecords(const std::vector<OmissionEntry>& entries);
 // The view's title texts for number n.
-std::string omissionTrendTitle(int number);           // "主区号码" + n + "的遗漏走势"
-std::string omissionAmplitudeTitle(int number);       // "主区号码" + n + "的遗漏振幅走势"
-std::string omissionDissectionCaption(int number);    // "主区号码" + n + "的遗漏"
+std::string omissionTrendTitle(int number);         // "主区号码" + n + "的遗漏走势"
+std::string omissionAmplitudeTitle(int number);     // "主区号码" + n + "的遗漏振幅走势"
+std::string omissionDissectionCaption(int number);  // "主区号码" + n + "的遗漏"
 
 // 离中量: mean, population standard deviation (single precision) and coefficient of variation of one
 // draw's main numbers, with the plotted values and point labels of the three modes.
@@ -73,14 +73,23 @@ struct GapColour {
 GapColour gapPositionColour(int position);
 
 // 扩展系列一: the related-value code of radio k with its parameters.
-enum class ExtensionKind { OmissionRange = 0, Zone, Remainder, Difference, Sum, PreviousDifference, PreviousSum };
+enum class ExtensionKind {
+    OmissionRange = 0,
+    Zone,
+    Remainder,
+    Difference,
+    Sum,
+    PreviousDifference,
+    PreviousSum
+};
 struct ExtensionChoice {
     ExtensionKind kind = ExtensionKind::Zone;
-    int select = 0;        // 0 "求奖号个数", 1 "求奖号和值"
-    int first = 1;         // omission range low, zone count, divisor, difference or sum value
-    int second = 1;        // omission range high, zone, remainder
+    int select = 0;  // 0 "求奖号个数", 1 "求奖号和值"
+    int first = 1;   // omission range low, zone count, divisor, difference or sum value
+    int second = 1;  // omission range high, zone, remainder
 };
-// The parameters a radio starts with (遗漏值相关 1…1, 分区相关 zone 1 of 4, 余数相关 0 mod 6, 差值 2, 和值 34).
+// The parameters a radio starts with (遗漏值相关 1…1, 分区相关 zone 1 of 4, 余数相关 0 mod 6, 差值 2, 和值
+// 34).
 ExtensionChoice defaultExtensionChoice(ExtensionKind kind);
 std::string extensionCode(const ExtensionChoice& choice);
 // "getzb(" + code + ")", the formula handed to the dissection and the filter page.

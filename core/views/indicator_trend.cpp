@@ -23,9 +23,15 @@ struct FeatureName {
 };
 
 constexpr FeatureName kFeatureNames[] = {
-    {"奇偶", TrendFeature::OddEven},  {"质合", TrendFeature::PrimeComposite},    {"012路", TrendFeature::Road},
-    {"尾数", TrendFeature::Tail},     {"振幅", TrendFeature::Amplitude},         {"遗漏", TrendFeature::Omission},
-    {"遗漏振幅", TrendFeature::OmissionAmplitude}, {"大小", TrendFeature::Size}, {"除", TrendFeature::Remainder},
+    {"奇偶", TrendFeature::OddEven},
+    {"质合", TrendFeature::PrimeComposite},
+    {"012路", TrendFeature::Road},
+    {"尾数", TrendFeature::Tail},
+    {"振幅", TrendFeature::Amplitude},
+    {"遗漏", TrendFeature::Omission},
+    {"遗漏振幅", TrendFeature::OmissionAmplitude},
+    {"大小", TrendFeature::Size},
+    {"除", TrendFeature::Remainder},
 };
 
 void setLabels(TrendSeries& s, std::initializer_list<const char*> labels) {
@@ -39,15 +45,24 @@ int32_t featureAt(const TrendSeries& s, const TrendFeatureChoice& c, int i) {
     // The derived features read the indicator series with 1-based indices.
     auto valueAt = [&](int r) { return s.values[r - 1]; };
     switch (c.feature) {
-        case TrendFeature::OddEven: return v % 2 + 1;
-        case TrendFeature::PrimeComposite: return isPrime(v) ? 2 : 1;
-        case TrendFeature::Road: return v % kRoads + 1;
-        case TrendFeature::Tail: return v % kTails;
-        case TrendFeature::Amplitude: return amplitudeAtRow(i + 1, valueAt);
-        case TrendFeature::Omission: return omissionAtRow(i + 1, valueAt);
-        case TrendFeature::OmissionAmplitude: return omissionAmplitudeAtRow(i + 1, valueAt);
-        case TrendFeature::Size: return v < c.middle ? 1 : 2;
-        case TrendFeature::Remainder: return c.divisor != 0 ? v % c.divisor : 0;
+        case TrendFeature::OddEven:
+            return v % 2 + 1;
+        case TrendFeature::PrimeComposite:
+            return isPrime(v) ? 2 : 1;
+        case TrendFeature::Road:
+            return v % kRoads + 1;
+        case TrendFeature::Tail:
+            return v % kTails;
+        case TrendFeature::Amplitude:
+            return amplitudeAtRow(i + 1, valueAt);
+        case TrendFeature::Omission:
+            return omissionAtRow(i + 1, valueAt);
+        case TrendFeature::OmissionAmplitude:
+            return omissionAmplitudeAtRow(i + 1, valueAt);
+        case TrendFeature::Size:
+            return v < c.middle ? 1 : 2;
+        case TrendFeature::Remainder:
+            return c.divisor != 0 ? v % c.divisor : 0;
     }
     return 0;
 }
@@ -71,11 +86,20 @@ TrendSeries computeTrendSeries(Workspace& ws, std::string_view formula, const st
                                const TrendFeatureChoice& choice, const PassProgress& progress) {
     TrendSeries s;
     switch (choice.feature) {
-        case TrendFeature::OddEven: setLabels(s, {"偶", "奇"}); break;
-        case TrendFeature::PrimeComposite: setLabels(s, {"合", "质"}); break;
-        case TrendFeature::Road: setLabels(s, {"0", "1", "2"}); break;
-        case TrendFeature::Size: setLabels(s, {"小", "大"}); break;
-        default: break;
+        case TrendFeature::OddEven:
+            setLabels(s, {"偶", "奇"});
+            break;
+        case TrendFeature::PrimeComposite:
+            setLabels(s, {"合", "质"});
+            break;
+        case TrendFeature::Road:
+            setLabels(s, {"0", "1", "2"});
+            break;
+        case TrendFeature::Size:
+            setLabels(s, {"小", "大"});
+            break;
+        default:
+            break;
     }
     s.indicatorTitle = title;
     s.featureTitle = title + "的" + trendFeatureName(choice);
@@ -98,11 +122,13 @@ TrendSeries computeTrendSeries(Workspace& ws, std::string_view formula, const st
     return s;
 }
 
-std::vector<TrendTreeCategory> trendTree(std::string_view specialLabel, const std::vector<std::string>& savedLines) {
+std::vector<TrendTreeCategory> trendTree(std::string_view specialLabel,
+                                         const std::vector<std::string>& savedLines) {
     std::vector<TrendTreeCategory> tree;
     for (const IndicatorMenuPage& page : indicatorMenuPages()) {
         TrendTreeCategory category{page.title, {}};
-        for (const IndicatorMenuItem& item : page.items) category.items.push_back({item.name, item.expression});
+        for (const IndicatorMenuItem& item : page.items)
+            category.items.push_back({item.name, item.expression});
         tree.push_back(std::move(category));
     }
     TrendTreeCategory special{std::string(specialLabel) + "系列", {}};
@@ -144,7 +170,9 @@ bool TrendWindow::extendTo(int n, int lastIndex) {
     return true;
 }
 
-int TrendWindow::lastVisible(int lastIndex) const { return std::min(lastIndex, startIndex + pointCount - 1); }
+int TrendWindow::lastVisible(int lastIndex) const {
+    return std::min(lastIndex, startIndex + pointCount - 1);
+}
 
 TrendYRange trendYRange(const std::vector<int32_t>& values, int displayMode, const TrendWindow& window,
                         int mainCount, int32_t yMaxLimit) {
@@ -167,18 +195,19 @@ TrendYRange trendYRange(const std::vector<int32_t>& values, int displayMode, con
     return range;
 }
 
-IndexRange trendStatisticsRange(int statMode, const TrendWindow& window, int lastIndex, int statFrom, int statTo) {
+IndexRange trendStatisticsRange(int statMode, const TrendWindow& window, int lastIndex, int statFrom,
+                                int statTo) {
     if (statMode == 1) return {std::max(window.startIndex, 1), window.lastVisible(lastIndex)};
     if (statMode == 2) return {std::max(statFrom, 1), std::min(statTo, lastIndex)};
     return {1, lastIndex};
 }
 
-std::string trendMemoLine(const std::string& title, int32_t minimum, int32_t maximum, const RunLengths& repeats,
-                          const RunLengths& rises, const RunLengths& falls) {
+std::string trendMemoLine(const std::string& title, int32_t minimum, int32_t maximum,
+                          const RunLengths& repeats, const RunLengths& rises, const RunLengths& falls) {
     auto text = [](int64_t v) { return std::to_string(v); };
     auto runs = [&](const char* kind, const RunLengths& r) {
-        return std::string("（最小") + kind + "：" + text(r.min) + "；最大" + kind + "：" + text(r.max) + "；当前" +
-               kind + "：" + text(r.current) + "）；";
+        return std::string("（最小") + kind + "：" + text(r.min) + "；最大" + kind + "：" + text(r.max) +
+               "；当前" + kind + "：" + text(r.current) + "）；";
     };
     const int64_t middle = (static_cast<int64_t>(minimum) + maximum) / 2;
     return title + "统计结果：" + "（最小值：" + text(minimum) + "；最大值：" + text(maximum) + "；中间值：" +

@@ -15,10 +15,20 @@
 
 namespace qorvel {
 
-enum class TrendFeature { OddEven, PrimeComposite, Road, Tail, Amplitude, Omission, OmissionAmplitude, Size, Remainder };
+enum class TrendFeature {
+    OddEven,
+    PrimeComposite,
+    Road,
+    Tail,
+    Amplitude,
+    Omission,
+    OmissionAmplitude,
+    Size,
+    Remainder
+};
 
-constexpr int kDefaultTrendMiddle = 17;   // cb_zbzs_zjz
-constexpr int kDefaultTrendDivisor = 4;   // cb_zbzs_ys
+constexpr int kDefaultTrendMiddle = 17;  // cb_zbzs_zjz
+constexpr int kDefaultTrendDivisor = 4;  // cb_zbzs_ys
 constexpr const char* kTrendFormulaError = "公式有误:";
 constexpr const char* kTrendUnsupported =
     "该指标或它的指标特征在本软件中暂不支持，请选择其他指标或其他指标特征进行分析。";
@@ -39,8 +49,8 @@ struct TrendSeries {
     std::string indicatorTitle, featureTitle;
     int categoryCount = 0;            // > 0: the feature chart labels its values with `labels`
     std::vector<std::string> labels;  // labels[v] for v = 1…categoryCount (index 0 empty)
-    std::string error;                // "公式有误:" + the evaluator's text when a draw failed; then nothing else
-    bool stopped = false;             // the progress callback stopped the pass; then nothing else
+    std::string error;     // "公式有误:" + the evaluator's text when a draw failed; then nothing else
+    bool stopped = false;  // the progress callback stopped the pass; then nothing else
 };
 
 // Evaluates the formula at every draw in one pass (v = |result|) and derives the feature; the cursor of
@@ -59,7 +69,8 @@ struct TrendTreeCategory {
 };
 // The eight indicator menu pages, the special numbers' codes of the catalogue under SpecialLabel + "系列",
 // and the saved custom indicators (lines of the saved-indicator file) under "保存的自定义指标".
-std::vector<TrendTreeCategory> trendTree(std::string_view specialLabel, const std::vector<std::string>& savedLines);
+std::vector<TrendTreeCategory> trendTree(std::string_view specialLabel,
+                                         const std::vector<std::string>& savedLines);
 
 // The window both charts share: the first visible point (1-based, 0 = not yet placed) and the number of
 // points; lastIndex is the number of draws.
@@ -99,7 +110,8 @@ TrendYRange trendYRange(const std::vector<int32_t>& values, int displayMode, con
 struct IndexRange {
     int from = 1, to = 0;
 };
-IndexRange trendStatisticsRange(int statMode, const TrendWindow& window, int lastIndex, int statFrom, int statTo);
+IndexRange trendStatisticsRange(int statMode, const TrendWindow& window, int lastIndex, int statFrom,
+                                int statTo);
 
 // Run lengths of a series over the statistics range: the open run and the longest and shortest closed.
 struct RunLengths {
@@ -108,8 +120,8 @@ struct RunLengths {
 
 // Line 1 or 2 of m_zbzs_tj: the chart's title, "统计结果：", its value range with the middle value
 // (truncated), and its repeat, rise and fall runs.
-std::string trendMemoLine(const std::string& title, int32_t minimum, int32_t maximum, const RunLengths& repeats,
-                          const RunLengths& rises, const RunLengths& falls);
+std::string trendMemoLine(const std::string& title, int32_t minimum, int32_t maximum,
+                          const RunLengths& repeats, const RunLengths& rises, const RunLengths& falls);
 // Line 3: "（统计范围：从" + the first issue + "至" + the last issue + "）".
 std::string trendMemoRangeLine(int32_t fromIssue, int32_t toIssue);
 

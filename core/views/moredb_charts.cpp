@@ -31,18 +31,22 @@ struct CountZone {
     const char* code;
 };
 constexpr std::array<CountZone, 7> kCountZones = {{{"大数个数", "z_dsgs"},
-                                                  {"奇数个数", "z_jsgs"},
-                                                  {"质数个数", "z_zsgs"},
-                                                  {"重号个数", "z_cmgs"},
-                                                  {"连码组数", "z_lmzs"},
-                                                  {"尾组个数", "z_wzgs"},
-                                                  {"高尾个数", "z_gwgs"}}};
+                                                   {"奇数个数", "z_jsgs"},
+                                                   {"质数个数", "z_zsgs"},
+                                                   {"重号个数", "z_cmgs"},
+                                                   {"连码组数", "z_lmzs"},
+                                                   {"尾组个数", "z_wzgs"},
+                                                   {"高尾个数", "z_gwgs"}}};
 constexpr std::array<const char*, kSumBins> kSumCaptions = {"40以下",  "41-60",   "61-80",   "81-100",
                                                             "101-120", "121-140", "141-160", "161以上"};
 
-bool isExtended(ChartView v) { return v == ChartView::Counts || v == ChartView::ZoneCounts || v == ChartView::Sum; }
+bool isExtended(ChartView v) {
+    return v == ChartView::Counts || v == ChartView::ZoneCounts || v == ChartView::Sum;
+}
 
-int positions(const Workspace& ws) { return ws.params.MainCount + ws.params.SpecialCount; }
+int positions(const Workspace& ws) {
+    return ws.params.MainCount + ws.params.SpecialCount;
+}
 
 std::string positionCaption(const Workspace& ws, int i) {
     if (i < ws.params.MainCount) return ws.MainLabel() + std::to_string(i + 1);
@@ -53,9 +57,12 @@ std::string positionCaption(const Workspace& ws, int i) {
 // Columns per zone (the hidden gap after a zone not counted) of the per-position views.
 int positionZoneWidth(const ChartSettings& s) {
     switch (s.view) {
-        case ChartView::Tail: return 10;
-        case ChartView::Field: return s.field.cols;
-        default: return 2;
+        case ChartView::Tail:
+            return 10;
+        case ChartView::Field:
+            return s.field.cols;
+        default:
+            return 2;
     }
 }
 
@@ -67,12 +74,17 @@ void addZone(t_s_grid& grid, int first, int last) {
 
 std::string markText(const ChartSettings& s, int offset) {
     switch (s.view) {
-        case ChartView::Tail: return std::to_string(offset);
-        case ChartView::OddEven: return offset == 0 ? "奇" : "偶";
-        case ChartView::PrimeComposite: return offset == 0 ? "质" : "合";
+        case ChartView::Tail:
+            return std::to_string(offset);
+        case ChartView::OddEven:
+            return offset == 0 ? "奇" : "偶";
+        case ChartView::PrimeComposite:
+            return offset == 0 ? "质" : "合";
         case ChartView::Counts:
-        case ChartView::ZoneCounts: return std::to_string(offset);
-        default: return {};
+        case ChartView::ZoneCounts:
+            return std::to_string(offset);
+        default:
+            return {};
     }
 }
 
@@ -124,9 +136,10 @@ void markDraw(t_s_grid& grid, Workspace& ws, const ChartSettings& s, int row) {
                 break;
             case ChartView::Counts:
             case ChartView::ZoneCounts: {
-                const std::string code = s.view == ChartView::Counts
-                                             ? std::string(kCountZones[z].code)
-                                             : "c_fq_0_" + std::to_string(s.zoneCount) + "_" + std::to_string(z + 1);
+                const std::string code =
+                    s.view == ChartView::Counts
+                        ? std::string(kCountZones[z].code)
+                        : "c_fq_0_" + std::to_string(s.zoneCount) + "_" + std::to_string(z + 1);
                 const int value = indicatorValue(ws, code);
                 if (value < 0) break;
                 // A count beyond the value columns (7 of seven main numbers) goes to the last one.
@@ -173,13 +186,17 @@ std::vector<std::string> loadFieldStyles(const Workspace& ws) {
     return readGbkLines(*bytes);
 }
 
-std::string fieldMatrixFile(int index) { return "save\\mb_tyd" + std::to_string(index) + ".jz"; }
+std::string fieldMatrixFile(int index) {
+    return "save\\mb_tyd" + std::to_string(index) + ".jz";
+}
 
 std::vector<std::string> defaultFieldMatrixLines(const std::string& name) {
-    std::vector<std::string> lines = {name, std::to_string(kFieldMatrixDefault), std::to_string(kFieldMatrixDefault)};
+    std::vector<std::string> lines = {name, std::to_string(kFieldMatrixDefault),
+                                      std::to_string(kFieldMatrixDefault)};
     for (int r = 0; r < kFieldMatrixDefault; ++r) {
         std::string line;
-        for (int c = 0; c < kFieldMatrixDefault; ++c) line += TwoDigitText(r * kFieldMatrixDefault + c + 1) + " ";
+        for (int c = 0; c < kFieldMatrixDefault; ++c)
+            line += TwoDigitText(r * kFieldMatrixDefault + c + 1) + " ";
         lines.push_back(line);
     }
     return lines;
@@ -204,7 +221,8 @@ FieldMatrix parseFieldMatrix(const std::vector<std::string>& lines) {
         for (int col = 0; col < fileCols; ++col) {
             int v = 0;
             if (!(in >> v)) return m;
-            if (row < m.rows && col < m.cols && v >= 0 && v <= 255) m.cells[col][row] = static_cast<std::uint8_t>(v);
+            if (row < m.rows && col < m.cols && v >= 0 && v <= 255)
+                m.cells[col][row] = static_cast<std::uint8_t>(v);
         }
     return m;
 }
@@ -252,8 +270,9 @@ void setUpChartGrid(t_s_grid& grid, Workspace& ws, const ChartSettings& s, DrawS
             const int k = s.view == ChartView::Counts ? static_cast<int>(kCountZones.size()) : s.zoneCount;
             for (int i = 0; i < k; ++i) {
                 addZone(grid, kCountValues * i + 2, kCountValues * i + 8);
-                captions.push_back(s.view == ChartView::Counts ? std::string(kCountZones[i].caption)
-                                                               : std::to_string(k) + "-" + std::to_string(i + 1) + "分区个数");
+                captions.push_back(s.view == ChartView::Counts
+                                       ? std::string(kCountZones[i].caption)
+                                       : std::to_string(k) + "-" + std::to_string(i + 1) + "分区个数");
             }
             drawn = kCountValues * k + 2;
         }
@@ -261,11 +280,13 @@ void setUpChartGrid(t_s_grid& grid, Workspace& ws, const ChartSettings& s, DrawS
         const int w = positionZoneWidth(s);
         grid.fixedRows = s.view == ChartView::Field ? s.field.rows + 1 : 2;
         grid.frozenCols = 1;
-        columnWidth = s.view == ChartView::OddEven || s.view == ChartView::PrimeComposite ? kWideWidth : kNarrowWidth;
+        columnWidth =
+            s.view == ChartView::OddEven || s.view == ChartView::PrimeComposite ? kWideWidth : kNarrowWidth;
         penWidth = s.view == ChartView::Tail ? 1 : 2;
         for (int i = 0; i < z; ++i) {
             addZone(grid, (w + 1) * i + 1, (w + 1) * i + w);
-            captions.push_back(positionCaption(ws, i) + (s.view == ChartView::Field && s.fieldTail ? "尾" : ""));
+            captions.push_back(positionCaption(ws, i) +
+                               (s.view == ChartView::Field && s.fieldTail ? "尾" : ""));
         }
         drawn = (w + 1) * z;
     }
@@ -274,13 +295,17 @@ void setUpChartGrid(t_s_grid& grid, Workspace& ws, const ChartSettings& s, DrawS
     for (int col = 0; col < grid.drawnCols; ++col) {
         const int zone = chartZoneOf(grid, col);
         int w = columnWidth;
-        if (col == 0) w = kIssueWidth;
-        else if (isExtended(s.view) && col == 1) w = surface.measureText(kDrawColumnSample, Font{}).width;
-        else if (s.view == ChartView::Sum && col == 2) w = kSumValueWidth;
+        if (col == 0)
+            w = kIssueWidth;
+        else if (isExtended(s.view) && col == 1)
+            w = surface.measureText(kDrawColumnSample, Font{}).width;
+        else if (s.view == ChartView::Sum && col == 2)
+            w = kSumValueWidth;
         grid.SetColumnWidth(col, w);
         grid.SetColumnPen(col, Pen{kBorderColour, penWidth, PenStyle::Solid});
         Colour background = kWhite;
-        if (zone >= 0 && s.view != ChartView::Sum) background = grid.palette[zone % std::max(grid.paletteCount, 1)];
+        if (zone >= 0 && s.view != ChartView::Sum)
+            background = grid.palette[zone % std::max(grid.paletteCount, 1)];
         if (s.view == ChartView::Sum && col == 2) background = kHeaderRows;
         grid.SetColumnColor(col, background);
         for (int row = 0; row < grid.rowCount; ++row) {
@@ -317,13 +342,24 @@ void setUpChartGrid(t_s_grid& grid, Workspace& ws, const ChartSettings& s, DrawS
             const int offset = col - zone.first;
             std::string caption;
             switch (s.view) {
-                case ChartView::Tail: caption = std::to_string(offset); break;
-                case ChartView::OddEven: caption = markText(s, offset); break;
-                case ChartView::PrimeComposite: caption = markText(s, offset); break;
+                case ChartView::Tail:
+                    caption = std::to_string(offset);
+                    break;
+                case ChartView::OddEven:
+                    caption = markText(s, offset);
+                    break;
+                case ChartView::PrimeComposite:
+                    caption = markText(s, offset);
+                    break;
                 case ChartView::Counts:
-                case ChartView::ZoneCounts: caption = std::to_string(offset); break;
-                case ChartView::Sum: caption = kSumCaptions[offset]; break;
-                case ChartView::Field: break;
+                case ChartView::ZoneCounts:
+                    caption = std::to_string(offset);
+                    break;
+                case ChartView::Sum:
+                    caption = kSumCaptions[offset];
+                    break;
+                case ChartView::Field:
+                    break;
             }
             if (s.view != ChartView::Field) {
                 grid.SetCellText(col, 1, caption);
@@ -380,7 +416,8 @@ void fillChartRows(t_s_grid& grid, Workspace& ws, const ChartSettings& s) {
         }
 }
 
-void drawChart(t_s_grid& grid, Workspace& ws, const ChartSettings& s, DrawSurface& surface, int width, int height) {
+void drawChart(t_s_grid& grid, Workspace& ws, const ChartSettings& s, DrawSurface& surface, int width,
+               int height) {
     t_s_dm& store = ws.MainStore;
     const bool placed = store.Count() > 0;
     const int issue = placed ? store.GetField(0) : 0;
@@ -405,7 +442,8 @@ bool toggleChartSelection(t_s_grid& grid, const ChartSettings& s, int col, int r
     } else {
         const GridZone zone = grid.zones[z];
         for (int c = zone.first; c <= zone.last; ++c) clearMark(grid.cell(c, row));
-        setMark(clicked, z % kTileCount, s.view == ChartView::Field ? std::string() : markText(s, col - zone.first));
+        setMark(clicked, z % kTileCount,
+                s.view == ChartView::Field ? std::string() : markText(s, col - zone.first));
     }
     grid.CopyRowToSpare(row);
     return true;

@@ -37,7 +37,7 @@ struct FieldMatrix {
 // What a redraw needs besides the workspace.
 struct ChartSettings {
     ChartView view = ChartView::Tail;
-    int zoneCount = 3;     // "分区出号个数": K
+    int zoneCount = 3;       // "分区出号个数": K
     bool fieldTail = false;  // field chart "尾号分析"
     FieldMatrix field;
 };
@@ -63,7 +63,8 @@ int fieldColumn(const FieldMatrix& m, int v);
 void setUpChartGrid(t_s_grid& grid, Workspace& ws, const ChartSettings& s, DrawSurface& surface, int width,
                     int height);
 void fillChartRows(t_s_grid& grid, Workspace& ws, const ChartSettings& s);
-void drawChart(t_s_grid& grid, Workspace& ws, const ChartSettings& s, DrawSurface& surface, int width, int height);
+void drawChart(t_s_grid& grid, Workspace& ws, const ChartSettings& s, DrawSurface& surface, int width,
+               int height);
 
 // The zone holding column col, or −1.
 int chartZoneOf(const t_s_grid& grid, int col);

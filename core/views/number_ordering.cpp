@@ -40,8 +40,9 @@ std::string orderingCaption(int kind) {
 }
 
 const std::array<const char*, kSpecShowKinds>& specShowCaptions() {
-    static const std::array<const char*, kSpecShowKinds> captions = {
-        "显示全部", "显示奇数号", "显示偶数号", "显示质数号", "显示合数号", "显示0路号", "显示1路号", "显示2路号"};
+    static const std::array<const char*, kSpecShowKinds> captions = {"显示全部",   "显示奇数号", "显示偶数号",
+                                                                     "显示质数号", "显示合数号", "显示0路号",
+                                                                     "显示1路号",  "显示2路号"};
     return captions;
 }
 
@@ -56,7 +57,8 @@ NumberOrdering OrderNumbersByCategory(int kind, int from, int to) {
         const std::size_t before = ordering.numbers.size();
         for (int n = from; n <= to; ++n)
             if (groupOf(kind, n) == g) ordering.numbers.push_back(n);
-        if (ordering.numbers.size() > before) ordering.groupEnds.push_back(static_cast<int>(ordering.numbers.size()));
+        if (ordering.numbers.size() > before)
+            ordering.groupEnds.push_back(static_cast<int>(ordering.numbers.size()));
     }
     return ordering;
 }
@@ -84,14 +86,20 @@ std::vector<int> columnZones(const NumberOrdering& ordering, int kind, int parts
 
 bool passesSpecShow(int filter, int n) {
     switch (filter) {
-        case 1: return n % 2 != 0;
-        case 2: return n % 2 == 0;
-        case 3: return isPrime(n);
-        case 4: return !isPrime(n);
+        case 1:
+            return n % 2 != 0;
+        case 2:
+            return n % 2 == 0;
+        case 3:
+            return isPrime(n);
+        case 4:
+            return !isPrime(n);
         case 5:
         case 6:
-        case 7: return remainderGroup(n, kRoads) == filter - 5;
-        default: return true;
+        case 7:
+            return remainderGroup(n, kRoads) == filter - 5;
+        default:
+            return true;
     }
 }
 

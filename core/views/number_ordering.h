@@ -9,9 +9,10 @@
 
 namespace qorvel {
 
-constexpr int kOrderingKinds = 21;        // items of cb_sortaccofq: 常规顺序, 按质合, 按奇偶, 按除3余数 … 按除20余数
-constexpr int kFirstRemainderKind = 3;    // kind k ≥ 3 groups by n mod k
-constexpr int kSpecShowKinds = 8;         // items of cb_specshow
+constexpr int kOrderingKinds =
+    21;  // items of cb_sortaccofq: 常规顺序, 按质合, 按奇偶, 按除3余数 … 按除20余数
+constexpr int kFirstRemainderKind = 3;  // kind k ≥ 3 groups by n mod k
+constexpr int kSpecShowKinds = 8;       // items of cb_specshow
 
 // The caption of ordering kind k ("常规顺序", "按质合", "按奇偶", "按除k余数").
 std::string orderingCaption(int kind);

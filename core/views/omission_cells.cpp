@@ -10,18 +10,21 @@ namespace {
 
 constexpr int kLineWidth = 2;
 
-Colour colourOf(RgbColour c) { return rgbColour(c.r, c.g, c.b); }
+Colour colourOf(RgbColour c) {
+    return rgbColour(c.r, c.g, c.b);
+}
 
 void centredText(DrawSurface& s, const Rect& cell, const std::string& text, Colour colour) {
     if (text.empty()) return;
     Font font;
     font.colour = colour;
     const TextSize size = s.measureText(text, font);
-    s.text({cell.left + (cell.width() - size.width) / 2, cell.top + (cell.height() - size.height) / 2}, text, font);
+    s.text({cell.left + (cell.width() - size.width) / 2, cell.top + (cell.height() - size.height) / 2}, text,
+           font);
 }
 
-void paintMark(DrawSurface& s, const Rect& cell, const OmissionCellsView& view, int tile, const std::string& text,
-               Colour textColour) {
+void paintMark(DrawSurface& s, const Rect& cell, const OmissionCellsView& view, int tile,
+               const std::string& text, Colour textColour) {
     const Rect inner{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1};
     DrawBallPicture(s, inner, view.ball ? kOmissionBallStyle : kOmissionSquareStyle, tile);
     if (view.numberOnMark) centredText(s, cell, text, textColour);
@@ -69,23 +72,30 @@ void paintOmissionCell(DrawSurface& s, const Rect& cell, const OmissionCellsView
         return;
     }
     if (col == 0) {
-        centredText(s, cell, row == dataRows ? kSelectionRowCaption : table.rows[static_cast<std::size_t>(row)].issueText,
-                    kBlue);
+        centredText(
+            s, cell,
+            row == dataRows ? kSelectionRowCaption : table.rows[static_cast<std::size_t>(row)].issueText,
+            kBlue);
     } else if (col == slots + 1) {
-        if (row < dataRows) centredText(s, cell, table.rows[static_cast<std::size_t>(row)].numbersText, kGreen);
+        if (row < dataRows)
+            centredText(s, cell, table.rows[static_cast<std::size_t>(row)].numbersText, kGreen);
     } else {
         paintColumnCell(s, cell, view, row, col - 1);
     }
 }
 
-void paintOmissionDrawnMark(DrawSurface& s, const Rect& cell, const OmissionCellsView& view, int row, int col) {
+void paintOmissionDrawnMark(DrawSurface& s, const Rect& cell, const OmissionCellsView& view, int row,
+                            int col) {
     if (!view.table) return;
     const OmissionTable& table = *view.table;
     const int slots = static_cast<int>(table.ordering.numbers.size());
     if (row < 0 || row >= static_cast<int>(table.rows.size()) || col < 1 || col > slots) return;
-    const OmissionCell& c = table.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col - 1)];
-    if (!c.drawn || !passesSpecShow(view.specShow, table.ordering.numbers[static_cast<std::size_t>(col - 1)])) return;
-    paintMark(s, cell, view, kOmissionDrawnTile, table.cellText(c), colourOf(omission_colours::kDrawnNumberText));
+    const OmissionCell& c =
+        table.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col - 1)];
+    if (!c.drawn || !passesSpecShow(view.specShow, table.ordering.numbers[static_cast<std::size_t>(col - 1)]))
+        return;
+    paintMark(s, cell, view, kOmissionDrawnTile, table.cellText(c),
+              colourOf(omission_colours::kDrawnNumberText));
 }
 
 void drawOmissionLine(DrawSurface& surface, const std::vector<Point>& centres) {

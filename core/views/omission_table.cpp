@@ -11,7 +11,7 @@ namespace {
 
 // Walks one column down the rows, filling its cells and statistics.
 class ColumnWalk {
-public:
+  public:
     void step(bool drawn, int label, OmissionCell& cell) {
         if (drawn) {
             cell = {true, label};
@@ -33,7 +33,7 @@ public:
         return stats_;
     }
 
-private:
+  private:
     void record(int omission) {
         stats_.lastOmission = omission;
         sum_ += omission;
@@ -79,7 +79,8 @@ auto storeIssue(const t_s_dm& store) {
 
 std::vector<std::string> OmissionTable::header() const {
     std::vector<std::string> captions = {kOmissionIssueCaption};
-    for (std::size_t s = 0; s < ordering.numbers.size(); ++s) captions.push_back(columnCaption(static_cast<int>(s)));
+    for (std::size_t s = 0; s < ordering.numbers.size(); ++s)
+        captions.push_back(columnCaption(static_cast<int>(s)));
     captions.push_back(lastCaption);
     return captions;
 }
@@ -96,9 +97,10 @@ std::string OmissionTable::cellText(const OmissionCell& cell) const {
 
 std::vector<std::vector<std::string>> OmissionTable::statisticsRows() const {
     using Field = int OmissionColumnStatistics::*;
-    constexpr Field fields[] = {&OmissionColumnStatistics::occurrences, &OmissionColumnStatistics::maxOmission,
-                                &OmissionColumnStatistics::averageOmission, &OmissionColumnStatistics::lastOmission,
-                                &OmissionColumnStatistics::currentOmission};
+    constexpr Field fields[] = {
+        &OmissionColumnStatistics::occurrences, &OmissionColumnStatistics::maxOmission,
+        &OmissionColumnStatistics::averageOmission, &OmissionColumnStatistics::lastOmission,
+        &OmissionColumnStatistics::currentOmission};
     std::vector<std::vector<std::string>> rows;
     for (std::size_t k = 0; k < kOmissionStatisticsCaptions.size(); ++k) {
         std::vector<std::string> row = {kOmissionStatisticsCaptions[k]};
@@ -112,7 +114,8 @@ std::vector<int> OmissionTable::drawnColumns() const {
     std::vector<int> columns;
     columns.reserve(rows.size());
     for (const OmissionRow& row : rows) {
-        const auto drawn = std::find_if(row.cells.begin(), row.cells.end(), [](const OmissionCell& c) { return c.drawn; });
+        const auto drawn =
+            std::find_if(row.cells.begin(), row.cells.end(), [](const OmissionCell& c) { return c.drawn; });
         columns.push_back(drawn == row.cells.end() ? -1 : static_cast<int>(drawn - row.cells.begin()));
     }
     return columns;

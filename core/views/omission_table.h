@@ -14,8 +14,8 @@
 
 namespace qorvel {
 
-constexpr int kOmissionTableRows = 100;   // the range starts this many draws before the end
-constexpr int kNoOmission = 9999;         // shown by a column that never recorded an omission
+constexpr int kOmissionTableRows = 100;  // the range starts this many draws before the end
+constexpr int kNoOmission = 9999;        // shown by a column that never recorded an omission
 constexpr int kTailCount = 10;
 constexpr int kDefaultMainZoneParts = 3;  // cb_fq
 constexpr int kDefaultTailZoneParts = 2;  // cb_ws_fq
@@ -28,8 +28,8 @@ constexpr const char* kOmissionValueCaption = "指标取值";
 constexpr int kMaxValueColumns = 101;
 constexpr const char* kValueRangeTooWide = "该指标取值范围太宽,不宜用图表显示，请选择取值范围";
 constexpr const char* kSelectionRowCaption = "选号区";
-constexpr std::array<const char*, 5> kOmissionStatisticsCaptions = {"出现次数", "最大遗漏", "平均遗漏", "上次遗漏",
-                                                                     "本次遗漏"};
+constexpr std::array<const char*, 5> kOmissionStatisticsCaptions = {"出现次数", "最大遗漏", "平均遗漏",
+                                                                    "上次遗漏", "本次遗漏"};
 
 struct OmissionCell {
     bool drawn = false;
@@ -38,9 +38,9 @@ struct OmissionCell {
 
 struct OmissionRow {
     int32_t issue = 0;
-    std::string issueText;              // "预测区" for the forecast row
-    std::vector<OmissionCell> cells;    // one per column, in column order
-    std::string numbersText;            // the last column
+    std::string issueText;            // "预测区" for the forecast row
+    std::vector<OmissionCell> cells;  // one per column, in column order
+    std::string numbersText;          // the last column
 };
 
 struct OmissionColumnStatistics {
@@ -48,13 +48,13 @@ struct OmissionColumnStatistics {
     int maxOmission = kNoOmission;
     int averageOmission = kNoOmission;  // recorded omissions / occurrences, halves to even
     int lastOmission = kNoOmission;
-    int currentOmission = 0;            // 0 when drawn in the last row, else that row's value
+    int currentOmission = 0;  // 0 when drawn in the last row, else that row's value
 };
 
 struct OmissionTable {
-    bool tails = false;                             // one-digit captions; else two-digit (TwoDigitText)
+    bool tails = false;  // one-digit captions; else two-digit (TwoDigitText)
     std::string lastCaption = kOmissionNumbersCaption;
-    NumberOrdering ordering;                        // the column numbers (tails) in order
+    NumberOrdering ordering;  // the column numbers (tails) in order
     std::vector<OmissionRow> rows;
     std::vector<OmissionColumnStatistics> statistics;  // one per column
 

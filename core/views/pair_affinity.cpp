@@ -9,7 +9,9 @@ namespace qorvel {
 
 namespace {
 
-bool countable(int n) { return n >= 0 && n <= kPairHighestNumber; }
+bool countable(int n) {
+    return n >= 0 && n <= kPairHighestNumber;
+}
 
 }  // namespace
 
@@ -47,8 +49,12 @@ std::string pairListLine(int a, int b, int count) {
     return TwoDigitText(a) + ":" + TwoDigitText(b) + "==>" + std::to_string(count) + "次";
 }
 
-std::string affineCountText(int lines) { return "相生[" + std::to_string(lines) + "]"; }
-std::string hostileCountText(int lines) { return "相克[" + std::to_string(lines) + "]"; }
+std::string affineCountText(int lines) {
+    return "相生[" + std::to_string(lines) + "]";
+}
+std::string hostileCountText(int lines) {
+    return "相克[" + std::to_string(lines) + "]";
+}
 
 int PairAffinity::countOf(int a, int b) const {
     if (!countable(a) || !countable(b)) return 0;
@@ -92,9 +98,14 @@ PairAffinity pairAffinity(const t_s_dm& store, const TypeParams& params, PairDra
         for (int a = 1; a < b; ++a) {
             const int n = result.countOf(a, b);
             switch (pairKind(n, affineLimit, hostileLimit)) {
-                case PairKind::Affine: result.affine.push_back(pairListLine(a, b, n)); break;
-                case PairKind::Hostile: result.hostile.push_back(pairListLine(a, b, n)); break;
-                case PairKind::Neutral: break;
+                case PairKind::Affine:
+                    result.affine.push_back(pairListLine(a, b, n));
+                    break;
+                case PairKind::Hostile:
+                    result.hostile.push_back(pairListLine(a, b, n));
+                    break;
+                case PairKind::Neutral:
+                    break;
             }
         }
     }

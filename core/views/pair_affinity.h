@@ -20,8 +20,9 @@ constexpr int kDefaultHostileLimit = 1;
 constexpr const char* kAllDrawsChoice = "所有";
 constexpr const char* kDefaultNearChoice = "50";
 // The items of the "近" combo.
-constexpr std::array<const char*, 18> kNearChoices = {"5",  "10", "15",  "20",  "25",  "30",  "40",  "50",  "60",
-                                                      "70", "80", "90", "100", "150", "200", "250", "300", "所有"};
+constexpr std::array<const char*, 18> kNearChoices = {"5",   "10",  "15",  "20",  "25",  "30",
+                                                      "40",  "50",  "60",  "70",  "80",  "90",
+                                                      "100", "150", "200", "250", "300", "所有"};
 
 // Rows first … last of the store (1-based, oldest first); empty when last < first.
 struct PairDrawRange {

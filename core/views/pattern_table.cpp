@@ -22,10 +22,14 @@ int remainderOf(int v, int d) {
 
 int divisorOf(const PatternTableOptions& options) {
     switch (options.kind) {
-        case PatternClassKind::Remainder3: return 3;
-        case PatternClassKind::Remainder4: return 4;
-        case PatternClassKind::Remainder5: return 5;
-        default: return std::clamp(options.divisor, 1, kTailBase);
+        case PatternClassKind::Remainder3:
+            return 3;
+        case PatternClassKind::Remainder4:
+            return 4;
+        case PatternClassKind::Remainder5:
+            return 5;
+        default:
+            return std::clamp(options.divisor, 1, kTailBase);
     }
 }
 
@@ -46,7 +50,8 @@ std::string drawnNumbersText(const DrawFields& f, int mainCount, int specialCoun
     for (int i = 1; i <= mainCount; ++i) text += TwoDigitText(f[static_cast<std::size_t>(i)]) + " ";
     if (specialCount > 0) {
         text += "-";
-        for (int j = 1; j <= specialCount; ++j) text += TwoDigitText(f[static_cast<std::size_t>(mainCount + j)]) + " ";
+        for (int j = 1; j <= specialCount; ++j)
+            text += TwoDigitText(f[static_cast<std::size_t>(mainCount + j)]) + " ";
     }
     return text;
 }
@@ -75,9 +80,12 @@ int patternClass(int v, const PatternTableOptions& options, const Thresholds& th
         case PatternClassKind::ThreeZones:
             if (tails) return t <= kTailSmallTo ? 0 : t <= kTailMiddleTo ? 1 : 2;
             return v <= thresholds.B31 ? 0 : v <= thresholds.B32 ? 1 : 2;
-        case PatternClassKind::OddEven: return remainderOf(x, 2) == 1 ? 0 : 1;
-        case PatternClassKind::PrimeComposite: return isPrime(x) ? 0 : 1;
-        default: return remainderOf(x, divisorOf(options));
+        case PatternClassKind::OddEven:
+            return remainderOf(x, 2) == 1 ? 0 : 1;
+        case PatternClassKind::PrimeComposite:
+            return isPrime(x) ? 0 : 1;
+        default:
+            return remainderOf(x, divisorOf(options));
     }
 }
 
@@ -105,9 +113,10 @@ PatternTable buildPatternTable(const Workspace& ws, const PatternTableOptions& o
     for (int r = 1; r <= store.Count(); ++r) {
         const DrawFields& f = store.Row(r).fields;
         std::vector<std::string> cells{std::to_string(f[0]), drawnNumbersText(f, mainCount, specialCount)};
-        for (int k = 1; k <= table.classNumbers; ++k) cells.push_back(classText(f[static_cast<std::size_t>(k)]));
-        const std::vector<int> gaps =
-            patternGaps(std::vector<int>(f.begin() + 1, f.begin() + 1 + mainCount), ws.params.MainFrom, ws.params.MainTo);
+        for (int k = 1; k <= table.classNumbers; ++k)
+            cells.push_back(classText(f[static_cast<std::size_t>(k)]));
+        const std::vector<int> gaps = patternGaps(std::vector<int>(f.begin() + 1, f.begin() + 1 + mainCount),
+                                                  ws.params.MainFrom, ws.params.MainTo);
         cells.push_back(options.hideGaps ? std::string() : gapsText(gaps, options.tails));
         for (int gap : gaps) cells.push_back(classText(gap));
         table.rows.push_back(std::move(cells));

@@ -32,8 +32,8 @@ constexpr int kPatternDivisorTo = 10;
 struct PatternTableOptions {
     PatternClassKind kind = PatternClassKind::BigSmall;
     int divisor = kPatternDivisorFrom;  // used with RemainderBy
-    bool tails = true;                  // "尾号分析": classify v mod 10, special numbers get class columns
-    bool hideGaps = false;              // "隐掉间隔数": the gap column stays empty
+    bool tails = true;      // "尾号分析": classify v mod 10, special numbers get class columns
+    bool hideGaps = false;  // "隐掉间隔数": the gap column stays empty
 };
 
 struct RgbColour {
@@ -43,13 +43,21 @@ struct RgbColour {
 
 // The fill of a class cell, indexed by its class value 0 … 9.
 inline constexpr std::array<RgbColour, 10> ClassColours{{
-    {166, 202, 240}, {255, 255, 0}, {255, 0, 0}, {0, 128, 0}, {255, 255, 255},
-    {0, 255, 0}, {125, 3, 171}, {255, 142, 98}, {173, 122, 201}, {0, 151, 151},
+    {166, 202, 240},
+    {255, 255, 0},
+    {255, 0, 0},
+    {0, 128, 0},
+    {255, 255, 255},
+    {0, 255, 0},
+    {125, 3, 171},
+    {255, 142, 98},
+    {173, 122, 201},
+    {0, 151, 151},
 }};
 
 struct PatternTable {
-    int mainCount = 0;     // N
-    int classNumbers = 0;  // P: N, plus the special numbers with "尾号分析"
+    int mainCount = 0;                           // N
+    int classNumbers = 0;                        // P: N, plus the special numbers with "尾号分析"
     std::vector<std::string> header;             // P + N + 3 captions
     std::vector<std::vector<std::string>> rows;  // one per draw, oldest first, each P + N + 3 cells
 

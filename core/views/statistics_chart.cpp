@@ -8,7 +8,9 @@
 namespace qorvel {
 namespace {
 
-int roundPixel(double x) { return static_cast<int>(std::floor(x + 0.5)); }
+int roundPixel(double x) {
+    return static_cast<int>(std::floor(x + 0.5));
+}
 
 }  // namespace
 

@@ -26,11 +26,11 @@ struct ChartBar {
 
 struct BarChartLayout {
     int originX = 0, originY = 0, plotWidth = 0, plotHeight = 0;
-    int step = 1;                   // value per tick; the axis ends at 10 × step
-    std::vector<int> tickValues;    // step, 2·step, …, 10·step
-    std::vector<int> tickY;         // pixel row of each tick
+    int step = 1;                         // value per tick; the axis ends at 10 × step
+    std::vector<int> tickValues;          // step, 2·step, …, 10·step
+    std::vector<int> tickY;               // pixel row of each tick
     std::vector<std::string> slotLabels;  // the numbers in the chosen order (two-digit)
-    std::vector<int> slotX;         // pixel column of each slot's centre (between its two bars)
+    std::vector<int> slotX;               // pixel column of each slot's centre (between its two bars)
     std::vector<ChartBar> bars;
 };
 

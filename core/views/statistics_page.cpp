@@ -22,12 +22,14 @@ constexpr const char* kChineseDigits[] = {"零", "一", "二", "三", "四", "�
 
 // The value of one catalogue code at any row, read without moving the cursor.
 class CodeAtRow {
-public:
+  public:
     CodeAtRow(const DrawContext& context, std::string_view code)
         : context_(context), entry_(findCatalogueEntry(code)) {}
-    int32_t operator()(int r) const { return entry_ ? kernelValue(context_, r, entry_->kernel, entry_->arg) : 0; }
+    int32_t operator()(int r) const {
+        return entry_ ? kernelValue(context_, r, entry_->kernel, entry_->arg) : 0;
+    }
 
-private:
+  private:
     const DrawContext& context_;
     const CatalogueEntry* entry_;
 };
@@ -91,7 +93,7 @@ int barWidthFor(int64_t count, int64_t total) {
 }
 
 class ItemRows {
-public:
+  public:
     ItemRows(std::vector<ItemisedRow>& rows) : rows_(rows) {}
     void group(int sheet, const char* caption) {
         sheet_ = sheet;
@@ -113,14 +115,15 @@ public:
         rows_.push_back({sheet_, group_, caption, value, "", -1});
     }
 
-private:
+  private:
     std::vector<ItemisedRow>& rows_;
     int sheet_ = 1;
     std::string group_;
 };
 
 void histogram(ItemRows& rows, const char* group, const std::array<int64_t, 8>& bins, const int (&range)[2],
-               const char* kind, const char* averageCaption, const char* unit, int64_t draws, bool percentages) {
+               const char* kind, const char* averageCaption, const char* unit, int64_t draws,
+               bool percentages) {
     rows.group(1, group);
     int64_t weighted = 0;
     for (int v = range[0]; v <= range[1]; ++v) {
@@ -172,8 +175,9 @@ ZoneStatistics zoneStatistics(const t_s_dm& store, const StatisticsRange& range,
     z.byCount = z.byOmission = z.byNumber;
     std::stable_sort(z.byCount.begin(), z.byCount.end(),
                      [](const NumberStatistic& a, const NumberStatistic& b) { return a.count < b.count; });
-    std::stable_sort(z.byOmission.begin(), z.byOmission.end(),
-                     [](const NumberStatistic& a, const NumberStatistic& b) { return a.omission < b.omission; });
+    std::stable_sort(
+        z.byOmission.begin(), z.byOmission.end(),
+        [](const NumberStatistic& a, const NumberStatistic& b) { return a.omission < b.omission; });
     return z;
 }
 
@@ -197,9 +201,13 @@ std::optional<int> parseNearCount(std::string_view text) {
     return count;
 }
 
-std::string customRangeLabel(int fromRow, int toRow) { return "共" + std::to_string(toRow - fromRow + 1) + "期"; }
+std::string customRangeLabel(int fromRow, int toRow) {
+    return "共" + std::to_string(toRow - fromRow + 1) + "期";
+}
 
-int statisticsDefaultFromRow(int drawCount) { return std::max(drawCount - kStatisticsFromOffset, 1); }
+int statisticsDefaultFromRow(int drawCount) {
+    return std::max(drawCount - kStatisticsFromOffset, 1);
+}
 
 int ZoneStatistics::scaleStep() const {
     int m = 0;
@@ -247,7 +255,8 @@ std::vector<ItemisedRow> itemisedStatistics(const Workspace& ws, const Statistic
     histogram(rows, "尾数", t.tails, kTailBins, "个尾数:", "平均每期尾数个数:", "个", draws, true);
     histogram(rows, "质数", t.primes, kPrimeBins, "个质数:", "平均每期质数个数:", "个", draws, false);
     histogram(rows, "重号", t.repeats, kRepeatBins, "个重号:", "平均每期重号个数:", "个", draws, false);
-    histogram(rows, "连号", t.consecutive, kConsecutiveBins, "组连号:", "平均每期连号组数:", "组", draws, false);
+    histogram(rows, "连号", t.consecutive, kConsecutiveBins, "组连号:", "平均每期连号组数:", "组", draws,
+              false);
 
     const char* skewCaptions[3] = {"平均偏度值:", "最大偏度值:", "最小偏度值:"};
     const char* spreadCaptions[3] = {"平均散度值:", "最大散度值:", "最小散度值:"};
@@ -258,8 +267,8 @@ std::vector<ItemisedRow> itemisedStatistics(const Workspace& ws, const Statistic
     rows.group(2, "余数");
     if (divisor >= 1 && divisor <= kMaxDivisor)
         for (int r = 0; r < divisor; ++r)
-            rows.share(std::string("除") + kChineseDigits[divisor] + "余" + kChineseDigits[r] + "数:", t.remainders[r],
-                       balls);
+            rows.share(std::string("除") + kChineseDigits[divisor] + "余" + kChineseDigits[r] + "数:",
+                       t.remainders[r], balls);
     extremes(rows, 2, "间距", gapCaptions, t.gaps, (n - 1) * draws);
     extremes(rows, 2, "和值", sumCaptions, t.sums, draws);
     rows.group(2, "七区");
@@ -273,14 +282,16 @@ StatisticsResult computeStatistics(Workspace& ws, const StatisticsRange& range, 
     result.range = range;
     const t_s_dm& store = ws.MainStore;
     const TypeParams& p = ws.params;
-    if (range.endRow >= 1 && range.endRow <= store.Count()) result.endIssue = store.Row(range.endRow).fields[0];
+    if (range.endRow >= 1 && range.endRow <= store.Count())
+        result.endIssue = store.Row(range.endRow).fields[0];
     result.main = zoneStatistics(store, range, 1, p.MainCount, p.MainTo);
     result.special = zoneStatistics(store, range, p.MainCount + 1, p.MainCount + p.SpecialCount, p.SpecialTo);
     if (result.endIssue != 0) {
         classifyColdHot(ws.MainStore, p, ws.coldHot, result.endIssue, ws.coldHotLists);
     } else {
-        for (tseqlist* list : {&ws.coldHotLists.mainCold, &ws.coldHotLists.mainWarm, &ws.coldHotLists.mainHot,
-                               &ws.coldHotLists.specialCold, &ws.coldHotLists.specialWarm, &ws.coldHotLists.specialHot})
+        for (tseqlist* list :
+             {&ws.coldHotLists.mainCold, &ws.coldHotLists.mainWarm, &ws.coldHotLists.mainHot,
+              &ws.coldHotLists.specialCold, &ws.coldHotLists.specialWarm, &ws.coldHotLists.specialHot})
             list->clear();
     }
     result.mainColdHotLine = mainColdHotLine(ws.coldHotLists);

@@ -14,13 +14,14 @@
 namespace qorvel {
 
 // Items of the count box; the last one means every draw.
-constexpr std::array<std::string_view, 18> kNearCountItems = {
-    "5", "10", "15", "20", "25", "30", "40", "50", "60", "70", "80", "90", "100", "150", "200", "250", "300", "所有"};
+constexpr std::array<std::string_view, 18> kNearCountItems = {"5",   "10",  "15",  "20",  "25",  "30",
+                                                              "40",  "50",  "60",  "70",  "80",  "90",
+                                                              "100", "150", "200", "250", "300", "所有"};
 constexpr std::string_view kAllDrawsItem = "所有";
 constexpr int kDefaultNearCount = 100;
-constexpr int kStatisticsFromOffset = 100;   // the "from" list starts this many items before the end
+constexpr int kStatisticsFromOffset = 100;  // the "from" list starts this many items before the end
 constexpr std::array<int, 3> kRemainderDivisors = {3, 4, 5};  // items of cb_ys
-constexpr int kItemBarWidth = 70;            // bar width of a 100 % share
+constexpr int kItemBarWidth = 70;                             // bar width of a 100 % share
 
 // The draws counted: T draws backward from the row endRow (0 on an empty history).
 struct StatisticsRange {
@@ -57,12 +58,12 @@ struct ZoneStatistics {
 
 // One visible row of "分项统计一" or "分项统计二".
 struct ItemisedRow {
-    int sheet = 1;           // 1 or 2
-    std::string group;       // "奇偶", …, "七区"
-    std::string caption;     // "奇数个数:", "2个尾数:", "一区：", …
-    std::string value;       // the text after the caption, unit included ("1203", "35期", "3.5个")
-    std::string percent;     // "57.3%" or empty
-    int barWidth = -1;       // pixels of the bar beside a count (its share of 70), −1 for other rows
+    int sheet = 1;        // 1 or 2
+    std::string group;    // "奇偶", …, "七区"
+    std::string caption;  // "奇数个数:", "2个尾数:", "一区：", …
+    std::string value;    // the text after the caption, unit included ("1203", "35期", "3.5个")
+    std::string percent;  // "57.3%" or empty
+    int barWidth = -1;    // pixels of the bar beside a count (its share of 70), −1 for other rows
 };
 
 struct StatisticsResult {

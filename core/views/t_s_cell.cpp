@@ -42,7 +42,8 @@ void t_s_cell::DrawBackground() const {
                       Brush{background, false});
     if (!bordersOn) return;
     canvas->line({left, top}, {left, top + h}, Pen{leftColor, leftWidth, penStyleFromByte(leftStyle)});
-    canvas->line({left + w, top}, {left + w, top + h}, Pen{rightColor, rightWidth, penStyleFromByte(rightStyle)});
+    canvas->line({left + w, top}, {left + w, top + h},
+                 Pen{rightColor, rightWidth, penStyleFromByte(rightStyle)});
     canvas->line({left, top}, {left + w, top}, Pen{topColor, topWidth, penStyleFromByte(topStyle)});
     canvas->line({left, top + h}, {left + w, top + h},
                  Pen{bottomColor, bottomWidth, penStyleFromByte(bottomStyle)});
@@ -78,7 +79,8 @@ void t_s_cell::DrawContent() const {
     if (text.empty()) return;
     const Font font{fontName, fontSize, fontColor, false};
     const TextSize size = canvas->measureText(text, font);
-    canvas->text({e.left + e.width() / 2 - size.width / 2, e.top + e.height() / 2 - size.height / 2}, text, font);
+    canvas->text({e.left + e.width() / 2 - size.width / 2, e.top + e.height() / 2 - size.height / 2}, text,
+                 font);
 }
 
 }  // namespace qorvel

@@ -37,7 +37,7 @@ struct CellMark {
 };
 
 class t_s_cell {
-public:
+  public:
     std::uint8_t tag = 0;
     std::string text;
     std::string fontName = kDefaultFontFace;

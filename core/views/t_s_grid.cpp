@@ -193,8 +193,8 @@ void t_s_grid::Draw(DrawSurface& target) {
     const int readRight = std::clamp(std::max(f, boundsWidth + std::max(scrollX, 0)), 0, kGridBitmapWidth);
     bitmap.fill({0, 0, readRight, std::clamp(boundsHeight, 0, kGridBitmapHeight)}, kWhite);
     drawPasses(bitmap);
-    target.copyFrom(bitmap, {0, 0, f, boundsHeight}, {bounds.left, bounds.top, bounds.left + f, bounds.bottom},
-                    CopyMode::Copy);
+    target.copyFrom(bitmap, {0, 0, f, boundsHeight},
+                    {bounds.left, bounds.top, bounds.left + f, bounds.bottom}, CopyMode::Copy);
     target.copyFrom(bitmap, {f + scrollX - 1, 0, boundsWidth + scrollX - 1, boundsHeight},
                     {bounds.left + f, bounds.top, bounds.right, bounds.bottom}, CopyMode::Copy);
 }

@@ -40,7 +40,7 @@ struct GridCellPos {
 };
 
 class t_s_grid {
-public:
+  public:
     std::int32_t colCount = 0;
     std::int32_t rowCount = 0;
     std::int32_t paletteCount = kGridDefaultPaletteCount;
@@ -96,7 +96,7 @@ public:
     // Width of the frozen part: the left of the first scrolled column.
     int FrozenWidth() const;
 
-private:
+  private:
     template <class F>
     void forColumn(int col, F&& f);
     int layoutCols() const;

@@ -10,8 +10,8 @@ namespace {
 constexpr const char* kForecastLabel = "预测区";
 constexpr const char* kWidestIssue = "2008001";
 constexpr int kShortIssueDigits = 4;
-constexpr int kLabelGapPx = 6;       // room an issue label needs beside its neighbours
-constexpr int kTextGapPx = 5;        // gap between an axis and its labels, or a title and the plot
+constexpr int kLabelGapPx = 6;  // room an issue label needs beside its neighbours
+constexpr int kTextGapPx = 5;   // gap between an axis and its labels, or a title and the plot
 constexpr int kMinorTickPx = 5;
 constexpr int kMajorTickPx = 10;
 constexpr int kAxisPenWidth = 2;
@@ -223,11 +223,20 @@ void t_s_zsd::drawMarkers(DrawSurface& s, const Font& font) const {
         const Pen solid{markerColor, 1, PenStyle::Solid};
         const Pen hollow{markerColor, kHollowMarkerPenWidth, PenStyle::Solid};
         switch (markerStyle) {
-            case kMarkerFilledCircle: s.ellipse(box, solid, Brush{markerColor, false}); break;
-            case kMarkerFilledSquare: s.rectangle(box, solid, Brush{markerColor, false}); break;
-            case kMarkerHollowCircle: s.ellipse(box, hollow, Brush{kWhite, false}); break;
-            case kMarkerHollowSquare: s.rectangle(box, hollow, Brush{kWhite, false}); break;
-            default: break;
+            case kMarkerFilledCircle:
+                s.ellipse(box, solid, Brush{markerColor, false});
+                break;
+            case kMarkerFilledSquare:
+                s.rectangle(box, solid, Brush{markerColor, false});
+                break;
+            case kMarkerHollowCircle:
+                s.ellipse(box, hollow, Brush{kWhite, false});
+                break;
+            case kMarkerHollowSquare:
+                s.rectangle(box, hollow, Brush{kWhite, false});
+                break;
+            default:
+                break;
         }
         if (!showValues) continue;
         const std::string text = valueText(value);
@@ -242,7 +251,8 @@ void t_s_zsd::drawForecastBox(DrawSurface& s) const {
     if (At(lastIndex).issue != kTrendForecastIssue) return;
     const int x = MapPoint(lastIndex, ValueAt(lastIndex)).x;
     const int half = truncated(xScale / 2);
-    s.rectangle({x - half, plotRect.top, x + half, plotRect.bottom}, Pen{kRed, 1, PenStyle::Dot}, Brush{kWhite, true});
+    s.rectangle({x - half, plotRect.top, x + half, plotRect.bottom}, Pen{kRed, 1, PenStyle::Dot},
+                Brush{kWhite, true});
 }
 
 void t_s_zsd::Draw(DrawSurface& surface) const {
@@ -251,7 +261,8 @@ void t_s_zsd::Draw(DrawSurface& surface) const {
     DrawSurface& s = *bitmap;
     const Font font;
     const int widest = s.measureText(kWidestIssue, font).width;
-    const bool shortLabels = static_cast<float>(xLabelStep) * xScale - kLabelGapPx < static_cast<float>(widest);
+    const bool shortLabels =
+        static_cast<float>(xLabelStep) * xScale - kLabelGapPx < static_cast<float>(widest);
     Font titleFont = font;
     titleFont.colour = axisColor;
     drawTitle(s, titleFont);

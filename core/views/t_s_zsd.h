@@ -13,7 +13,7 @@
 
 namespace qorvel {
 
-inline constexpr int kTrendLabelCount = 100;       // labels 1..100
+inline constexpr int kTrendLabelCount = 100;  // labels 1..100
 inline constexpr int kTrendDefaultPoints = 61;
 inline constexpr int kTrendDefaultMarkerSize = 4;
 inline constexpr int kTrendZoomStep = 5;
@@ -52,15 +52,15 @@ struct ValueRange {
 };
 
 class t_s_zsd {
-public:
+  public:
     std::vector<SeriesPoint> series = std::vector<SeriesPoint>(1);  // indexed 1..lastIndex
     std::int32_t lastIndex = 0;
     std::int32_t startIndex = 0;
     std::uint8_t labelMode = 0;
     std::int32_t categoryCount = 0;
     std::array<std::string, kTrendLabelCount + 1> labels;  // [0] unused
-    Rect plotRect;   // relative to outerRect's top-left corner
-    Rect outerRect;  // on the target surface
+    Rect plotRect;                                         // relative to outerRect's top-left corner
+    Rect outerRect;                                        // on the target surface
     std::int32_t markerSize = kTrendDefaultMarkerSize;
     std::int32_t xLabelStep = 1, yLabelStep = 1;
     std::int32_t xTickStep = 1, yTickStep = 1;
@@ -74,7 +74,8 @@ public:
     std::uint8_t showGrid = 1;
     std::uint8_t showValues = 1;
     std::uint8_t enabled = 1;
-    Colour yLabelColor = kBlack, xLabelColor = kBlack, valueColor = kBlack, lineColor = kBlack, axisColor = kBlack;
+    Colour yLabelColor = kBlack, xLabelColor = kBlack, valueColor = kBlack, lineColor = kBlack,
+           axisColor = kBlack;
     Colour markerColor = kBlue;
     Colour gridColor = kTrendGridColour;
     std::uint8_t markerStyle = kMarkerHollowCircle;
@@ -120,7 +121,7 @@ public:
     // The text under an x tick: "预测区" for the forecast row, the issue, or its last four characters.
     static std::string IssueLabel(std::int32_t issue, bool shortened);
 
-private:
+  private:
     std::string valueText(int value) const;
     int textLeft(int centreX, int textWidth) const;
     void drawTitle(DrawSurface& s, const Font& font) const;

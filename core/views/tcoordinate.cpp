@@ -120,12 +120,30 @@ void tcoordinate::DrawForecastBox(DrawSurface& surface, int x) const {
 void tcoordinate::placeAxes(int imageHeight, int imageWidth, int layout) {
     const int h = imageHeight;
     switch (layout) {
-        case kPairUpperHalf: originY = h / 2 - 30; height = static_cast<float>(h / 2 - 50); break;
-        case kPairLowerHalf: originY = h - 30; height = static_cast<float>(h / 2 - 50); break;
-        case kPairUpperThird: originY = h / 3 - 30; height = static_cast<float>(h / 3 - 50); break;
-        case kPairMiddleThird: originY = 2 * h / 3 - 30; height = static_cast<float>(h / 3 - 50); break;
-        case kPairLowerThird: originY = h - 30; height = static_cast<float>(h / 3 - 50); break;
-        default: originY = h - 40; height = static_cast<float>(h - 60); break;
+        case kPairUpperHalf:
+            originY = h / 2 - 30;
+            height = static_cast<float>(h / 2 - 50);
+            break;
+        case kPairLowerHalf:
+            originY = h - 30;
+            height = static_cast<float>(h / 2 - 50);
+            break;
+        case kPairUpperThird:
+            originY = h / 3 - 30;
+            height = static_cast<float>(h / 3 - 50);
+            break;
+        case kPairMiddleThird:
+            originY = 2 * h / 3 - 30;
+            height = static_cast<float>(h / 3 - 50);
+            break;
+        case kPairLowerThird:
+            originY = h - 30;
+            height = static_cast<float>(h / 3 - 50);
+            break;
+        default:
+            originY = h - 40;
+            height = static_cast<float>(h - 60);
+            break;
     }
     height = std::max(height, 1.0f);
     width = static_cast<float>(std::max(imageWidth - kAxisMarginPx, 1));
@@ -183,12 +201,13 @@ void tcoordinate::ChartPair(DrawSurface& surface, int imageHeight, int imageWidt
 
     const int middle = (yFrom + yTo) / 2;
     const int middleY = PointPixel(xFrom, middle).y;
-    surface.line({originX, middleY}, {originX + roundEven(width), middleY}, Pen{kMiddleLineColour, 1, PenStyle::Dash});
+    surface.line({originX, middleY}, {originX + roundEven(width), middleY},
+                 Pen{kMiddleLineColour, 1, PenStyle::Dash});
     const Pen linePen{kBlack, 1, PenStyle::Solid};
     for (size_t i = 1; i < points.size(); ++i) {
         const int index = firstIndex + static_cast<int>(i);
-        surface.line(PointPixel(index - 1, kTenths * points[i - 1].value), PointPixel(index, kTenths * points[i].value),
-                     linePen);
+        surface.line(PointPixel(index - 1, kTenths * points[i - 1].value),
+                     PointPixel(index, kTenths * points[i].value), linePen);
     }
     for (size_t i = 0; i < points.size(); ++i) {
         const bool forecast = i + 1 == points.size() && points[i].issue == kTrendForecastIssue;
@@ -196,7 +215,8 @@ void tcoordinate::ChartPair(DrawSurface& surface, int imageHeight, int imageWidt
                                   kCoordinatePointRadius, forecast);
         const std::string text = std::to_string(points[i].value);
         const TextSize size = surface.measureText(text, font);
-        surface.text({p.x - size.width / 2, p.y - kCoordinatePointRadius - kValueLabelGapPx - size.height}, text, font);
+        surface.text({p.x - size.width / 2, p.y - kCoordinatePointRadius - kValueLabelGapPx - size.height},
+                     text, font);
     }
 }
 

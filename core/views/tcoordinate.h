@@ -28,7 +28,7 @@ inline constexpr int kPairMiddleThird = 4;
 inline constexpr int kPairLowerThird = 5;
 
 class tcoordinate {
-public:
+  public:
     std::int32_t originX = 0, originY = 0;
     std::int32_t xMinor = 1, xMajor = 3;
     std::int32_t yMinor = 1, yMajor = 1;
@@ -59,9 +59,10 @@ public:
     // order, the first being draw `firstIndex`; values are plotted in tenths so the y labels can be any
     // whole values from yMin to yMax. Layout is one of the kPair constants.
     void ChartPair(DrawSurface& surface, int imageHeight, int imageWidth, int yMax, int yMin,
-                   const std::string& title, int layout, const std::vector<SeriesPoint>& points, int firstIndex);
+                   const std::string& title, int layout, const std::vector<SeriesPoint>& points,
+                   int firstIndex);
 
-private:
+  private:
     void placeAxes(int imageHeight, int imageWidth, int layout);
     void setYLabels(int yMax, int yMin);
     void setIssueLabels(const std::vector<SeriesPoint>& points);

@@ -3,7 +3,9 @@
 namespace qorvel {
 namespace {
 
-RunLengths lengthsOf(const RunStats& runs) { return {runs.current, runs.max, runs.min}; }
+RunLengths lengthsOf(const RunStats& runs) {
+    return {runs.current, runs.max, runs.min};
+}
 
 std::string chartLine(const std::string& title, const t_s_zsd& chart, const IndexRange& range) {
     if (range.from > range.to) return trendMemoLine(title, 0, 0, {}, {}, {});
@@ -27,8 +29,10 @@ std::array<std::string, 3> trendMemoLines(const TrendSeries& series, const Index
     const t_s_zsd indicator = trendChartOf(series.issues, series.values);
     const t_s_zsd feature = trendChartOf(series.issues, series.features);
     const bool empty = range.from > range.to;
-    return {chartLine(series.indicatorTitle, indicator, range), chartLine(series.featureTitle, feature, range),
-            trendMemoRangeLine(empty ? 0 : indicator.At(range.from).issue, empty ? 0 : indicator.At(range.to).issue)};
+    return {chartLine(series.indicatorTitle, indicator, range),
+            chartLine(series.featureTitle, feature, range),
+            trendMemoRangeLine(empty ? 0 : indicator.At(range.from).issue,
+                               empty ? 0 : indicator.At(range.to).issue)};
 }
 
 }  // namespace qorvel

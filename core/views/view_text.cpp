@@ -23,7 +23,9 @@ std::string fixedQuotient(int64_t num, int64_t den, int decimals) {
     return text;
 }
 
-std::string percentText(int64_t num, int64_t den) { return fixedQuotient(num * 100, den, 1) + "%"; }
+std::string percentText(int64_t num, int64_t den) {
+    return fixedQuotient(num * 100, den, 1) + "%";
+}
 
 std::string numbersFollowedBy(const std::vector<int>& numbers, const std::string& after) {
     std::string text;

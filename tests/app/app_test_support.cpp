@@ -111,7 +111,8 @@ DrawRows sampleHistory(int maxDraws) {
     QFile file(QString(QORVEL_SAMPLE_DIR) + "/ssq.txt");
     if (!file.open(QIODevice::ReadOnly)) qFatal("sample history missing");
     while (!file.atEnd() && static_cast<int>(rows.size()) < maxDraws) {
-        const QStringList tokens = QString::fromLatin1(file.readLine()).simplified().split(' ', Qt::SkipEmptyParts);
+        const QStringList tokens =
+            QString::fromLatin1(file.readLine()).simplified().split(' ', Qt::SkipEmptyParts);
         if (tokens.size() < 8) continue;
         std::vector<int> row;
         for (const QString& t : tokens.mid(0, 8)) row.push_back(t.toInt());
@@ -184,6 +185,8 @@ EscapeOnPassProgress::EscapeOnPassProgress() {
     timer->start(0);
 }
 
-EscapeOnPassProgress::~EscapeOnPassProgress() { UiPassProgress::setClock({}); }
+EscapeOnPassProgress::~EscapeOnPassProgress() {
+    UiPassProgress::setClock({});
+}
 
 }  // namespace qorvel::testing

@@ -53,8 +53,12 @@ class ShellRecorder : public ShellLauncher {
 // titles and filters they were opened with. Install it with installPlatform.
 class FileAnswers : public FileDialogSeam {
   public:
-    QString openFile(QWidget*, const QString& title, const QString& filter) override { return answer(title, filter); }
-    QString saveFile(QWidget*, const QString& title, const QString& filter) override { return answer(title, filter); }
+    QString openFile(QWidget*, const QString& title, const QString& filter) override {
+        return answer(title, filter);
+    }
+    QString saveFile(QWidget*, const QString& title, const QString& filter) override {
+        return answer(title, filter);
+    }
 
     QStringList answers;
     QStringList titles;
@@ -115,7 +119,8 @@ DrawRows sampleDraws(int count);
 
 // A program-folder preparation: `rows` as the history of type 0 and, when given, `savedIndicators` (GBK
 // bytes) as the saved-indicator file.
-std::function<void(const TestHome&)> withHistory(const DrawRows& rows, const QByteArray& savedIndicators = {});
+std::function<void(const TestHome&)> withHistory(const DrawRows& rows,
+                                                 const QByteArray& savedIndicators = {});
 // The first draws (all by default) of the bundled six-of-33 sample history.
 DrawRows sampleHistory(int maxDraws = std::numeric_limits<int>::max());
 

@@ -1,6 +1,5 @@
 // The ball-picture strips: generation of the missing files, loading, and the plain and masked drawing.
 #include "ui/ball_pictures.h"
-#include "ui/image_surface.h"
 
 #include <QFile>
 #include <QImage>
@@ -9,6 +8,7 @@
 #include <QtTest>
 
 #include "app_test_support.h"
+#include "ui/image_surface.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;

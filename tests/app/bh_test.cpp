@@ -30,7 +30,9 @@ void prepareHistory(const TestHome& home) {
     writeDrawFile(home.file("database/basedata0.rec"), sampleHistory(kHistoryDraws));
 }
 
-QByteArray drawFile(const StartedProgram& program) { return fileBytes(program.home.file("database/basedata0.rec")); }
+QByteArray drawFile(const StartedProgram& program) {
+    return fileBytes(program.home.file("database/basedata0.rec"));
+}
 
 // The main numbers of every row in memory.
 std::vector<std::vector<int>> memoryMains() {
@@ -144,11 +146,13 @@ void BhTest::forecastRowAndSelectionSurviveATransformation() {
     f_bh->cb_bhstyle->setCurrentIndex(2);
     std::vector<int> transformed = forecastRow();
     QCOMPARE(transformed.size(), std::size_t{8});
-    QVERIFY(std::vector<int>(transformed.begin(), transformed.begin() + 6) != (std::vector<int>{3, 9, 14, 21, 27, 33}));
+    QVERIFY(std::vector<int>(transformed.begin(), transformed.begin() + 6) !=
+            (std::vector<int>{3, 9, 14, 21, 27, 33}));
     QCOMPARE(selectedNumbers(f_bh->selection()).size(), chosen.size());
     // The results page maps a ticket of transformed numbers back to the draw file's numbers.
-    QCOMPARE(f_bh->transform().originalCombination(workspace(), {transformed.begin(), transformed.begin() + 6}),
-             chosen);
+    QCOMPARE(
+        f_bh->transform().originalCombination(workspace(), {transformed.begin(), transformed.begin() + 6}),
+        chosen);
 
     f_bh->cb_bhstyle->setCurrentIndex(0);
     QCOMPARE(forecastRow(), (std::vector<int>{3, 9, 14, 21, 27, 33, 1, 2}));
@@ -190,7 +194,8 @@ void BhTest::drawFileIsNeverWrittenWhileTransformed() {
         });
     });
     StartedProgram program(prepareHistory, false);
-    settingsStore().writeText("updateurl0", QString("http://127.0.0.1:%1/d.txt").arg(server.serverPort()).toStdString());
+    settingsStore().writeText("updateurl0",
+                              QString("http://127.0.0.1:%1/d.txt").arg(server.serverPort()).toStdString());
     const QByteArray before = drawFile(program);
     f_bh->show();
     f_bh->cb_bhstyle->setCurrentIndex(3);
@@ -230,7 +235,9 @@ void BhTest::gridShadesZonesAndDrawsBalls() {
     grid->scrollTo(grid->model()->index(row, 0));
     const QImage image = grid->viewport()->grab().toImage();
     const std::vector<int> drawn = fileMains().back();
-    auto cellRect = [&](int number) { return grid->visualRect(grid->model()->index(row, f_bh->numberColumn(number))); };
+    auto cellRect = [&](int number) {
+        return grid->visualRect(grid->model()->index(row, f_bh->numberColumn(number)));
+    };
 
     // The corner of a cell is never covered by a ball, so it shows the zone colour.
     auto corner = [&](int number) { return image.pixelColor(cellRect(number).topLeft() + QPoint(1, 1)); };

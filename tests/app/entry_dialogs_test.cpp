@@ -31,7 +31,8 @@ void prepareFiveOfTwentyTwo(const TestHome& home) {
     table.slots[0].SpecialTo = 16;
     QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty());
     DrawRows rows;
-    for (int r = 0; r < kHistoryDraws; ++r) rows.push_back({2021001 + r, 1, 5, 9, 13, 17 + r % 6, 1 + r % 16});
+    for (int r = 0; r < kHistoryDraws; ++r)
+        rows.push_back({2021001 + r, 1, 5, 9, 13, 17 + r % 6, 1 + r % 16});
     writeDrawFile(home.file("database/basedata0.rec"), rows);
 }
 
@@ -130,7 +131,8 @@ void EntryDialogsTest::graphicalEntryPicksInAscendingOrder() {
     QCOMPARE(program.platform.messages.texts(), QStringList());
     QCOMPARE(f_gxsjq->sg_sjk->model()->rowCount(), kHistoryDraws + 1);
     QCOMPARE(gridRow(kHistoryDraws), (QStringList{"2021050", "01", "03", "07", "15", "22", "09"}));
-    QCOMPARE(fileBytes(program.home.file("database/basedata0.rec")).size(), (kHistoryDraws + 1) * kDrawRecordBytes);
+    QCOMPARE(fileBytes(program.home.file("database/basedata0.rec")).size(),
+             (kHistoryDraws + 1) * kDrawRecordBytes);
     f_gxsjq->hide();
 }
 
@@ -141,7 +143,8 @@ void EntryDialogsTest::graphicalEntryRefusals_data() {
     QTest::newRow("six-digit issue") << "202105"
                                      << "01 02 03 04 05 06" << QStringLiteral("期数必须是七位比如2009001");
     QTest::newRow("too few numbers") << "2021050"
-                                     << "01 02 03 04 05" << QStringLiteral("本彩票中，添加的开奖数据不能少于6个");
+                                     << "01 02 03 04 05"
+                                     << QStringLiteral("本彩票中，添加的开奖数据不能少于6个");
     QTest::newRow("issue exists") << "2021003"
                                   << "01 02 03 04 05 06" << QStringLiteral("数据库中已经存在此期的记录");
 }
@@ -169,11 +172,11 @@ void EntryDialogsTest::graphicalEntryRefusals() {
 }
 
 void EntryDialogsTest::issueChoice_data() {
-    QTest::addColumn<int>("preset");       // 0: none
-    QTest::addColumn<int>("userChoice");   // list index the user picks; -1: keeps what is shown
+    QTest::addColumn<int>("preset");      // 0: none
+    QTest::addColumn<int>("userChoice");  // list index the user picks; -1: keeps what is shown
     QTest::addColumn<bool>("confirmed");
     QTest::addColumn<QString>("shownFirst");
-    QTest::addColumn<int>("expected");     // 0: nothing chosen
+    QTest::addColumn<int>("expected");  // 0: nothing chosen
     QTest::newRow("last issue by default") << 0 << -1 << true << "2021012" << 2021012;
     QTest::newRow("preset issue") << 2021005 << -1 << true << "2021005" << 2021005;
     QTest::newRow("unknown preset") << 1999001 << -1 << true << "2021012" << 2021012;

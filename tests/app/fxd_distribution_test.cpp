@@ -96,7 +96,8 @@ void FxdDistributionTest::itOpensOnTheNewestDrawsWithTheSelectionRowAfterThem() 
     // 方块 display mode: squares without numbers.
     mainAction("mi_xsms3")->trigger();
     view->i_fbd->picture();
-    const t_s_cell& square = grid.cell(kNumberColumn + sample.back()[1] - 1, lastRow + 1);  // one row lower after the wheel
+    const t_s_cell& square =
+        grid.cell(kNumberColumn + sample.back()[1] - 1, lastRow + 1);  // one row lower after the wheel
     QCOMPARE(square.mark.transparent, 0);
     QVERIFY(square.text.empty());
 }
@@ -113,7 +114,8 @@ void FxdDistributionTest::runsAndPairsGetTheirTiles() {
     const Case cases[] = {{2, 7, 0}, {2, 8, 0}, {2, 9, 0}, {2, 20, 2}, {3, 11, 1}, {3, 12, 1}, {1, 1, 2}};
     for (const Case& c : cases) {
         const t_s_cell& cell = grid.cell(kNumberColumn + c.number - 1, grid.fixedRows + c.draw - 1);
-        QVERIFY2(cell.tag == 1 && cell.mark.tile == c.tile, qPrintable(QStringLiteral("draw %1 number %2").arg(c.draw).arg(c.number)));
+        QVERIFY2(cell.tag == 1 && cell.mark.tile == c.tile,
+                 qPrintable(QStringLiteral("draw %1 number %2").arg(c.draw).arg(c.number)));
     }
     // "取消标识": every drawn number on tile 2.
     view->cb_fbd->setCurrentIndex(2);
@@ -146,7 +148,8 @@ void FxdDistributionTest::theSelectionRowTakesAtMostTheMainCountAndImports() {
     t_s_dm& store = workspace().MainStore;
     QCOMPARE(store.Count(), 4);
     QCOMPARE(store.Row(4).fields[0], 9999999);
-    for (int k = 0; k < 6; ++k) QCOMPARE(store.Row(4).fields[k + 1], (std::vector<int>{3, 9, 14, 21, 30, 31})[k]);
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(store.Row(4).fields[k + 1], (std::vector<int>{3, 9, 14, 21, 30, 31})[k]);
     view->i_fbd->picture();
     QCOMPARE(view->grid().GetCellText(0, view->grid().fixedRows + 3), std::string("预测区"));
 

@@ -4,6 +4,8 @@
 // and the filter page.
 //
 // Pictures of every view: QORVEL_GRAB_DIR=/some/folder ./build/tests/fxd_image_views_test
+#include "app/pages/fxd/fxd_image_views.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,7 +19,6 @@
 
 #include "app/app_state.h"
 #include "app/page_table.h"
-#include "app/pages/fxd/fxd_image_views.h"
 #include "app/pages/fxd/image/extension_view.h"
 #include "app/pages/fxd/image/omission_trend_view.h"
 #include "app/pages/u_zbpxz.h"
@@ -67,8 +68,12 @@ bool hasPixel(const QImage& image, const std::function<bool(QRgb)>& wanted) {
     return false;
 }
 
-bool blueMarker(QRgb p) { return qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60; }
-bool redBar(QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; }
+bool blueMarker(QRgb p) {
+    return qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60;
+}
+bool redBar(QRgb p) {
+    return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
+}
 
 QStringList items(const QComboBox* box) {
     QStringList out;
@@ -82,8 +87,9 @@ struct Sheet {
     const char* scroll;
 };
 constexpr Sheet kSheets[] = {
-    {"ts_kzxl1", "i_kzxl", "sb_kzxl"},  {"ts_zhysz", "i_zhysz", "sb_zhysz"}, {"ts_jgfx", "i_jgfx", "sb_jgfx"},
-    {"ts_zhylzs", "i_zhylzs", "sb_zhylzs"}, {"ts_lzl", "i_lzl", "sb_lzl"},
+    {"ts_kzxl1", "i_kzxl", "sb_kzxl"}, {"ts_zhysz", "i_zhysz", "sb_zhysz"},
+    {"ts_jgfx", "i_jgfx", "sb_jgfx"},  {"ts_zhylzs", "i_zhylzs", "sb_zhylzs"},
+    {"ts_lzl", "i_lzl", "sb_lzl"},
 };
 
 }  // namespace
@@ -117,7 +123,8 @@ void FxdImageViewsTest::tabsAndDefaults() {
     QVERIFY(v.at<QRadioButton>("rb_jgfx_jj")->isChecked());
     QVERIFY(v.at<QRadioButton>("rb_lzl_pjl")->isChecked());
     QVERIFY(v.at<QRadioButton>("rb_kzxl_fq")->isChecked());
-    for (const char* off : {"rb_kzxl_cs", "rb_kzxl_lsx", "rb_kzxl_gq"}) QVERIFY(!v.at<QRadioButton>(off)->isEnabled());
+    for (const char* off : {"rb_kzxl_cs", "rb_kzxl_lsx", "rb_kzxl_gq"})
+        QVERIFY(!v.at<QRadioButton>(off)->isEnabled());
     const QStringList pairs = items(v.at<QComboBox>("cb_jgfx"));
     QCOMPARE(pairs.size(), 16);
     QCOMPARE(pairs.front(), QStringLiteral("全部显示"));
@@ -135,8 +142,8 @@ void FxdImageViewsTest::tabsAndDefaults() {
     auto* ext = v.at<ExtensionView>("ts_kzxl1");
     QCOMPARE(extensionCode(ext->choice()), std::string("c_fq_0_4_1"));
     const std::pair<const char*, const char*> radios[] = {
-        {"rb_kzxl_ylz", "c_ylz_0_1_1"}, {"rb_kzxl_ys", "c_ys_0_6_0"},      {"rb_kzxl_cz", "c_cz_2"},
-        {"rb_kzxl_hz", "c_hz_34"},      {"rb_kzxl_xwcz", "c_xw_cz_2"},    {"rb_kzxl_xwhz", "c_xw_hz_34"}};
+        {"rb_kzxl_ylz", "c_ylz_0_1_1"}, {"rb_kzxl_ys", "c_ys_0_6_0"},  {"rb_kzxl_cz", "c_cz_2"},
+        {"rb_kzxl_hz", "c_hz_34"},      {"rb_kzxl_xwcz", "c_xw_cz_2"}, {"rb_kzxl_xwhz", "c_xw_hz_34"}};
     for (const auto& [radio, code] : radios) {
         v.at<QRadioButton>(radio)->setChecked(true);
         QCOMPARE(extensionCode(ext->choice()), std::string(code));
@@ -160,7 +167,8 @@ void FxdImageViewsTest::everyViewDrawsItsWindowOfTheNewestDraws() {
     QCOMPARE(v.at<QScrollBar>("sb_zhysz")->maximum(), draws - 36 + 1);
     // The omission view scrolls over the entries of its number, not over the draws.
     auto* omissions = v.at<OmissionTrendView>("ts_zhylzs");
-    QCOMPARE(v.at<QScrollBar>("sb_zhylzs")->maximum(), static_cast<int>(omissions->entries().size()) - 36 + 1);
+    QCOMPARE(v.at<QScrollBar>("sb_zhylzs")->maximum(),
+             static_cast<int>(omissions->entries().size()) - 36 + 1);
     // Looking never moves the history's cursor.
     QCOMPARE(workspace().MainStore.RecNo(), cursor);
     // The slowest code of the related values, computed over the whole history and drawn.
@@ -212,8 +220,9 @@ void FxdImageViewsTest::windowLengthScrollBarAndWheel() {
     for (const Step& s : steps) {
         host->picture();
         const int before = host->renderCount();
-        QWheelEvent wheel(QPointF(50, 50), host->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120 * s.notches),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(50, 50), host->mapToGlobal(QPointF(50, 50)), QPoint(),
+                          QPoint(0, -120 * s.notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
         QCoreApplication::sendEvent(host, &wheel);
         QCOMPARE(scroll->value(), s.expected);
         host->picture();
@@ -252,7 +261,8 @@ void FxdImageViewsTest::controlsRedrawTheirView() {
     v.show("ts_kzxl1", "i_kzxl");
     v.at<QComboBox>("cb_kzxl_fq_p")->setCurrentIndex(v.at<QComboBox>("cb_kzxl_fq_p")->findText("7"));
     QCOMPARE(items(v.at<QComboBox>("cb_kzxl_fq_z")), QStringList({"1", "2", "3", "4", "5", "6", "7"}));
-    QCOMPARE(extensionCode(v.at<ExtensionView>("ts_kzxl1")->choice()), std::string("c_fq_0_7_3"));  // zone 3 is still offered
+    QCOMPARE(extensionCode(v.at<ExtensionView>("ts_kzxl1")->choice()),
+             std::string("c_fq_0_7_3"));  // zone 3 is still offered
     v.at<QComboBox>("cb_kzxl_ys_m")->setCurrentIndex(v.at<QComboBox>("cb_kzxl_ys_m")->findText("3"));
     QCOMPARE(items(v.at<QComboBox>("cb_kzxl_ys_r")), QStringList({"0", "1", "2"}));
 }
@@ -299,7 +309,8 @@ void FxdImageViewsTest::omissionHandOverUsesItsOwnStore() {
     QVERIFY(v.program.platform.messages.texts().isEmpty());
 
     // The hand-over file: one record per entry, its issue and omission.
-    const std::vector<DrawFields> written = parseDrawRecords(fileBytes(v.program.home.file("database/addition.rec")).toStdString());
+    const std::vector<DrawFields> written =
+        parseDrawRecords(fileBytes(v.program.home.file("database/addition.rec")).toStdString());
     QCOMPARE(written.size(), entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         QCOMPARE(written[i][0], entries[i].issue);

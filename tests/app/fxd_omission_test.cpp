@@ -13,7 +13,9 @@ using namespace qorvel::testing;
 
 namespace {
 
-FxdOmissionView* omissionView(const char* name) { return static_cast<FxdOmissionView*>(fxd::showSubPage(name)); }
+FxdOmissionView* omissionView(const char* name) {
+    return static_cast<FxdOmissionView*>(fxd::showSubPage(name));
+}
 
 void pressCell(FxdOmissionView* view, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
     FxdCellGrid* grid = view->sg_table;

@@ -11,8 +11,8 @@
 #include "app/pages/fxd/fxd_data_tables_view.h"
 #include "app/pages/fxd/fxd_distribution_view.h"
 #include "app/pages/fxd/fxd_trend_view.h"
-#include "ui/drawing_host.h"
 #include "fxd_test_support.h"
+#include "ui/drawing_host.h"
 #include "views/data_tables.h"
 
 using namespace qorvel;
@@ -53,11 +53,13 @@ void FxdPageTest::theViewMenuOffersModesScrollingAndConditions() {
         const char* caption;
         bool checked;
     };
-    const Entry entries[] = {{"mi_xsms0", "球+数字", true},   {"mi_xsms1", "球", false},     {"mi_xsms2", "方块+数字", false},
-                             {"mi_xsms3", "方块", false},     {"mi_scrolldown", "向下滚动", true}, {"mi_scrollup", "向上滚动", false},
-                             {"mi_speed0", "慢速", true},     {"mi_speed1", "中速", false},  {"mi_speed2", "快速", false},
-                             {"mi_speed3", "特快", false},    {"mi_startscroll", "开始滚动", false},
-                             {"mi_stopscroll", "停止滚动", false}, {"mi_glcond", "过滤条件", false}};
+    const Entry entries[] = {{"mi_xsms0", "球+数字", true},         {"mi_xsms1", "球", false},
+                             {"mi_xsms2", "方块+数字", false},      {"mi_xsms3", "方块", false},
+                             {"mi_scrolldown", "向下滚动", true},   {"mi_scrollup", "向上滚动", false},
+                             {"mi_speed0", "慢速", true},           {"mi_speed1", "中速", false},
+                             {"mi_speed2", "快速", false},          {"mi_speed3", "特快", false},
+                             {"mi_startscroll", "开始滚动", false}, {"mi_stopscroll", "停止滚动", false},
+                             {"mi_glcond", "过滤条件", false}};
     for (const Entry& e : entries) {
         QAction* a = control<QAction>(f_fxd->pm_view, e.name);
         QCOMPARE(a->text(), QString::fromUtf8(e.caption));
@@ -102,8 +104,14 @@ void FxdPageTest::automaticScrollingNeverQueuesRedraws_data() {
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("bar");
     QTest::addColumn<QString>("direction");
-    QTest::newRow("指标走势") << "ts_zbzs" << "i_zbzs" << "sb_zbzs_h" << "mi_scrollup";
-    QTest::newRow("主号分布图") << "ts_fbt" << "i_fbd" << "sb_fbd_v" << "mi_scrollup";
+    QTest::newRow("指标走势") << "ts_zbzs"
+                              << "i_zbzs"
+                              << "sb_zbzs_h"
+                              << "mi_scrollup";
+    QTest::newRow("主号分布图") << "ts_fbt"
+                                << "i_fbd"
+                                << "sb_fbd_v"
+                                << "mi_scrollup";
 }
 
 // Ticks far faster than the picture can be drawn: every tick moves the window one step, the picture is

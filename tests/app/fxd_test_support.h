@@ -20,7 +20,8 @@ inline DrawRows ssqSample() {
     QFile file(QString(QORVEL_SAMPLE_DIR) + "/ssq.txt");
     if (!file.open(QIODevice::ReadOnly)) qFatal("sample history missing");
     while (!file.atEnd()) {
-        const QStringList tokens = QString::fromLatin1(file.readLine()).simplified().split(' ', Qt::SkipEmptyParts);
+        const QStringList tokens =
+            QString::fromLatin1(file.readLine()).simplified().split(' ', Qt::SkipEmptyParts);
         if (tokens.size() < 8) continue;
         std::vector<int> row;
         for (const QString& t : tokens.mid(0, 8)) row.push_back(t.toInt());

@@ -23,7 +23,9 @@ using namespace qorvel::testing;
 
 namespace {
 
-FxdTrendView* trendView() { return control<FxdTrendView>(f_fxd, "ts_zbzs"); }
+FxdTrendView* trendView() {
+    return control<FxdTrendView>(f_fxd, "ts_zbzs");
+}
 
 QTreeWidgetItem* treeItem(const QString& category, const QString& name) {
     QTreeWidget* tree = trendView()->tv_zbzs;
@@ -43,8 +45,12 @@ int countPixels(const QImage& image, const std::function<bool(QRgb)>& wanted) {
     return n;
 }
 
-bool blue(QRgb p) { return qBlue(p) > 180 && qRed(p) < 80 && qGreen(p) < 80; }
-bool red(QRgb p) { return qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80; }
+bool blue(QRgb p) {
+    return qBlue(p) > 180 && qRed(p) < 80 && qGreen(p) < 80;
+}
+bool red(QRgb p) {
+    return qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80;
+}
 
 }  // namespace
 
@@ -94,7 +100,8 @@ void FxdTrendTest::theProgramOpensOnTheFirstIndicatorDrawn() {
     QCOMPARE(memo.size(), 3);
     QVERIFY(memo[0].startsWith(first->text(0) + QStringLiteral("统计结果：（最小值：")));
     QVERIFY(memo[1].startsWith(first->text(0) + QStringLiteral("的奇偶统计结果：")));
-    QCOMPARE(memo[2], QStringLiteral("（统计范围：从%1至%2）").arg(sample_.front()[0]).arg(sample_.back()[0]));
+    QCOMPARE(memo[2],
+             QStringLiteral("（统计范围：从%1至%2）").arg(sample_.front()[0]).arg(sample_.back()[0]));
     fxd::grabIfAsked(view, "fxd_zbzs");
 }
 

@@ -46,11 +46,12 @@ class Gallery : public QWidget {
 
         gridHost->setRenderer([this](DrawSurface& s, int w, int h) { drawGrid(s, w, h); });
         gridHost->setHitTest([this](Point p) { return grid.HitTest(p); });
-        QObject::connect(gridHost, &DrawingHost::clicked, gridHost, [this](int, int row, QPoint, Qt::MouseButton b) {
-            if (b != Qt::LeftButton || row < grid.fixedRows) return;
-            grid.selectedRow = row - grid.fixedRows + grid.topRow;
-            gridHost->redraw();
-        });
+        QObject::connect(gridHost, &DrawingHost::clicked, gridHost,
+                         [this](int, int row, QPoint, Qt::MouseButton b) {
+                             if (b != Qt::LeftButton || row < grid.fixedRows) return;
+                             grid.selectedRow = row - grid.fixedRows + grid.topRow;
+                             gridHost->redraw();
+                         });
         QObject::connect(gridHost, &DrawingHost::wheelStepped, gridHost, [this](int steps) {
             grid.topRow = std::clamp(grid.topRow + steps, 1, kHistory);
             gridHost->redraw();
@@ -108,8 +109,12 @@ bool hasColour(const QImage& image, const QRect& area, const std::function<bool(
     return false;
 }
 
-bool reddish(QRgb p) { return qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80; }
-bool bluish(QRgb p) { return qBlue(p) > 180 && qRed(p) < 80 && qGreen(p) < 80; }
+bool reddish(QRgb p) {
+    return qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80;
+}
+bool bluish(QRgb p) {
+    return qBlue(p) > 180 && qRed(p) < 80 && qGreen(p) < 80;
+}
 
 }  // namespace
 
@@ -141,7 +146,8 @@ void GalleryTest::init() {
 void GalleryTest::everyComponentReachesTheWindow() {
     Gallery& g = *gallery_;
     const QImage shot = g.grab().toImage();
-    if (const QByteArray out = qgetenv("QORVEL_GALLERY_PNG"); !out.isEmpty()) QVERIFY(shot.save(QString::fromLocal8Bit(out)));
+    if (const QByteArray out = qgetenv("QORVEL_GALLERY_PNG"); !out.isEmpty())
+        QVERIFY(shot.save(QString::fromLocal8Bit(out)));
     QVERIFY(g.gridHost->renderCount() >= 1);
 
     // The grid: the newest draws, a ball on each drawn number, "预测区" on the last row.
@@ -164,12 +170,14 @@ void GalleryTest::everyComponentReachesTheWindow() {
     QVERIFY(hasColour(trend, QRect(0, 0, trend.width(), half), bluish));
     QVERIFY(hasColour(trend, QRect(0, half, trend.width(), trend.height() - half), reddish));
     QVERIFY(!hasColour(trend, QRect(0, 0, trend.width(), half - 10), reddish) ||
-            hasColour(trend, QRect(trend.width() - 60, 0, 60, half), reddish));  // red above only as the forecast box
+            hasColour(trend, QRect(trend.width() - 60, 0, 60, half),
+                      reddish));  // red above only as the forecast box
     // The coordinate pair: blue points in both halves.
     const QImage coordinate = g.coordinateHost->picture();
     const int middle = coordinate.height() / 2;
     QVERIFY(hasColour(coordinate, QRect(0, 0, coordinate.width(), middle), bluish));
-    QVERIFY(hasColour(coordinate, QRect(0, middle, coordinate.width(), coordinate.height() - middle), bluish));
+    QVERIFY(
+        hasColour(coordinate, QRect(0, middle, coordinate.width(), coordinate.height() - middle), bluish));
 }
 
 void GalleryTest::clicksSelectRowsThroughTheHitTest() {
@@ -194,10 +202,12 @@ void GalleryTest::clicksSelectRowsThroughTheHitTest() {
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(0).toInt(), 0);
     QCOMPARE(spy.at(1).at(1).toInt(), 6);
-    QTest::mouseClick(g.gridHost, Qt::LeftButton, {}, QPoint(g.gridHost->width() - 3, 3));  // outside every cell
+    QTest::mouseClick(g.gridHost, Qt::LeftButton, {},
+                      QPoint(g.gridHost->width() - 3, 3));  // outside every cell
     QCOMPARE(spy.at(2).at(0).toInt(), -1);
     QSignalSpy doubles(g.gridHost, &DrawingHost::doubleClicked);
-    QTest::mouseDClick(g.gridHost, Qt::LeftButton, {}, QPoint(g.grid.bounds.left + 5, g.cellCentre(0, 6).y()));
+    QTest::mouseDClick(g.gridHost, Qt::LeftButton, {},
+                       QPoint(g.grid.bounds.left + 5, g.cellCentre(0, 6).y()));
     QCOMPARE(doubles.count(), 1);
     QCOMPARE(doubles.at(0).at(0).toInt(), 0);
     QCOMPARE(doubles.at(0).at(1).toInt(), 6);

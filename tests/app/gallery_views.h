@@ -115,7 +115,8 @@ inline void fillDistributionGrid(t_s_grid& grid, const std::vector<SampleDraw>& 
             t_s_cell& c = grid.cell(kFirstNumberColumn + n - 1, row);
             c.mark.kind = kMarkPicture;
             c.mark.transparent = 1;
-            const bool neighbour = (i > 0 && d.numbers[i - 1] == n - 1) || (i + 1 < kMainCount && d.numbers[i + 1] == n + 1);
+            const bool neighbour =
+                (i > 0 && d.numbers[i - 1] == n - 1) || (i + 1 < kMainCount && d.numbers[i + 1] == n + 1);
             c.mark.tile = neighbour ? 0 : 2;
             c.text = twoDigits(n);
             c.tag = 1;
@@ -189,8 +190,8 @@ inline void fillTrendPair(t_s_zsd& value, t_s_zsd& feature, const std::vector<Sa
 }
 
 // A coordinate chart pair over the last `points` draws: the sum's tail digit and its change.
-inline void drawCoordinatePair(tcoordinate& axes, DrawSurface& surface, const std::vector<SampleDraw>& history,
-                               int width, int height, int points) {
+inline void drawCoordinatePair(tcoordinate& axes, DrawSurface& surface,
+                               const std::vector<SampleDraw>& history, int width, int height, int points) {
     const int first = std::max(0, static_cast<int>(history.size()) - points);
     std::vector<SeriesPoint> tails, changes;
     for (int i = first; i < static_cast<int>(history.size()); ++i) {

@@ -182,7 +182,8 @@ void GxsjqTest::gridListsEveryDrawWithItsColours() {
     QCOMPARE(f_gxsjq->windowTitle(),
              QStringLiteral("更新数据库（本数据仅供参考，请以福彩、体彩官方网站的开奖数据为准）"));
     QStringList header;
-    for (int c = 0; c < grid()->columnCount(); ++c) header << grid()->headerData(c, Qt::Horizontal).toString();
+    for (int c = 0; c < grid()->columnCount(); ++c)
+        header << grid()->headerData(c, Qt::Horizontal).toString();
     QCOMPARE(header, (QStringList{"期数", "红号1", "红号2", "红号3", "红号4", "红号5", "红号6", "蓝号"}));
     QCOMPARE(grid()->rowCount(), kHistoryDraws);
     const std::vector<int> first = sampleDraws(1).front();
@@ -196,7 +197,8 @@ void GxsjqTest::gridListsEveryDrawWithItsColours() {
     QCOMPARE(issue.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
     QCOMPARE(number.data(Qt::BackgroundRole).value<QColor>(), QColor(206, 255, 255));
     QCOMPARE(number.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
-    const int numberWidth = QFontMetrics(f_gxsjq->sg_sjk->font()).horizontalAdvance(QStringLiteral(" 红号一 "));
+    const int numberWidth =
+        QFontMetrics(f_gxsjq->sg_sjk->font()).horizontalAdvance(QStringLiteral(" 红号一 "));
     for (int c = 1; c < grid()->columnCount(); ++c) QCOMPARE(f_gxsjq->sg_sjk->columnWidth(c), numberWidth);
 
     // The last draw is chosen after every refresh; a forecast row held in memory is listed last.
@@ -245,13 +247,15 @@ void GxsjqTest::keyboardEntry_data() {
                                   << "010511172233"
                                   << "09" << QStringLiteral("数据库中已经存在此期的记录") << false << true;
     QTest::newRow("special missing") << "2020031"
-                                     << "010511172233" << QString() << QStringLiteral("请输入蓝号") << false << false;
+                                     << "010511172233" << QString() << QStringLiteral("请输入蓝号") << false
+                                     << false;
     QTest::newRow("main number missing") << "2020031"
                                          << "0105111722"
                                          << "09" << QStringLiteral("'' 不是有效的整数") << false << false;
-    QTest::newRow("main number out of range") << "2020031"
-                                              << "010511172234"
-                                              << "09" << QStringLiteral("红号必须在1到33之间") << false << false;
+    QTest::newRow("main number out of range")
+        << "2020031"
+        << "010511172234"
+        << "09" << QStringLiteral("红号必须在1到33之间") << false << false;
 }
 
 void GxsjqTest::keyboardEntry() {
@@ -291,17 +295,19 @@ void GxsjqTest::modifyMovesTheDrawToItsSortedPlace() {
     chooseRow(1);  // 2020002
     const DrawFields original = workspace().MainStore.Row(2).fields;
     bool shown = false;
-    inModal([&](QDialog* dialog) {
-        QCOMPARE(dialog, static_cast<QDialog*>(f_xgzh));
-        QCOMPARE(f_xgzh->windowTitle(), QStringLiteral("修改开奖号"));
-        QVERIFY(f_xgzh->e_qs->isVisible());
-        QVERIFY(f_xgzh->e_spec->isVisible());
-        QCOMPARE(f_xgzh->e_qs->text(), QStringLiteral("2020002"));
-        QCOMPARE(f_xgzh->e_zh->text().size(), 17);  // six two-digit numbers joined by "-"
-        f_xgzh->e_qs->setText(QStringLiteral("2020050"));
-        f_xgzh->e_spec->setText(QStringLiteral("16"));
-        f_xgzh->b_ok->click();
-    }, &shown);
+    inModal(
+        [&](QDialog* dialog) {
+            QCOMPARE(dialog, static_cast<QDialog*>(f_xgzh));
+            QCOMPARE(f_xgzh->windowTitle(), QStringLiteral("修改开奖号"));
+            QVERIFY(f_xgzh->e_qs->isVisible());
+            QVERIFY(f_xgzh->e_spec->isVisible());
+            QCOMPARE(f_xgzh->e_qs->text(), QStringLiteral("2020002"));
+            QCOMPARE(f_xgzh->e_zh->text().size(), 17);  // six two-digit numbers joined by "-"
+            f_xgzh->e_qs->setText(QStringLiteral("2020050"));
+            f_xgzh->e_spec->setText(QStringLiteral("16"));
+            f_xgzh->b_ok->click();
+        },
+        &shown);
     press("b_modify");
     QVERIFY(shown);
     QCOMPARE(w.program.platform.messages.texts(), QStringList());
@@ -402,8 +408,8 @@ void GxsjqTest::withoutADrawThereIsNothingToModifyOrDelete() {
     w.program.platform.messages.messages.clear();
     press("b_modify");
     press("b_delete");
-    QCOMPARE(w.program.platform.messages.texts(),
-             (QStringList{"请先在上边的列表中选择一期需要修改的号码", "请先在上边的列表中选择一期需要删除的号码"}));
+    QCOMPARE(w.program.platform.messages.texts(), (QStringList{"请先在上边的列表中选择一期需要修改的号码",
+                                                               "请先在上边的列表中选择一期需要删除的号码"}));
 }
 
 void GxsjqTest::importThroughTheFileDialog_data() {
@@ -415,18 +421,21 @@ void GxsjqTest::importThroughTheFileDialog_data() {
     const QStringList three{"2020001", "2020002", "2020003"};
     const QString append = QStringLiteral(" 追加方式导入文件");
     const QString replace = QStringLiteral(" 覆盖方式导入文件");
-    QTest::newRow("append new and known") << "b_adddr"
-                                          << QByteArray("2020009 01 02 03 04 05 06 07\r\n2020002 01 02 03 04 05 06 07\r\n")
-                                          << append << QStringList{three + QStringList{"2020009"}} << QString();
-    QTest::newRow("append only known") << "b_adddr" << QByteArray("2020001 01 02 03 04 05 06 07\r\n") << append
-                                       << three << QString();
-    QTest::newRow("replace") << "b_overlapdr" << QByteArray("2021005 01 02 03 04 05 06\r\n2021001 07 08 09 10 11 12\r\n")
+    QTest::newRow("append new and known")
+        << "b_adddr" << QByteArray("2020009 01 02 03 04 05 06 07\r\n2020002 01 02 03 04 05 06 07\r\n")
+        << append << QStringList{three + QStringList{"2020009"}} << QString();
+    QTest::newRow("append only known")
+        << "b_adddr" << QByteArray("2020001 01 02 03 04 05 06 07\r\n") << append << three << QString();
+    QTest::newRow("replace") << "b_overlapdr"
+                             << QByteArray("2021005 01 02 03 04 05 06\r\n2021001 07 08 09 10 11 12\r\n")
                              << replace << QStringList{"2021001", "2021005"} << QString();
-    QTest::newRow("replace with an empty file") << "b_overlapdr" << QByteArray("") << replace << QStringList()
-                                                << QString();
+    QTest::newRow("replace with an empty file")
+        << "b_overlapdr" << QByteArray("") << replace << QStringList() << QString();
     QTest::newRow("cancelled") << "b_overlapdr" << QByteArray() << replace << three << QString();
-    QTest::newRow("not a number") << "b_adddr" << QByteArray("2020009 01 02 03 04 05 06\r\n2020010 01 x2 03 04 05 06\r\n")
-                                  << append << three << QStringLiteral("第2行: 'x2' 不是有效的整数，未导入任何数据");
+    QTest::newRow("not a number") << "b_adddr"
+                                  << QByteArray("2020009 01 02 03 04 05 06\r\n2020010 01 x2 03 04 05 06\r\n")
+                                  << append << three
+                                  << QStringLiteral("第2行: 'x2' 不是有效的整数，未导入任何数据");
 }
 
 void GxsjqTest::importThroughTheFileDialog() {

@@ -1,13 +1,14 @@
 // The QImage drawing surface, checked pixel by pixel at device pixel ratios 1 and 2: masked balls keep
 // the background, dotted pens are dotted, fills and outlines are crisp and exact, block copies combine as
 // asked, and the default font maps to the platform's CJK sans-serif.
+#include "ui/image_surface.h"
+
 #include <QFontDatabase>
 #include <QImage>
 #include <QtTest>
 #include <set>
 
 #include "app_test_support.h"
-#include "ui/image_surface.h"
 #include "views/ball_picture.h"
 #include "views/t_s_grid.h"
 
@@ -62,7 +63,8 @@ void ImageSurfaceTest::maskedBallKeepsTheBackgroundAroundIt() {
     const QImage image = surface.image();
     QCOMPARE(image.size(), QSize(60, 40) * ratio);
     const QRgb back = rgbOf(kGreenBack);
-    for (QPoint p : {QPoint(10, 10), QPoint(29, 10), QPoint(10, 29), QPoint(29, 29), QPoint(20, 7), QPoint(20, 32)})
+    for (QPoint p :
+         {QPoint(10, 10), QPoint(29, 10), QPoint(10, 29), QPoint(29, 29), QPoint(20, 7), QPoint(20, 32)})
         QCOMPARE(at(image, p.x(), p.y()), back);
     const QRgb middle = at(image, 19, 19);
     QVERIFY(middle != back);
@@ -100,7 +102,8 @@ void ImageSurfaceTest::penStylesDrawTheirPattern() {
             longest = std::max(longest, run);
             QCOMPARE(at(image, x, 4), qRgb(255, 255, 255));  // one pixel high: rows beside it stay white
         }
-        QVERIFY2(on >= minOn && on <= maxOn, qPrintable(QString("%1 pixels on at ratio %2").arg(on).arg(ratio)));
+        QVERIFY2(on >= minOn && on <= maxOn,
+                 qPrintable(QString("%1 pixels on at ratio %2").arg(on).arg(ratio)));
         QVERIFY2(longest <= maxRun, qPrintable(QString("run of %1 at ratio %2").arg(longest).arg(ratio)));
     }
 }
@@ -205,7 +208,8 @@ void ImageSurfaceTest::textIsMeasuredAndDrawnInsideItsBox() {
 void ImageSurfaceTest::defaultFaceMapsToThePlatformSansSerif() {
     const QFont mapped = platformFont(Font{});
     QCOMPARE(mapped.pointSize(), 8);
-    if (QFontDatabase::families().contains("Noto Sans CJK SC")) QCOMPARE(mapped.family(), QString("Noto Sans CJK SC"));
+    if (QFontDatabase::families().contains("Noto Sans CJK SC"))
+        QCOMPARE(mapped.family(), QString("Noto Sans CJK SC"));
     QCOMPARE(platformFont(Font{"DejaVu Serif", 12, kBlack, true}).family(), QString("DejaVu Serif"));
     QVERIFY(platformFont(Font{"DejaVu Serif", 12, kBlack, true}).bold());
 }

@@ -387,7 +387,8 @@ void MainWindowTest::desktopToolsUseTheFirstAvailableProgram() {
     QCOMPARE(program.platform.shell.requested, candidates.mid(0, tried));
     // A desktop without any of the programs is told so.
     const QString missing = QString::fromUtf8(entry == "n_jsq" ? kNoCalculatorMessage : kNoTextEditorMessage);
-    QCOMPARE(program.platform.messages.texts(), expectedOpened.isEmpty() ? QStringList{missing} : QStringList{});
+    QCOMPARE(program.platform.messages.texts(),
+             expectedOpened.isEmpty() ? QStringList{missing} : QStringList{});
 }
 
 QTEST_MAIN(MainWindowTest)

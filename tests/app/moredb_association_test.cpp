@@ -36,7 +36,8 @@ MoredbAssociationPage* openSheet() {
 int drawsHolding(const DrawRows& rows, int number, bool anywhere) {
     int n = 0;
     for (const auto& r : rows) {
-        bool hit = anywhere ? std::find(r.begin() + 1, r.begin() + 7, number) != r.begin() + 7 : r[1] == number;
+        bool hit =
+            anywhere ? std::find(r.begin() + 1, r.begin() + 7, number) != r.begin() + 7 : r[1] == number;
         n += hit ? 1 : 0;
     }
     return n;
@@ -68,7 +69,8 @@ void MoredbAssociationTest::theTableFollowsThePositionFilters() {
     QCOMPARE(page->sg_glfx->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("下期期号"));
     QCOMPARE(page->sg_glfx->model()->index(0, 0).data().toString(), QString::number(rows[0][0]));
     QCOMPARE(page->sg_glfx->model()->index(0, 8).data().toString(), QString::number(rows[1][0]));
-    QCOMPARE(page->sg_glfx->model()->index(0, 9).data().toString(), QStringLiteral("%1").arg(rows[1][1], 2, 10, QChar('0')));
+    QCOMPARE(page->sg_glfx->model()->index(0, 9).data().toString(),
+             QStringLiteral("%1").arg(rows[1][1], 2, 10, QChar('0')));
 
     page->cb_glfx[0]->setCurrentText("05");
     QCOMPARE(page->sg_glfx->model()->rowCount(), drawsHolding(rows, 5, false));
@@ -146,7 +148,8 @@ void MoredbAssociationTest::aDoubleClickDissectsTheColumn() {
     QCOMPARE(title, QString::fromStdString(workspace().MainLabel()) + QStringLiteral("1的信号图"));
     QCOMPARE(int(series.size()), matches - (page->table().rows.back().next ? 0 : 1));
     for (std::size_t i = 0; i < series.size(); ++i) {
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r[0] == issues[i]; });
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r[0] == issues[i]; });
         QVERIFY(row != rows.end());
         QCOMPARE(series[i], (*row)[1]);
     }
@@ -169,7 +172,8 @@ void MoredbAssociationTest::theExportWritesTheFollowingDraws() {
     installPlatform(previous);
     QCOMPARE(answers.titles, QStringList{QStringLiteral("导出到文本文件")});
     QCOMPARE(program->platform.messages.messages.size(), 1);
-    QCOMPARE(program->platform.messages.messages[0].text, QStringLiteral("是否有蓝号，如果有蓝号请选yes,如果没有请选no."));
+    QCOMPARE(program->platform.messages.messages[0].text,
+             QStringLiteral("是否有蓝号，如果有蓝号请选yes,如果没有请选no."));
     const auto bytes = readFileBytes(folder.filePath("next.txt").toStdString());
     QVERIFY(bytes.has_value());
     const std::vector<std::string> lines = readGbkLines(*bytes);

@@ -36,9 +36,15 @@ MoredbChartPage* openSheet(MoredbChartPage* (*pick)()) {
     QApplication::processEvents();
     return page;
 }
-MoredbChartPage* whfb() { return f_moredb->ts_whfb; }
-MoredbChartPage* extend() { return f_moredb->ts_extend; }
-MoredbChartPage* tyzsd() { return f_moredb->ts_tyzsd; }
+MoredbChartPage* whfb() {
+    return f_moredb->ts_whfb;
+}
+MoredbChartPage* extend() {
+    return f_moredb->ts_extend;
+}
+MoredbChartPage* tyzsd() {
+    return f_moredb->ts_tyzsd;
+}
 
 int selectionRow(const t_s_grid& grid) {
     for (int row = grid.fixedRows; row < grid.drawnRows; ++row)
@@ -99,7 +105,8 @@ void MoredbChartsTest::eachSheetShowsTheNewestDrawsAboveTheSelectionRow() {
         // Every draw in view carries one mark per zone.
         for (int z = 0; z < grid.zoneCount; ++z) {
             int marks = 0;
-            for (int col = grid.zones[z].first; col <= grid.zones[z].last; ++col) marks += grid.cell(col, sel - 1).tag;
+            for (int col = grid.zones[z].first; col <= grid.zones[z].last; ++col)
+                marks += grid.cell(col, sel - 1).tag;
             QCOMPARE(marks, 1);
         }
     }
@@ -134,7 +141,8 @@ void MoredbChartsTest::aViewChangeStartsFromTheNewestDraws() {
         QCOMPARE(page->grid().topRow, newest);
         QCOMPARE(page->grid().selectedRow, 0);
         QCOMPARE(page->sb_v->value(), newest);
-        QCOMPARE(selectionRow(page->grid()), sel == -1 ? page->grid().fixedRows + page->grid().visibleRows - 1 : sel);
+        QCOMPARE(selectionRow(page->grid()),
+                 sel == -1 ? page->grid().fixedRows + page->grid().visibleRows - 1 : sel);
     }
     // "刷新" keeps the window where it is.
     MoredbChartPage* page = openSheet(extend);
@@ -222,7 +230,9 @@ void MoredbChartsTest::theFieldChartFollowsItsStyleFiles() {
     auto program = fxd::startOn(sampleDraws(40));
     const Workspace& ws = workspace();
     // Style 1 has a matrix of its own, of three columns and two rows.
-    QVERIFY(writeFileAtomically(ws.file("save\\mb_tyd1.jz"), joinGbkLines({"小矩阵", "3", "2", "1 2 3", "4 5 99"})).empty());
+    QVERIFY(writeFileAtomically(ws.file("save\\mb_tyd1.jz"),
+                                joinGbkLines({"小矩阵", "3", "2", "1 2 3", "4 5 99"}))
+                .empty());
     MoredbChartPage* page = openSheet(tyzsd);
     QVERIFY(std::filesystem::exists(ws.file("save\\tyzsdstyle.txt")));
     QVERIFY(std::filesystem::exists(ws.file("save\\mb_tyd0.jz")));

@@ -54,7 +54,10 @@ QStringList expectedLines(const Pairs& p, bool affine, int affineLimit, int host
             const int n = p.count[a][b];
             const bool isAffine = n > affineLimit;
             if (affine ? isAffine : (!isAffine && n < hostileLimit))
-                lines << QStringLiteral("%1:%2==>%3次").arg(a, 2, 10, QChar('0')).arg(b, 2, 10, QChar('0')).arg(n);
+                lines << QStringLiteral("%1:%2==>%3次")
+                             .arg(a, 2, 10, QChar('0'))
+                             .arg(b, 2, 10, QChar('0'))
+                             .arg(n);
         }
     return lines;
 }
@@ -121,7 +124,8 @@ void MoredbPairTest::theNewestDrawsFollowComboAndScrollBar() {
     } cases[] = {
         {"combo 10", [&] { page->combo_xsxk_nearqs->setCurrentText("10"); }, "10", 10, 110},
         {"scroll bar to 37", [&] { page->sb_xsxk->setValue(37); }, "37", 37, 83},
-        {"one step on the bar", [&] { page->sb_xsxk->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, "38", 38, 82},
+        {"one step on the bar", [&] { page->sb_xsxk->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
+         "38", 38, 82},
         {"所有", [&] { page->combo_xsxk_nearqs->setCurrentText("所有"); }, "所有", 120, 0},
         {"more than the history", [&] { page->combo_xsxk_nearqs->setCurrentText("300"); }, "300", 120, 0},
         {"the bar to its start", [&] { page->sb_xsxk->setValue(1); }, "1", 1, 119},
@@ -230,10 +234,10 @@ void MoredbPairTest::theCellsAreColouredByTheLimits() {
         for (int b = 1; b <= 33; ++b) {
             const QColor background = model->index(a - 1, b - 1).data(Qt::BackgroundRole).value<QColor>();
             const int n = p.count[a][b];
-            const QColor expected = a == b ? QColor(209, 254, 254)
-                                  : n > 3  ? QColor(255, 0, 0)
-                                  : n < 2  ? QColor(0, 128, 0)
-                                           : QColor(209, 254, 254);
+            const QColor expected = a == b  ? QColor(209, 254, 254)
+                                    : n > 3 ? QColor(255, 0, 0)
+                                    : n < 2 ? QColor(0, 128, 0)
+                                            : QColor(209, 254, 254);
             QCOMPARE(background, expected);
             if (a != b) seen[n > 3 ? 0 : n < 2 ? 1 : 2] = true;
         }

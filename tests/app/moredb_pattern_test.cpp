@@ -41,7 +41,9 @@ QColor colour(MoredbPatternPage* page, int row, int column, int role) {
     return page->sg_zhxt->model()->index(row, column).data(role).value<QColor>();
 }
 
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar('0')); }
+QString twoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
+}
 
 }  // namespace
 
@@ -132,7 +134,8 @@ void MoredbPatternTest::theClassRadiosRebuild() {
     page->cb_zhxt_whfx->setChecked(tails);
     QTest::mouseClick(control<QRadioButton>(page, radio), Qt::LeftButton);
     QVERIFY(control<QRadioButton>(page, radio)->isChecked());
-    QCOMPARE(header(page, 1 + position), QString::fromStdString(workspace().MainLabel()) + QString::number(position) +
+    QCOMPARE(header(page, 1 + position), QString::fromStdString(workspace().MainLabel()) +
+                                             QString::number(position) +
                                              (tails ? QStringLiteral("尾") : QString()));
     QCOMPARE(cellText(page, row, 1 + position), expected);
     QCOMPARE(page->sg_zhxt->currentIndex().row(), 39);
@@ -142,7 +145,7 @@ void MoredbPatternTest::theDivisorCountsOnlyUnderRemainderBy() {
     auto program = fxd::startOn({{2020001, 1, 5, 6, 12, 20, 33, 7}});
     MoredbPatternPage* page = openSheet();
     page->cb_zhxt_whfx->setChecked(false);
-    const int lastNumber = 7;  // the class column of 33
+    const int lastNumber = 7;                                      // the class column of 33
     QCOMPARE(cellText(page, 0, lastNumber), QStringLiteral("1"));  // 大小
     page->cb_zhxt_cnys->setCurrentText("9");
     QCOMPARE(cellText(page, 0, lastNumber), QStringLiteral("1"));  // not under "除": still 大小

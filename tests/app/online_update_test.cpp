@@ -1,5 +1,7 @@
 // The online update end to end: documents served over HTTP by a server on 127.0.0.1 that the test runs
 // itself, fetched by the program's real HTTP client at start and from the button, and the notice popup.
+#include "app/pages/online_update.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -11,7 +13,6 @@
 
 #include "app/app_state.h"
 #include "app/dialogs/u_informdownload.h"
-#include "app/pages/online_update.h"
 #include "app/u_main.h"
 #include "app/u_showpic.h"
 #include "app_test_support.h"
@@ -51,7 +52,8 @@ class DocumentServer : public QObject {
         request += socket->readAll();
         if (!request.contains("\r\n\r\n") || silent_) return;
         ++requests_;
-        QByteArray response = "HTTP/1.1 " + QByteArray::number(status_) + (status_ == 200 ? " OK" : " Not Found");
+        QByteArray response =
+            "HTTP/1.1 " + QByteArray::number(status_) + (status_ == 200 ? " OK" : " Not Found");
         response += "\r\nContent-Type: text/plain; charset=gbk\r\nContent-Length: " +
                     QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
         socket->write(response);
@@ -75,7 +77,9 @@ QString closedServerUrl() {
     return QString("http://127.0.0.1:%1/ssq.txt").arg(port);
 }
 
-QByteArray gbk(const std::string& utf8) { return QByteArray::fromStdString(utf8ToGbk(utf8)); }
+QByteArray gbk(const std::string& utf8) {
+    return QByteArray::fromStdString(utf8ToGbk(utf8));
+}
 
 // Draw line n of a document: key, seven-digit issue, seven two-digit numbers.
 std::string drawLine(int n, const std::vector<int>& draw) {
@@ -119,7 +123,9 @@ QStringList messages(const StartedProgram& program) {
     return texts;
 }
 
-QString popupText() { return f_informdownload->findChild<QLabel*>("l_inform")->text(); }
+QString popupText() {
+    return f_informdownload->findChild<QLabel*>("l_inform")->text();
+}
 
 }  // namespace
 
@@ -192,8 +198,8 @@ void OnlineUpdateTest::startUpFailuresChangeNothing_data() {
 
 void OnlineUpdateTest::startUpFailuresChangeNothing() {
     QFETCH(QString, failure);
-    const std::string document = sections("是", "不该出现", "http://127.0.0.1/a.zip$") +
-                                 drawLine(1, {2020011, 1, 2, 3, 4, 5, 6, 7});
+    const std::string document =
+        sections("是", "不该出现", "http://127.0.0.1/a.zip$") + drawLine(1, {2020011, 1, 2, 3, 4, 5, 6, 7});
     std::optional<DocumentServer> server;
     QString url;
     if (failure == "down") {
@@ -237,7 +243,8 @@ void OnlineUpdateTest::buttonRunAddsDrawsAndHidesTheWaitNotice() {
     QCOMPARE(runOnlineUpdateFromButton(), 0);  // no address yet: ends at once, no popup
     QVERIFY(!f_informdownload->isVisible());
 
-    DocumentServer server(gbk(sections("否", "按钮更新", "") + drawLine(1, {2020011, 4, 8, 15, 16, 23, 32, 2})));
+    DocumentServer server(
+        gbk(sections("否", "按钮更新", "") + drawLine(1, {2020011, 4, 8, 15, 16, 23, 32, 2})));
     settingsStore().writeText("updateurl0", toUtf8(server.url()));
     // The wait notice is up while the request runs.
     bool noticeShown = false;
@@ -268,7 +275,8 @@ void OnlineUpdateTest::exitOpensTheDownloadsOnlyWhenAsked_data() {
 void OnlineUpdateTest::exitOpensTheDownloadsOnlyWhenAsked() {
     QFETCH(QString, openPages);
     QFETCH(QStringList, opened);
-    DocumentServer server(gbk(sections(toUtf8(openPages), "", "http://127.0.0.1/a.zip$http://127.0.0.1/b.zip$tail")));
+    DocumentServer server(
+        gbk(sections(toUtf8(openPages), "", "http://127.0.0.1/a.zip$http://127.0.0.1/b.zip$tail")));
     StartedProgram program(tenDrawsFrom(server.url()));
     QCOMPARE(program.platform.shell.requested, QStringList());
     f_main->close();
@@ -351,11 +359,13 @@ void OnlineUpdateTest::popupClosesItselfAfterEightSeconds() {
 
 void OnlineUpdateTest::popupClickOpensTheDownloadAddresses() {
     StartedProgram program({}, false);
-    f_informdownload->setNotice({"新版本", " http://127.0.0.1/a.zip $$http://127.0.0.1/b.zip$after last", false});
+    f_informdownload->setNotice(
+        {"新版本", " http://127.0.0.1/a.zip $$http://127.0.0.1/b.zip$after last", false});
     f_informdownload->showNotice();
     QTest::mouseClick(f_informdownload->b_inform, Qt::LeftButton);
     QVERIFY(!f_informdownload->isVisible());
-    QCOMPARE(program.platform.shell.requested, (QStringList{"http://127.0.0.1/a.zip", "http://127.0.0.1/b.zip"}));
+    QCOMPARE(program.platform.shell.requested,
+             (QStringList{"http://127.0.0.1/a.zip", "http://127.0.0.1/b.zip"}));
     QCOMPARE(messages(program), QStringList());
 }
 

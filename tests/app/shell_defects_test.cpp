@@ -5,18 +5,18 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
-#include <QRadioButton>
-#include <QTimer>
-#include <QDir>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/app_state.h"
@@ -68,7 +68,9 @@ void ShellDefectsTest::standardButtonsReadInChinese() {
     QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
                          QDialogButtonBox::No);
     const std::pair<QDialogButtonBox::StandardButton, const char*> expected[] = {
-        {QDialogButtonBox::Ok, "确定"}, {QDialogButtonBox::Cancel, "取消"}, {QDialogButtonBox::Yes, "是"},
+        {QDialogButtonBox::Ok, "确定"},
+        {QDialogButtonBox::Cancel, "取消"},
+        {QDialogButtonBox::Yes, "是"},
         {QDialogButtonBox::No, "否"}};
     for (const auto& [button, text] : expected) {
         // Mnemonics ("是(&Y)") are part of some translations; the visible word is what counts.
@@ -185,7 +187,10 @@ void ShellDefectsTest::aLongDissectionCanBeStoppedWithEscape() {
     QVERIFY(escape.shown);
     QCOMPARE(escape.label, QStringLiteral("正在计算指标值，请稍候..."));
     QCOMPARE(program.platform.messages.texts(), QStringList());
-    for (int r = 1; r <= kDraws; ++r) QVERIFY2(store.Row(r).value == kSentinel, qPrintable(QString("row %1: %2, cursor %3").arg(r).arg(store.Row(r).value).arg(store.RecNo())));
+    for (int r = 1; r <= kDraws; ++r)
+        QVERIFY2(
+            store.Row(r).value == kSentinel,
+            qPrintable(QString("row %1: %2, cursor %3").arg(r).arg(store.Row(r).value).arg(store.RecNo())));
     QCOMPARE(store.RecNo(), 100);
     QVERIFY(!visibleTabs().contains("ts_zbpxz"));
 }

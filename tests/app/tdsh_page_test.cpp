@@ -4,10 +4,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -60,7 +60,8 @@ void TdshPageTest::startShowsSixPagesWithTheirDefaults() {
     QTabWidget* tabs = f_tdsh->pc_tdsh;
     QStringList captions;
     for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
-    QCOMPARE(captions, (QStringList{"主区杀号", "副区杀号", "主区定胆", "副区定胆", "主区杀尾", "自定义杀号"}));
+    QCOMPARE(captions,
+             (QStringList{"主区杀号", "副区杀号", "主区定胆", "副区定胆", "主区杀尾", "自定义杀号"}));
     // The default type has one special number: no special banker tab.
     QVERIFY(f_tdsh->specialTabVisible(TdshSpecialTab::SpecialKill));
     QVERIFY(!f_tdsh->specialTabVisible(TdshSpecialTab::SpecialBanker));
@@ -71,9 +72,10 @@ void TdshPageTest::startShowsSixPagesWithTheirDefaults() {
         int capacity;
         int count;
     };
-    for (const Case& c : {Case{KillPage::MainKill, "hmsh", 60, 10}, Case{KillPage::SpecialKill, "lmsh", 60, 10},
-                          Case{KillPage::MainBanker, "hmtd", 15, 5}, Case{KillPage::SpecialBanker, "fqtd", 10, 2},
-                          Case{KillPage::TailKill, "hmsw", 30, 5}}) {
+    for (const Case& c :
+         {Case{KillPage::MainKill, "hmsh", 60, 10}, Case{KillPage::SpecialKill, "lmsh", 60, 10},
+          Case{KillPage::MainBanker, "hmtd", 15, 5}, Case{KillPage::SpecialBanker, "fqtd", 10, 2},
+          Case{KillPage::TailKill, "hmsw", 30, 5}}) {
         TdshSubPage* p = fx.sub(c.page);
         const QString code = c.code;
         QCOMPARE(named<QComboBox>(p, "cb_" + code + "_fa")->currentText(), QString("方案一"));
@@ -90,8 +92,10 @@ void TdshPageTest::startShowsSixPagesWithTheirDefaults() {
         QCOMPARE(lines.size(), 10 * c.capacity);
         QCOMPARE(lines.front(), QString("[-1]z_hw"));
     }
-    QCOMPARE(named<QPushButton>(fx.sub(KillPage::SpecialKill), "b_lmsh_gsss")->text(), QString("更优公式搜索"));
-    QCOMPARE(named<QPushButton>(fx.sub(KillPage::MainBanker), "b_hmtd_dcshsj")->text(), QString("导出定胆数据"));
+    QCOMPARE(named<QPushButton>(fx.sub(KillPage::SpecialKill), "b_lmsh_gsss")->text(),
+             QString("更优公式搜索"));
+    QCOMPARE(named<QPushButton>(fx.sub(KillPage::MainBanker), "b_hmtd_dcshsj")->text(),
+             QString("导出定胆数据"));
     QCOMPARE(comboItems(named<QComboBox>(fx.sub(KillPage::MainKill), "cb_hmsh_lbxs")),
              (QStringList{"常规显示", "按频率从低到高", "按频率从高到低"}));
     QVERIFY(fx.messages().isEmpty());
@@ -189,7 +193,8 @@ void TdshPageTest::importSaveGroupAndExport() {
     QCOMPARE(fx.files.folders.last(), fx.file("save"));
     QCOMPARE(named<QComboBox>(p, "cb_hmsh_gsgs")->currentText(), QString("3"));
     QCOMPARE(named<QLineEdit>(p, "e_hmsh")->text(), QString("z_num1"));
-    QCOMPARE(fx.lines("save/hmsh0.txt").mid(0, 4), (QStringList{"z_num1", "z_num2", "[-1]z_num3", "[-1]z_hw"}));
+    QCOMPARE(fx.lines("save/hmsh0.txt").mid(0, 4),
+             (QStringList{"z_num1", "z_num2", "[-1]z_num3", "[-1]z_hw"}));
     QCOMPARE(cell(p, 0, 5), QString("公式3"));
 
     // "No" saves the three formulas in use, "Yes" the whole scheme; ".txt" is added to the name.
@@ -364,7 +369,8 @@ void TdshPageTest::lookAtThePage() {
         QApplication::processEvents();
         // Every button shows its whole caption.
         for (QPushButton* b : p->findChildren<QPushButton*>())
-            QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->objectName()));
+            QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()),
+                     qPrintable(b->objectName()));
         if (!shots.isEmpty()) f_main->grab().save(shots + "/tdsh_" + p->objectName().mid(3) + ".png");
     }
 }

@@ -24,8 +24,12 @@ constexpr int kTdshHistoryDraws = 30;
 
 class TdshFiles : public FileDialogSeam {
   public:
-    QString openFile(QWidget*, const QString& t, const QString& f) override { return answer(t, f, QString()); }
-    QString saveFile(QWidget*, const QString& t, const QString& f) override { return answer(t, f, QString()); }
+    QString openFile(QWidget*, const QString& t, const QString& f) override {
+        return answer(t, f, QString());
+    }
+    QString saveFile(QWidget*, const QString& t, const QString& f) override {
+        return answer(t, f, QString());
+    }
     QString openFileIn(QWidget*, const QString& t, const QString& f, const QString& folder) override {
         return answer(t, f, folder);
     }
@@ -64,7 +68,9 @@ struct TdshFixture {
         const QByteArray bytes = fileBytes(file(relative));
         QStringList out;
         for (const QByteArray& line : bytes.split('\n'))
-            if (!line.isEmpty()) out << QString::fromStdString(gbkToUtf8(line.chopped(line.endsWith('\r') ? 1 : 0).toStdString()));
+            if (!line.isEmpty())
+                out << QString::fromStdString(
+                    gbkToUtf8(line.chopped(line.endsWith('\r') ? 1 : 0).toStdString()));
         return out;
     }
 

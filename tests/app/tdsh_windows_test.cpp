@@ -47,7 +47,8 @@ void grabWindow(QWidget* w, const QString& name) {
 
 QRegularExpression candidateShape(int depth, const QString& indicator, int lo, int hi) {
     QString pattern = "^\\(";
-    for (int i = 1; i <= depth; ++i) pattern += QStringLiteral("\\(\\d+\\*\\[-%1\\]%2\\)\\+").arg(i).arg(indicator);
+    for (int i = 1; i <= depth; ++i)
+        pattern += QStringLiteral("\\(\\d+\\*\\[-%1\\]%2\\)\\+").arg(i).arg(indicator);
     pattern += QStringLiteral("\\d+\\)%%1\\+%2$").arg(hi - lo + 1).arg(lo);
     return QRegularExpression(pattern);
 }
@@ -274,7 +275,8 @@ void TdshWindowsTest::synthesisCombinesComparesAndHandsOver() {
     QList<int> ticked;
     whenDialogShown("f_selfcond", [&](QDialog* d) {
         for (QCheckBox* box : d->findChildren<QCheckBox*>())
-            if (box->objectName().startsWith("cb_selfnum") && box->isChecked()) ticked << box->objectName().mid(10).toInt();
+            if (box->objectName().startsWith("cb_selfnum") && box->isChecked())
+                ticked << box->objectName().mid(10).toInt();
         d->reject();
     });
     press(&w, "b_fabj_selfcond");
@@ -284,7 +286,8 @@ void TdshWindowsTest::synthesisCombinesComparesAndHandsOver() {
     choose(&w, "cb_fabj_style", "自定义杀号");
     press(&w, "b_fabj_selfzb");
     QCOMPARE(fx.messages().mid(fx.messages().size() - 3),
-             (QStringList{"请先在方案类型中选择自定义杀号", "请返回到提胆杀号中的自定义杀号面版中载入自定义杀号，才能使用些功能。",
+             (QStringList{"请先在方案类型中选择自定义杀号",
+                          "请返回到提胆杀号中的自定义杀号面版中载入自定义杀号，才能使用些功能。",
                           "请返回到提胆杀号中的自定义杀号面版中载入自定义杀号，才能使用些功能。"}));
     w.hide();
 }

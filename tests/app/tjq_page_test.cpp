@@ -118,12 +118,13 @@ void TjqPageTest::allDrawsOfAShortHistory() {
     QCOMPARE(f_tjq->combo_fxtj_nearqs->currentText(), QStringLiteral("所有"));
     const StatisticsResult& r = f_tjq->result();
     QCOMPARE(r.range.count, 30);
-    QCOMPARE(r.main.byNumber[0].count, 10);      // 1 in rows 1, 4, …, 28
-    QCOMPARE(r.main.byNumber[0].omission, 2);    // last drawn two draws before the end
-    QCOMPARE(r.main.byNumber[7].count, 30);      // 8 in every draw
-    QCOMPARE(r.main.byNumber[6].count, 0);       // 7 never drawn: count 0 and omission 0
+    QCOMPARE(r.main.byNumber[0].count, 10);    // 1 in rows 1, 4, …, 28
+    QCOMPARE(r.main.byNumber[0].omission, 2);  // last drawn two draws before the end
+    QCOMPARE(r.main.byNumber[7].count, 30);    // 8 in every draw
+    QCOMPARE(r.main.byNumber[6].count, 0);     // 7 never drawn: count 0 and omission 0
     QCOMPARE(r.main.byNumber[6].omission, 0);
-    QCOMPARE(itemValue("奇偶", "奇数个数:"), QStringLiteral("80"));  // 1 and 3 ten times each, 25 and 33 always
+    QCOMPARE(itemValue("奇偶", "奇数个数:"),
+             QStringLiteral("80"));  // 1 and 3 ten times each, 25 and 33 always
     QCOMPARE(f_tjq->findChild<QLabel*>(QStringLiteral("奇偶/奇数个数:%"))->text(), QStringLiteral("44.4%"));
 
     // Moving the scroll bar writes its position into the count box and counts again.
@@ -196,10 +197,11 @@ void TjqPageTest::remainderBoxShowsItsRows_data() {
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("hidden");
     QTest::newRow("除五余数") << 2
-                          << QStringList{"除五余零数:", "除五余一数:", "除五余二数:", "除五余三数:", "除五余四数:"}
-                          << QStringList{"除三余零数:", "除四余零数:"};
+                              << QStringList{"除五余零数:", "除五余一数:", "除五余二数:", "除五余三数:",
+                                             "除五余四数:"}
+                              << QStringList{"除三余零数:", "除四余零数:"};
     QTest::newRow("除三余数") << 0 << QStringList{"除三余零数:", "除三余一数:", "除三余二数:"}
-                          << QStringList{"除三余三数:", "除五余三数:", "除五余四数:"};
+                              << QStringList{"除三余三数:", "除五余三数:", "除五余四数:"};
 }
 
 void TjqPageTest::remainderBoxShowsItsRows() {
@@ -210,8 +212,10 @@ void TjqPageTest::remainderBoxShowsItsRows() {
     f_tjq->itemSheets->cb_ys->setCurrentIndex(2);
     f_tjq->itemSheets->cb_ys->setCurrentIndex(index);
     QCOMPARE(f_tjq->itemSheets->divisor(), 3 + index);
-    for (const QString& caption : shown) QVERIFY2(!itemValue("余数", qPrintable(caption)).isEmpty(), qPrintable(caption));
-    for (const QString& caption : hidden) QVERIFY2(itemValue("余数", qPrintable(caption)).isEmpty(), qPrintable(caption));
+    for (const QString& caption : shown)
+        QVERIFY2(!itemValue("余数", qPrintable(caption)).isEmpty(), qPrintable(caption));
+    for (const QString& caption : hidden)
+        QVERIFY2(itemValue("余数", qPrintable(caption)).isEmpty(), qPrintable(caption));
     QCOMPARE(f_tjq->itemSheets->cb_ys->currentIndex(), index);  // the box survives the sheets' rebuild
     QVERIFY(f_tjq->itemSheets->cb_ys->parentWidget());
 }
@@ -247,7 +251,8 @@ void TjqPageTest::coldHotDialogRefreshesTheLine() {
     const QString after = f_tjq->ts_jzd->l_coldhot->text();
     QVERIFY2(after != before, qPrintable(after));
     QVERIFY2(after.startsWith(QStringLiteral("主区冷号:01  02  03  04  05  ")), qPrintable(after));
-    QVERIFY2(after.endsWith(QStringLiteral(";  主区温号:;  红码热号:08  12  20  25  33  ")), qPrintable(after));
+    QVERIFY2(after.endsWith(QStringLiteral(";  主区温号:;  红码热号:08  12  20  25  33  ")),
+             qPrintable(after));
     QCOMPARE(workspace().coldHot.qs, 3);
 
     // Cancelling changes nothing.

@@ -7,9 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "app/app_state.h"
@@ -39,8 +39,8 @@ DrawRows sumNinetyDraws(int count, std::vector<int> firstIsTen = {}) {
     for (int r = 0; r < count; ++r) {
         const bool ten = std::find(firstIsTen.begin(), firstIsTen.end(), r + 1) != firstIsTen.end();
         std::vector<int> row{2020001 + r};
-        const std::vector<int> mains = ten ? std::vector<int>{10, 12, 14, 16, 18, 20}
-                                           : std::vector<int>{9, 12, 14, 16, 18, 21};
+        const std::vector<int> mains =
+            ten ? std::vector<int>{10, 12, 14, 16, 18, 20} : std::vector<int>{9, 12, 14, 16, 18, 21};
         row.insert(row.end(), mains.begin(), mains.end());
         row.push_back(1 + r % 16);
         rows.push_back(row);
@@ -78,8 +78,8 @@ T* child(QWidget* parent, const char* name) {
 
 // Answers the custom-indicator editor: fills the fields (when given) and presses "确定" or "取消".
 // `caption` receives the dialog's caption.
-void answerEditor(std::optional<QString> formula, std::optional<QString> name, bool ok, QString* caption = nullptr,
-                  QStringList* shownFields = nullptr) {
+void answerEditor(std::optional<QString> formula, std::optional<QString> name, bool ok,
+                  QString* caption = nullptr, QStringList* shownFields = nullptr) {
     whenModalShown([=](QDialog* dialog) {
         if (caption) *caption = dialog->windowTitle();
         auto* edit1 = child<QLineEdit>(dialog, "Edit1");
@@ -149,8 +149,8 @@ class ZbpxTest : public QObject {
 void ZbpxTest::savedIndicatorsRoundTripInGbk() {
     const QByteArray existing = gbk("z_hz        和值\r\nz_num1%3        首号除三\r\n");
     ZbpxProgram program(withHistory(sampleDraws(40), existing));
-    QCOMPARE(listLines(f_zbpx->lb_save), QStringList({QStringLiteral("z_hz        和值"),
-                                                      QStringLiteral("z_num1%3        首号除三")}));
+    QCOMPARE(listLines(f_zbpx->lb_save),
+             QStringList({QStringLiteral("z_hz        和值"), QStringLiteral("z_num1%3        首号除三")}));
 
     QString caption;
     answerEditor(QStringLiteral("  z_num1+z_num2 "), QStringLiteral(" 首二和"), true, &caption);
@@ -229,8 +229,8 @@ void ZbpxTest::editingWithoutSelectionOnlyTellsTheUser() {
     f_zbpx->lb_save->clearSelection();
     QTest::mouseClick(f_zbpx->b_delete, Qt::LeftButton);
     QTest::mouseClick(f_zbpx->b_mod, Qt::LeftButton);
-    QCOMPARE(program.platform.messages.texts(),
-             QStringList({QStringLiteral("请先选择你要删除的指标"), QStringLiteral("请先选择你要修改的指标")}));
+    QCOMPARE(program.platform.messages.texts(), QStringList({QStringLiteral("请先选择你要删除的指标"),
+                                                             QStringLiteral("请先选择你要修改的指标")}));
     QCOMPARE(savedFile(program), existing);
 }
 
@@ -282,7 +282,8 @@ void ZbpxTest::pickingAnItemFillsTheFields() {
     QListWidget* regular = f_zbpx->menuList(0);
     regular->clearSelection();
     f_zbpx->pickListItem(regular);
-    QCOMPARE(program.platform.messages.texts(), QStringList{QStringLiteral("请在列表框中单击你要输入的内容")});
+    QCOMPARE(program.platform.messages.texts(),
+             QStringList{QStringLiteral("请在列表框中单击你要输入的内容")});
     QCOMPARE(f_zbpx->e_yyzb->text(), fromUtf8(expression));
 }
 
@@ -320,8 +321,8 @@ void ZbpxTest::assistedInputAppendsDoubleClickedItems() {
     QCOMPARE(startPage, QStringLiteral("运算符及函数"));
     QCOMPARE(built, QStringLiteral("z_num1%3+z_num1getzf"));
     QVERIFY(stayedOpen);
-    QCOMPARE(program.platform.messages.texts(),
-             QStringList({QStringLiteral("请在列表框中双击你要输入的内容"), QStringLiteral("\"(\"与\")\"不匹配")}));
+    QCOMPARE(program.platform.messages.texts(), QStringList({QStringLiteral("请在列表框中双击你要输入的内容"),
+                                                             QStringLiteral("\"(\"与\")\"不匹配")}));
     QCOMPARE(f_zbpx->e_selfzb->text(), QStringLiteral("z_hz+getzf(z_hz)"));
 }
 
@@ -332,14 +333,30 @@ void ZbpxTest::dissectionRange_data() {
     QTest::addColumn<QString>("to");
     QTest::addColumn<int>("low");
     QTest::addColumn<int>("high");
-    QTest::newRow("equal sums widen by the main count") << false << "z_hz" << "" << "" << 90 << 95;
-    QTest::newRow("only the lower field") << false << "z_hz" << "80" << "" << 90 << 95;
-    QTest::newRow("only the upper field") << false << "z_hz" << " " << "120" << 90 << 95;
-    QTest::newRow("both fields") << false << "z_hz" << "80" << "120" << 80 << 120;
-    QTest::newRow("fields with blanks") << false << "z_hz" << " 7" << "9 " << 7 << 9;
-    QTest::newRow("one typed value widens") << false << "z_hz" << "90" << "90" << 90 << 95;
-    QTest::newRow("constant formula") << true << "5" << "" << "" << 5 << 10;
-    QTest::newRow("varying formula") << true << "z_num6-z_num1" << "" << "" << 10 << 12;
+    QTest::newRow("equal sums widen by the main count") << false << "z_hz"
+                                                        << ""
+                                                        << "" << 90 << 95;
+    QTest::newRow("only the lower field") << false << "z_hz"
+                                          << "80"
+                                          << "" << 90 << 95;
+    QTest::newRow("only the upper field") << false << "z_hz"
+                                          << " "
+                                          << "120" << 90 << 95;
+    QTest::newRow("both fields") << false << "z_hz"
+                                 << "80"
+                                 << "120" << 80 << 120;
+    QTest::newRow("fields with blanks") << false << "z_hz"
+                                        << " 7"
+                                        << "9 " << 7 << 9;
+    QTest::newRow("one typed value widens") << false << "z_hz"
+                                            << "90"
+                                            << "90" << 90 << 95;
+    QTest::newRow("constant formula") << true << "5"
+                                      << ""
+                                      << "" << 5 << 10;
+    QTest::newRow("varying formula") << true << "z_num6-z_num1"
+                                     << ""
+                                     << "" << 10 << 12;
 }
 
 void ZbpxTest::dissectionRange() {
@@ -358,7 +375,8 @@ void ZbpxTest::dissectionRange() {
     setRange(from, to);
     QTest::mouseClick(f_zbpx->b_ok, Qt::LeftButton);
 
-    QVERIFY2(program.platform.messages.texts().isEmpty(), qPrintable(program.platform.messages.texts().join('|')));
+    QVERIFY2(program.platform.messages.texts().isEmpty(),
+             qPrintable(program.platform.messages.texts().join('|')));
     const DissectionInput& input = f_zbpxz->input();
     QCOMPARE(input.seriesMin, low);
     QCOMPARE(input.seriesMax, high);
@@ -375,10 +393,14 @@ void ZbpxTest::rangeFieldsThatAreNoNumbersHandNothingOver_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("message");
-    QTest::newRow("letters") << "ab" << "99" << QString::fromUtf8(kRangeNotNumber);
-    QTest::newRow("inner blank") << "1 2" << "99" << QString::fromUtf8(kRangeNotNumber);
-    QTest::newRow("sign only") << "1" << "-" << QString::fromUtf8(kRangeNotNumber);
-    QTest::newRow("reversed") << "99" << "10" << QStringLiteral("指标取值范围的最小值不能大于最大值");
+    QTest::newRow("letters") << "ab"
+                             << "99" << QString::fromUtf8(kRangeNotNumber);
+    QTest::newRow("inner blank") << "1 2"
+                                 << "99" << QString::fromUtf8(kRangeNotNumber);
+    QTest::newRow("sign only") << "1"
+                               << "-" << QString::fromUtf8(kRangeNotNumber);
+    QTest::newRow("reversed") << "99"
+                              << "10" << QStringLiteral("指标取值范围的最小值不能大于最大值");
 }
 
 void ZbpxTest::rangeFieldsThatAreNoNumbersHandNothingOver() {

@@ -25,10 +25,10 @@
 #include "app/pages/zbpxz/zbpxz_omission_page.h"
 #include "app/u_main.h"
 #include "app_test_support.h"
-#include "zbpxz_test_support.h"
 #include "core/views/dissection_distribution.h"
 #include "core/views/omission_cells.h"
 #include "ui/drawing_host.h"
+#include "zbpxz_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -213,12 +213,20 @@ void ZbpxzOmissionTest::distributionBounds_data() {
     QTest::addColumn<QString>("min");
     QTest::addColumn<QString>("max");
     QTest::addColumn<QString>("message");
-    QTest::newRow("within") << "-2" << "2" << "";
-    QTest::newRow("span of 100") << "-50" << "50" << "";
-    QTest::newRow("span of 101") << "-50" << "51" << QString::fromUtf8(kDistributionSpanTooWide);
-    QTest::newRow("min above max") << "3" << "-1" << QString::fromUtf8(kDistributionMinAboveMax);
-    QTest::newRow("empty min") << "" << "2" << QString::fromUtf8(kDistributionBoundsEmpty);
-    QTest::newRow("empty max") << "0" << "" << QString::fromUtf8(kDistributionBoundsEmpty);
+    QTest::newRow("within") << "-2"
+                            << "2"
+                            << "";
+    QTest::newRow("span of 100") << "-50"
+                                 << "50"
+                                 << "";
+    QTest::newRow("span of 101") << "-50"
+                                 << "51" << QString::fromUtf8(kDistributionSpanTooWide);
+    QTest::newRow("min above max") << "3"
+                                   << "-1" << QString::fromUtf8(kDistributionMinAboveMax);
+    QTest::newRow("empty min") << ""
+                               << "2" << QString::fromUtf8(kDistributionBoundsEmpty);
+    QTest::newRow("empty max") << "0"
+                               << "" << QString::fromUtf8(kDistributionBoundsEmpty);
 }
 
 void ZbpxzOmissionTest::distributionBounds() {

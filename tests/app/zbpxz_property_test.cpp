@@ -26,9 +26,9 @@
 #include "app/pages/zbpxz/zbpxz_property_page.h"
 #include "app/u_main.h"
 #include "app_test_support.h"
-#include "zbpxz_test_support.h"
 #include "core/draws/forecast_row.h"
 #include "core/views/dissection_export.h"
+#include "zbpxz_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -79,7 +79,9 @@ QImage cellPicture(FxdCellGrid* grid, int row, int col) {
     return grid->viewport()->grab(r).toImage();
 }
 
-QStringList memoLines(const ZoneViewerDialog& d) { return d.m_zones->toPlainText().split('\n'); }
+QStringList memoLines(const ZoneViewerDialog& d) {
+    return d.m_zones->toPlainText().split('\n');
+}
 
 }  // namespace
 
@@ -102,7 +104,8 @@ void ZbpxzPropertyTest::chooserMovesComponentsAndRebuildsTheTable() {
     Program program(sampleDraws(10));
     {
         ComponentDialog dialog(f_main);
-        QCOMPARE(items(dialog.lb_used), (QStringList{"尾号", "奇偶", "质合", "小大", "三区", "四区", "除三余数", "除四余数"}));
+        QCOMPARE(items(dialog.lb_used),
+                 (QStringList{"尾号", "奇偶", "质合", "小大", "三区", "四区", "除三余数", "除四余数"}));
         QCOMPARE(items(dialog.lb_available).first(), QStringLiteral("五区"));
         QCOMPARE(items(dialog.lb_available).last(), QStringLiteral("除十五余数"));
         selectItem(dialog.lb_available, "十二区");
@@ -116,7 +119,8 @@ void ZbpxzPropertyTest::chooserMovesComponentsAndRebuildsTheTable() {
         QCOMPARE(tableNames().first(), QStringLiteral("尾号"));
         dialog.b_close->click();
     }
-    QCOMPARE(tableNames(), (QStringList{"奇偶", "质合", "小大", "三区", "四区", "除三余数", "除四余数", "十二区"}));
+    QCOMPARE(tableNames(),
+             (QStringList{"奇偶", "质合", "小大", "三区", "四区", "除三余数", "除四余数", "十二区"}));
     QCOMPARE(int(workspace().numberClasses.entries.back().firstClass), 2 + 2 + 2 + 3 + 4 + 3 + 4 + 1);
 
     // The last component in use cannot go; closing by the window keeps the choice too.
@@ -144,8 +148,9 @@ void ZbpxzPropertyTest::zoneViewerListsTheZones() {
     QCOMPARE(dialog.cb_zones->itemText(dialog.cb_zones->count() - 1), QStringLiteral("1000"));
     // Opened already listing the common zones of its range.
     const QStringList common = memoLines(dialog);
-    QCOMPARE(common.mid(0, 5), (QStringList{"(2分区的分区设定)", "第1分区<1..8>;  第2分区<9..16>;  ", "",
-                                            "(3分区的分区设定)", "第1分区<1..5>;  第2分区<6..10>;  第3分区<11..16>;  "}));
+    QCOMPARE(common.mid(0, 5),
+             (QStringList{"(2分区的分区设定)", "第1分区<1..8>;  第2分区<9..16>;  ", "", "(3分区的分区设定)",
+                          "第1分区<1..5>;  第2分区<6..10>;  第3分区<11..16>;  "}));
     QVERIFY(common.contains("(15分区的分区设定)"));
     QVERIFY(!common.contains("(16分区的分区设定)"));
 
@@ -155,7 +160,8 @@ void ZbpxzPropertyTest::zoneViewerListsTheZones() {
     dialog.cb_zones->setCurrentText("4");
     QTest::mouseClick(dialog.b_apply, Qt::LeftButton);
     QCOMPARE(memoLines(dialog),
-             (QStringList{"(4分区的分区设定)", "第1分区<-3..-2>;  第2分区<-1..0>;  第3分区<1..2>;  第4分区<3..4>;  ", ""}));
+             (QStringList{"(4分区的分区设定)",
+                          "第1分区<-3..-2>;  第2分区<-1..0>;  第3分区<1..2>;  第4分区<3..4>;  ", ""}));
     QVERIFY(program.platform.messages.texts().isEmpty());
 }
 
@@ -163,9 +169,12 @@ void ZbpxzPropertyTest::zoneViewerRefusals_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "16" << QString::fromUtf8(kBoundsEmpty);
-    QTest::newRow("reversed") << "17" << "16" << QString::fromUtf8(kBoundsReversed);
-    QTest::newRow("no number") << "1" << "1x" << QString::fromUtf8(kBoundsNotNumbers);
+    QTest::newRow("empty") << ""
+                           << "16" << QString::fromUtf8(kBoundsEmpty);
+    QTest::newRow("reversed") << "17"
+                              << "16" << QString::fromUtf8(kBoundsReversed);
+    QTest::newRow("no number") << "1"
+                               << "1x" << QString::fromUtf8(kBoundsNotNumbers);
 }
 
 void ZbpxzPropertyTest::zoneViewerRefusals() {
@@ -256,7 +265,8 @@ void ZbpxzPropertyTest::selectionRowAndDisplayModes() {
         pictures.push_back(cellPicture(grid, 0, odd));
     }
     for (int a = 0; a < 4; ++a)
-        for (int b = a + 1; b < 4; ++b) QVERIFY2(pictures[a] != pictures[b], qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+        for (int b = a + 1; b < 4; ++b)
+            QVERIFY2(pictures[a] != pictures[b], qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
     // A cell without the value's class shows its omission, the same in every mode.
     page->pm_txtb->findChild<QAction*>("mi_xsms0")->trigger();
     const QImage missBall = cellPicture(grid, 0, even);
@@ -304,8 +314,8 @@ void ZbpxzPropertyTest::screenshots() {
     timer.start();
     f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_txtb);
     f_zbpxz->ts_txtb->sg_txtb->viewport()->repaint();
-    qInfo("特性图表 over %d draws shown: %lld ms", f_zbpxz->input().series.size() > 0 ? int(f_zbpxz->input().series.size()) : 0,
-          timer.elapsed());
+    qInfo("特性图表 over %d draws shown: %lld ms",
+          f_zbpxz->input().series.size() > 0 ? int(f_zbpxz->input().series.size()) : 0, timer.elapsed());
     QCOMPARE(f_zbpxz->ts_txtb->table().rows.size(), std::size_t(100));
     if (shots.isEmpty()) QSKIP("QORVEL_GRAB_DIR not set");
     QApplication::processEvents();

@@ -20,8 +20,8 @@
 #include "app/pages/zbpxz/zbpxz_value_omission_page.h"
 #include "app/u_main.h"
 #include "app_test_support.h"
-#include "zbpxz_test_support.h"
 #include "ui/drawing_host.h"
+#include "zbpxz_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -118,15 +118,23 @@ void ZbpxzSegmentsTest::controlsRecutTheSegments_data() {
     QTest::addColumn<QString>("content");
     QTest::addColumn<QList<Expected>>("segments");
     QTest::addColumn<QString>("title");
-    QTest::newRow("defaults") << "5" << "1" << "区段总和"
-                              << QList<Expected>{{2020001, 5, 23}, {2020006, 5, 27}} << "测试值每5期分段的区段总和";
-    QTest::newRow("length 4") << "4" << "1" << "区段平均值"
+    QTest::newRow("defaults") << "5"
+                              << "1"
+                              << "区段总和" << QList<Expected>{{2020001, 5, 23}, {2020006, 5, 27}}
+                              << "测试值每5期分段的区段总和";
+    QTest::newRow("length 4") << "4"
+                              << "1"
+                              << "区段平均值"
                               << QList<Expected>{{2020001, 2, 40}, {2020003, 4, 58}, {2020007, 4, 48}}
                               << "测试值每4期分段的区段平均值";
-    QTest::newRow("offset 2") << "4" << "2" << "相同个数"
-                              << QList<Expected>{{2020001, 1, 0}, {2020002, 4, 1}, {2020006, 4, 1}, {2020010, 1, 0}}
-                              << "测试值每4期分段的相同个数";
-    QTest::newRow("offset -1") << "4" << "-1" << "区段最小值"
+    QTest::newRow("offset 2")
+        << "4"
+        << "2"
+        << "相同个数" << QList<Expected>{{2020001, 1, 0}, {2020002, 4, 1}, {2020006, 4, 1}, {2020010, 1, 0}}
+        << "测试值每4期分段的相同个数";
+    QTest::newRow("offset -1") << "4"
+                               << "-1"
+                               << "区段最小值"
                                << QList<Expected>{{2020001, 4, 2}, {2020005, 4, 1}, {2020009, 2, 4}}
                                << "测试值每4期分段的区段最小值";
 }
@@ -184,7 +192,8 @@ void ZbpxzSegmentsTest::valueComboAndOmissions() {
     QCOMPARE(page->entries(), (std::vector<ValueOmission>{{2020010, 9, 9}}));
 
     page->cb_dgyl_value->setCurrentText("5");
-    QCOMPARE(page->entries(), (std::vector<ValueOmission>{{2020002, 1, 1}, {2020003, 0, 1}, {2020010, 7, 7}}));
+    QCOMPARE(page->entries(),
+             (std::vector<ValueOmission>{{2020002, 1, 1}, {2020003, 0, 1}, {2020010, 7, 7}}));
     page->cb_dgyl_value->setCurrentText("7");
     QCOMPARE(page->entries(), (std::vector<ValueOmission>{{2020010, 10, 10}}));
     page->im->picture();
@@ -214,7 +223,8 @@ void ZbpxzSegmentsTest::forecastRowHasNoDrawnValue() {
     openSeries(series, 1, 8);
     f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_fdzs);
     f_zbpxz->ts_fdzs->cb_fdzs_length->setCurrentText("4");
-    QCOMPARE(segmentsOf(f_zbpxz->ts_fdzs), (QList<Expected>{{2020001, 2, 8}, {2020003, 4, 23}, {2020007, 4, 19}}));
+    QCOMPARE(segmentsOf(f_zbpxz->ts_fdzs),
+             (QList<Expected>{{2020001, 2, 8}, {2020003, 4, 23}, {2020007, 4, 19}}));
     ZbpxzValueOmissionPage* page = f_zbpxz->ts_dgyl;
     f_zbpxz->pc_zbpxz->setCurrentWidget(page);
     QCOMPARE(page->cb_dgyl_value->currentText(), QStringLiteral("6"));
@@ -225,7 +235,8 @@ void ZbpxzSegmentsTest::forecastRowHasNoDrawnValue() {
     store.Delete(false);
 }
 
-// Prints how long switching to each sub-page and a scroll step (the mean of ten) take for z_hz over the bundled sample.
+// Prints how long switching to each sub-page and a scroll step (the mean of ten) take for z_hz over the
+// bundled sample.
 void ZbpxzSegmentsTest::sampleHistoryDrawsQuickly() {
     Program program(sampleHistory());
     f_main->resize(1024, 768);
@@ -233,7 +244,8 @@ void ZbpxzSegmentsTest::sampleHistoryDrawsQuickly() {
     dissect("z_hz");
     QApplication::processEvents();
     QVERIFY(program.platform.messages.texts().isEmpty());
-    for (ZbpxzWindowedPage* page : std::initializer_list<ZbpxzWindowedPage*>{f_zbpxz->ts_fdzs, f_zbpxz->ts_dgyl}) {
+    for (ZbpxzWindowedPage* page :
+         std::initializer_list<ZbpxzWindowedPage*>{f_zbpxz->ts_fdzs, f_zbpxz->ts_dgyl}) {
         QElapsedTimer timer;
         timer.start();
         f_zbpxz->pc_zbpxz->setCurrentWidget(page);
@@ -245,7 +257,8 @@ void ZbpxzSegmentsTest::sampleHistoryDrawsQuickly() {
             page->sb->setValue(page->sb->value() - 1);
             page->im->picture();
         }
-        qInfo("one scroll step of %s: %.1f ms", qPrintable(page->pageName()), double(timer.elapsed()) / kSteps);
+        qInfo("one scroll step of %s: %.1f ms", qPrintable(page->pageName()),
+              double(timer.elapsed()) / kSteps);
     }
 }
 

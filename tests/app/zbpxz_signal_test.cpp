@@ -3,43 +3,43 @@
 // it saves a 1024 x 768 picture of each sub-page for z_hz on the bundled sample and of the signal chart of a
 // custom formula.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <algorithm>
-#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QCheckBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "app/app_state.h"
-#include "app/dialogs/zbpxz/filter_setting_dialog.h"
 #include "app/dialogs/zbpxz/field_style_dialog.h"
-#include "app/pages/zbpxz/zbpxz_field_page.h"
-#include "app/pages/zbpxz/zbpxz_omission_page.h"
-#include "app/pages/zbpxz/zbpxz_remainder_page.h"
+#include "app/dialogs/zbpxz/filter_setting_dialog.h"
 #include "app/pages/u_zbpx.h"
 #include "app/pages/u_zbpxz.h"
 #include "app/pages/u_zh.h"
 #include "app/pages/zbpxz/zbpxz_average_page.h"
 #include "app/pages/zbpxz/zbpxz_feature_page.h"
-#include <QLabel>
+#include "app/pages/zbpxz/zbpxz_field_page.h"
+#include "app/pages/zbpxz/zbpxz_omission_page.h"
+#include "app/pages/zbpxz/zbpxz_remainder_page.h"
 #include "app/pages/zbpxz/zbpxz_signal_page.h"
 #include "app/pages/zh/zh_blue_tab.h"
 #include "app/pages/zh/zh_custom_tab.h"
 #include "app/u_main.h"
 #include "app_test_support.h"
-#include "zbpxz_test_support.h"
 #include "core/text/file_io.h"
 #include "ui/drawing_host.h"
 #include "ui/platform.h"
+#include "zbpxz_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -109,9 +109,10 @@ void ZbpxzSignalTest::subPagesNameTheStatusLine() {
     QVERIFY(program.platform.messages.texts().isEmpty());
     const QString title = fromUtf8(f_zbpxz->input().title);
     QCOMPARE(f_zbpxz->statusText(), title + QStringLiteral("的信号图"));
-    const QStringList names{"信号图",         "特性图表",   "均值走势图",     "遗漏分布图表", "数据分布图",
-                            "田野走势图",     "分项统计",   "出现次数统计图", "遗漏次数统计图", "按期数分段走势",
-                            "遗漏值走势",     "单个取值遗漏走势", "余数走势图", "特征图",       "变化量及尾数图"};
+    const QStringList names{"信号图",         "特性图表",       "均值走势图",    "遗漏分布图表",
+                            "数据分布图",     "田野走势图",     "分项统计",      "出现次数统计图",
+                            "遗漏次数统计图", "按期数分段走势", "遗漏值走势",    "单个取值遗漏走势",
+                            "余数走势图",     "特征图",         "变化量及尾数图"};
     QCOMPARE(f_zbpxz->pc_zbpxz->count(), int(names.size()));
     for (int i = names.size() - 1; i >= 0; --i) {
         f_zbpxz->pc_zbpxz->setCurrentIndex(i);
@@ -180,15 +181,18 @@ void ZbpxzSignalTest::exportAppendsTheAllowedValues() {
     QCOMPARE(listLines(list->list).last(), QStringLiteral("z_num1  容错  取值: 13  15  "));
     QVERIFY(list->e_selfzb->text().isEmpty());
     QVERIFY(!list->cb_selfzbrc->isChecked());
-    QCOMPARE(specialCaption, QStringLiteral("导出到") + fromUtf8(workspace().SpecialLabel()) + QStringLiteral("过滤"));
+    QCOMPARE(specialCaption,
+             QStringLiteral("导出到") + fromUtf8(workspace().SpecialLabel()) + QStringLiteral("过滤"));
 
     // The tail chart exports its wrapped formula to the blue list of a one-special-number type.
     program.platform.messages.messages.clear();
     f_zbpxz->ts_ftc->rb_ftc_ws->setChecked(true);
     answerFilter({"0", "3", false, false, false, "b_special"});
     f_zbpxz->ts_ftc->b_ftc_filter->click();
-    QCOMPARE(program.platform.messages.texts(), QStringList{QString::fromUtf8(specialExportConfirmation(1).c_str())});
-    QCOMPARE(listLines(f_zh->blueTab()->customTab()->list).last(), QStringLiteral("z_num1%10  取值: 0  1  2  3  "));
+    QCOMPARE(program.platform.messages.texts(),
+             QStringList{QString::fromUtf8(specialExportConfirmation(1).c_str())});
+    QCOMPARE(listLines(f_zh->blueTab()->customTab()->list).last(),
+             QStringLiteral("z_num1%10  取值: 0  1  2  3  "));
 }
 
 void ZbpxzSignalTest::exportRefusals_data() {
@@ -196,9 +200,15 @@ void ZbpxzSignalTest::exportRefusals_data() {
     QTest::addColumn<QString>("min");
     QTest::addColumn<QString>("max");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("empty bound") << "z_hz" << "" << "90" << QStringList{QString::fromUtf8(kBoundsEmpty)};
-    QTest::newRow("reversed") << "z_hz" << "91" << "90" << QStringList{QString::fromUtf8(kBoundsReversed)};
-    QTest::newRow("no number") << "z_hz" << "9o" << "90" << QStringList{QString::fromUtf8(kBoundsNotNumbers)};
+    QTest::newRow("empty bound") << "z_hz"
+                                 << ""
+                                 << "90" << QStringList{QString::fromUtf8(kBoundsEmpty)};
+    QTest::newRow("reversed") << "z_hz"
+                              << "91"
+                              << "90" << QStringList{QString::fromUtf8(kBoundsReversed)};
+    QTest::newRow("no number") << "z_hz"
+                               << "9o"
+                               << "90" << QStringList{QString::fromUtf8(kBoundsNotNumbers)};
 }
 
 // A refused entry is reported and nothing reaches the filter page's list.
@@ -258,7 +268,10 @@ void ZbpxzSignalTest::fieldChartFilesAndTheirEditor() {
     QVERIFY(QFile::exists(program.home.file("database/tyzsd4.txt")));
     f_zbpxz->ts_tyd->cb_tyd_zhs->setCurrentText("3");
     QStringList expected;
-    for (int s = 0; s < 10; ++s) expected << "01" << "02" << "03";
+    for (int s = 0; s < 10; ++s)
+        expected << "01"
+                 << "02"
+                 << "03";
     QCOMPARE(QString::fromLatin1(fileBytes(file3)).split("\r\n", Qt::SkipEmptyParts), expected);
 
     f_zbpxz->ts_tyd->cb_tyd_style->setCurrentIndex(1);
@@ -300,11 +313,13 @@ void ZbpxzSignalTest::sampleHistoryDrawsQuickly() {
     f_zbpxz->OpenDissection(input);
     f_zbpxz->ts_ftc->im_ftc->picture();
     f_zbpxz->ts_ftc->sg_ftc_signal->picture();
-    qInfo("OpenDissection over %d draws, first view drawn: %lld ms", int(input.series.size()), timer.elapsed());
+    qInfo("OpenDissection over %d draws, first view drawn: %lld ms", int(input.series.size()),
+          timer.elapsed());
     for (int i = 1; i < f_zbpxz->pc_zbpxz->count(); ++i) {
         timer.restart();
         f_zbpxz->pc_zbpxz->setCurrentIndex(i);
-        for (DrawingHost* host : f_zbpxz->pc_zbpxz->currentWidget()->findChildren<DrawingHost*>()) host->picture();
+        for (DrawingHost* host : f_zbpxz->pc_zbpxz->currentWidget()->findChildren<DrawingHost*>())
+            host->picture();
         qInfo("switch to %s: %lld ms", qPrintable(f_zbpxz->pc_zbpxz->tabText(i)), timer.elapsed());
     }
     f_zbpxz->pc_zbpxz->setCurrentIndex(0);
@@ -336,7 +351,8 @@ void ZbpxzSignalTest::screenshots() {
     for (int i = 1; i < f_zbpxz->pc_zbpxz->count(); ++i) {
         f_zbpxz->pc_zbpxz->setCurrentIndex(i);
         QApplication::processEvents();
-        f_main->grab().save(shots + QStringLiteral("/zbpxz_hz_%1.png").arg(f_zbpxz->pc_zbpxz->currentWidget()->objectName()));
+        f_main->grab().save(
+            shots + QStringLiteral("/zbpxz_hz_%1.png").arg(f_zbpxz->pc_zbpxz->currentWidget()->objectName()));
     }
     dissect("getylz(getzf(z_hz))");
     QApplication::processEvents();

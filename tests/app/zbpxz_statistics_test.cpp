@@ -17,13 +17,13 @@
 #include "app/pages/zbpxz/zbpxz_count_chart_page.h"
 #include "app/pages/zbpxz/zbpxz_field_page.h"
 #include "app/pages/zbpxz/zbpxz_item_stats_page.h"
-#include "app/pages/zbpxz/zbpxz_segment_page.h"
 #include "app/pages/zbpxz/zbpxz_omission_count_page.h"
 #include "app/pages/zbpxz/zbpxz_omission_trend_page.h"
+#include "app/pages/zbpxz/zbpxz_segment_page.h"
 #include "app/u_main.h"
 #include "app_test_support.h"
-#include "zbpxz_test_support.h"
 #include "ui/drawing_host.h"
+#include "zbpxz_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -115,20 +115,26 @@ void ZbpxzStatisticsTest::itemStatistics_data() {
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QStringList>("texts");
     // Last five draws: 4, 7, 6, 1, 10.
-    QTest::newRow("odd/even, all") << "所有" << "rb_fxtj_jo" << 0 << false << QStringList{"奇", "偶"}
+    QTest::newRow("odd/even, all") << "所有"
+                                   << "rb_fxtj_jo" << 0 << false << QStringList{"奇", "偶"}
                                    << QStringList{"5", "7"};
-    QTest::newRow("odd/even, last 5, percent") << "5" << "rb_fxtj_jo" << 0 << true << QStringList{"奇", "偶"}
-                                               << QStringList{"40.0%", "60.0%"};
-    QTest::newRow("prime/composite, last 5") << "5" << "rb_fxtj_zh" << 0 << false << QStringList{"质", "合"}
-                                             << QStringList{"2", "3"};
+    QTest::newRow("odd/even, last 5, percent")
+        << "5"
+        << "rb_fxtj_jo" << 0 << true << QStringList{"奇", "偶"} << QStringList{"40.0%", "60.0%"};
+    QTest::newRow("prime/composite, last 5")
+        << "5"
+        << "rb_fxtj_zh" << 0 << false << QStringList{"质", "合"} << QStringList{"2", "3"};
     QTest::newRow("three zones of 1..10, last 5")
-        << "5" << "rb_fxtj_fq" << 3 << false
-        << QStringList{"第1分区<1..3>;", "第2分区<4..6>;", "第3分区<7..10>;"} << QStringList{"1", "2", "2"};
-    QTest::newRow("remainders by 4, last 5") << "5" << "rb_fxtj_ys" << 4 << false
-                                             << QStringList{"除4余0", "除4余1", "除4余2", "除4余3"}
-                                             << QStringList{"1", "1", "2", "1"};
+        << "5"
+        << "rb_fxtj_fq" << 3 << false << QStringList{"第1分区<1..3>;", "第2分区<4..6>;", "第3分区<7..10>;"}
+        << QStringList{"1", "2", "2"};
+    QTest::newRow("remainders by 4, last 5")
+        << "5"
+        << "rb_fxtj_ys" << 4 << false << QStringList{"除4余0", "除4余1", "除4余2", "除4余3"}
+        << QStringList{"1", "1", "2", "1"};
     QTest::newRow("remainders by 4, all, percent")
-        << "100" << "rb_fxtj_ys" << 4 << true << QStringList{"除4余0", "除4余1", "除4余2", "除4余3"}
+        << "100"
+        << "rb_fxtj_ys" << 4 << true << QStringList{"除4余0", "除4余1", "除4余2", "除4余3"}
         << QStringList{"16.7%", "25.0%", "41.7%", "16.7%"};  // 8 4 | 1 9 1 | 6 6 2 6 10 | 3 7
 }
 

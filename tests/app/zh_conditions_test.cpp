@@ -4,17 +4,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QComboBox>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
-#include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
 #include <set>
@@ -54,8 +54,12 @@ class FileChooser : public FileDialogSeam {
         QString title, filter, folder;
         bool save = false;
     };
-    QString openFile(QWidget* p, const QString& t, const QString& f) override { return openFileIn(p, t, f, {}); }
-    QString saveFile(QWidget* p, const QString& t, const QString& f) override { return saveFileIn(p, t, f, {}); }
+    QString openFile(QWidget* p, const QString& t, const QString& f) override {
+        return openFileIn(p, t, f, {});
+    }
+    QString saveFile(QWidget* p, const QString& t, const QString& f) override {
+        return saveFileIn(p, t, f, {});
+    }
     QString openFileIn(QWidget*, const QString& t, const QString& f, const QString& folder) override {
         calls.append({t, f, folder, false});
         return answers.isEmpty() ? QString() : answers.takeFirst();
@@ -122,7 +126,8 @@ void whenDialogShown(const QString& name, const std::function<void(QDialog*)>& h
 
 // Ticks `values` in the open tile picker and confirms it.
 void pickTiles(QDialog* picker, const std::vector<int>& values) {
-    for (int v : values) QTest::mouseClick(child<QWidget>(picker, QStringLiteral("tile_%1").arg(v)), Qt::LeftButton);
+    for (int v : values)
+        QTest::mouseClick(child<QWidget>(picker, QStringLiteral("tile_%1").arg(v)), Qt::LeftButton);
     click(picker, "b_ok");
 }
 
@@ -171,7 +176,8 @@ long long binomial(int n, int k) {
 
 QStringList reportLines(const QString& path) {
     const QByteArray bytes = fileBytes(path);
-    return QString::fromStdString(gbkToUtf8(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+    return QString::fromStdString(
+               gbkToUtf8(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
         .split(QRegularExpression("\r?\n"));
 }
 
@@ -260,7 +266,8 @@ void ZhConditionsTest::tailSetConditionThroughTheDialog() {
         whenDialogShown("f_wsset", [&c](QDialog* d) {
             auto* dialog = static_cast<Tf_wsset*>(d);
             QVERIFY(dialog->cb_countonce->isChecked());  // the default of every new tail set
-            for (int digit : c.digits) child<QCheckBox>(d, QStringLiteral("cb_ws%1").arg(digit))->setChecked(true);
+            for (int digit : c.digits)
+                child<QCheckBox>(d, QStringLiteral("cb_ws%1").arg(digit))->setChecked(true);
             dialog->cb_countonce->setChecked(c.countOnce);
             dialog->cb_rc->setChecked(c.tolerant);
             dialog->setCounts({1});
@@ -339,11 +346,20 @@ void ZhConditionsTest::filterAssistantsChartTheGroupOverTheHistory() {
         QString title;
         std::function<int32_t(const std::vector<int>&)> expected;
     } cases[] = {
-        {"b_addanyzh", "f_selfcond", {1, 2, 30}, QStringLiteral("号码组：01,02,30, 的出现奖号个数走势图（过滤助手）"),
-         [&](const std::vector<int>& row) { return inGroup(row, {1, 2, 30}); }},
-        {"b_wsset_add", "f_wsset", {1, 7},
+        {"b_addanyzh",
+         "f_selfcond",
+         {1, 2, 30},
+         QStringLiteral("号码组：01,02,30, 的出现奖号个数走势图（过滤助手）"),
+         [&](const std::vector<int>& row) {
+             return inGroup(row, {1, 2, 30});
+         }},
+        {"b_wsset_add",
+         "f_wsset",
+         {1, 7},
          QStringLiteral("尾号组：1,7, 的出现个数走势图（过滤助手）(相同尾数仅计算一次)"),
-         [&](const std::vector<int>& row) { return tailsDrawn(row, {1, 7}); }},
+         [&](const std::vector<int>& row) {
+             return tailsDrawn(row, {1, 7});
+         }},
     };
     for (const auto& c : cases) {
         DissectionInput shown;
@@ -484,7 +500,8 @@ void ZhConditionsTest::exportedConditionsAreConfirmed() {
     });
     QVERIFY(f_zh->addforselfcond({4, 8}));
     QCOMPARE(fx.messages().last(),
-             QStringLiteral("过滤条件设置结果是：号码组: 04  08  ;出现个数: 2  。现已成功导出到超强组号的自设条件中"));
+             QStringLiteral(
+                 "过滤条件设置结果是：号码组: 04  08  ;出现个数: 2  。现已成功导出到超强组号的自设条件中"));
     QVERIFY(page<QCheckBox>("cb_selfcond")->isChecked());
     QVERIFY(fx.conditions().selfSetOn);
 
@@ -493,8 +510,9 @@ void ZhConditionsTest::exportedConditionsAreConfirmed() {
         click(d, "b_ok");
     });
     QVERIFY(f_zh->addforselfcond_ws({3}));
-    QCOMPARE(fx.messages().last(), QStringLiteral("尾号设置过滤条件：尾号组: 3  ;出现个数: 0  (相同尾数仅计算一次)"
-                                                  "。现已成功导出到超强组号的尾号设置中"));
+    QCOMPARE(fx.messages().last(),
+             QStringLiteral("尾号设置过滤条件：尾号组: 3  ;出现个数: 0  (相同尾数仅计算一次)"
+                            "。现已成功导出到超强组号的尾号设置中"));
     QVERIFY(fx.conditions().tailSetOn);
 
     whenDialogShown("f_listpicker", [](QDialog* picker) {
@@ -503,8 +521,9 @@ void ZhConditionsTest::exportedConditionsAreConfirmed() {
         pickListValues(picker, {7});
     });
     QVERIFY(f_zh->addforselfzb(QStringLiteral("z_hz+1"), 0, 200, 100));
-    QCOMPARE(fx.messages().last(),
-             QStringLiteral("过滤条件设置结果是：z_hz+1  取值: 7  。现已成功导出到超强组号的自定义指标条件中"));
+    QCOMPARE(
+        fx.messages().last(),
+        QStringLiteral("过滤条件设置结果是：z_hz+1  取值: 7  。现已成功导出到超强组号的自定义指标条件中"));
     QVERIFY(page<QCheckBox>("cb_selfzb")->isChecked());
     QVERIFY(fx.conditions().customOn);
 
@@ -579,9 +598,7 @@ void ZhConditionsTest::undoRestoresTheConditionsOfTheRunBefore() {
     Fixture fx;
     plainConditions();
     auto* undo = child<QAction>(f_zh, "n_undo");
-    const struct {
-        std::vector<int> candidates;
-    } runs[] = {{range(1, 8)}, {range(1, 9)}, {range(3, 10)}};
+    const struct { std::vector<int> candidates; } runs[] = {{range(1, 8)}, {range(1, 9)}, {range(3, 10)}};
     // After the first run there is nothing to go back to.
     f_zh->setCandidates(runs[0].candidates);
     QVERIFY(runAndWait());
@@ -616,7 +633,8 @@ void ZhConditionsTest::missingFixedFilesAreReported() {
         const char* action;
         QString message;
     } cases[] = {
-        {"n_loadcgset", QStringLiteral("常规过滤条件的文件不存在，请先设置好常用的过滤条件，再覆盖常规过滤条件")},
+        {"n_loadcgset",
+         QStringLiteral("常规过滤条件的文件不存在，请先设置好常用的过滤条件，再覆盖常规过滤条件")},
         {"n_loadexitset", QStringLiteral("你是第一次使用，上次退出前的过滤条件的文件并不存在")},
     };
     f_zh->conditionRow(2)->enableBox->setChecked(true);
@@ -727,7 +745,8 @@ void ZhConditionsTest::closingSavesTheExitFileAndDropsTheUndoFiles() {
     f_zh->conditionRow(3)->setValues({2});
     f_main->close();
     QCOMPARE(QFileInfo(exitFile).size(), qint64{kMainConditionRecords} * kConditionRecordBytes);
-    for (int k = 0; k < 5; ++k) QVERIFY(!QFile::exists(fx.program.home.file(QStringLiteral("hfset%1.zh").arg(k))));
+    for (int k = 0; k < 5; ++k)
+        QVERIFY(!QFile::exists(fx.program.home.file(QStringLiteral("hfset%1.zh").arg(k))));
     // The exit file holds the conditions of the moment the program closed.
     ConditionSet loaded;
     ConditionRecordImage image;

@@ -189,7 +189,9 @@ QString fieldText(const Numbers& numbers) {
 
 // Presses a button as a click does. The tab lives on the page in a hidden window, where a mouse event
 // would be placed by a layout that was never made.
-void click(QWidget* parent, const char* name) { control<QPushButton>(parent, name)->click(); }
+void click(QWidget* parent, const char* name) {
+    control<QPushButton>(parent, name)->click();
+}
 
 void typeInto(QLineEdit* field, const QString& text) {
     field->selectAll();

@@ -34,7 +34,8 @@ QByteArray drawFileBytes(const DrawRows& rows) {
     for (const auto& row : rows)
         for (int f = 0; f < kDrawFields; ++f) {
             const int32_t v = f < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(f)] : 0;
-            for (int b = 0; b < 4; ++b) bytes.append(static_cast<char>((static_cast<uint32_t>(v) >> (8 * b)) & 0xFF));
+            for (int b = 0; b < 4; ++b)
+                bytes.append(static_cast<char>((static_cast<uint32_t>(v) >> (8 * b)) & 0xFF));
         }
     return bytes;
 }
@@ -71,11 +72,12 @@ void setBusyConditions() {
 
 // The next run says when it first reports progress and then waits until it is released.
 void holdAtFirstReport(QSemaphore& reported, QSemaphore& release) {
-    f_zh->setProgressObserver([&reported, &release, first = std::make_shared<bool>(true)](const RunProgress&) {
-        if (!std::exchange(*first, false)) return;
-        reported.release();
-        release.acquire();
-    });
+    f_zh->setProgressObserver(
+        [&reported, &release, first = std::make_shared<bool>(true)](const RunProgress&) {
+            if (!std::exchange(*first, false)) return;
+            reported.release();
+            release.acquire();
+        });
 }
 
 }  // namespace

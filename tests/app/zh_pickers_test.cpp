@@ -32,9 +32,13 @@ T* in(QWidget* owner, const QString& name) {
     return w;
 }
 
-void click(QWidget* owner, const QString& name) { QTest::mouseClick(in<QWidget>(owner, name), Qt::LeftButton); }
+void click(QWidget* owner, const QString& name) {
+    QTest::mouseClick(in<QWidget>(owner, name), Qt::LeftButton);
+}
 
-QString tile(int v) { return QStringLiteral("tile_%1").arg(v); }
+QString tile(int v) {
+    return QStringLiteral("tile_%1").arg(v);
+}
 
 void prepareHistory(const TestHome& home) {
     QDir().mkpath(home.file("database"));
@@ -53,7 +57,9 @@ void openRowPicker(const QString& stem, const std::function<void(QDialog*)>& ins
     QVERIFY2(opened, qPrintable(stem));
 }
 
-std::vector<int32_t> rowValues(int id) { return f_zh->filter().conditions.list(id)->values; }
+std::vector<int32_t> rowValues(int id) {
+    return f_zh->filter().conditions.list(id)->values;
+}
 
 std::vector<int32_t> span(int from, int to, int step = 1) {
     std::vector<int32_t> out;
@@ -98,16 +104,16 @@ void ZhPickersTest::eachRowOpensThePickerOfItsKind() {
         int from, to;
         bool list, criteria;
     } cases[] = {
-        {"dsgs", 0, 6, false, false},   // 大数个数: 0..N
-        {"wzgs", 1, 6, false, false},   // 尾组个数: 1..N
-        {"jjgs", 1, 5, false, false},   // 不同间距个数: 1..N−1
-        {"ac", 0, 10, false, false},    // AC值
-        {"num1", 1, 29, false, true},   // 主号一: 1..MAX−4
-        {"zdjj", 1, 28, false, true},   // 最大间距: 1..MAX−N+1
-        {"xh51", 3, 62, false, true},   // 和值5_1: 3..2·MAX−4
-        {"xc32", 1, 28, false, true},   // 差值3_2: 1..MAX−5
-        {"hzyl", 0, 700, true, true},   // 和值遗漏
-        {"num1yl", 0, 200, true, true}, // 主号一遗漏
+        {"dsgs", 0, 6, false, false},    // 大数个数: 0..N
+        {"wzgs", 1, 6, false, false},    // 尾组个数: 1..N
+        {"jjgs", 1, 5, false, false},    // 不同间距个数: 1..N−1
+        {"ac", 0, 10, false, false},     // AC值
+        {"num1", 1, 29, false, true},    // 主号一: 1..MAX−4
+        {"zdjj", 1, 28, false, true},    // 最大间距: 1..MAX−N+1
+        {"xh51", 3, 62, false, true},    // 和值5_1: 3..2·MAX−4
+        {"xc32", 1, 28, false, true},    // 差值3_2: 1..MAX−5
+        {"hzyl", 0, 700, true, true},    // 和值遗漏
+        {"num1yl", 0, 200, true, true},  // 主号一遗漏
     };
     for (const auto& c : cases) {
         int from = -1, to = -1;
@@ -116,8 +122,8 @@ void ZhPickersTest::eachRowOpensThePickerOfItsKind() {
         openRowPicker(c.stem, [&](QDialog* d) {
             title = d->windowTitle();
             list = qobject_cast<ListPicker*>(d) != nullptr;
-            const ValueSelection& s = list ? static_cast<ListPicker*>(d)->selection()
-                                           : static_cast<TilePicker*>(d)->selection();
+            const ValueSelection& s =
+                list ? static_cast<ListPicker*>(d)->selection() : static_cast<TilePicker*>(d)->selection();
             from = s.from();
             to = s.to();
             criteria = in<QGroupBox>(d, "gb_criteria")->isEnabled();
@@ -126,7 +132,8 @@ void ZhPickersTest::eachRowOpensThePickerOfItsKind() {
         });
         QCOMPARE(title, QStringLiteral("取值选择"));
         QVERIFY2(list == c.list, c.stem);
-        QVERIFY2(from == c.from && to == c.to, qPrintable(QStringLiteral("%1: %2..%3").arg(c.stem).arg(from).arg(to)));
+        QVERIFY2(from == c.from && to == c.to,
+                 qPrintable(QStringLiteral("%1: %2..%3").arg(c.stem).arg(from).arg(to)));
         QVERIFY2(criteria == c.criteria, c.stem);
         QVERIFY2(assistant, c.stem);
     }
@@ -142,12 +149,11 @@ void ZhPickersTest::tilesAreLaidOutOverTheRange() {
     QColor plain, chosen;
     openRowPicker("hz", [&](QDialog* d) {  // 和值: 40..160
         click(d, tile(41));
-        for (int v : {39, 40, 41, 59, 60, 160, 161})
-            shown << in<QWidget>(d, tile(v))->isVisible();
+        for (int v : {39, 40, 41, 59, 60, 160, 161}) shown << in<QWidget>(d, tile(v))->isVisible();
         for (int v : {40, 41, 59, 60, 160}) positions << in<QWidget>(d, tile(v))->pos();
         const QImage image = in<QWidget>(d, "p_tiles")->grab().toImage();
-        plain = image.pixelColor(5 + 1, 5 + 1);       // tile 40
-        chosen = image.pixelColor(35 + 1, 5 + 1);     // tile 41
+        plain = image.pixelColor(5 + 1, 5 + 1);    // tile 40
+        chosen = image.pixelColor(35 + 1, 5 + 1);  // tile 41
         if (!qEnvironmentVariableIsEmpty("QORVEL_PICKER_SHOTS"))
             d->grab().save(qEnvironmentVariable("QORVEL_PICKER_SHOTS") + "/tile_picker.png");
         click(d, "b_cancel");
@@ -317,7 +323,8 @@ void ZhPickersTest::bankerOverflowClearsTheBankers() {
         click(f_zh, "b_zqdm");
         const QStringList bankers = flaggedNumbers(f_zh->filter().conditions.bankers);
         if (c.refused) {
-            QCOMPARE(program.platform.messages.texts(), QStringList{QStringLiteral("选择主号胆码不能大于6个")});
+            QCOMPARE(program.platform.messages.texts(),
+                     QStringList{QStringLiteral("选择主号胆码不能大于6个")});
             QVERIFY(bankers.isEmpty());
             QVERIFY(in<QPlainTextEdit>(f_zh, "m_zqdm")->toPlainText().isEmpty());
         } else {

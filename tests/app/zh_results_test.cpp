@@ -1,6 +1,8 @@
 // The main result set's popup on the filter page: editing tickets through the dialogs, the removal list,
 // the prize check, result files, the print file, the forecast row and restoring transformed numbers —
 // each driven by the popup entries and the dialogs' controls after a small run.
+#include "app/pages/zh/zh_results.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +18,6 @@
 #include "app/dialogs/u_qh.h"
 #include "app/dialogs/zh/u_result_dialogs.h"
 #include "app/pages/u_zh.h"
-#include "app/pages/zh/zh_results.h"
 #include "app_test_support.h"
 #include "combos/combo_filter.h"
 #include "draws/data_transform.h"
@@ -56,11 +57,21 @@ void saveShot(QWidget* w, const char* name) {
     if (!dir.isEmpty()) w->grab().save(dir + "/" + name + ".png");
 }
 
-ZhResults& results() { return *f_zh->results(); }
-ResultSet& resultSet() { return f_zh->filter().results; }
-int mainCount() { return workspace().params.MainCount; }
-QTableWidget* grid() { return control<QTableWidget>(f_zh, "sg_zqresult"); }
-QString status() { return control<QLabel>(f_zh, "l_zh_status")->text(); }
+ZhResults& results() {
+    return *f_zh->results();
+}
+ResultSet& resultSet() {
+    return f_zh->filter().results;
+}
+int mainCount() {
+    return workspace().params.MainCount;
+}
+QTableWidget* grid() {
+    return control<QTableWidget>(f_zh, "sg_zqresult");
+}
+QString status() {
+    return control<QLabel>(f_zh, "l_zh_status")->text();
+}
 
 // A run that keeps every ticket of the numbers 1..last.
 void runOver(int last) {
@@ -152,9 +163,8 @@ Numbers drawNumbers(int issue) {
 }
 
 int hitsOf(const Numbers& t, const Numbers& draw) {
-    return static_cast<int>(std::count_if(t.begin(), t.end(), [&](int n) {
-        return std::find(draw.begin(), draw.end(), n) != draw.end();
-    }));
+    return static_cast<int>(std::count_if(
+        t.begin(), t.end(), [&](int n) { return std::find(draw.begin(), draw.end(), n) != draw.end(); }));
 }
 
 QStringList headers() {
@@ -190,8 +200,9 @@ void ZhResultsTest::popupOpensFromGridAndButton() {
     QStringList captions;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) captions << a->text();
-    QCOMPARE(captions, (QStringList{"保存组号", "载入组号", "加到预测区", "清除预测区", "添加组号", "删除组号",
-                                    "修改组号", "滤除组号", "打印投注结果", "恢复到原始投注结果", "对奖"}));
+    QCOMPARE(captions,
+             (QStringList{"保存组号", "载入组号", "加到预测区", "清除预测区", "添加组号", "删除组号",
+                          "修改组号", "滤除组号", "打印投注结果", "恢复到原始投注结果", "对奖"}));
     auto* button = control<QPushButton>(f_zh, "b_jgcl");
     QCOMPARE(button->text(), QStringLiteral("结果处理"));
     QTest::mouseClick(button, Qt::LeftButton);
@@ -229,8 +240,10 @@ void ZhResultsTest::ticketsAreAddedModifiedAndDeleted() {
     QCOMPARE(resultSet().count(), before + 1);
     QCOMPARE(ticketAt(before + 1), added);
     const int pages = (before + 1 + kResultsPerPage - 1) / kResultsPerPage;
-    QCOMPARE(control<QLabel>(f_zh, "l_zh_pageinfo")->text(), QStringLiteral("第%1页/ %2页").arg(pages).arg(pages));
-    QCOMPARE(control<QLabel>(f_zh, "l_zhgl_tzresult")->text(), QStringLiteral("投注结果：共%1注").arg(before + 1));
+    QCOMPARE(control<QLabel>(f_zh, "l_zh_pageinfo")->text(),
+             QStringLiteral("第%1页/ %2页").arg(pages).arg(pages));
+    QCOMPARE(control<QLabel>(f_zh, "l_zhgl_tzresult")->text(),
+             QStringLiteral("投注结果：共%1注").arg(before + 1));
     QCOMPARE(status(), QStringLiteral("超强组号  已得到符合条件的主号组有%1个").arg(before + 1));
     const int row = grid()->selectionModel()->selectedRows().first().row();
     QCOMPARE(gridTicket(row), added);
@@ -260,7 +273,8 @@ void ZhResultsTest::ticketsAreAddedModifiedAndDeleted() {
     expected.erase(expected.begin() + (slot - 1));
     QVERIFY(allTickets() == expected);
     QCOMPARE(gridTicket(slot - 1), next);
-    QCOMPARE(control<QLabel>(f_zh, "l_zhgl_tzresult")->text(), QStringLiteral("投注结果：共%1注").arg(before));
+    QCOMPARE(control<QLabel>(f_zh, "l_zhgl_tzresult")->text(),
+             QStringLiteral("投注结果：共%1注").arg(before));
     QVERIFY2(fx.messages().isEmpty(), qPrintable(fx.messages().join('|')));
 }
 
@@ -285,7 +299,8 @@ void ZhResultsTest::badTicketsKeepTheDialogOpen() {
         QVERIFY2(open, c.typed);
         // Range messages start with the main-zone label of the type.
         const QString message = QString::fromUtf8(c.message);
-        const QString label = message.startsWith(QStringLiteral("必须")) ? fromUtf8(workspace().MainLabel()) : QString();
+        const QString label =
+            message.startsWith(QStringLiteral("必须")) ? fromUtf8(workspace().MainLabel()) : QString();
         QCOMPARE(fx.messages(), QStringList{label + message});
         QVERIFY(allTickets() == before);
     }
@@ -359,10 +374,10 @@ void ZhResultsTest::removalListLineErrors() {
         QString list;
         int badLine;
     } cases[] = {
-        {good + "\n01  02 03 04 05 06", 2},   // a double space shifts the later groups
-        {good + "\n\n" + good, 2},             // a blank line inside the list
-        {"01 02 03 04 05\n" + good, 1},        // a group missing
-        {good + "\n01 02 0x 04 05 06", 2},     // not a number
+        {good + "\n01  02 03 04 05 06", 2},  // a double space shifts the later groups
+        {good + "\n\n" + good, 2},           // a blank line inside the list
+        {"01 02 03 04 05\n" + good, 1},      // a group missing
+        {good + "\n01 02 0x 04 05 06", 2},   // not a number
     };
     for (const auto& c : cases) {
         fx.program.platform.messages.messages.clear();
@@ -392,13 +407,13 @@ void ZhResultsTest::removalListSaveLoadAndHint() {
     trigger("mi_lczh");
     QCOMPARE(fx.files.titles, (QStringList{"保存要滤除的组号", " 打开要滤除的组号存储文件"}));
     QCOMPARE(fx.files.filters, (QStringList{"要滤除的组号文件(*.txt)", "组号文件(*.txt)"}));
-    QCOMPARE(fileBytes(dir.filePath("remove.txt")),
-             QByteArray("01 03 04 08 09 12\r\n02 05 07 11 20 30\r\n"));
+    QCOMPARE(fileBytes(dir.filePath("remove.txt")), QByteArray("01 03 04 08 09 12\r\n02 05 07 11 20 30\r\n"));
     const auto& shown = fx.program.platform.messages.messages;
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].title, QStringLiteral("滤除组号输入提示"));
-    QCOMPARE(shown[0].text, QStringLiteral("号码组格式如：01 03 04 08 09 12，当输完一条组号，可按回车键换行输入下一条"
-                                           "组号（不能留空行,号码间只能一个空格）"));
+    QCOMPARE(shown[0].text,
+             QStringLiteral("号码组格式如：01 03 04 08 09 12，当输完一条组号，可按回车键换行输入下一条"
+                            "组号（不能留空行,号码间只能一个空格）"));
     const struct {
         int count;
         const char* example;
@@ -423,8 +438,9 @@ void ZhResultsTest::prizeCheckSortsByHits() {
         const Numbers draw = drawNumbers(issue);
         QVERIFY(!draw.empty());
         // Highest first; tickets with equal counts keep the order they had before the check.
-        std::stable_sort(order.begin(), order.end(),
-                         [&](const Numbers& a, const Numbers& b) { return hitsOf(a, draw) > hitsOf(b, draw); });
+        std::stable_sort(order.begin(), order.end(), [&](const Numbers& a, const Numbers& b) {
+            return hitsOf(a, draw) > hitsOf(b, draw);
+        });
         answerIssueDialog(issue);
         trigger("mi_dj");
         QVERIFY(allTickets() == order);
@@ -433,7 +449,8 @@ void ZhResultsTest::prizeCheckSortsByHits() {
         QCOMPARE(h.size(), mainCount() + 2);
         for (int r = 0; r < grid()->rowCount(); ++r) {
             QCOMPARE(gridTicket(r), order[static_cast<std::size_t>(r)]);
-            QCOMPARE(grid()->item(r, mainCount() + 1)->text().toInt(), hitsOf(order[static_cast<std::size_t>(r)], draw));
+            QCOMPARE(grid()->item(r, mainCount() + 1)->text().toInt(),
+                     hitsOf(order[static_cast<std::size_t>(r)], draw));
         }
         QVERIFY(hitsOf(order.front(), draw) > hitsOf(order.back(), draw));
         QCOMPARE(control<QLabel>(f_zh, "l_zh_pageinfo")->text(), QStringLiteral("第1页/ 1页"));
@@ -495,7 +512,8 @@ void ZhResultsTest::printFileListsEveryTicket() {
     QCOMPARE(lines.last(), QString());
     lines.removeLast();
     QCOMPARE(lines.size(), resultSet().count() + 1);
-    QCOMPARE(lines[0], QStringLiteral("记录号          红号一  红号二  红号三  红号四  红号五  红号六  红号七"));
+    QCOMPARE(lines[0],
+             QStringLiteral("记录号          红号一  红号二  红号三  红号四  红号五  红号六  红号七"));
     for (int k = 1; k <= resultSet().count(); ++k) {
         QString expected = QStringLiteral("第%1条").arg(k);
         // The label takes twelve columns; each Chinese character takes two of them.
@@ -549,7 +567,8 @@ void ZhResultsTest::restoreMapsTransformedTicketsBack() {
     QVERIFY(results().entry("mi_hfys")->isEnabled());
     trigger("mi_hfys");
     QVERIFY(allTickets() == expected);
-    for (int r = 0; r < grid()->rowCount(); ++r) QCOMPARE(gridTicket(r), expected[static_cast<std::size_t>(r)]);
+    for (int r = 0; r < grid()->rowCount(); ++r)
+        QCOMPARE(gridTicket(r), expected[static_cast<std::size_t>(r)]);
     // The same tickets are never mapped twice.
     results().popupAt(QPoint(0, 0));
     results().pm_zqresult->hide();

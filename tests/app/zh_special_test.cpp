@@ -16,14 +16,14 @@
 #include <QtTest>
 
 #include "app/pages/u_zh.h"
-#include "app/u_main.h"
 #include "app/pages/zh/zh_blue_tab.h"
 #include "app/pages/zh/zh_custom_tab.h"
 #include "app/pages/zh/zh_zone_tab.h"
+#include "app/u_main.h"
 #include "app_test_support.h"
+#include "combos/result_forecast.h"
 #include "combos/special_conditions.h"
 #include "combos/special_filter.h"
-#include "combos/result_forecast.h"
 #include "draws/forecast_row.h"
 #include "types/lottery_type.h"
 
@@ -34,7 +34,9 @@ namespace {
 
 constexpr int kDraws = 30;
 
-QString tile(int v) { return QStringLiteral("tile_%1").arg(v); }
+QString tile(int v) {
+    return QStringLiteral("tile_%1").arg(v);
+}
 
 // The program always starts on slot 0: a six-of-33 game with one special of 1..16 called "双色球", or a
 // five-of-35 game called "超级大乐透" with two (or, to try a type the special tabs cannot filter, three)
@@ -64,7 +66,8 @@ void prepareType(const TestHome& home, int specials) {
 
 // A started program on one of the two types, with the file dialogs answered by the test.
 struct SpecialFixture {
-    explicit SpecialFixture(int specials) : program([specials](const TestHome& h) { prepareType(h, specials); }) {
+    explicit SpecialFixture(int specials)
+        : program([specials](const TestHome& h) { prepareType(h, specials); }) {
         previous = installPlatform(Platform{nullptr, &files, nullptr, nullptr});
         program.platform.messages.messages.clear();
     }
@@ -82,13 +85,16 @@ QStringList listLines(QListWidget* list) {
     return out;
 }
 
-QStringList blueResults() { return listLines(control<QListWidget>(f_zh, "lb_lhresult")); }
+QStringList blueResults() {
+    return listLines(control<QListWidget>(f_zh, "lb_lhresult"));
+}
 
 // The special groups of the result grid, "a b" a row.
 QStringList zoneRows() {
     auto* grid = control<QTableWidget>(f_zh, "sg_fqresult");
     QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r) out << grid->item(r, 1)->text() + " " + grid->item(r, 2)->text();
+    for (int r = 0; r < grid->rowCount(); ++r)
+        out << grid->item(r, 1)->text() + " " + grid->item(r, 2)->text();
     return out;
 }
 
@@ -381,8 +387,9 @@ void ZhSpecialTest::customConditionsReachTheSpecialLists() {
         QVERIFY(f_zh->addforspecialzb("f_num2", 0, 12, 3));
         QCOMPARE(control<QListWidget>(f_zh, "lb_fqselfzb")->count(), 1);
         QCOMPARE(fx.messages().last(),
-                 QStringLiteral("过滤设置成功。该项过滤设置是在超强组号的副区过滤自定义指标中实现的，可在超强组号的"
-                                "副区过滤自定义指标的列表框中查看。"));
+                 QStringLiteral(
+                     "过滤设置成功。该项过滤设置是在超强组号的副区过滤自定义指标中实现的，可在超强组号的"
+                     "副区过滤自定义指标的列表框中查看。"));
         clickControl(f_zh, "b_fqfilter");
         QCOMPARE(zoneRows().size(), 6);  // second number 7: first 1..6
     }

@@ -147,8 +147,11 @@ void ZhTest::pagingMovesBetweenResultPages() {
     const struct {
         const char* button;
         int page;
-    } steps[] = {{"b_zh_priorpage", 1}, {"b_zh_nextpage", 2}, {"b_zh_lastpage", pages},
-                 {"b_zh_nextpage", pages}, {"b_zh_firstpage", 1}};
+    } steps[] = {{"b_zh_priorpage", 1},
+                 {"b_zh_nextpage", 2},
+                 {"b_zh_lastpage", pages},
+                 {"b_zh_nextpage", pages},
+                 {"b_zh_firstpage", 1}};
     for (const auto& s : steps) {
         QTest::mouseClick(child<QPushButton>(s.button), Qt::LeftButton);
         QCOMPARE(label->text(), QStringLiteral("第%1页/ %2页").arg(s.page).arg(pages));
@@ -164,7 +167,8 @@ void ZhTest::missingBoundsRefuseTheRun() {
         const char* box;
         const char* from;
         const char* message;
-    } cases[] = {{"cb_bzc", "me_bzcfrom", "标准差还未确定范围"}, {"cb_lsxs", "me_lsxsfrom", "离散系数还未确定范围"}};
+    } cases[] = {{"cb_bzc", "me_bzcfrom", "标准差还未确定范围"},
+                 {"cb_lsxs", "me_lsxsfrom", "离散系数还未确定范围"}};
     for (const auto& c : cases) {
         f_zh->resetConditions();
         f_zh->setCandidates(range(1, 8));

@@ -18,10 +18,10 @@
 #include <QtTest>
 
 #include "app/pages/u_zh.h"
-#include "app/u_main.h"
 #include "app/pages/zh/zh_blue_tab.h"
 #include "app/pages/zh/zh_dual_tab.h"
 #include "app/pages/zh/zh_operations.h"
+#include "app/u_main.h"
 #include "app_test_support.h"
 #include "combos/combo_filter.h"
 #include "combos/dual_match.h"
@@ -113,7 +113,9 @@ void ZhWalkthroughTest::wholeFiltering() {
     auto tickets = mainTickets();
     QCOMPARE(int(tickets.size()), 100);
     for (const auto& t : tickets) QVERIFY(odds(t) == 3 && t.back() <= 10);
-    QVERIFY(control<QLabel>(f_zh, "l_zh_status")->text().endsWith(QStringLiteral("已得到符合条件的红号组有100个")));
+    QVERIFY(control<QLabel>(f_zh, "l_zh_status")
+                ->text()
+                .endsWith(QStringLiteral("已得到符合条件的红号组有100个")));
     QCOMPARE(control<QTableWidget>(f_zh, "sg_zqresult")->rowCount(), 100);
     shot("main");
 

@@ -20,7 +20,8 @@ CliRun runTool(const std::vector<std::string>& args) {
 
 CliTempDir::CliTempDir() {
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("qorvel-cli-" + std::to_string(rd()) + std::to_string(rd()));
+    path_ = std::filesystem::temp_directory_path() /
+            ("qorvel-cli-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(path_);
 }
 

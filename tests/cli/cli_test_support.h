@@ -20,13 +20,13 @@ std::vector<std::string> outputLines(const std::string& text);
 
 // A fresh folder removed with the object.
 class CliTempDir {
-public:
+  public:
     CliTempDir();
     ~CliTempDir();
     std::string str() const { return path_.string(); }
     std::filesystem::path operator/(const std::string& rel) const { return path_ / rel; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

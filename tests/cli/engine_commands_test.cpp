@@ -28,10 +28,8 @@ std::vector<std::string> splitText(const std::string& text, char separator) {
 }
 
 class EngineCommands : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::ofstream(dir / "h.txt") << kHistory;
-    }
+  protected:
+    void SetUp() override { std::ofstream(dir / "h.txt") << kHistory; }
     CliRun run(std::vector<std::string> command, const char* typeParams = kSixOf33) {
         std::vector<std::string> args = {"--draws", (dir / "h.txt").string(), "--type-params", typeParams};
         args.insert(args.end(), command.begin(), command.end());
@@ -54,24 +52,26 @@ TEST_P(EvalCommand, PrintsEveryDrawOldestFirst) {
     EXPECT_EQ(r.out, GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formulas, EvalCommand, ::testing::Values(
-    EvalCase{"z_hz", 0, "2020001\t21\n2020002\t42\n2020003\t21\n2020004\t105\n2020005\t33\n"},
-    EvalCase{"[-1]z_hz+z_hz", 0, "2020001\t42\n2020002\t63\n2020003\t63\n2020004\t126\n2020005\t138\n"},
-    EvalCase{"z_num1*10/f_num1", 0, "2020001\t1\n2020002\t6\n2020003\t1\n2020004\t50\n2020005\t4\n"},
-    EvalCase{"getylz(z_hz)", 0, "2020001\t0\n2020002\t1\n2020003\t1\n2020004\t3\n2020005\t4\n"},
-    EvalCase{"getzfylz(z_hz)", 0, "2020001\t0\n2020002\t0\n2020003\t0\n2020004\t3\n2020005\t4\n"},
-    // A failure at some draws: those lines carry the error, the others their value, and the status is 3.
-    EvalCase{"z_hz/(z_num1-1)", 3,
-             "2020001\t0\t公式有误:除数不能为0\n2020002\t42\n2020003\t0\t公式有误:除数不能为0\n"
-             "2020004\t26\n2020005\t16\n"},
-    EvalCase{"", 3,
-             "2020001\t0\t公式有误:你还未输入公式\n2020002\t0\t公式有误:你还未输入公式\n"
-             "2020003\t0\t公式有误:你还未输入公式\n2020004\t0\t公式有误:你还未输入公式\n"
-             "2020005\t0\t公式有误:你还未输入公式\n"},
-    EvalCase{"xyz(1)", 3,
-             "2020001\t0\t公式有误:xyz函数不存在\n2020002\t0\t公式有误:xyz函数不存在\n"
-             "2020003\t0\t公式有误:xyz函数不存在\n2020004\t0\t公式有误:xyz函数不存在\n"
-             "2020005\t0\t公式有误:xyz函数不存在\n"}));
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, EvalCommand,
+    ::testing::Values(
+        EvalCase{"z_hz", 0, "2020001\t21\n2020002\t42\n2020003\t21\n2020004\t105\n2020005\t33\n"},
+        EvalCase{"[-1]z_hz+z_hz", 0, "2020001\t42\n2020002\t63\n2020003\t63\n2020004\t126\n2020005\t138\n"},
+        EvalCase{"z_num1*10/f_num1", 0, "2020001\t1\n2020002\t6\n2020003\t1\n2020004\t50\n2020005\t4\n"},
+        EvalCase{"getylz(z_hz)", 0, "2020001\t0\n2020002\t1\n2020003\t1\n2020004\t3\n2020005\t4\n"},
+        EvalCase{"getzfylz(z_hz)", 0, "2020001\t0\n2020002\t0\n2020003\t0\n2020004\t3\n2020005\t4\n"},
+        // A failure at some draws: those lines carry the error, the others their value, and the status is 3.
+        EvalCase{"z_hz/(z_num1-1)", 3,
+                 "2020001\t0\t公式有误:除数不能为0\n2020002\t42\n2020003\t0\t公式有误:除数不能为0\n"
+                 "2020004\t26\n2020005\t16\n"},
+        EvalCase{"", 3,
+                 "2020001\t0\t公式有误:你还未输入公式\n2020002\t0\t公式有误:你还未输入公式\n"
+                 "2020003\t0\t公式有误:你还未输入公式\n2020004\t0\t公式有误:你还未输入公式\n"
+                 "2020005\t0\t公式有误:你还未输入公式\n"},
+        EvalCase{"xyz(1)", 3,
+                 "2020001\t0\t公式有误:xyz函数不存在\n2020002\t0\t公式有误:xyz函数不存在\n"
+                 "2020003\t0\t公式有误:xyz函数不存在\n2020004\t0\t公式有误:xyz函数不存在\n"
+                 "2020005\t0\t公式有误:xyz函数不存在\n"}));
 
 TEST_F(EngineCommands, IndicatorsForListedCodes) {
     auto r = run({"indicators", "--codes", "z_hz,z_num1,test,xyz"});
@@ -128,14 +128,17 @@ TEST_P(CatalogueCommand, NamesAndRangesFollowTheType) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, CatalogueCommand, ::testing::Values(
-    CatalogueCase{kSixOf33,
-                  {"z_hz\t主区和值\t30\t180", "z_aver\t主区平均值\t3\t30", "z_zdjj\t主区最大邻位间距\t1\t32",
-                   "z_dsgs\t主区大数个数\t0\t6", "z_lmzs\t主区连码组数\t0\t5", "z_xjhe\t小奇数和值\t0\t198",
-                   "z_num1\t红号一\t1\t33"}},
-    CatalogueCase{"5,1,35,2,1,12",
-                  {"z_hz\t主区和值\t30\t180", "z_aver\t主区平均值\t3\t32", "z_dsgs\t主区大数个数\t0\t5",
-                   "z_lmzs\t主区连码组数\t0\t4", "z_xjhe\t小奇数和值\t0\t175", "f_num1zf\t蓝号振幅\t0\t12"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, CatalogueCommand,
+    ::testing::Values(CatalogueCase{kSixOf33,
+                                    {"z_hz\t主区和值\t30\t180", "z_aver\t主区平均值\t3\t30",
+                                     "z_zdjj\t主区最大邻位间距\t1\t32", "z_dsgs\t主区大数个数\t0\t6",
+                                     "z_lmzs\t主区连码组数\t0\t5", "z_xjhe\t小奇数和值\t0\t198",
+                                     "z_num1\t红号一\t1\t33"}},
+                      CatalogueCase{"5,1,35,2,1,12",
+                                    {"z_hz\t主区和值\t30\t180", "z_aver\t主区平均值\t3\t32",
+                                     "z_dsgs\t主区大数个数\t0\t5", "z_lmzs\t主区连码组数\t0\t4",
+                                     "z_xjhe\t小奇数和值\t0\t175", "f_num1zf\t蓝号振幅\t0\t12"}}));
 
 struct UsageCase {
     std::vector<std::string> command;
@@ -150,13 +153,11 @@ TEST_P(EngineUsage, WrongArgumentsFailWithOneLine) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, EngineUsage, ::testing::Values(
-    UsageCase{{"eval"}},
-    UsageCase{{"eval", "1", "2"}},
-    UsageCase{{"catalogue", "x"}},
-    UsageCase{{"indicators", "z_hz"}},
-    UsageCase{{"indicators", "--codes"}},
-    UsageCase{{"indicators", "--codes", "z_hz,,z_num1"}}));
+INSTANTIATE_TEST_SUITE_P(Commands, EngineUsage,
+                         ::testing::Values(UsageCase{{"eval"}}, UsageCase{{"eval", "1", "2"}},
+                                           UsageCase{{"catalogue", "x"}}, UsageCase{{"indicators", "z_hz"}},
+                                           UsageCase{{"indicators", "--codes"}},
+                                           UsageCase{{"indicators", "--codes", "z_hz,,z_num1"}}));
 
 }  // namespace
 }  // namespace qorvel::testing

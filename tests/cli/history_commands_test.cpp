@@ -81,8 +81,7 @@ TEST_P(CliErrors, FailWithOneLineOnStderr) {
 INSTANTIATE_TEST_SUITE_P(Cases, CliErrors,
                          ::testing::Values(ErrorCase{{}}, ErrorCase{{"nosuchcommand"}},
                                            ErrorCase{{"--type", "x", "types"}},
-                                           ErrorCase{{"--type", "21", "types"}},
-                                           ErrorCase{{"--home"}},
+                                           ErrorCase{{"--type", "21", "types"}}, ErrorCase{{"--home"}},
                                            ErrorCase{{"--draws", "/nonexistent/file.txt", "draws"}},
                                            ErrorCase{{"--type-params", "1,2", "draws"}},
                                            ErrorCase{{"--bogus", "1", "types"}}));

@@ -24,7 +24,8 @@ CliRun inHome(const CliTempDir& home, std::vector<std::string> args) {
 
 TEST(CliImport, AppendAddsNewIssuesAndReplaceTakesOnlyTheFile) {
     CliTempDir home;
-    writeAll(home / "new.txt", "2020002 08 09 10 11 12 13 14\r\n2020001 01 02 03 04 05 06\r\n2008001 09 10 11 12 13 14 09\r\n");
+    writeAll(home / "new.txt",
+             "2020002 08 09 10 11 12 13 14\r\n2020001 01 02 03 04 05 06\r\n2008001 09 10 11 12 13 14 09\r\n");
     CliRun run = inHome(home, {"import", (home / "new.txt").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "已导入2期，跳过1期\n");
@@ -68,7 +69,8 @@ TEST(CliExport, WithAndWithoutSpecialsToExactlyTheGivenPath) {
 
 TEST(CliExport, SampleHistoryRoundTripsThroughTextWithSpecials) {
     CliTempDir home;
-    ASSERT_EQ(inHome(home, {"init-demo", QORVEL_SAMPLE_DIR "/ssq.txt", QORVEL_SAMPLE_DIR "/dlt.txt"}).status, 0);
+    ASSERT_EQ(inHome(home, {"init-demo", QORVEL_SAMPLE_DIR "/ssq.txt", QORVEL_SAMPLE_DIR "/dlt.txt"}).status,
+              0);
     const std::string original = inHome(home, {"--type", "1", "draws"}).out;
     ASSERT_EQ(inHome(home, {"--type", "1", "export", (home / "dlt.txt").string(), "--special"}).status, 0);
     writeAll(home / "empty.txt", "");

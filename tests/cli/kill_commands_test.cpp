@@ -19,10 +19,11 @@ constexpr const char* kHistory =
     "2020005 03 04 05 06 07 08 07\n";
 
 class KillCommands : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { std::ofstream(dir / "h.txt") << kHistory; }
     CliRun run(std::vector<std::string> command) {
-        std::vector<std::string> args = {"--draws", (dir / "h.txt").string(), "--type-params", "6,1,33,1,1,16"};
+        std::vector<std::string> args = {"--draws", (dir / "h.txt").string(), "--type-params",
+                                         "6,1,33,1,1,16"};
         args.insert(args.end(), command.begin(), command.end());
         return runTool(args);
     }
@@ -60,11 +61,14 @@ TEST_F(KillCommands, CountDisplayAndSchemeOptions) {
     std::getline(lines, header);
     std::getline(lines, first);
     // The page's default count of two formulas.
-    EXPECT_EQ(header, "序号\t期号\t副区号码\t公式1\t公式2\t提胆列表\t胆对的公式个数\t胆对的公式序号\t胆对的号码个数\t胆对的号码");
+    EXPECT_EQ(header,
+              "序号\t期号\t副区号码\t公式1\t公式2\t提胆列表\t胆对的公式个数\t胆对的公式序号\t胆对的号码个数\t"
+              "胆对的号码");
     EXPECT_EQ(first, "1\t2020005\t07 \t07    正确\t09\t 07 09\t1\t01\t1\t07");
 
     const auto many = file("m.txt", "9\n3\n9\n");
-    const auto freq = run({"kill", "hmsh", "--formulas", many, "--count", "3", "--display", "2", "--start", "2020005"});
+    const auto freq =
+        run({"kill", "hmsh", "--formulas", many, "--count", "3", "--display", "2", "--start", "2020005"});
     ASSERT_EQ(freq.status, 0) << freq.err;
     EXPECT_NE(freq.out.find("\t09 03 \t1\t02\t1\t03\n"), std::string::npos) << freq.out;
 }
@@ -74,11 +78,13 @@ TEST_F(KillCommands, CustomKillFromAnScsFile) {
     const auto path = file("mine.scs", scs);
     const auto r = run({"kill", "selfsh", "--scs", path, "--count", "2", "--start", "2020005"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("1\t2020005\t03  04  05  06  07  08  :07  \t3\t5    正确\t1    正确\t  1   5 \t0\t\n"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find("1\t2020005\t03  04  05  06  07  08  :07  \t3\t5    正确\t1    正确\t  1   5 \t0\t\n"),
+        std::string::npos)
         << r.out;
     // --target replaces the file's target.
-    const auto t = run({"kill", "selfsh", "--scs", path, "--count", "1", "--target", "z_num1", "--start", "2020005"});
+    const auto t =
+        run({"kill", "selfsh", "--scs", path, "--count", "1", "--target", "z_num1", "--start", "2020005"});
     EXPECT_NE(t.out.find("指标z_num1"), std::string::npos);
 }
 
@@ -91,7 +97,8 @@ TEST_F(KillCommands, KillRefusesBadArguments) {
         {{"kill", "abc", "--formulas", formulas}, "qorvel-cli: 用法: kill PAGE"},
         {{"kill", "hmsh", "--formulas", formulas, "--count", "3"}, "qorvel-cli: --count 应在1到2之间\n"},
         {{"kill", "hmsh", "--formulas", formulas, "--display", "3"}, "qorvel-cli: --display 应为0、1或2\n"},
-        {{"kill", "hmsh", "--formulas", formulas, "--start", "2019001"}, "qorvel-cli: 起始期不存在: 2019001\n"},
+        {{"kill", "hmsh", "--formulas", formulas, "--start", "2019001"},
+         "qorvel-cli: 起始期不存在: 2019001\n"},
         {{"kill", "hmsh", "--formulas", (dir / "none.txt").string()}, "qorvel-cli: 无法读取文件"},
         {{"kill", "hmsh"}, "qorvel-cli: 没有公式"},
         {{"kill", "selfsh", "--formulas", formulas}, "qorvel-cli: 自定义杀号需要"},
@@ -107,8 +114,8 @@ TEST_F(KillCommands, KillRefusesBadArguments) {
 }
 
 TEST_F(KillCommands, SearchPrintsTheAcceptedFormula) {
-    const auto r = run({"search", "hmsh", "--indicator", "z_hw", "--depth", "2", "--range", "1,1", "--rate", "0,100",
-                        "--seed", "5"});
+    const auto r = run({"search", "hmsh", "--indicator", "z_hw", "--depth", "2", "--range", "1,1", "--rate",
+                        "0,100", "--seed", "5"});
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream lines(r.out);
     std::string formula, rate, longest, tested;
@@ -123,14 +130,15 @@ TEST_F(KillCommands, SearchPrintsTheAcceptedFormula) {
     EXPECT_EQ(longest, "longest_wrong\t1");
     EXPECT_EQ(tested, "tested\t1");
     // The same seed gives the same candidate.
-    EXPECT_EQ(run({"search", "hmsh", "--indicator", "z_hw", "--depth", "2", "--range", "1,1", "--rate", "0,100",
-                   "--seed", "5"}).out,
+    EXPECT_EQ(run({"search", "hmsh", "--indicator", "z_hw", "--depth", "2", "--range", "1,1", "--rate",
+                   "0,100", "--seed", "5"})
+                  .out,
               r.out);
 }
 
 TEST_F(KillCommands, SearchStopsAtTheLimit) {
-    const auto r = run({"search", "hmsh", "--indicator", "z_hw", "--range", "1,1", "--rate", "61,100", "--limit", "25",
-                        "--seed", "1", "--quick", "0"});
+    const auto r = run({"search", "hmsh", "--indicator", "z_hw", "--range", "1,1", "--rate", "61,100",
+                        "--limit", "25", "--seed", "1", "--quick", "0"});
     EXPECT_EQ(r.status, 4);
     EXPECT_EQ(r.out, "tested\t25\n");
     const auto wrong = run({"search", "hmsh", "--indicator", "z_hw", "--range", "1,1", "--rate", "0,100",

@@ -57,11 +57,16 @@ TEST_P(MatchCommand, PairsTheFilesAndSavesTheTickets) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, MatchCommand,
     ::testing::Values(
-        MatchCliCase{"sequentialByDefault", {}, "3",
+        MatchCliCase{"sequentialByDefault",
+                     {},
+                     "3",
                      "01 02 03 04 05 07 \r\n06 07 08 09 10 16 \r\n11 12 13 14 15 07 \r\n"},
-        MatchCliCase{"all", {"--mode", "all"}, "6",
-                     "01 02 03 04 05 07 \r\n01 02 03 04 05 16 \r\n06 07 08 09 10 07 \r\n06 07 08 09 10 16 \r\n"
-                     "11 12 13 14 15 07 \r\n11 12 13 14 15 16 \r\n"},
+        MatchCliCase{
+            "all",
+            {"--mode", "all"},
+            "6",
+            "01 02 03 04 05 07 \r\n01 02 03 04 05 16 \r\n06 07 08 09 10 07 \r\n06 07 08 09 10 16 \r\n"
+            "11 12 13 14 15 07 \r\n11 12 13 14 15 16 \r\n"},
         MatchCliCase{"random", {"--mode", "random", "--seed", "4"}, "3", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

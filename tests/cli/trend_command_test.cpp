@@ -20,11 +20,11 @@ constexpr const char* kHistory =
     "2020005 03 04 05 06 07 08 07\n";
 
 class TrendCommand : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { std::ofstream(dir / "h.txt") << kHistory; }
     CliRun run(std::vector<std::string> command) {
-        std::vector<std::string> args = {"--draws", (dir / "h.txt").string(), "--type-params", "6,1,33,1,1,16",
-                                         "trend"};
+        std::vector<std::string> args = {"--draws", (dir / "h.txt").string(), "--type-params",
+                                         "6,1,33,1,1,16", "trend"};
         args.insert(args.end(), command.begin(), command.end());
         return runTool(args);
     }
@@ -34,13 +34,17 @@ protected:
 TEST_F(TrendCommand, PrintsTheMemoOfTheWholeHistory) {
     const CliRun r = run({"z_hz"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(outputLines(r.out),
-              (std::vector<std::string>{
-                  "z_hz统计结果：（最小值：21；最大值：105；中间值：63）；（最小遗传：0；最大遗传：0；当前遗传：0）；"
-                  "（最小升序：0；最大升序：1；当前升序：0）；（最小降序：0；最大降序：1；当前降序：1）；",
-                  "z_hz的奇偶统计结果：（最小值：1；最大值：2；中间值：1）；（最小遗传：0；最大遗传：2；当前遗传：2）；"
-                  "（最小升序：0；最大升序：1；当前升序：0）；（最小降序：1；最大降序：2；当前降序：2）；",
-                  "（统计范围：从2020001至2020005）"}));
+    EXPECT_EQ(
+        outputLines(r.out),
+        (std::vector<std::string>{
+            "z_"
+            "hz统计结果：（最小值：21；最大值：105；中间值：63）；（最小遗传：0；最大遗传：0；当前遗传：0）；"
+            "（最小升序：0；最大升序：1；当前升序：0）；（最小降序：0；最大降序：1；当前降序：1）；",
+            "z_"
+            "hz的奇偶统计结果：（最小值：1；最大值：2；中间值：1）；（最小遗传：0；最大遗传：2；当前遗传：2）"
+            "；"
+            "（最小升序：0；最大升序：1；当前升序：0）；（最小降序：1；最大降序：2；当前降序：2）；",
+            "（统计范围：从2020001至2020005）"}));
 }
 
 TEST_F(TrendCommand, SeriesFollowTheChosenFeature) {
@@ -97,9 +101,10 @@ TEST_F(TrendCommand, StatisticsRangeOptions) {
         EXPECT_EQ(out[2], c.rangeLine);
     }
     const auto out = outputLines(run({"z_hz", "--stat", "2020002,2020004"}).out);
-    EXPECT_EQ(out[0],
-              "z_hz统计结果：（最小值：21；最大值：105；中间值：63）；（最小遗传：0；最大遗传：0；当前遗传：0）；"
-              "（最小升序：0；最大升序：1；当前升序：1）；（最小降序：0；最大降序：1；当前降序：0）；");
+    EXPECT_EQ(
+        out[0],
+        "z_hz统计结果：（最小值：21；最大值：105；中间值：63）；（最小遗传：0；最大遗传：0；当前遗传：0）；"
+        "（最小升序：0；最大升序：1；当前升序：1）；（最小降序：0；最大降序：1；当前降序：0）；");
 }
 
 TEST_F(TrendCommand, BadArgumentsAreOneLineWithStatusTwo) {

@@ -5,8 +5,8 @@
 #include "app/app_state.h"
 #include "engine/indicator_menu.h"
 #include "killbanker/forecast_scope.h"
-#include "killbanker/formula_search.h"
 #include "killbanker/formula_collection.h"
+#include "killbanker/formula_search.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -16,7 +16,8 @@ QStringList indicatorItemTexts() {
     const QString first = indicatorOfItem(items.front());
     for (const IndicatorMenuPage& page : indicatorMenuPages())
         for (const IndicatorMenuItem& item : page.items)
-            if (QString::fromStdString(item.expression) != first) items << QString::fromStdString(item.text());
+            if (QString::fromStdString(item.expression) != first)
+                items << QString::fromStdString(item.text());
     return items;
 }
 
@@ -26,7 +27,9 @@ void fillIndicatorCombo(QComboBox* combo) {
     combo->setCurrentIndex(0);
 }
 
-QString indicatorOfItem(const QString& item) { return item.trimmed().section(QLatin1Char(' '), 0, 0); }
+QString indicatorOfItem(const QString& item) {
+    return item.trimmed().section(QLatin1Char(' '), 0, 0);
+}
 
 bool readWholeNumber(const QString& text, int& value, QWidget* parent) {
     bool ok = false;

@@ -54,7 +54,8 @@ Tf_collectgs::Tf_collectgs(QWidget* parent) : QDialog(parent) {
     connect(b_clear, &QPushButton::clicked, this, &Tf_collectgs::clearFormulas);
     connect(b_save, &QPushButton::clicked, this, &Tf_collectgs::saveFormulas);
     connect(b_load, &QPushButton::clicked, this, &Tf_collectgs::loadFormulas);
-    connect(l_gs, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { e_add->setText(item->text()); });
+    connect(l_gs, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { e_add->setText(item->text()); });
     refresh();
 }
 
@@ -99,16 +100,18 @@ void Tf_collectgs::clearFormulas() {
 }
 
 void Tf_collectgs::saveFormulas() {
-    const QString chosen = platform().files->saveFileIn(this, QString::fromUtf8(kSaveFormulaFileTitle),
-                                                        QString::fromUtf8(kFormulaFileFilter), programFile(kSaveFolder));
+    const QString chosen =
+        platform().files->saveFileIn(this, QString::fromUtf8(kSaveFormulaFileTitle),
+                                     QString::fromUtf8(kFormulaFileFilter), programFile(kSaveFolder));
     if (chosen.isEmpty()) return;
     const std::string error = collection_.save(chosen.toStdString());
     if (!error.empty()) showMessage(QString::fromStdString(error), this);
 }
 
 void Tf_collectgs::loadFormulas() {
-    const QString chosen = platform().files->openFileIn(this, QString::fromUtf8(kOpenFormulaFileTitle),
-                                                        QString::fromUtf8(kFormulaFileFilter), programFile(kSaveFolder));
+    const QString chosen =
+        platform().files->openFileIn(this, QString::fromUtf8(kOpenFormulaFileTitle),
+                                     QString::fromUtf8(kFormulaFileFilter), programFile(kSaveFolder));
     if (chosen.isEmpty()) return;
     const std::string error = collection_.load(chosen.toStdString());
     if (!error.empty()) showMessage(QString::fromStdString(error), this);

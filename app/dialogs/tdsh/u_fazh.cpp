@@ -58,11 +58,13 @@ QTableWidget* makeGrid(QWidget* parent, const char* name) {
 }
 
 void fillStyles(QComboBox* c) {
-    for (std::string_view caption : kSynthesisTypeCaptions) c->addItem(QString::fromUtf8(caption.data(), int(caption.size())));
+    for (std::string_view caption : kSynthesisTypeCaptions)
+        c->addItem(QString::fromUtf8(caption.data(), int(caption.size())));
 }
 
 void fillDisplays(QComboBox* c) {
-    for (std::string_view caption : kListDisplayCaptions) c->addItem(QString::fromUtf8(caption.data(), int(caption.size())));
+    for (std::string_view caption : kListDisplayCaptions)
+        c->addItem(QString::fromUtf8(caption.data(), int(caption.size())));
 }
 
 void fillWidths(QComboBox* c) {
@@ -80,7 +82,9 @@ void showGrid(QTableWidget* table, const TextGrid& grid) {
     for (int c = 0; c < grid.columns; ++c) table->item(0, c)->setBackground(QColor(251, 183, 166));
 }
 
-SynthesisType typeOf(const QComboBox* style) { return static_cast<SynthesisType>(std::max(0, style->currentIndex())); }
+SynthesisType typeOf(const QComboBox* style) {
+    return static_cast<SynthesisType>(std::max(0, style->currentIndex()));
+}
 
 }  // namespace
 
@@ -121,9 +125,10 @@ QWidget* Tf_fazh::buildCombinationTab() {
     b_fazh_selfzb = makeButton(tab, "b_fazh_selfzb", "自定义指标过滤");
 
     auto* controls = new QGridLayout;
-    const std::pair<const char*, QComboBox*> fields[] = {{"方案类型：", cb_fazh_style}, {"使用公式个数：", cb_fazh_gsgs},
-                                                         {"列表显示：", cb_fazh_lbxs},  {"起始期：", cb_fazh_qsq},
-                                                         {"列宽：", cb_fazh_width},     {"组合格的列宽：", cb_fazh_lastwidth}};
+    const std::pair<const char*, QComboBox*> fields[] = {
+        {"方案类型：", cb_fazh_style}, {"使用公式个数：", cb_fazh_gsgs},
+        {"列表显示：", cb_fazh_lbxs},  {"起始期：", cb_fazh_qsq},
+        {"列宽：", cb_fazh_width},     {"组合格的列宽：", cb_fazh_lastwidth}};
     int n = 0;
     for (const auto& [caption, combo] : fields) {
         controls->addWidget(new QLabel(QString::fromUtf8(caption), tab), n / 3, (n % 3) * 2);
@@ -145,7 +150,8 @@ QWidget* Tf_fazh::buildCombinationTab() {
         fillCounts(cb_fazh_style, cb_fazh_gsgs);
         refresh(i);
     });
-    for (QComboBox* c : {cb_fazh_gsgs, cb_fazh_lbxs, cb_fazh_qsq}) connect(c, &QComboBox::currentIndexChanged, this, refresh);
+    for (QComboBox* c : {cb_fazh_gsgs, cb_fazh_lbxs, cb_fazh_qsq})
+        connect(c, &QComboBox::currentIndexChanged, this, refresh);
     for (QComboBox* c : {cb_fazh_width, cb_fazh_lastwidth})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { applyWidths(); });
     connect(b_fazh_update, &QPushButton::clicked, this, &Tf_fazh::updateCombination);
@@ -211,7 +217,8 @@ QWidget* Tf_fazh::buildComparisonTab() {
         fillCounts(cb_fabj_style, cb_fabj_gsgs);
         refresh(i);
     });
-    for (QComboBox* c : {cb_fabj_gsgs, cb_fabj_lbxs, cb_fabj_ycq}) connect(c, &QComboBox::currentIndexChanged, this, refresh);
+    for (QComboBox* c : {cb_fabj_gsgs, cb_fabj_lbxs, cb_fabj_ycq})
+        connect(c, &QComboBox::currentIndexChanged, this, refresh);
     connect(b_fabj_update, &QPushButton::clicked, this, &Tf_fazh::updateComparison);
     connect(b_fabj_set, &QPushButton::clicked, this, &Tf_fazh::editSchemesInUse);
     connect(b_fabj_selfcond, &QPushButton::clicked, this, [this] { handOverCombined(true); });
@@ -265,7 +272,9 @@ bool Tf_fazh::request(QComboBox* style, QComboBox* count, QComboBox* display, Sy
     r.type = typeOf(style);
     r.set = f_tdsh ? f_tdsh->synthesisSet(r.type, r.target) : nullptr;
     if (!r.set) {
-        showMessage(QString::fromUtf8(r.type == SynthesisType::CustomKill ? kNeedCustomSetMessage : "没有可用的公式集"), this);
+        showMessage(QString::fromUtf8(r.type == SynthesisType::CustomKill ? kNeedCustomSetMessage
+                                                                          : "没有可用的公式集"),
+                    this);
         return false;
     }
     r.schemes = uses_.schemes();
@@ -313,15 +322,18 @@ void Tf_fazh::updateComparison() {
 
 void Tf_fazh::showCustomFields() {
     const bool custom = typeOf(cb_fabj_style) == SynthesisType::CustomKill;
-    for (QWidget* w : std::initializer_list<QWidget*>{l_fabj_zbmc, e_fabj_zbmc, l_fabj_zbz, e_fabj_zbz}) w->setVisible(custom);
+    for (QWidget* w : std::initializer_list<QWidget*>{l_fabj_zbmc, e_fabj_zbmc, l_fabj_zbz, e_fabj_zbz})
+        w->setVisible(custom);
 }
 
 void Tf_fazh::applyWidths() {
     const int columns = sg_fazh->columnCount();
     if (columns < 2) return;
     if (cb_fazh_width->currentIndex() > 0)
-        for (int c = 3; c < columns - 1; ++c) sg_fazh->setColumnWidth(c, cb_fazh_width->currentText().toInt());
-    if (cb_fazh_lastwidth->currentIndex() > 0) sg_fazh->setColumnWidth(columns - 1, cb_fazh_lastwidth->currentText().toInt());
+        for (int c = 3; c < columns - 1; ++c)
+            sg_fazh->setColumnWidth(c, cb_fazh_width->currentText().toInt());
+    if (cb_fazh_lastwidth->currentIndex() > 0)
+        sg_fazh->setColumnWidth(columns - 1, cb_fazh_lastwidth->currentText().toInt());
 }
 
 void Tf_fazh::editSchemesInUse() {
@@ -363,7 +375,8 @@ void Tf_fazh::handOverIndicator(bool comparison) {
         showMessage(QString::fromUtf8(kFilterBusy), this);
         return;
     }
-    f_zh->addforselfzb(QString::fromStdString(target), kCustomRangeFrom, kCustomRangeTo, comparison ? comparedTarget_ : -1);
+    f_zh->addforselfzb(QString::fromStdString(target), kCustomRangeFrom, kCustomRangeTo,
+                       comparison ? comparedTarget_ : -1);
 }
 
 Tf_fazh& schemeSynthesis() {

@@ -47,7 +47,9 @@ QCheckBox* makeCheck(QWidget* parent, const char* name, const char* caption) {
     return c;
 }
 
-QLabel* label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
+QLabel* label(const char* text, QWidget* parent) {
+    return new QLabel(QString::fromUtf8(text), parent);
+}
 
 }  // namespace
 
@@ -180,23 +182,28 @@ void Tf_scfa::prepareOpening() {
     b_apply->setEnabled(false);
 }
 
-bool Tf_scfa::running() const { return timer_->isActive(); }
+bool Tf_scfa::running() const {
+    return timer_->isActive();
+}
 
 void Tf_scfa::toggleRun() {
-    if (running()) stopRun(false);
-    else startRun();
+    if (running())
+        stopRun(false);
+    else
+        startRun();
 }
 
 bool Tf_scfa::readSettings(GeneratorSettings& s) {
     s.page = page_;
     s.target = target_;
     s.shape.indicator = indicatorOfItem(cb_gszb->currentText()).toStdString();
-    if (!readWholeNumber(e_hsqs->text(), s.shape.depth, this) || !readWholeNumber(e_qzfrom->text(), s.shape.lo, this) ||
+    if (!readWholeNumber(e_hsqs->text(), s.shape.depth, this) ||
+        !readWholeNumber(e_qzfrom->text(), s.shape.lo, this) ||
         !readWholeNumber(e_qzto->text(), s.shape.hi, this))
         return false;
     s.randomOnly = rb_randsc->isChecked();
-    if (!s.randomOnly &&
-        (!readDecimal(e_mbzqlfrom->text(), s.rateFrom, this) || !readDecimal(e_mbzqlto->text(), s.rateTo, this)))
+    if (!s.randomOnly && (!readDecimal(e_mbzqlfrom->text(), s.rateFrom, this) ||
+                          !readDecimal(e_mbzqlto->text(), s.rateTo, this)))
         return false;
     s.firstIssue = cb_ssfw_from->currentText().toInt();
     s.lastIssue = cb_ssfw_to->currentText().toInt();
@@ -206,7 +213,8 @@ bool Tf_scfa::readSettings(GeneratorSettings& s) {
     s.maxFormulaWrongRun = combo_contwrong->currentIndex() + 1;
     // The scheme-level constraints do not apply to a single formula.
     const auto limit = [this](QCheckBox* box, QComboBox* value, QComboBox* formulas) {
-        return SchemeLimit{!single_ && box->isChecked(), value->currentIndex() + 1, formulas->currentIndex() + 1};
+        return SchemeLimit{!single_ && box->isChecked(), value->currentIndex() + 1,
+                           formulas->currentIndex() + 1};
     };
     s.schemeWrongRun = limit(cb_fa_contwrong, combo_fa_contwrong, cb_gsgs);
     s.lastWrongRun = limit(cb_fags_lastlc, combo_fags_lastlc, combo_fags_lastlc_gsgs);
@@ -237,7 +245,8 @@ void Tf_scfa::stopRun(bool finished) {
     timer_->stop();
     setInputsEnabled(true);
     b_begin->setText(QString::fromUtf8(kStartCaption));
-    setWindowTitle(QString::fromUtf8(finished ? kFinishedCaption : (single_ ? kSingleSearchCaption : kGeneratorCaption)));
+    setWindowTitle(QString::fromUtf8(finished ? kFinishedCaption
+                                              : (single_ ? kSingleSearchCaption : kGeneratorCaption)));
     b_apply->setEnabled(generator_.acceptedCount() > 0);
     const QString result = QString::fromStdString(generator_.resultText());
     e_contwrong->setText(result);
@@ -256,10 +265,27 @@ void Tf_scfa::tick() {
 }
 
 void Tf_scfa::setInputsEnabled(bool enabled) {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             cb_gszb, e_hsqs, e_qzfrom, e_qzto, cb_ssfw_from, cb_ssfw_to, cb_quick, rb_sssc, rb_randsc, cb_contwrong,
-             combo_contwrong, cb_fa_contwrong, combo_fa_contwrong, cb_gsgs, cb_fags_lastlc, combo_fags_lastlc,
-             combo_fags_lastlc_gsgs, cb_wronggs_per_qs, combo_wronggs_per_qs, combo_wronggs_gsgs, b_cancel})
+    for (QWidget* w : std::initializer_list<QWidget*>{cb_gszb,
+                                                      e_hsqs,
+                                                      e_qzfrom,
+                                                      e_qzto,
+                                                      cb_ssfw_from,
+                                                      cb_ssfw_to,
+                                                      cb_quick,
+                                                      rb_sssc,
+                                                      rb_randsc,
+                                                      cb_contwrong,
+                                                      combo_contwrong,
+                                                      cb_fa_contwrong,
+                                                      combo_fa_contwrong,
+                                                      cb_gsgs,
+                                                      cb_fags_lastlc,
+                                                      combo_fags_lastlc,
+                                                      combo_fags_lastlc_gsgs,
+                                                      cb_wronggs_per_qs,
+                                                      combo_wronggs_per_qs,
+                                                      combo_wronggs_gsgs,
+                                                      b_cancel})
         w->setEnabled(enabled);
     const bool rates = enabled && rb_sssc->isChecked();
     e_mbzqlfrom->setEnabled(rates);

@@ -27,7 +27,8 @@ class Tf_scfa : public QDialog {
 
     // Opens modally for a page (the custom page passes its target) and a target of `count` formulas;
     // `single` runs it as the single-formula search. The formulas generated on "应用".
-    std::optional<std::vector<std::string>> generate(KillPage page, const std::string& target, int count, bool single);
+    std::optional<std::vector<std::string>> generate(KillPage page, const std::string& target, int count,
+                                                     bool single);
 
     // "开始生成" / "停止生成".
     void toggleRun();

@@ -33,7 +33,9 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, const char* text = "", bo
     return e;
 }
 
-QLabel* label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
+QLabel* label(const char* text, QWidget* parent) {
+    return new QLabel(QString::fromUtf8(text), parent);
+}
 
 }  // namespace
 
@@ -140,20 +142,25 @@ void Tf_searchgs::prepareOpening() {
     b_apply->setEnabled(false);
 }
 
-bool Tf_searchgs::searching() const { return timer_->isActive(); }
+bool Tf_searchgs::searching() const {
+    return timer_->isActive();
+}
 
 void Tf_searchgs::toggleSearch() {
-    if (searching()) stopSearch(QString::fromUtf8(kCaption));
-    else startSearch();
+    if (searching())
+        stopSearch(QString::fromUtf8(kCaption));
+    else
+        startSearch();
 }
 
 bool Tf_searchgs::readSettings(FormulaSearchSettings& s) {
     s.page = page_;
     s.target = target_;
     s.shape.indicator = indicatorOfItem(cb_gszb->currentText()).toStdString();
-    if (!readWholeNumber(e_hsqs->text(), s.shape.depth, this) || !readWholeNumber(e_qzfrom->text(), s.shape.lo, this) ||
-        !readWholeNumber(e_qzto->text(), s.shape.hi, this) || !readDecimal(e_mbzql->text(), s.rateFrom, this) ||
-        !readDecimal(e_mbzqlto->text(), s.rateTo, this))
+    if (!readWholeNumber(e_hsqs->text(), s.shape.depth, this) ||
+        !readWholeNumber(e_qzfrom->text(), s.shape.lo, this) ||
+        !readWholeNumber(e_qzto->text(), s.shape.hi, this) ||
+        !readDecimal(e_mbzql->text(), s.rateFrom, this) || !readDecimal(e_mbzqlto->text(), s.rateTo, this))
         return false;
     s.firstIssue = cb_ssfw_from->currentText().toInt();
     s.lastIssue = cb_ssfw_to->currentText().toInt();
@@ -204,8 +211,9 @@ void Tf_searchgs::tick() {
 }
 
 void Tf_searchgs::setInputsEnabled(bool enabled) {
-    for (QWidget* w : std::initializer_list<QWidget*>{cb_gszb, e_hsqs, e_qzfrom, e_qzto, e_mbzql, e_mbzqlto, cb_ssfw_from,
-                                                      cb_ssfw_to, cb_contwrong, combo_contwrong, cb_quick, b_cancel})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cb_gszb, e_hsqs, e_qzfrom, e_qzto, e_mbzql, e_mbzqlto, cb_ssfw_from,
+                                         cb_ssfw_to, cb_contwrong, combo_contwrong, cb_quick, b_cancel})
         w->setEnabled(enabled);
 }
 

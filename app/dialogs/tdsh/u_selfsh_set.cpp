@@ -104,7 +104,8 @@ void Tf_selfsh_set::chooseKind() {
 
 std::optional<CustomKillChoice> Tf_selfsh_set::current() const {
     CustomKillChoice c;
-    c.target = (rb_xtyyzb->isChecked() ? indicatorOfItem(cb_gszb->currentText()) : e_selfzb->text().trimmed()).toStdString();
+    c.target = (rb_xtyyzb->isChecked() ? indicatorOfItem(cb_gszb->currentText()) : e_selfzb->text().trimmed())
+                   .toStdString();
     c.from = cb_qzfrom->currentIndex();
     c.to = cb_qzto->currentIndex();
     if (c.target.empty() || c.from > c.to) return std::nullopt;

@@ -29,7 +29,7 @@ class Tf_selfsh_set : public QDialog {
     // "确定": refuses an empty formula or a reversed range with a message.
     void accept() override;
 
-    QRadioButton* rb_xtyyzb = nullptr;   // 系统已有指标
+    QRadioButton* rb_xtyyzb = nullptr;  // 系统已有指标
     QComboBox* cb_gszb = nullptr;
     QRadioButton* rb_yhzdyzb = nullptr;  // 用户自定义指标
     QLineEdit* e_selfzb = nullptr;

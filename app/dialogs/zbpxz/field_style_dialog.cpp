@@ -12,8 +12,9 @@ namespace qorvel {
 
 namespace {
 
-constexpr const char* kRowCaptions[kMaxFieldRows] = {"第一行：", "第二行：", "第三行：", "第四行：", "第五行：",
-                                                     "第六行：", "第七行：", "第八行：", "第九行：", "第十行："};
+constexpr const char* kRowCaptions[kMaxFieldRows] = {"第一行：", "第二行：", "第三行：", "第四行：",
+                                                     "第五行：", "第六行：", "第七行：", "第八行：",
+                                                     "第九行：", "第十行："};
 constexpr int kFieldWidth = 320;
 
 }  // namespace

@@ -1,5 +1,5 @@
-// 田野走势图修改: the ten row fields "第一行：" … "第十行：" of one field-chart style; "确认修改" hands the first G
-// back, "取消" changes nothing. Fields beyond G are blank and disabled.
+// 田野走势图修改: the ten row fields "第一行：" … "第十行：" of one field-chart style; "确认修改" hands the
+// first G back, "取消" changes nothing. Fields beyond G are blank and disabled.
 #pragma once
 
 #include <QDialog>

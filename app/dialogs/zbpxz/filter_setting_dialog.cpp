@@ -34,7 +34,8 @@ void addOptionRow(QGridLayout* grid, int row, QCheckBox*& box, QRadioButton*& fi
 
 }  // namespace
 
-FilterSettingDialog::FilterSettingDialog(SeriesRange shown, int32_t lastShown, bool hasSpecial, QWidget* parent)
+FilterSettingDialog::FilterSettingDialog(SeriesRange shown, int32_t lastShown, bool hasSpecial,
+                                         QWidget* parent)
     : QDialog(parent), lastShown_(lastShown) {
     setObjectName("f_filtersetting");
     setWindowTitle(QStringLiteral("过滤设置"));
@@ -65,9 +66,11 @@ FilterSettingDialog::FilterSettingDialog(SeriesRange shown, int32_t lastShown, b
     grid->addWidget(cb_rc, 3, 0);
 
     const Workspace& ws = workspace();
-    b_main = new QPushButton(QStringLiteral("导出到") + fromUtf8(ws.MainLabel()) + QStringLiteral("过滤"), this);
+    b_main =
+        new QPushButton(QStringLiteral("导出到") + fromUtf8(ws.MainLabel()) + QStringLiteral("过滤"), this);
     b_main->setObjectName("b_main");
-    b_special = new QPushButton(QStringLiteral("导出到") + fromUtf8(ws.SpecialLabel()) + QStringLiteral("过滤"), this);
+    b_special = new QPushButton(
+        QStringLiteral("导出到") + fromUtf8(ws.SpecialLabel()) + QStringLiteral("过滤"), this);
     b_special->setObjectName("b_special");
     b_special->setEnabled(hasSpecial);
     b_cancel = new QPushButton(QStringLiteral("取消"), this);

@@ -19,7 +19,8 @@ enum class ExportTarget { Main, Special };
 
 class FilterSettingDialog : public QDialog {
   public:
-    // Bounds preset to `shown`; `lastShown` is the last draw's shown value the "升"/"降" option compares with.
+    // Bounds preset to `shown`; `lastShown` is the last draw's shown value the "升"/"降" option compares
+    // with.
     FilterSettingDialog(SeriesRange shown, int32_t lastShown, bool hasSpecial, QWidget* parent);
 
     ExportTarget target() const { return target_; }
@@ -29,16 +30,16 @@ class FilterSettingDialog : public QDialog {
 
     QLineEdit* e_min = nullptr;
     QLineEdit* e_max = nullptr;
-    QCheckBox* cb_jo = nullptr;   // 奇偶
+    QCheckBox* cb_jo = nullptr;  // 奇偶
     QRadioButton* rb_odd = nullptr;
     QRadioButton* rb_even = nullptr;
-    QCheckBox* cb_zh = nullptr;   // 质合
+    QCheckBox* cb_zh = nullptr;  // 质合
     QRadioButton* rb_prime = nullptr;
     QRadioButton* rb_composite = nullptr;
-    QCheckBox* cb_sj = nullptr;   // 升降
+    QCheckBox* cb_sj = nullptr;  // 升降
     QRadioButton* rb_up = nullptr;
     QRadioButton* rb_down = nullptr;
-    QCheckBox* cb_rc = nullptr;   // 是否容错
+    QCheckBox* cb_rc = nullptr;  // 是否容错
     QPushButton* b_main = nullptr;
     QPushButton* b_special = nullptr;
     QPushButton* b_cancel = nullptr;

@@ -49,8 +49,8 @@ ListPicker::ListPicker(QWidget* parent) : ValuePickerDialog(kListPickerLastValue
 void ListPicker::showRange() {
     refreshing_ = true;
     for (int v = 0; v <= kListPickerLastValue; ++v) {
-        const Qt::ItemFlags flags = selection_.inRange(v) ? Qt::ItemIsUserCheckable | Qt::ItemIsEnabled
-                                                          : Qt::ItemIsUserCheckable;
+        const Qt::ItemFlags flags =
+            selection_.inRange(v) ? Qt::ItemIsUserCheckable | Qt::ItemIsEnabled : Qt::ItemIsUserCheckable;
         list_->item(v)->setFlags(flags);
     }
     refreshing_ = false;

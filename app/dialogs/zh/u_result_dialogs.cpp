@@ -21,8 +21,8 @@
 #include "text/file_io.h"
 #include "text/number_text.h"
 #include "types/workspace.h"
-#include "ui/platform.h"
 #include "ui/masked_edit.h"
+#include "ui/platform.h"
 
 namespace qorvel {
 namespace {
@@ -33,8 +33,14 @@ constexpr int kMemoRows = 14;
 constexpr int kTicketDialogMinWidth = 320;
 
 // The example line of the removal hint, by the count of numbers a ticket has (index = count).
-constexpr std::array<const char*, kMaxTicketNumbers + 1> kRemovalExamples{
-    "",   "01", "01 02", "01 02 05", "01 02 05 07", "01 03 06 07 09", "01 03 04 08 09 12", "01 02 05 07 09 13 14"};
+constexpr std::array<const char*, kMaxTicketNumbers + 1> kRemovalExamples{"",
+                                                                          "01",
+                                                                          "01 02",
+                                                                          "01 02 05",
+                                                                          "01 02 05 07",
+                                                                          "01 03 06 07 09",
+                                                                          "01 03 04 08 09 12",
+                                                                          "01 02 05 07 09 13 14"};
 
 constexpr const char* kRemovalCaption = "滤除组号";
 constexpr const char* kRemovalHintTitle = "滤除组号输入提示";
@@ -126,7 +132,8 @@ std::optional<std::vector<int>> TicketEditDialog::editTicket(const std::vector<i
 
 void TicketEditDialog::accept() {
     std::vector<int> ticket;
-    for (const auto& [field, zone] : {std::pair{me_zh, TicketZone::Main}, std::pair{me_fq, TicketZone::Special}}) {
+    for (const auto& [field, zone] :
+         {std::pair{me_zh, TicketZone::Main}, std::pair{me_fq, TicketZone::Special}}) {
         if (!field) continue;
         const std::string text = toUtf8(field->text());
         // The group and full-ticket editors name an untouched field plainly; the main editor keeps its
@@ -172,9 +179,8 @@ Tf_zq_lczh::Tf_zq_lczh(QWidget* parent) : QDialog(parent) {
     connect(b_load, &QPushButton::clicked, this, &Tf_zq_lczh::loadList);
     connect(b_save, &QPushButton::clicked, this, &Tf_zq_lczh::saveList);
     connect(b_clear, &QPushButton::clicked, m_lczh, &QPlainTextEdit::clear);
-    connect(b_hint, &QPushButton::clicked, this, [this] {
-        showMessage(hintText(mainCount_), this, QString::fromUtf8(kRemovalHintTitle));
-    });
+    connect(b_hint, &QPushButton::clicked, this,
+            [this] { showMessage(hintText(mainCount_), this, QString::fromUtf8(kRemovalHintTitle)); });
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {b_ok, b_cancel, b_load, b_save, b_clear, b_hint}) buttons->addWidget(b);
@@ -209,7 +215,8 @@ void Tf_zq_lczh::accept() {
 
 QString Tf_zq_lczh::hintText(int mainCount) {
     const int count = std::clamp(mainCount, 1, kMaxTicketNumbers);
-    return QStringLiteral("号码组格式如：") + QString::fromUtf8(kRemovalExamples[static_cast<std::size_t>(count)]) +
+    return QStringLiteral("号码组格式如：") +
+           QString::fromUtf8(kRemovalExamples[static_cast<std::size_t>(count)]) +
            QStringLiteral("，当输完一条组号，可按回车键换行输入下一条组号（不能留空行,号码间只能一个空格）");
 }
 
@@ -224,7 +231,7 @@ std::vector<std::string> Tf_zq_lczh::memoLines() const {
 
 void Tf_zq_lczh::loadList() {
     const QString name = platform().files->openFile(this, QString::fromUtf8(kRemovalLoadTitle),
-                                                     fileDialogFilter(kRemovalListFilter));
+                                                    fileDialogFilter(kRemovalListFilter));
     if (name.isEmpty()) return;
     const std::filesystem::path path(toUtf8(name));
     const auto bytes = readFileBytes(path);
@@ -239,7 +246,7 @@ void Tf_zq_lczh::loadList() {
 
 void Tf_zq_lczh::saveList() {
     const QString name = platform().files->saveFile(this, QString::fromUtf8(kRemovalSaveTitle),
-                                                     fileDialogFilter(kRemovalSaveFilter));
+                                                    fileDialogFilter(kRemovalSaveFilter));
     if (name.isEmpty()) return;
     const std::filesystem::path path(withExtension(toUtf8(name), ".txt"));
     const std::string error = writeFileAtomically(path, joinGbkLines(memoLines()));

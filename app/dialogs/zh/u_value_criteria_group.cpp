@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-
 #include <algorithm>
 
 #include "app/app_state.h"
@@ -19,7 +18,7 @@
 namespace qorvel {
 namespace {
 constexpr const char* kCriterionHint = "设置好条件后,请点击'按条件选择'按钮";
-constexpr int kDigitWidth = 9;     // pixels per digit of a bound field
+constexpr int kDigitWidth = 9;  // pixels per digit of a bound field
 constexpr int kFieldPadding = 12;
 constexpr int kTailFieldWidth = 80;
 
@@ -39,14 +38,17 @@ ValueCriteriaGroup::ValueCriteriaGroup(const Options& options, QWidget* parent)
     grid->setVerticalSpacing(2);
     int left = 0;
     grid->addWidget(buildChoiceRow(), left++, 0);
-    for (int k = kFirstDivisor; k <= options_.lastDivisor; ++k) grid->addWidget(buildRemainderRow(k), left++, 0);
+    for (int k = kFirstDivisor; k <= options_.lastDivisor; ++k)
+        grid->addWidget(buildRemainderRow(k), left++, 0);
     int right = 0;
-    grid->addWidget(buildBoundRow(amplitude_, "amplitude", "振幅", "<=振幅<=", options_.amplitudeDigits, false),
-                    right++, 1);
+    grid->addWidget(
+        buildBoundRow(amplitude_, "amplitude", "振幅", "<=振幅<=", options_.amplitudeDigits, false), right++,
+        1);
     grid->addWidget(buildBoundRow(range_, "range", "取值范围", "<=取值范围<=", options_.rangeDigits, false),
                     right++, 1);
-    grid->addWidget(buildBoundRow(average_, "average", "二期均值", "<=二期均期<=", options_.rangeDigits, true),
-                    right++, 1);
+    grid->addWidget(
+        buildBoundRow(average_, "average", "二期均值", "<=二期均期<=", options_.rangeDigits, true), right++,
+        1);
     chooseButton = new QPushButton(QStringLiteral(" 按条件选择  "), this);
     chooseButton->setObjectName("b_bycriteria");
     grid->addWidget(chooseButton, right++, 1, Qt::AlignLeft);
@@ -55,7 +57,9 @@ ValueCriteriaGroup::ValueCriteriaGroup(const Options& options, QWidget* parent)
     reset();
 }
 
-void ValueCriteriaGroup::hint(QWidget* w) const { w->setToolTip(QString::fromUtf8(kCriterionHint)); }
+void ValueCriteriaGroup::hint(QWidget* w) const {
+    w->setToolTip(QString::fromUtf8(kCriterionHint));
+}
 
 QWidget* ValueCriteriaGroup::buildChoiceRow() {
     auto* box = new QWidget(this);
@@ -72,8 +76,8 @@ QWidget* ValueCriteriaGroup::buildChoiceRow() {
         auto* group = new QButtonGroup(box);
         group->addButton(first);
         group->addButton(second);
-        for (QWidget* w : {static_cast<QWidget*>(check), static_cast<QWidget*>(first),
-                           static_cast<QWidget*>(second)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(check), static_cast<QWidget*>(first), static_cast<QWidget*>(second)}) {
             hint(w);
             row->addWidget(w);
         }

@@ -1,5 +1,5 @@
-// The criteria group shared by the two value pickers: 奇偶, 质合, 除k余数, optionally 尾数, 振幅, 取值范围 and
-// 二期均值 with the button " 按条件选择  ". It only edits a ValueCriteria; the picker runs the pass.
+// The criteria group shared by the two value pickers: 奇偶, 质合, 除k余数, optionally 尾数, 振幅, 取值范围
+// and 二期均值 with the button " 按条件选择  ". It only edits a ValueCriteria; the picker runs the pass.
 #pragma once
 
 #include <QGroupBox>
@@ -42,8 +42,8 @@ class ValueCriteriaGroup : public QGroupBox {
     };
     QWidget* buildChoiceRow();
     QWidget* buildRemainderRow(int k);
-    QWidget* buildBoundRow(BoundRow& row, const char* stem, const char* caption, const char* between, int digits,
-                           bool real);
+    QWidget* buildBoundRow(BoundRow& row, const char* stem, const char* caption, const char* between,
+                           int digits, bool real);
     void hint(QWidget* w) const;
 
     Options options_;

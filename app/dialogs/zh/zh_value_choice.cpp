@@ -17,8 +17,8 @@ std::optional<std::vector<int32_t>> chooseCountValues(QWidget* parent, int from,
     return tilePickerOf(*parent->window()).choose(request);
 }
 
-std::optional<std::vector<int32_t>> chooseFormulaValues(QWidget* parent, const std::string& formula, int from, int to,
-                                                        const std::vector<int32_t>& preset,
+std::optional<std::vector<int32_t>> chooseFormulaValues(QWidget* parent, const std::string& formula, int from,
+                                                        int to, const std::vector<int32_t>& preset,
                                                         std::optional<int> currentValue) {
     ValuePickerRequest request;
     request.from = from;
@@ -27,8 +27,10 @@ std::optional<std::vector<int32_t>> chooseFormulaValues(QWidget* parent, const s
     request.criteria = true;
     request.checkList = true;
     request.assistantSource = formula;
-    if (currentValue) request.currentValue = *currentValue;
-    else if (!formula.empty()) request.currentValue = currentConditionValue(workspace(), formula);
+    if (currentValue)
+        request.currentValue = *currentValue;
+    else if (!formula.empty())
+        request.currentValue = currentConditionValue(workspace(), formula);
     return listPickerOf(*parent->window()).choose(request);
 }
 

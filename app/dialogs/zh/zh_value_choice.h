@@ -16,8 +16,8 @@ std::optional<std::vector<int32_t>> chooseCountValues(QWidget* parent, int from,
 
 // The check-list picker over from..to with `preset` ticked and the formula's current value for the
 // criteria; `formula` is what its "过滤助手" dissects.
-std::optional<std::vector<int32_t>> chooseFormulaValues(QWidget* parent, const std::string& formula, int from, int to,
-                                                        const std::vector<int32_t>& preset,
+std::optional<std::vector<int32_t>> chooseFormulaValues(QWidget* parent, const std::string& formula, int from,
+                                                        int to, const std::vector<int32_t>& preset,
                                                         std::optional<int> currentValue);
 
 }  // namespace qorvel

@@ -16,7 +16,8 @@ constexpr int kRowHeight = 20;
 class CellDelegate : public QStyledItemDelegate {
   public:
     explicit CellDelegate(FxdCellGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         grid_->paintCell(painter, option.rect, index.row(), index.column());
     }
 
@@ -51,7 +52,8 @@ void FxdCellGrid::paintCell(QPainter* painter, const QRect& rect, int row, int c
     PainterSurface* surface = nullptr;
     if (painting_) {
         if (!cellSurface_ || cellSurfacePainter_ != painter) {
-            cellSurface_ = std::make_unique<PainterSurface>(*painter, viewport()->width(), viewport()->height());
+            cellSurface_ =
+                std::make_unique<PainterSurface>(*painter, viewport()->width(), viewport()->height());
             cellSurfacePainter_ = painter;
         }
         surface = cellSurface_.get();
@@ -69,7 +71,8 @@ void FxdCellGrid::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const QModelIndex index = indexAt(pos);
     QTableWidget::mousePressEvent(event);
-    if (press_ && index.isValid()) press_(index.row(), index.column(), event->button(), viewport()->mapToGlobal(pos));
+    if (press_ && index.isValid())
+        press_(index.row(), index.column(), event->button(), viewport()->mapToGlobal(pos));
 }
 
 }  // namespace qorvel
@@ -80,11 +83,12 @@ void FxdCellGrid::showHeaderRow(RgbColour background) {
     horizontalHeader()->show();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: rgb(%1,%2,%3); color: black;"
-                                                     " border: 0px; border-right: 1px solid #d0d0d0; padding: 0px; }")
-                                          .arg(background.r)
-                                          .arg(background.g)
-                                          .arg(background.b));
+    horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: rgb(%1,%2,%3); color: black;"
+                       " border: 0px; border-right: 1px solid #d0d0d0; padding: 0px; }")
+            .arg(background.r)
+            .arg(background.g)
+            .arg(background.b));
 }
 
 void FxdCellGrid::paintEvent(QPaintEvent* event) {

@@ -26,7 +26,9 @@ class FxdCellGrid : public QTableWidget {
     void setCellPainter(CellPainter painter) { painter_ = std::move(painter); }
     void setPressHandler(PressHandler handler) { press_ = std::move(handler); }
     // Paints over the cells after they are painted (surface = the viewport), e.g. a line across rows.
-    void setOverlayPainter(std::function<void(DrawSurface& surface)> painter) { overlay_ = std::move(painter); }
+    void setOverlayPainter(std::function<void(DrawSurface& surface)> painter) {
+        overlay_ = std::move(painter);
+    }
     // Called after every resize, so the owner can share the width among its columns again.
     void setResizeHandler(std::function<void()> handler) { resized_ = std::move(handler); }
     // The grid's contents changed: every visible cell is painted again.
@@ -54,6 +56,8 @@ class FxdCellGrid : public QTableWidget {
 };
 
 // The rectangle of `r` as the surface takes it.
-inline Rect toRect(const QRect& r) { return Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+inline Rect toRect(const QRect& r) {
+    return Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
 
 }  // namespace qorvel

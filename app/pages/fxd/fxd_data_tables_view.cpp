@@ -32,7 +32,9 @@ FxdDataTablesView::FxdDataTablesView(Tf_fxd* page, QWidget* parent) : FxdView(pa
         auto* grid = new FxdCellGrid(pc_sjb);
         grid->setObjectName(QStringLiteral("sg_sjb%1").arg(k + 1));
         grid->showHeaderRow(kHeaderColour);
-        grid->setCellPainter([this, k](DrawSurface& s, const Rect& cell, int row, int col) { paintCell(k, s, cell, row, col); });
+        grid->setCellPainter([this, k](DrawSurface& s, const Rect& cell, int row, int col) {
+            paintCell(k, s, cell, row, col);
+        });
         // A grid laid out while its tab was hidden keeps the newest draws in view once it gets its size.
         grid->setResizeHandler([grid] {
             if (grid->rowCount() > 0 && grid->currentRow() == grid->rowCount() - 1) grid->scrollToBottom();
@@ -78,7 +80,8 @@ void FxdDataTablesView::fillGrid(int k) {
     for (int c = 0; c < cols; ++c) {
         int width = probe.measureText(t.header[c], font).width;
         for (int r = std::max(0, rows - kMeasuredRows); r < rows; ++r)
-            if (c < static_cast<int>(t.rows[r].size())) width = std::max(width, probe.measureText(t.rows[r][c], font).width);
+            if (c < static_cast<int>(t.rows[r].size()))
+                width = std::max(width, probe.measureText(t.rows[r][c], font).width);
         grid->setColumnWidth(c, width + kCellPadding);
     }
     if (rows > 0) {
@@ -93,10 +96,14 @@ void FxdDataTablesView::paintCell(int k, DrawSurface& s, const Rect& cell, int r
     if (row >= static_cast<int>(t.rows.size()) || col >= static_cast<int>(t.rows[row].size())) return;
     if (row % 2 == 1) s.fill(cell, kStripe);
     Font font;
-    font.colour = col == 0 ? kBlue : col <= mainColumns_ ? kMainNumberText : col <= numberColumns_ ? kSpecialNumberText : kBlack;
+    font.colour = col == 0                ? kBlue
+                  : col <= mainColumns_   ? kMainNumberText
+                  : col <= numberColumns_ ? kSpecialNumberText
+                                          : kBlack;
     const std::string& text = t.rows[row][col];
     const TextSize size = s.measureText(text, font);
-    s.text({cell.left + (cell.width() - size.width) / 2, cell.top + (cell.height() - size.height) / 2}, text, font);
+    s.text({cell.left + (cell.width() - size.width) / 2, cell.top + (cell.height() - size.height) / 2}, text,
+           font);
 }
 
 bool FxdDataTablesView::scrollStep(int direction) {

@@ -37,9 +37,12 @@ constexpr Colour kTemperatureDrawText = rgbColour(65, 65, 65);
 
 Colour temperatureColour(Temperature t) {
     switch (t) {
-        case Temperature::Hot: return kRed;
-        case Temperature::Warm: return kBlue;
-        case Temperature::Cold: break;
+        case Temperature::Hot:
+            return kRed;
+        case Temperature::Warm:
+            return kBlue;
+        case Temperature::Cold:
+            break;
     }
     return kGreen;
 }
@@ -113,14 +116,18 @@ FxdDistributionView::FxdDistributionView(Tf_fxd* page, QWidget* parent) : FxdVie
     layout->addLayout(chart, 1);
 }
 
-bool FxdDistributionView::temperatureMode() const { return rb_fbd_lrh->isChecked(); }
+bool FxdDistributionView::temperatureMode() const {
+    return rb_fbd_lrh->isChecked();
+}
 
 void FxdDistributionView::refresh() {
     syncScrollBars();
     i_fbd->redraw();
 }
 
-void FxdDistributionView::displayModeChanged() { i_fbd->redraw(); }
+void FxdDistributionView::displayModeChanged() {
+    i_fbd->redraw();
+}
 
 void FxdDistributionView::setUpGrid(DrawSurface& surface, int width, int height) {
     const TypeParams& p = workspace().params;
@@ -170,9 +177,10 @@ void FxdDistributionView::render(DrawSurface& surface, int width, int height) {
     if (count > 0) {
         const bool temperature = temperatureMode();
         const std::vector<DistributionRow> rows =
-            temperature ? temperatureRows(ws.MainStore, ws.params, ws.coldHot, topRow_, grid_.visibleRows, selection_)
-                        : associationRows(ws.MainStore, ws.params, topRow_, grid_.visibleRows, cb_fbd->currentIndex(),
-                                          selection_);
+            temperature
+                ? temperatureRows(ws.MainStore, ws.params, ws.coldHot, topRow_, grid_.visibleRows, selection_)
+                : associationRows(ws.MainStore, ws.params, topRow_, grid_.visibleRows, cb_fbd->currentIndex(),
+                                  selection_);
         for (std::size_t k = 0; k < rows.size(); ++k)
             fillRow(grid_.fixedRows + static_cast<int>(k), rows[k], temperature);
     }
@@ -259,7 +267,9 @@ void FxdDistributionView::clearSelection() {
     i_fbd->redraw();
 }
 
-std::vector<int> FxdDistributionView::selectedMainNumbers() const { return selectedNumbers(selection_); }
+std::vector<int> FxdDistributionView::selectedMainNumbers() const {
+    return selectedNumbers(selection_);
+}
 
 void FxdDistributionView::importSelection() {
     Workspace& ws = workspace();

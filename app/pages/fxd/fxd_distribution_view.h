@@ -59,9 +59,9 @@ class FxdDistributionView : public FxdView {
 
     t_s_grid grid_;
     SelectionFlags selection_{};
-    int topRow_ = 0;       // history index of the first data row; 0 = not placed yet
+    int topRow_ = 0;             // history index of the first data row; 0 = not placed yet
     bool userScrolled_ = false;  // until the user scrolls, the newest draws stay in view at any size
-    int selectedRow_ = 0;  // history index of the highlighted row
+    int selectedRow_ = 0;        // history index of the highlighted row
     bool syncing_ = false;
 };
 

@@ -38,7 +38,8 @@ QComboBox* combo(const QString& name, QWidget* parent) {
 
 }  // namespace
 
-FxdOmissionView::FxdOmissionView(Tf_fxd* page, QWidget* parent, bool tails) : FxdView(page, parent), tails_(tails) {
+FxdOmissionView::FxdOmissionView(Tf_fxd* page, QWidget* parent, bool tails)
+    : FxdView(page, parent), tails_(tails) {
     const QString range = tails ? "wsyltb" : "zhyltb";
     const QString prefix = tails ? "cb_ws_" : "cb_";
     cb_startfrom = combo("cb_" + range + "_startfrom", this);
@@ -56,13 +57,15 @@ FxdOmissionView::FxdOmissionView(Tf_fxd* page, QWidget* parent, bool tails) : Fx
     sg_table = new FxdCellGrid(this);
     sg_table->setObjectName(tails ? "sg_wsyltb" : "sg_zhyltb");
     sg_table->showHeaderRow(omission_colours::kHeader);
-    sg_table->setCellPainter([this](DrawSurface& s, const Rect& cell, int row, int col) { paintCell(s, cell, row, col); });
+    sg_table->setCellPainter(
+        [this](DrawSurface& s, const Rect& cell, int row, int col) { paintCell(s, cell, row, col); });
     sg_table->setResizeHandler([this] {
         layOutColumns();
         if (!table_.rows.empty() && sg_table->currentRow() == static_cast<int>(table_.rows.size()) - 1)
             sg_table->scrollToBottom();
     });
-    sg_table->setPressHandler([this](int row, int col, Qt::MouseButton b, QPoint global) { cellPressed(row, col, b, global); });
+    sg_table->setPressHandler(
+        [this](int row, int col, Qt::MouseButton b, QPoint global) { cellPressed(row, col, b, global); });
 
     connect(b_refresh, &QPushButton::clicked, this, [this] { rebuild(); });
     for (QComboBox* c : {cb_startfrom, cb_to, cb_sortaccofq})
@@ -72,7 +75,8 @@ FxdOmissionView::FxdOmissionView(Tf_fxd* page, QWidget* parent, bool tails) : Fx
     for (QComboBox* c : {cb_fq, cb_specshow})
         connect(c, &QComboBox::currentIndexChanged, this, [this] {
             if (filling_) return;
-            zones_ = columnZones(table_.ordering, cb_sortaccofq->currentIndex(), cb_fq->currentIndex() + kMinZoneParts);
+            zones_ = columnZones(table_.ordering, cb_sortaccofq->currentIndex(),
+                                 cb_fq->currentIndex() + kMinZoneParts);
             sg_table->repaintCells();
         });
 
@@ -150,10 +154,12 @@ void FxdOmissionView::layOutColumns() {
     const int slots = static_cast<int>(table_.ordering.numbers.size());
     // Measured in the font the cells are painted with.
     ImageSurface probe(1, 1);
-    const int last = probe.measureText(tails_ ? kTailsSample : kMainNumbersSample, Font{}).width + kLastColumnPadding;
+    const int last =
+        probe.measureText(tails_ ? kTailsSample : kMainNumbersSample, Font{}).width + kLastColumnPadding;
     sg_table->setColumnWidth(0, kIssueColumnWidth);
     sg_table->setColumnWidth(slots + 1, last);
-    const int client = sg_table->width() - 2 * sg_table->frameWidth() - sg_table->verticalScrollBar()->sizeHint().width();
+    const int client =
+        sg_table->width() - 2 * sg_table->frameWidth() - sg_table->verticalScrollBar()->sizeHint().width();
     const int shared = slots > 0 ? std::max(16, (client - kIssueColumnWidth - last) / slots - 1) : 0;
     for (int s = 1; s <= slots; ++s) sg_table->setColumnWidth(s, tails_ ? kTailColumnWidth : shared);
 }
@@ -168,7 +174,8 @@ void FxdOmissionView::paintCell(DrawSurface& s, const Rect& cell, int row, int c
     view.numberOnMark = page()->numberOnMark();
     // A selected main number is a ball of tile 0; a tail's state s > 0 is a ball of tile s − 1.
     view.selectedTile = [this](int n) {
-        const int state = tails_ ? tailStates_[static_cast<std::size_t>(n)] : (selection_[static_cast<std::size_t>(n)] ? 1 : 0);
+        const int state = tails_ ? tailStates_[static_cast<std::size_t>(n)]
+                                 : (selection_[static_cast<std::size_t>(n)] ? 1 : 0);
         return state - 1;
     };
     paintOmissionCell(s, cell, view, row, col);
@@ -205,7 +212,9 @@ bool FxdOmissionView::scrollStep(int direction) {
     return bar->value() != before;
 }
 
-void FxdOmissionView::displayModeChanged() { sg_table->repaintCells(); }
+void FxdOmissionView::displayModeChanged() {
+    sg_table->repaintCells();
+}
 
 void FxdOmissionView::clearSelection() {
     selection_ = {};

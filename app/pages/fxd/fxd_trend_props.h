@@ -15,9 +15,9 @@ namespace qorvel {
 struct TrendChartSettings {
     bool showGrid = true;
     bool showValues = true;
-    int statMode = 0;          // 0 全部记录, 1 当前显示的记录, 2 设定范围
+    int statMode = 0;              // 0 全部记录, 1 当前显示的记录, 2 设定范围
     int statFrom = 0, statTo = 0;  // series indices for statMode 2
-    int displayMode = 0;       // 0 常规显示, 1 紧凑显示, 2 限制y轴最大值
+    int displayMode = 0;           // 0 常规显示, 1 紧凑显示, 2 限制y轴最大值
     int32_t yMaxLimit = 100;
 };
 

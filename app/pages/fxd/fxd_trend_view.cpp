@@ -43,7 +43,9 @@ QPushButton* button(const char* name, const char* caption, QWidget* parent) {
     return b;
 }
 
-RunLengths runLengths(const RunStats& s) { return RunLengths{s.current, s.max, s.min}; }
+RunLengths runLengths(const RunStats& s) {
+    return RunLengths{s.current, s.max, s.min};
+}
 
 }  // namespace
 
@@ -57,7 +59,8 @@ FxdTrendView::FxdTrendView(Tf_fxd* page, QWidget* parent) : FxdView(page, parent
     connect(i_zbzs, &DrawingHost::clicked, this, [this](int, int, QPoint pos, Qt::MouseButton b) {
         if (b == Qt::RightButton) this->page()->popupViewMenu(this, i_zbzs, i_zbzs->mapToGlobal(pos));
     });
-    connect(i_zbzs, &DrawingHost::wheelStepped, this, [this](int steps) { scrollTo(value_.startIndex + steps); });
+    connect(i_zbzs, &DrawingHost::wheelStepped, this,
+            [this](int steps) { scrollTo(value_.startIndex + steps); });
     sb_zbzs_h = new QScrollBar(Qt::Horizontal, this);
     sb_zbzs_h->setObjectName("sb_zbzs_h");
     sb_zbzs_h->setPageStep(kScrollPageStep);
@@ -195,7 +198,8 @@ void FxdTrendView::rebuildTree() {
     const QSignalBlocker block(tv_zbzs);
     tv_zbzs->clear();
     QTreeWidgetItem* again = nullptr;
-    for (const TrendTreeCategory& category : trendTree(ws.SpecialLabel(), loadIndicatorLines(ws.ProgramFolder))) {
+    for (const TrendTreeCategory& category :
+         trendTree(ws.SpecialLabel(), loadIndicatorLines(ws.ProgramFolder))) {
         auto* node = new QTreeWidgetItem(tv_zbzs, {fromUtf8(category.title)});
         for (const TrendTreeItem& item : category.items) {
             auto* child = new QTreeWidgetItem(node, {fromUtf8(item.name)});
@@ -260,7 +264,7 @@ bool FxdTrendView::computeAndDraw() {
     fillCharts();
     drawn_ = true;
     if (std::all_of(series_.values.begin(), series_.values.end(),
-                                        [](int32_t v) { return v == kInaccessibleValue; }))
+                    [](int32_t v) { return v == kInaccessibleValue; }))
         showMessage(QString::fromUtf8(kTrendInaccessible), this);
     syncScrollBar();
     i_zbzs->redraw();
@@ -281,7 +285,8 @@ void FxdTrendView::fillCharts() {
     feature_.labelMode = 0;
     feature_.categoryCount = 0;
     if (series_.categoryCount > 0)
-        feature_.SetCategoryLabels(std::vector<std::string>(series_.labels.begin() + 1, series_.labels.end()));
+        feature_.SetCategoryLabels(
+            std::vector<std::string>(series_.labels.begin() + 1, series_.labels.end()));
     value_.PositionNewest();
     if (value_.startIndex > count) value_.startIndex = std::max(1, count - value_.pointCount + 1);
     feature_.startIndex = value_.startIndex;
@@ -294,7 +299,8 @@ void FxdTrendView::layOutCharts(int width, int height, int textHeight) {
     feature_.enabled = show != 1;
     const Rect whole{kChartMargin, kChartMargin, width - 2 * kChartMargin, height - 2 * kChartMargin};
     if (value_.enabled && feature_.enabled) {
-        value_.outerRect = {kChartMargin, kChartMargin, width - 2 * kChartMargin, height / 2 - 2 * kChartMargin};
+        value_.outerRect = {kChartMargin, kChartMargin, width - 2 * kChartMargin,
+                            height / 2 - 2 * kChartMargin};
         feature_.outerRect = {kChartMargin, height / 2 + kChartMargin, width - 2 * kChartMargin,
                               height - 2 * kChartMargin};
     } else {
@@ -302,7 +308,8 @@ void FxdTrendView::layOutCharts(int width, int height, int textHeight) {
     }
     for (t_s_zsd* chart : {&value_, &feature_}) {
         const int top = chart->xLabelPos == 1 ? textHeight + 10 : 2 * textHeight + 15;
-        chart->plotRect = {kPlotLeft, top, chart->outerRect.width() - 10, chart->outerRect.height() - textHeight - 10};
+        chart->plotRect = {kPlotLeft, top, chart->outerRect.width() - 10,
+                           chart->outerRect.height() - textHeight - 10};
     }
 }
 
@@ -319,8 +326,8 @@ void FxdTrendView::render(DrawSurface& surface, int width, int height) {
         feature_.yMin = 0;
         feature_.yMax = feature_.categoryCount + 1;
     } else {
-        const TrendYRange f = trendYRange(series_.features, settings_.displayMode, window, mainCount,
-                                          settings_.yMaxLimit);
+        const TrendYRange f =
+            trendYRange(series_.features, settings_.displayMode, window, mainCount, settings_.yMaxLimit);
         feature_.yMin = f.yMin;
         feature_.yMax = f.yMax;
     }
@@ -334,12 +341,14 @@ void FxdTrendView::render(DrawSurface& surface, int width, int height) {
 
 void FxdTrendView::updateStatistics() {
     if (!drawn_) return;
-    const IndexRange range = trendStatisticsRange(settings_.statMode, TrendWindow{value_.startIndex, value_.pointCount},
-                                                  value_.lastIndex, settings_.statFrom, settings_.statTo);
+    const IndexRange range =
+        trendStatisticsRange(settings_.statMode, TrendWindow{value_.startIndex, value_.pointCount},
+                             value_.lastIndex, settings_.statFrom, settings_.statTo);
     QStringList lines;
     for (const t_s_zsd* chart : {&value_, &feature_}) {
         const ValueRange mm = chart->RangeMinMax(range.from, range.to);
-        lines << fromUtf8(trendMemoLine(chart->title, mm.min, mm.max, runLengths(chart->RepeatRuns(range.from, range.to)),
+        lines << fromUtf8(trendMemoLine(chart->title, mm.min, mm.max,
+                                        runLengths(chart->RepeatRuns(range.from, range.to)),
                                         runLengths(chart->RiseRuns(range.from, range.to)),
                                         runLengths(chart->FallRuns(range.from, range.to))));
     }

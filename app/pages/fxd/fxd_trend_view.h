@@ -85,8 +85,8 @@ class FxdTrendView : public FxdView {
     t_s_zsd value_, feature_;
     TrendSeries series_;
     TrendChartSettings settings_;
-    bool drawn_ = false;     // a series is on show
-    bool syncing_ = false;   // the scroll bar is being set from the window
+    bool drawn_ = false;    // a series is on show
+    bool syncing_ = false;  // the scroll bar is being set from the window
 };
 
 }  // namespace qorvel

@@ -74,13 +74,17 @@ class AssociationModel : public QAbstractTableModel {
         const int c = index.column();
         const bool issueColumn = c == 0 || c == h;
         switch (role) {
-            case Qt::DisplayRole: return fromUtf8(table_->cell(index.row(), c));
-            case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+            case Qt::DisplayRole:
+                return fromUtf8(table_->cell(index.row(), c));
+            case Qt::TextAlignmentRole:
+                return int(Qt::AlignCenter);
             case Qt::BackgroundRole:
                 if (issueColumn) return kIssueBackground;
                 return ((c < h ? c : c - h) % 2 == 1) ? kOddBackground : kEvenBackground;
-            case Qt::ForegroundRole: return issueColumn ? QColor(Qt::red) : QColor(Qt::black);
-            default: return {};
+            case Qt::ForegroundRole:
+                return issueColumn ? QColor(Qt::red) : QColor(Qt::black);
+            default:
+                return {};
         }
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -179,7 +183,8 @@ MoredbAssociationPage::MoredbAssociationPage(QWidget* parent) : QWidget(parent) 
             .arg(kHeaderBackground.green())
             .arg(kHeaderBackground.blue()));
     sg_glfx->horizontalHeader()->setHighlightSections(false);
-    connect(sg_glfx, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { dissectColumn(index.column()); });
+    connect(sg_glfx, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { dissectColumn(index.column()); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
@@ -195,7 +200,8 @@ MoredbAssociationPage::MoredbAssociationPage(QWidget* parent) : QWidget(parent) 
 void MoredbAssociationPage::typeChanged() {
     const std::vector<std::string> captions = numberCaptions(workspace());
     for (int k = 0; k < kAssociationPositions; ++k)
-        l_glfx_pos[k]->setText(k < static_cast<int>(captions.size()) ? fromUtf8(captions[k]) : QString::number(k + 1));
+        l_glfx_pos[k]->setText(k < static_cast<int>(captions.size()) ? fromUtf8(captions[k])
+                                                                     : QString::number(k + 1));
 }
 
 // Ticking a row opens its controls and the next row's check box; unticking closes them and unticks the
@@ -214,7 +220,8 @@ void MoredbAssociationPage::indicatorToggled(int k) {
 void MoredbAssociationPage::chooseIndicator(int k) {
     Tf_selfsh_set dialog(this);
     dialog.setWindowTitle(QStringLiteral("选择指标"));
-    if (const std::optional<CustomKillChoice> choice = dialog.choose()) rows[k].formula->setText(fromUtf8(choice->target));
+    if (const std::optional<CustomKillChoice> choice = dialog.choose())
+        rows[k].formula->setText(fromUtf8(choice->target));
 }
 
 void MoredbAssociationPage::chooseValues(int k) {
@@ -268,14 +275,15 @@ void MoredbAssociationPage::dissectColumn(int column) {
 }
 
 void MoredbAssociationPage::exportNextDraws() {
-    const QString chosen = platform().files->saveFile(this, QString::fromUtf8(kExportTitle), fileDialogFilter(kExportFilter));
+    const QString chosen =
+        platform().files->saveFile(this, QString::fromUtf8(kExportTitle), fileDialogFilter(kExportFilter));
     if (chosen.isEmpty()) return;
     const QString name = fromUtf8(withTextExtension(toUtf8(chosen)));
     const Workspace& ws = workspace();
     const bool withSpecial = askYesNo(QString::fromUtf8(kExportSpecialQuestion), QString(), this);
     const std::vector<std::string> lines = associationExportLines(table_, ws.params.MainCount, withSpecial);
-    const std::string error =
-        writeFileAtomically(std::filesystem::path(QFile::encodeName(name).toStdString()), joinGbkLines(lines));
+    const std::string error = writeFileAtomically(
+        std::filesystem::path(QFile::encodeName(name).toStdString()), joinGbkLines(lines));
     if (!error.empty()) showMessage(fromUtf8(error), this);
 }
 

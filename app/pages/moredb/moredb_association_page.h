@@ -40,10 +40,10 @@ class MoredbAssociationPage : public QWidget {
     QCheckBox* cb_glfx_bdw = nullptr;                         // 主号不对位
     QComboBox* cb_glfx_qhw = nullptr;                         // 期号尾
     struct IndicatorRow {
-        QCheckBox* use = nullptr;         // cb_glfx_zbK: 指标一 …
-        QLineEdit* formula = nullptr;     // e_glfx_zbK_choice
-        QPushButton* choose = nullptr;    // b_glfx_zbK_choice: 选择
-        QLineEdit* values = nullptr;      // e_glfx_zbK_qz
+        QCheckBox* use = nullptr;           // cb_glfx_zbK: 指标一 …
+        QLineEdit* formula = nullptr;       // e_glfx_zbK_choice
+        QPushButton* choose = nullptr;      // b_glfx_zbK_choice: 选择
+        QLineEdit* values = nullptr;        // e_glfx_zbK_qz
         QPushButton* pickValues = nullptr;  // b_glfx_zbK_qz: 取值
     };
     std::array<IndicatorRow, kAssociationIndicators> rows{};
@@ -61,7 +61,8 @@ class MoredbAssociationPage : public QWidget {
 
     AssociationTable table_;
     AssociationModel* model_ = nullptr;
-    // The in-use flags and allowed values of the indicator rows; "确定" copies the check boxes into the flags.
+    // The in-use flags and allowed values of the indicator rows; "确定" copies the check boxes into the
+    // flags.
     std::array<bool, kAssociationIndicators> inUse_{};
     std::array<std::vector<int32_t>, kAssociationIndicators> allowed_{};
 };

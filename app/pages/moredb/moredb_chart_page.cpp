@@ -33,9 +33,12 @@ constexpr std::array<int, kScrollSpeeds> kSpeedIntervals = {1000, 800, 500, 300}
 
 const char* prefixOf(MoredbChartPage::Kind kind) {
     switch (kind) {
-        case MoredbChartPage::Kind::Feature: return "whfb";
-        case MoredbChartPage::Kind::Extended: return "extend";
-        case MoredbChartPage::Kind::Field: break;
+        case MoredbChartPage::Kind::Feature:
+            return "whfb";
+        case MoredbChartPage::Kind::Extended:
+            return "extend";
+        case MoredbChartPage::Kind::Field:
+            break;
     }
     return "tyzsd";
 }
@@ -54,7 +57,9 @@ QAction* addChoice(QMenu* menu, QActionGroup* group, const char* objectName, con
 MoredbChartPage::MoredbChartPage(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     setObjectName(QStringLiteral("ts_%1").arg(prefixOf(kind)));
     grid_.Create(kChartColumns, kChartRows);
-    settings_.view = kind == Kind::Feature ? ChartView::Tail : kind == Kind::Extended ? ChartView::Counts : ChartView::Field;
+    settings_.view = kind == Kind::Feature    ? ChartView::Tail
+                     : kind == Kind::Extended ? ChartView::Counts
+                                              : ChartView::Field;
     grid_.scrollX = 1;
 
     image = new DrawingHost(this);
@@ -64,7 +69,8 @@ MoredbChartPage::MoredbChartPage(Kind kind, QWidget* parent) : QWidget(parent), 
     image->setHitTest([this](Point p) { return grid_.HitTest(p); });
     connect(image, &DrawingHost::clicked, this,
             [this](int col, int row, QPoint, Qt::MouseButton button) { cellClicked(col, row, button); });
-    connect(image, &DrawingHost::wheelStepped, this, [this](int steps) { sb_v->setValue(sb_v->value() + steps); });
+    connect(image, &DrawingHost::wheelStepped, this,
+            [this](int steps) { sb_v->setValue(sb_v->value() + steps); });
     sb_v = new QScrollBar(Qt::Vertical, this);
     sb_v->setObjectName(QStringLiteral("sb_%1_v").arg(prefixOf(kind)));
     sb_v->setPageStep(kVerticalPageStep);
@@ -125,7 +131,8 @@ QWidget* MoredbChartPage::buildFeatureControls() {
     rb_whfb_wh = addViewRadio(box, "rb_whfb_wh", "尾号", ChartView::Tail);
     rb_whfb_jo = addViewRadio(box, "rb_whfb_jo", "奇偶", ChartView::OddEven);
     rb_whfb_zh = addViewRadio(box, "rb_whfb_zh", "质合", ChartView::PrimeComposite);
-    for (QWidget* w : std::initializer_list<QWidget*>{rb_whfb_wh, rb_whfb_jo, rb_whfb_zh, b_refresh}) row->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{rb_whfb_wh, rb_whfb_jo, rb_whfb_zh, b_refresh})
+        row->addWidget(w);
     row->addStretch();
     return box;
 }
@@ -238,7 +245,8 @@ void MoredbChartPage::loadStyle() {
 void MoredbChartPage::sheetShown() {
     if (kind_ == Kind::Field) {
         if (cb_tyzsd_style->count() == 0)
-            for (const std::string& style : loadFieldStyles(workspace())) cb_tyzsd_style->addItem(fromUtf8(style));
+            for (const std::string& style : loadFieldStyles(workspace()))
+                cb_tyzsd_style->addItem(fromUtf8(style));
         loadStyle();
         return;
     }

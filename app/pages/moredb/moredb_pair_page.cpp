@@ -35,9 +35,12 @@ const QColor kNeutralBackground(209, 254, 254);
 
 QColor backgroundOf(PairKind kind) {
     switch (kind) {
-        case PairKind::Affine: return kAffineBackground;
-        case PairKind::Hostile: return kHostileBackground;
-        case PairKind::Neutral: break;
+        case PairKind::Affine:
+            return kAffineBackground;
+        case PairKind::Hostile:
+            return kHostileBackground;
+        case PairKind::Neutral:
+            break;
     }
     return kNeutralBackground;
 }
@@ -75,20 +78,29 @@ class PairAffinityModel : public QAbstractTableModel {
         const int a = index.row() + 1;
         const int b = index.column() + 1;
         switch (role) {
-            case Qt::DisplayRole: return fromUtf8(affinity_->cellText(a, b));
-            case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
-            case Qt::BackgroundRole: return backgroundOf(affinity_->kindOf(a, b));
-            case Qt::ForegroundRole: return QColor(Qt::black);
-            default: return {};
+            case Qt::DisplayRole:
+                return fromUtf8(affinity_->cellText(a, b));
+            case Qt::TextAlignmentRole:
+                return int(Qt::AlignCenter);
+            case Qt::BackgroundRole:
+                return backgroundOf(affinity_->kindOf(a, b));
+            case Qt::ForegroundRole:
+                return QColor(Qt::black);
+            default:
+                return {};
         }
     }
     QVariant headerData(int section, Qt::Orientation, int role) const override {
         if (!affinity_ || section < 0 || section >= affinity_->highest) return {};
         switch (role) {
-            case Qt::DisplayRole: return QString::number(section + 1);
-            case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
-            case Qt::BackgroundRole: return kHeaderBackground;
-            default: return {};
+            case Qt::DisplayRole:
+                return QString::number(section + 1);
+            case Qt::TextAlignmentRole:
+                return int(Qt::AlignCenter);
+            case Qt::BackgroundRole:
+                return kHeaderBackground;
+            default:
+                return {};
         }
     }
 
@@ -175,8 +187,9 @@ MoredbPairPage::MoredbPairPage(QWidget* parent) : QWidget(parent) {
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setHighlightSections(false);
         header->setStyleSheet(
-            QStringLiteral("QHeaderView::section { background-color: rgb(%1,%2,%3); color: black; padding: 0px;"
-                           " border: 1px solid rgb(192,192,192); }")
+            QStringLiteral(
+                "QHeaderView::section { background-color: rgb(%1,%2,%3); color: black; padding: 0px;"
+                " border: 1px solid rgb(192,192,192); }")
                 .arg(kHeaderBackground.red())
                 .arg(kHeaderBackground.green())
                 .arg(kHeaderBackground.blue()));

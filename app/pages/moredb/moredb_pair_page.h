@@ -40,9 +40,9 @@ class MoredbPairPage : public QWidget {
     QComboBox* cb_xsxk_from = nullptr;
     QComboBox* cb_xsxk_to = nullptr;
     QLabel* l_xsxk = nullptr;
-    QComboBox* cb_xsxk_xs = nullptr;  // 相生：次数大于
-    QComboBox* cb_xsxk_xk = nullptr;  // 相克：次数小于
-    QLabel* affineCountLabel = nullptr;   // 相生[n]
+    QComboBox* cb_xsxk_xs = nullptr;     // 相生：次数大于
+    QComboBox* cb_xsxk_xk = nullptr;     // 相克：次数小于
+    QLabel* affineCountLabel = nullptr;  // 相生[n]
     QListWidget* lb_xsxk_xs = nullptr;
     QLabel* hostileCountLabel = nullptr;  // 相克[n]
     QListWidget* lb_xsxk_xk = nullptr;

@@ -26,9 +26,9 @@ struct KindRadio {
 
 // In the order of PatternClassKind.
 constexpr KindRadio kKindRadios[kPatternClassKinds] = {
-    {"rb_zhxt_dx", "大小"},         {"rb_zhxt_dzx", "大中小"},       {"rb_zhxt_jo", "奇偶"},
-    {"rb_zhxt_zh", "质合"},         {"rb_zhxt_c3", "除三余数"},      {"rb_zhxt_c4", "除四余数"},
-    {"rb_zhxt_c5", "除五余数"},     {"rb_zhxt_cs", "除"},
+    {"rb_zhxt_dx", "大小"},     {"rb_zhxt_dzx", "大中小"},  {"rb_zhxt_jo", "奇偶"},
+    {"rb_zhxt_zh", "质合"},     {"rb_zhxt_c3", "除三余数"}, {"rb_zhxt_c4", "除四余数"},
+    {"rb_zhxt_c5", "除五余数"}, {"rb_zhxt_cs", "除"},
 };
 constexpr int kRemainderByRadio = static_cast<int>(PatternClassKind::RemainderBy);
 constexpr int kRowHeight = 20;
@@ -68,16 +68,20 @@ class PatternModel : public QAbstractTableModel {
         if (!table_ || !index.isValid()) return {};
         const int c = index.column();
         switch (role) {
-            case Qt::DisplayRole: return fromUtf8(table_->cell(index.row(), c));
-            case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+            case Qt::DisplayRole:
+                return fromUtf8(table_->cell(index.row(), c));
+            case Qt::TextAlignmentRole:
+                return int(Qt::AlignCenter);
             case Qt::BackgroundRole: {
                 const std::string text = table_->cell(index.row(), c);
                 if (table_->isClassColumn(c) && text.size() == 1 && text[0] >= '0' && text[0] <= '9')
                     return classColour(text[0] - '0');
                 return QColor(Qt::white);
             }
-            case Qt::ForegroundRole: return c == 0 ? QColor(Qt::blue) : QColor(Qt::black);
-            default: return {};
+            case Qt::ForegroundRole:
+                return c == 0 ? QColor(Qt::blue) : QColor(Qt::black);
+            default:
+                return {};
         }
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {

@@ -6,7 +6,9 @@
 namespace qorvel {
 namespace {
 
-QColor qcolor(const KillRgb& c) { return QColor(c.r, c.g, c.b); }
+QColor qcolor(const KillRgb& c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 }  // namespace
 
@@ -25,9 +27,13 @@ void KillGridModel::setSelectedRow(int row) {
         if (r >= 0 && r < grid_.rows) Q_EMIT dataChanged(index(r, 0), index(r, grid_.columns - 1));
 }
 
-int KillGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.rows; }
+int KillGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : grid_.rows;
+}
 
-int KillGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.columns; }
+int KillGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : grid_.columns;
+}
 
 QVariant KillGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= grid_.rows || index.column() >= grid_.columns) return {};
@@ -45,7 +51,8 @@ QVariant KillGridModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-void KillListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void KillListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
     const KillGrid& grid = model_.grid();
     const int r = index.row();
     const bool listCell = index.column() == grid.listColumn && r < grid.rows &&

@@ -31,8 +31,10 @@ class KillGridModel : public QAbstractTableModel {
 // Paints a list cell token by token: a value that was drawn on the row's draw in red, the others black.
 class KillListDelegate : public QStyledItemDelegate {
   public:
-    KillListDelegate(const KillGridModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    KillListDelegate(const KillGridModel& model, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
   private:
     const KillGridModel& model_;

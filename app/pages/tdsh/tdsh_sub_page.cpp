@@ -30,8 +30,8 @@
 namespace qorvel {
 namespace {
 
-constexpr const char* kSchemeCaptions[kSchemesPerFormulaSet] = {"方案一", "方案二", "方案三", "方案四", "方案五",
-                                                                "方案六", "方案七", "方案八", "方案九", "方案十"};
+constexpr const char* kSchemeCaptions[kSchemesPerFormulaSet] = {
+    "方案一", "方案二", "方案三", "方案四", "方案五", "方案六", "方案七", "方案八", "方案九", "方案十"};
 constexpr const char* kSaveFolder = "save";
 constexpr const char* kNoCustomSet = "请先载入自定义杀号";
 constexpr const char* kNoRunYet = "请先开始分析";
@@ -55,7 +55,9 @@ QComboBox* makeCombo(QWidget* parent, const QString& name) {
     return c;
 }
 
-QLabel* label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
+QLabel* label(const char* text, QWidget* parent) {
+    return new QLabel(QString::fromUtf8(text), parent);
+}
 
 }  // namespace
 
@@ -75,11 +77,14 @@ TdshSubPage::TdshSubPage(KillPage page, FormulaSet* set, QWidget* parent)
 }
 
 QString TdshSubPage::name(const char* prefix, const char* suffix) const {
-    return QString::fromUtf8(prefix) + QString::fromUtf8(model_.info().code.data(), int(model_.info().code.size())) +
+    return QString::fromUtf8(prefix) +
+           QString::fromUtf8(model_.info().code.data(), int(model_.info().code.size())) +
            QString::fromUtf8(suffix);
 }
 
-const KillGrid& TdshSubPage::shownGrid() const { return gridModel_->grid(); }
+const KillGrid& TdshSubPage::shownGrid() const {
+    return gridModel_->grid();
+}
 
 void TdshSubPage::buildControls() {
     const KillPageInfo& info = model_.info();
@@ -124,16 +129,19 @@ void TdshSubPage::buildControls() {
     b_dr = makeButton(this, name("b_", "_dr"), QStringLiteral("导入公式文件"));
     b_savegsz = makeButton(this, name("b_", "_savegsz"), QStringLiteral("保存公式组"));
     b_collectgs = makeButton(this, name("b_", "_collectgs"), QStringLiteral("收集当前公式"));
-    b_gsss = makeButton(this, name("b_", "_gsss"),
-                        QString::fromUtf8(info.page == KillPage::SpecialKill ? "更优公式搜索" : "单个公式搜索"));
+    b_gsss =
+        makeButton(this, name("b_", "_gsss"),
+                   QString::fromUtf8(info.page == KillPage::SpecialKill ? "更优公式搜索" : "单个公式搜索"));
     b_rebuildfa = makeButton(this, name("b_", "_rebuildfa"), QStringLiteral("优化当前方案"));
     b_sort_1 = makeButton(this, name("b_", "_sort_1"), QStringLiteral("更多操作"));
     pm_more = new QMenu(b_sort_1);
     pm_more->setObjectName(name("pm_", "_more"));
-    pm_more->addAction(QStringLiteral("方案综合"), this, &TdshSubPage::openSynthesis)->setObjectName("mi_fazh");
+    pm_more->addAction(QStringLiteral("方案综合"), this, &TdshSubPage::openSynthesis)
+        ->setObjectName("mi_fazh");
     pm_more->addAction(QStringLiteral("当前行频率统计"), this, &TdshSubPage::showRowFrequencies)
         ->setObjectName("mi_rowfreq");
-    pm_more->addAction(QStringLiteral("公式按准确率排序"), this, &TdshSubPage::sortByRate)->setObjectName("mi_sortrate");
+    pm_more->addAction(QStringLiteral("公式按准确率排序"), this, &TdshSubPage::sortByRate)
+        ->setObjectName("mi_sortrate");
     pm_more->addAction(QStringLiteral("公式按频率排序"), this, &TdshSubPage::sortByDrawnValue)
         ->setObjectName("mi_sortfreq");
     b_sort_1->setMenu(pm_more);
@@ -153,7 +161,8 @@ QWidget* TdshSubPage::buildCustomRow() {
     e_qzto = new QLineEdit(row);
     e_qzto->setObjectName("e_qzto");
     for (QLineEdit* e : {e_selfsh_zb, e_qzfrom, e_qzto}) e->setReadOnly(true);
-    for (QLineEdit* e : {e_qzfrom, e_qzto}) e->setFixedWidth(e->fontMetrics().horizontalAdvance("00000") + 12);
+    for (QLineEdit* e : {e_qzfrom, e_qzto})
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance("00000") + 12);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(label("要杀号的指标:", row));
@@ -196,7 +205,8 @@ void TdshSubPage::layOut() {
     auto* right = new QVBoxLayout;
     right->addWidget(new QLabel(QStringLiteral("%1列表").arg(QString::fromUtf8(kind)), this));
     right->addWidget(m_hm, 1);
-    for (QPushButton* b : {b_dcshsj, b_dr, b_savegsz, b_collectgs, b_gsss, b_rebuildfa, b_sort_1}) right->addWidget(b);
+    for (QPushButton* b : {b_dcshsj, b_dr, b_savegsz, b_collectgs, b_gsss, b_rebuildfa, b_sort_1})
+        right->addWidget(b);
     m_hm->setFixedWidth(kMemoWidth);
 
     auto* layout = new QHBoxLayout(this);
@@ -303,7 +313,9 @@ void TdshSubPage::refreshAfterTypeChange(FormulaSet* set) {
     resetControls();
 }
 
-void TdshSubPage::showCurrentFormula() { e_gs->setText(QString::fromStdString(model_.currentFormula())); }
+void TdshSubPage::showCurrentFormula() {
+    e_gs->setText(QString::fromStdString(model_.currentFormula()));
+}
 
 void TdshSubPage::showCustomFields() {
     if (!e_selfsh_zb) return;
@@ -315,9 +327,12 @@ void TdshSubPage::showCustomFields() {
 
 // ---- runs ----
 
-void TdshSubPage::run() { showResult(withPassProgress([this] { return model_.run(); })); }
+void TdshSubPage::run() {
+    showResult(withPassProgress([this] { return model_.run(); }));
+}
 
-// A long run shows the progress window, whose "取消" or Esc stops it; a stopped run leaves the grid as it was.
+// A long run shows the progress window, whose "取消" or Esc stops it; a stopped run leaves the grid as it
+// was.
 KillRunResult TdshSubPage::withPassProgress(const std::function<KillRunResult()>& action) {
     UiPassProgress pass(this, QStringLiteral("正在计算公式，请稍候..."));
     passStep_ = pass.callback();
@@ -362,19 +377,23 @@ void TdshSubPage::confirmEdit() {
 // ---- files ----
 
 void TdshSubPage::importFormulas() {
-    const QString chosen = platform().files->openFileIn(this, QString::fromUtf8(kOpenFormulaFileTitle),
-                                                        QString::fromUtf8(kFormulaFileFilter), programFile(kSaveFolder));
+    const QString chosen =
+        platform().files->openFileIn(this, QString::fromUtf8(kOpenFormulaFileTitle),
+                                     QString::fromUtf8(kFormulaFileFilter), programFile(kSaveFolder));
     if (chosen.isEmpty()) return;
-    const KillRunResult result = withPassProgress([this, &chosen] { return model_.importFormulas(chosen.toStdString()); });
+    const KillRunResult result =
+        withPassProgress([this, &chosen] { return model_.importFormulas(chosen.toStdString()); });
     syncCombos();
     showCurrentFormula();
     showResult(result);
 }
 
 void TdshSubPage::saveGroup() {
-    const bool whole = askYesNo(QString::fromUtf8(kSaveSchemeQuestion), QString::fromUtf8(kSaveSchemeQuestionCaption), this);
-    const QString chosen = platform().files->saveFileIn(this, QString::fromUtf8(kSaveFormulaFileTitle),
-                                                        QString::fromUtf8(kFormulaFileFilter), programFile(kSaveFolder));
+    const bool whole =
+        askYesNo(QString::fromUtf8(kSaveSchemeQuestion), QString::fromUtf8(kSaveSchemeQuestionCaption), this);
+    const QString chosen =
+        platform().files->saveFileIn(this, QString::fromUtf8(kSaveFormulaFileTitle),
+                                     QString::fromUtf8(kFormulaFileFilter), programFile(kSaveFolder));
     if (chosen.isEmpty()) return;
     const std::string error = model_.saveGroup(chosen.toStdString(), whole);
     if (!error.empty()) showMessage(QString::fromStdString(error), this);
@@ -395,7 +414,9 @@ void TdshSubPage::exportData() {
 
 // ---- the windows of the page ----
 
-void TdshSubPage::collectFormula() { formulaCollection().collect(e_gs->text()); }
+void TdshSubPage::collectFormula() {
+    formulaCollection().collect(e_gs->text());
+}
 
 bool TdshSubPage::customTarget(std::string& target) {
     target.clear();
@@ -423,7 +444,9 @@ void TdshSubPage::optimiseScheme() {
     showCurrentFormula();
 }
 
-void TdshSubPage::openSynthesis() { schemeSynthesis().showWindow(); }
+void TdshSubPage::openSynthesis() {
+    schemeSynthesis().showWindow();
+}
 
 // ---- the entries of "更多操作" ----
 
@@ -434,7 +457,8 @@ void TdshSubPage::showRowFrequencies() {
         showMessage(QString::fromUtf8(grid.rows == 0 ? kNoRunYet : kNoRowChosen), this);
         return;
     }
-    QString text = QStringLiteral("%1 %2\n").arg(QString::fromStdString(grid.at(row, 1).text), QStringLiteral("号码  公式个数"));
+    QString text = QStringLiteral("%1 %2\n").arg(QString::fromStdString(grid.at(row, 1).text),
+                                                 QStringLiteral("号码  公式个数"));
     for (const auto& [value, count] : rowValueFrequencies(grid, row))
         text += QStringLiteral("%1  %2\n").arg(QString::number(value), 4).arg(count);
     showMessage(text.trimmed(), this, QString::fromUtf8(kFrequencyTitle));
@@ -478,8 +502,9 @@ void TdshSubPage::handOverForecast() {
 // ---- the custom kill page ----
 
 void TdshSubPage::loadCustomSet() {
-    const QString chosen = platform().files->openFileIn(this, QString::fromUtf8(kOpenCustomKillTitle),
-                                                        QString::fromUtf8(kCustomKillFilter), programFile(kSaveFolder));
+    const QString chosen =
+        platform().files->openFileIn(this, QString::fromUtf8(kOpenCustomKillTitle),
+                                     QString::fromUtf8(kCustomKillFilter), programFile(kSaveFolder));
     if (chosen.isEmpty()) return;
     const KillRunResult result = model_.loadCustomSet(chosen.toStdString());
     if (!result.error.empty()) {
@@ -495,10 +520,12 @@ void TdshSubPage::loadCustomSet() {
 void TdshSubPage::createCustomSet() {
     const auto choice = customKillSettings().choose();
     if (!choice) return;
-    const QString chosen = platform().files->saveFileIn(this, QString::fromUtf8(kSaveCustomTitle),
-                                                        QString::fromUtf8(kCustomKillFilter), programFile(kSaveFolder));
+    const QString chosen =
+        platform().files->saveFileIn(this, QString::fromUtf8(kSaveCustomTitle),
+                                     QString::fromUtf8(kCustomKillFilter), programFile(kSaveFolder));
     if (chosen.isEmpty()) return;
-    const std::string error = model_.createCustomSet(chosen.toStdString(), choice->target, choice->from, choice->to);
+    const std::string error =
+        model_.createCustomSet(chosen.toStdString(), choice->target, choice->from, choice->to);
     if (!error.empty()) {
         showMessage(QString::fromStdString(error), this);
         return;

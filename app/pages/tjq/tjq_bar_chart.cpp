@@ -89,7 +89,8 @@ QWidget* TjqBarChart::buildOptionBar() {
         connect(rb, &QRadioButton::toggled, this, [this](bool on) {
             if (on) i_hmtjjzd->redraw();
         });
-    for (QCheckBox* cb : {cb_appcs, cb_conccs}) connect(cb, &QCheckBox::toggled, i_hmtjjzd, &DrawingHost::redraw);
+    for (QCheckBox* cb : {cb_appcs, cb_conccs})
+        connect(cb, &QCheckBox::toggled, i_hmtjjzd, &DrawingHost::redraw);
     connect(b_coldhotset, &QPushButton::clicked, this, [this] { editColdHot(true); });
     connect(b_f_coldhotset, &QPushButton::clicked, this, [this] { editColdHot(false); });
     return bar;
@@ -101,7 +102,9 @@ BarOrder TjqBarChart::order() const {
     return BarOrder::ByNumber;
 }
 
-bool TjqBarChart::chartsMainZone() const { return !rb_lhtj->isChecked(); }
+bool TjqBarChart::chartsMainZone() const {
+    return !rb_lhtj->isChecked();
+}
 
 void TjqBarChart::showResult(const StatisticsResult* result) {
     result_ = result;
@@ -119,7 +122,8 @@ void TjqBarChart::refreshColdHotLines() {
 void TjqBarChart::render(DrawSurface& surface, int width, int height) const {
     if (!result_) return;  // the chart stays blank until the first count
     const ZoneStatistics& zone = chartsMainZone() ? result_->main : result_->special;
-    paintBarChart(surface, layoutBarChart(zone, order(), cb_appcs->isChecked(), cb_conccs->isChecked(), width, height),
+    paintBarChart(surface,
+                  layoutBarChart(zone, order(), cb_appcs->isChecked(), cb_conccs->isChecked(), width, height),
                   width, height);
 }
 

@@ -39,7 +39,9 @@ DrawingHost* shareBar(QWidget* parent, int width) {
 }
 
 // The value label's object name: the group and the caption, so a row can be found by what it shows.
-QString rowName(const ItemisedRow& row) { return fromUtf8(row.group + "/" + row.caption); }
+QString rowName(const ItemisedRow& row) {
+    return fromUtf8(row.group + "/" + row.caption);
+}
 
 }  // namespace
 

@@ -37,7 +37,8 @@ class TjqItemSheets : public QObject {
   private:
     QWidget* buildSheet(int index, QTabWidget* tabs);
     void fillSheet(int index, const std::vector<ItemisedRow>& rows);
-    QGroupBox* groupBox(QWidget* parent, const std::string& group, const std::vector<const ItemisedRow*>& rows);
+    QGroupBox* groupBox(QWidget* parent, const std::string& group,
+                        const std::vector<const ItemisedRow*>& rows);
 
     std::array<QWidget*, 2> contents_{};  // the rebuilt part of each sheet
 };

@@ -35,8 +35,10 @@ AutoScroll::AutoScroll(QMenu* menu, QScrollBar* bar, QObject* parent) : QObject(
 
     QMenu* speed = menu->addMenu(QStringLiteral("滚动速度"));
     auto* speeds = new QActionGroup(this);
-    const std::pair<const char*, int> choices[] = {
-        {"慢速", kScrollSlowMs}, {"中速", kScrollMediumMs}, {"快速", kScrollFastMs}, {"特快", kScrollFastestMs}};
+    const std::pair<const char*, int> choices[] = {{"慢速", kScrollSlowMs},
+                                                   {"中速", kScrollMediumMs},
+                                                   {"快速", kScrollFastMs},
+                                                   {"特快", kScrollFastestMs}};
     for (const auto& [caption, ms] : choices) {
         QAction* a = speed->addAction(QString::fromUtf8(caption));
         a->setCheckable(true);

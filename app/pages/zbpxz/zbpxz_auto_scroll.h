@@ -1,5 +1,5 @@
-// The automatic scrolling of an image sub-page: popup entries "开始滚动", "停止滚动", "滚动方向" and "滚动速度";
-// each tick of the timer moves the sub-page's scroll bar one step in the chosen direction.
+// The automatic scrolling of an image sub-page: popup entries "开始滚动", "停止滚动", "滚动方向" and
+// "滚动速度"; each tick of the timer moves the sub-page's scroll bar one step in the chosen direction.
 #pragma once
 
 #include <QObject>

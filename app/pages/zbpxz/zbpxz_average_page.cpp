@@ -29,7 +29,8 @@ constexpr const char* kSpanCaptions[] = {"二期均值", "三期均值", "四期
 
 }  // namespace
 
-ZbpxzAveragePage::ZbpxzAveragePage(const DissectionState& state, QWidget* parent) : ZbpxzSubPage(state, parent) {
+ZbpxzAveragePage::ZbpxzAveragePage(const DissectionState& state, QWidget* parent)
+    : ZbpxzSubPage(state, parent) {
     setObjectName("ts_jzzs");
     auto* controls = new QHBoxLayout;
     cb_jz_cg = new QCheckBox(QStringLiteral("常规线"), this);
@@ -74,7 +75,8 @@ ZbpxzAveragePage::ZbpxzAveragePage(const DissectionState& state, QWidget* parent
     for (QCheckBox* box : cb_jz) connect(box, &QCheckBox::toggled, this, [this] { im_jz->redraw(); });
     connect(cb_jz_qs, &QComboBox::currentIndexChanged, this, [this] { placeWindow(true); });
     connect(sb_jz, &QScrollBar::valueChanged, this, [this] { im_jz->redraw(); });
-    connect(im_jz, &DrawingHost::wheelStepped, this, [this](int steps) { sb_jz->setValue(sb_jz->value() + steps); });
+    connect(im_jz, &DrawingHost::wheelStepped, this,
+            [this](int steps) { sb_jz->setValue(sb_jz->value() + steps); });
     connect(b_jz_export, &QPushButton::clicked, this, [this] { exportValues(); });
 }
 
@@ -126,8 +128,9 @@ void ZbpxzAveragePage::exportValues() {
                                               QString::fromUtf8(kExportValuesFilter));
     if (path.isEmpty()) return;
     if (!path.contains(QStringLiteral(".txt"), Qt::CaseInsensitive)) path += QStringLiteral(".txt");
-    const std::string error = writeFileAtomically(std::filesystem::path(QFile::encodeName(path).toStdString()),
-                                                  joinGbkLines(indicatorValueLines(state_.issues, state_.input.series)));
+    const std::string error =
+        writeFileAtomically(std::filesystem::path(QFile::encodeName(path).toStdString()),
+                            joinGbkLines(indicatorValueLines(state_.issues, state_.input.series)));
     if (!error.empty()) showMessage(fromUtf8(error), this);
 }
 

@@ -32,9 +32,9 @@ class ZbpxzAveragePage : public ZbpxzSubPage {
     void left() override;
     int windowDraws() const;
 
-    QCheckBox* cb_jz_cg = nullptr;  // 常规线
+    QCheckBox* cb_jz_cg = nullptr;                         // 常规线
     std::array<QCheckBox*, kAverageSpans.size()> cb_jz{};  // 二期均值 … 十期均值
-    QComboBox* cb_jz_qs = nullptr;  // 显示36期 …
+    QComboBox* cb_jz_qs = nullptr;                         // 显示36期 …
     QPushButton* b_jz_export = nullptr;
     DrawingHost* im_jz = nullptr;
     QScrollBar* sb_jz = nullptr;

@@ -21,7 +21,8 @@ void ZbpxzChangePage::draw(DrawSurface& surface, int width, int height) {
     const SeriesRange changes = seriesExtremes(changes_, state_.mainCount);
     const SeriesRange tails = seriesExtremes(tails_, state_.mainCount);
     chart(surface, width, height, state_.input.series, title, kPairUpperThird, values.min, values.max + 1);
-    chart(surface, width, height, changes_, title + "的变化量", kPairMiddleThird, changes.min, changes.max + 1);
+    chart(surface, width, height, changes_, title + "的变化量", kPairMiddleThird, changes.min,
+          changes.max + 1);
     chart(surface, width, height, tails_, title + "的尾数", kPairLowerThird, tails.min, tails.max + 1);
 }
 

@@ -81,15 +81,16 @@ void ZbpxzChartPage::placeWindow(bool keepFirst) {
 std::vector<SeriesPoint> ZbpxzChartPage::windowPoints(const std::vector<int32_t>& values) const {
     std::vector<SeriesPoint> points;
     for (int i = firstDraw(); i <= lastDraw() && i <= static_cast<int>(values.size()); ++i)
-        points.push_back({state_.issues[static_cast<std::size_t>(i - 1)], values[static_cast<std::size_t>(i - 1)]});
+        points.push_back(
+            {state_.issues[static_cast<std::size_t>(i - 1)], values[static_cast<std::size_t>(i - 1)]});
     return points;
 }
 
 void ZbpxzChartPage::chart(DrawSurface& surface, int width, int height, const std::vector<int32_t>& values,
                            const std::string& title, int layout, int32_t yMin, int32_t yMax) {
     if (values.empty()) return;
-    axes_.ChartPair(surface, height, width, std::max(yMax, yMin + 1), yMin, title, layout, windowPoints(values),
-                    firstDraw());
+    axes_.ChartPair(surface, height, width, std::max(yMax, yMin + 1), yMin, title, layout,
+                    windowPoints(values), firstDraw());
 }
 
 }  // namespace qorvel

@@ -25,7 +25,8 @@ inline constexpr int kWindowDrawsStep = 5;
 class ZbpxzChartPage : public ZbpxzSubPage {
   public:
     // `name` is the sub-page's caption and the object name prefix of its controls.
-    ZbpxzChartPage(const DissectionState& state, const QString& caption, const QString& name, QWidget* parent);
+    ZbpxzChartPage(const DissectionState& state, const QString& caption, const QString& name,
+                   QWidget* parent);
 
     QString pageName() const override { return caption_; }
     void opened() override;

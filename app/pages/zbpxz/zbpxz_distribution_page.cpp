@@ -36,7 +36,8 @@ ZbpxzDistributionPage::ZbpxzDistributionPage(const DissectionState& state, QWidg
     b_sjfb_update->setObjectName("b_sjfb_update");
     cb_sjfb_style = new QComboBox(this);
     cb_sjfb_style->setObjectName("cb_sjfb_style");
-    for (const char* caption : distributionStyleCaptions()) cb_sjfb_style->addItem(QString::fromUtf8(caption));
+    for (const char* caption : distributionStyleCaptions())
+        cb_sjfb_style->addItem(QString::fromUtf8(caption));
     QHBoxLayout* row = controls();
     row->addSpacing(12);
     row->addWidget(new QLabel(QStringLiteral("最小值："), this));
@@ -59,7 +60,8 @@ void ZbpxzDistributionPage::opened() {
 }
 
 DistributionStyle ZbpxzDistributionPage::style() const {
-    return static_cast<DistributionStyle>(std::clamp(cb_sjfb_style->currentIndex(), 0, kDistributionStyles - 1));
+    return static_cast<DistributionStyle>(
+        std::clamp(cb_sjfb_style->currentIndex(), 0, kDistributionStyles - 1));
 }
 
 // Refused bounds leave nothing of the previous picture: it shows the refusal until the fields are fixed.

@@ -1,5 +1,5 @@
-// 特征图: three charts over the window — odd (1) or even (0), prime (1) or composite (0), big (1) or small (0)
-// against the middle of the value range, which the page names ("中间值是:").
+// 特征图: three charts over the window — odd (1) or even (0), prime (1) or composite (0), big (1) or small
+// (0) against the middle of the value range, which the page names ("中间值是:").
 #pragma once
 
 #include "app/pages/zbpxz/zbpxz_chart_page.h"

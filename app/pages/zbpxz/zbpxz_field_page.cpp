@@ -15,9 +15,9 @@ namespace qorvel {
 
 namespace {
 
-constexpr const char* kStyleNames[kFieldStyles] = {"田野走势图一", "田野走势图二", "田野走势图三", "田野走势图四",
-                                                   "田野走势图五", "田野走势图六", "田野走势图七", "田野走势图八",
-                                                   "田野走势图九", "田野走势图十"};
+constexpr const char* kStyleNames[kFieldStyles] = {
+    "田野走势图一", "田野走势图二", "田野走势图三", "田野走势图四", "田野走势图五",
+    "田野走势图六", "田野走势图七", "田野走势图八", "田野走势图九", "田野走势图十"};
 
 }  // namespace
 
@@ -56,7 +56,8 @@ void ZbpxzFieldPage::refresh() {
 
 // Reads the styles of the chosen G, creating the file when it is missing.
 void ZbpxzFieldPage::loadStyles() {
-    const FieldStylesLoad load = loadFieldStyles(workspace().ProgramFolder, cb_tyd_zhs->currentData().toInt());
+    const FieldStylesLoad load =
+        loadFieldStyles(workspace().ProgramFolder, cb_tyd_zhs->currentData().toInt());
     styles_ = load.styles;
     loaded_ = true;
     if (!load.error.empty()) showMessage(fromUtf8(load.error), this);

@@ -34,7 +34,8 @@ ZbpxzItemStatsPage::ZbpxzItemStatsPage(const DissectionState& state, QWidget* pa
     rb_fxtj_ys = radio("除", "rb_fxtj_ys");
     cb_fxtj_ys = combo("cb_fxtj_ys", kMinItemDivisor, kMaxItemDivisor, kDefaultItemDivisor);
     rb_fxtj_jo->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{rb_fxtj_jo, rb_fxtj_zh, rb_fxtj_fq, cb_fxtj_fq, rb_fxtj_ys, cb_fxtj_ys})
+    for (QWidget* w : std::initializer_list<QWidget*>{rb_fxtj_jo, rb_fxtj_zh, rb_fxtj_fq, cb_fxtj_fq,
+                                                      rb_fxtj_ys, cb_fxtj_ys})
         controls()->addWidget(w);
     controls()->addWidget(new QLabel(QStringLiteral("余数"), this));
     controls()->addStretch(1);

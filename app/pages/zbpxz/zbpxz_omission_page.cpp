@@ -37,19 +37,24 @@ QComboBox* combo(const char* name, QWidget* parent) {
     return box;
 }
 
-QLabel* label(const char* caption, QWidget* parent) { return new QLabel(QString::fromUtf8(caption), parent); }
+QLabel* label(const char* caption, QWidget* parent) {
+    return new QLabel(QString::fromUtf8(caption), parent);
+}
 
 }  // namespace
 
-ZbpxzOmissionPage::ZbpxzOmissionPage(const DissectionState& state, QWidget* parent) : ZbpxzSubPage(state, parent) {
+ZbpxzOmissionPage::ZbpxzOmissionPage(const DissectionState& state, QWidget* parent)
+    : ZbpxzSubPage(state, parent) {
     setObjectName("ts_ylfb");
     sg_ylfb = new FxdCellGrid(this);
     sg_ylfb->setObjectName("sg_ylfb");
     sg_ylfb->showHeaderRow(omission_colours::kHeader);
-    sg_ylfb->setCellPainter([this](DrawSurface& s, const Rect& cell, int row, int col) { paintCell(s, cell, row, col); });
+    sg_ylfb->setCellPainter(
+        [this](DrawSurface& s, const Rect& cell, int row, int col) { paintCell(s, cell, row, col); });
     sg_ylfb->setOverlayPainter([this](DrawSurface& s) { paintLine(s); });
     sg_ylfb->setResizeHandler([this] { layOutColumns(); });
-    sg_ylfb->setPressHandler([this](int row, int col, Qt::MouseButton b, QPoint global) { cellPressed(row, col, b, global); });
+    sg_ylfb->setPressHandler(
+        [this](int row, int col, Qt::MouseButton b, QPoint global) { cellPressed(row, col, b, global); });
     l_ylfb_message = new QLabel(this);
     l_ylfb_message->setObjectName("l_ylfb_message");
     l_ylfb_message->setAlignment(Qt::AlignCenter);
@@ -89,13 +94,15 @@ QWidget* ZbpxzOmissionPage::buildControls() {
     cb_ylfb_sortaccofq = combo("cb_ylfb_sortaccofq", box);
     for (int k = 0; k < kOrderingKinds; ++k) cb_ylfb_sortaccofq->addItem(fromUtf8(orderingCaption(k)));
     cb_ylfb_fq = combo("cb_ylfb_fq", box);
-    for (int parts = kMinZoneParts; parts <= kMaxZoneParts; ++parts) cb_ylfb_fq->addItem(QString::number(parts));
+    for (int parts = kMinZoneParts; parts <= kMaxZoneParts; ++parts)
+        cb_ylfb_fq->addItem(QString::number(parts));
     cb_ylfb_fq->setCurrentIndex(kDefaultMainZoneParts - kMinZoneParts);
     cb_ylfb_specshow = combo("cb_ylfb_specshow", box);
     for (const char* caption : specShowCaptions()) cb_ylfb_specshow->addItem(QString::fromUtf8(caption));
     cb_ylfb_width = combo("cb_ylfb_width", box);
     cb_ylfb_width->addItem(QString::fromUtf8(kAutomaticWidth), 0);
-    for (int w = kNarrowestCell; w <= kWidestCell; w += kCellWidthStep) cb_ylfb_width->addItem(QString::number(w), w);
+    for (int w = kNarrowestCell; w <= kWidestCell; w += kCellWidthStep)
+        cb_ylfb_width->addItem(QString::number(w), w);
     cb_ylfb_line = new QCheckBox(QStringLiteral("显示折线图"), box);
     cb_ylfb_line->setObjectName("cb_ylfb_line");
 
@@ -128,7 +135,8 @@ QWidget* ZbpxzOmissionPage::buildControls() {
     connect(cb_ylfb_width, &QComboBox::currentIndexChanged, this, [this] {
         layOutColumns();
         // A horizontal scroll bar may appear with the new widths; the newest rows stay in view above it.
-        QMetaObject::invokeMethod(sg_ylfb, [this] { sg_ylfb->scrollToBottom(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            sg_ylfb, [this] { sg_ylfb->scrollToBottom(); }, Qt::QueuedConnection);
     });
     connect(cb_ylfb_line, &QCheckBox::toggled, this, [this] { sg_ylfb->repaintCells(); });
     return box;
@@ -177,7 +185,8 @@ void ZbpxzOmissionPage::rebuild() {
 }
 
 void ZbpxzOmissionPage::rezone() {
-    zones_ = columnZones(table_.ordering, cb_ylfb_sortaccofq->currentIndex(), cb_ylfb_fq->currentIndex() + kMinZoneParts);
+    zones_ = columnZones(table_.ordering, cb_ylfb_sortaccofq->currentIndex(),
+                         cb_ylfb_fq->currentIndex() + kMinZoneParts);
 }
 
 int ZbpxzOmissionPage::cellWidth() const {
@@ -186,7 +195,8 @@ int ZbpxzOmissionPage::cellWidth() const {
     const int slots = static_cast<int>(table_.ordering.numbers.size());
     if (slots == 0) return kNarrowestSharedCell;
     const int last = sg_ylfb->columnCount() > 0 ? sg_ylfb->columnWidth(slots + 1) : 0;
-    const int client = sg_ylfb->width() - 2 * sg_ylfb->frameWidth() - sg_ylfb->verticalScrollBar()->sizeHint().width();
+    const int client =
+        sg_ylfb->width() - 2 * sg_ylfb->frameWidth() - sg_ylfb->verticalScrollBar()->sizeHint().width();
     return std::max(kNarrowestSharedCell, (client - kIssueColumnWidth - last) / slots - 1);
 }
 
@@ -255,7 +265,8 @@ void ZbpxzOmissionPage::cellPressed(int row, int col, Qt::MouseButton button, QP
         pm_ylfb->popup(globalPos);
         return;
     }
-    if (button != Qt::LeftButton || row != omissionSelectionRow(table_) || table_.rows.empty() || col < 1 || col > slots)
+    if (button != Qt::LeftButton || row != omissionSelectionRow(table_) || table_.rows.empty() || col < 1 ||
+        col > slots)
         return;
     const int value = table_.ordering.numbers[static_cast<std::size_t>(col - 1)];
     if (!selection_.erase(value)) selection_.insert(value);

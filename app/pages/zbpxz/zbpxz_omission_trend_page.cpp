@@ -50,7 +50,8 @@ void ZbpxzOmissionTrendPage::recompute() {
 int32_t ZbpxzOmissionTrendPage::yMaxFor(const std::vector<int32_t>& values) const {
     if (rb_ylzs_limit->isChecked()) return cb_ylzs_y_max->currentData().toInt();
     int32_t top = 0;
-    for (int i = firstDraw(); i <= lastDraw(); ++i) top = std::max(top, values[static_cast<std::size_t>(i - 1)]);
+    for (int i = firstDraw(); i <= lastDraw(); ++i)
+        top = std::max(top, values[static_cast<std::size_t>(i - 1)]);
     return top + 1;
 }
 
@@ -58,7 +59,8 @@ void ZbpxzOmissionTrendPage::draw(DrawSurface& surface, int width, int height) {
     if (omissions_.empty()) return;
     const std::string& title = state_.input.title;
     chart(surface, width, height, omissions_, title + "的遗漏值", kPairUpperHalf, 0, yMaxFor(omissions_));
-    chart(surface, width, height, amplitudes_, title + "的遗漏值振幅", kPairLowerHalf, 0, yMaxFor(amplitudes_));
+    chart(surface, width, height, amplitudes_, title + "的遗漏值振幅", kPairLowerHalf, 0,
+          yMaxFor(amplitudes_));
 }
 
 }  // namespace qorvel

@@ -1,5 +1,5 @@
-// 遗漏值走势: the omission of the series value at each draw ("遗漏值") and its amplitude ("遗漏值振幅") over the
-// window; "动态坐标" scales the y axis to the window, "限制y轴最大值" caps it at the chosen value.
+// 遗漏值走势: the omission of the series value at each draw ("遗漏值") and its amplitude ("遗漏值振幅") over
+// the window; "动态坐标" scales the y axis to the window, "限制y轴最大值" caps it at the chosen value.
 #pragma once
 
 #include "app/pages/zbpxz/zbpxz_chart_page.h"

@@ -36,14 +36,17 @@ constexpr int kSelectedTile = 1;
 constexpr const char* kIssueCaption = "期号";
 constexpr const char* kValueCaption = "数值";
 
-Colour colourOf(RgbColour c) { return rgbColour(c.r, c.g, c.b); }
+Colour colourOf(RgbColour c) {
+    return rgbColour(c.r, c.g, c.b);
+}
 
 void centredText(DrawSurface& s, const Rect& cell, const std::string& text, Colour colour) {
     if (text.empty()) return;
     Font font;
     font.colour = colour;
     const TextSize size = s.measureText(text, font);
-    s.text({cell.left + (cell.width() - size.width) / 2, cell.top + (cell.height() - size.height) / 2}, text, font);
+    s.text({cell.left + (cell.width() - size.width) / 2, cell.top + (cell.height() - size.height) / 2}, text,
+           font);
 }
 
 // The columns a header caption spans: the issue and value columns stand alone; a component's name spans
@@ -60,7 +63,8 @@ class PropertyHeader : public QHeaderView {
   public:
     using BandOf = std::function<HeaderBand(int section)>;
 
-    PropertyHeader(BandOf bandOf, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), bandOf_(std::move(bandOf)) {
+    PropertyHeader(BandOf bandOf, QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent), bandOf_(std::move(bandOf)) {
         setSectionResizeMode(QHeaderView::Fixed);
         setHighlightSections(false);
         setSectionsClickable(false);
@@ -115,7 +119,8 @@ QComboBox* combo(const char* name, QWidget* parent) {
 
 }  // namespace
 
-ZbpxzPropertyPage::ZbpxzPropertyPage(const DissectionState& state, QWidget* parent) : ZbpxzSubPage(state, parent) {
+ZbpxzPropertyPage::ZbpxzPropertyPage(const DissectionState& state, QWidget* parent)
+    : ZbpxzSubPage(state, parent) {
     setObjectName("ts_txtb");
     cb_txtb_from = combo("cb_txtb_from", this);
     cb_txtb_to = combo("cb_txtb_to", this);
@@ -150,8 +155,10 @@ ZbpxzPropertyPage::ZbpxzPropertyPage(const DissectionState& state, QWidget* pare
         },
         sg_txtb));
     sg_txtb->horizontalHeader()->show();
-    sg_txtb->setCellPainter([this](DrawSurface& s, const Rect& cell, int row, int col) { paintCell(s, cell, row, col); });
-    sg_txtb->setPressHandler([this](int row, int col, Qt::MouseButton b, QPoint global) { cellPressed(row, col, b, global); });
+    sg_txtb->setCellPainter(
+        [this](DrawSurface& s, const Rect& cell, int row, int col) { paintCell(s, cell, row, col); });
+    sg_txtb->setPressHandler(
+        [this](int row, int col, Qt::MouseButton b, QPoint global) { cellPressed(row, col, b, global); });
 
     pm_txtb = new QMenu(this);
     pm_txtb->setObjectName("pm_txtb");
@@ -196,7 +203,9 @@ void ZbpxzPropertyPage::opened() {
     sg_txtb->setColumnCount(0);
 }
 
-void ZbpxzPropertyPage::refresh() { rebuild(); }
+void ZbpxzPropertyPage::refresh() {
+    rebuild();
+}
 
 void ZbpxzPropertyPage::rebuild() {
     table_ = buildPropertyTable(state_.input.series, state_.issues, state_.range, workspace().numberClasses,
@@ -225,7 +234,8 @@ void ZbpxzPropertyPage::layOutColumns() {
     for (int c = kPropertyFixedColumns; c < sg_txtb->columnCount(); ++c) sg_txtb->setColumnWidth(c, width);
 }
 
-void ZbpxzPropertyPage::paintMark(DrawSurface& s, const Rect& cell, const std::string& text, Colour textColour) {
+void ZbpxzPropertyPage::paintMark(DrawSurface& s, const Rect& cell, const std::string& text,
+                                  Colour textColour) {
     const Rect inner{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1};
     DrawBallPicture(s, inner, ballMode(displayMode_) ? kBallStyle : kSquareStyle, kHitTile);
     if (numberOnMark(displayMode_)) centredText(s, cell, text, textColour);
@@ -246,7 +256,8 @@ void ZbpxzPropertyPage::paintCell(DrawSurface& s, const Rect& cell, int row, int
         return;
     }
     if (col == 1) {
-        if (!selectionRowHere) centredText(s, cell, std::to_string(table_.rows[static_cast<std::size_t>(row)].value), kBlack);
+        if (!selectionRowHere)
+            centredText(s, cell, std::to_string(table_.rows[static_cast<std::size_t>(row)].value), kBlack);
         return;
     }
     const std::size_t c = static_cast<std::size_t>(col - kPropertyFixedColumns);
@@ -266,7 +277,8 @@ void ZbpxzPropertyPage::paintCell(DrawSurface& s, const Rect& cell, int row, int
     if (table_.hit(row, static_cast<int>(c)))
         paintMark(s, cell, column.caption, colourOf(kDrawnNumberText));
     else
-        centredText(s, cell, std::to_string(table_.rows[static_cast<std::size_t>(row)].omissions[c]), colourOf(kOmissionText));
+        centredText(s, cell, std::to_string(table_.rows[static_cast<std::size_t>(row)].omissions[c]),
+                    colourOf(kOmissionText));
 }
 
 void ZbpxzPropertyPage::cellPressed(int row, int col, Qt::MouseButton button, QPoint globalPos) {
@@ -275,7 +287,9 @@ void ZbpxzPropertyPage::cellPressed(int row, int col, Qt::MouseButton button, QP
         return;
     }
     const int c = col - kPropertyFixedColumns;
-    if (button != Qt::LeftButton || row != selectionRow() || c < 0 || c >= static_cast<int>(selection_.size())) return;
+    if (button != Qt::LeftButton || row != selectionRow() || c < 0 ||
+        c >= static_cast<int>(selection_.size()))
+        return;
     selection_[static_cast<std::size_t>(c)] = !selection_[static_cast<std::size_t>(c)];
     sg_txtb->repaintCells();
 }

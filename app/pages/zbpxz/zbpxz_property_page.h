@@ -52,8 +52,8 @@ class ZbpxzPropertyPage : public ZbpxzSubPage {
     QComboBox* cb_txtb_to = nullptr;
     QComboBox* cb_txtb_width = nullptr;  // 单元格宽度
     QPushButton* b_txtb_refresh = nullptr;
-    QPushButton* b_txtb_zj = nullptr;    // 组件设置
-    QPushButton* b_txtb_fq = nullptr;    // 分区及范围
+    QPushButton* b_txtb_zj = nullptr;  // 组件设置
+    QPushButton* b_txtb_fq = nullptr;  // 分区及范围
     FxdCellGrid* sg_txtb = nullptr;
     QMenu* pm_txtb = nullptr;
 

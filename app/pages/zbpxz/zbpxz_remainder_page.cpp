@@ -18,9 +18,10 @@ struct RemainderGroup {
 
 const std::vector<RemainderGroup>& remainderGroups() {
     static const std::vector<RemainderGroup> groups{
-        {"除三、除四、除五余数", {3, 4, 5}},   {"除六、除七余数", {6, 7}},       {"除八、除九余数", {8, 9}},
-        {"除十、除十一余数", {10, 11}},         {"除十二、除十三余数", {12, 13}}, {"除十四、除十五余数", {14, 15}},
-        {"除十六、除十七余数", {16, 17}},       {"除十八、除十九余数", {18, 19}},
+        {"除三、除四、除五余数", {3, 4, 5}}, {"除六、除七余数", {6, 7}},
+        {"除八、除九余数", {8, 9}},          {"除十、除十一余数", {10, 11}},
+        {"除十二、除十三余数", {12, 13}},    {"除十四、除十五余数", {14, 15}},
+        {"除十六、除十七余数", {16, 17}},    {"除十八、除十九余数", {18, 19}},
     };
     return groups;
 }
@@ -54,8 +55,8 @@ void ZbpxzRemainderPage::recompute() {
 void ZbpxzRemainderPage::draw(DrawSurface& surface, int width, int height) {
     const std::vector<int> ks = divisors();
     const bool triple = ks.size() == 3;
-    const int layouts[3] = {triple ? kPairUpperThird : kPairUpperHalf, triple ? kPairMiddleThird : kPairLowerHalf,
-                            kPairLowerThird};
+    const int layouts[3] = {triple ? kPairUpperThird : kPairUpperHalf,
+                            triple ? kPairMiddleThird : kPairLowerHalf, kPairLowerThird};
     for (std::size_t i = 0; i < ks.size() && i < remainders_.size(); ++i) {
         const std::string title = state_.input.title + "除" + std::to_string(ks[i]) + "余数";
         chart(surface, width, height, remainders_[i], title, layouts[i], 0, ks[i]);

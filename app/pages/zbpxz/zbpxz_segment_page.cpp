@@ -16,11 +16,13 @@ ZbpxzSegmentPage::ZbpxzSegmentPage(const DissectionState& state, QWidget* parent
     cb_fdzs_length->setCurrentIndex(cb_fdzs_length->findData(kDefaultSegmentLength));
     cb_fdzs_offset = new QComboBox(this);
     cb_fdzs_offset->setObjectName("cb_fdzs_offset");
-    for (int o = kLargestSegmentOffset; o >= kSmallestSegmentOffset; --o) cb_fdzs_offset->addItem(QString::number(o), o);
+    for (int o = kLargestSegmentOffset; o >= kSmallestSegmentOffset; --o)
+        cb_fdzs_offset->addItem(QString::number(o), o);
     cb_fdzs_offset->setCurrentIndex(cb_fdzs_offset->findData(kDefaultSegmentOffset));
     cb_fdzs_content = new QComboBox(this);
     cb_fdzs_content->setObjectName("cb_fdzs_content");
-    for (const std::string& name : segmentContentNames()) cb_fdzs_content->addItem(QString::fromStdString(name));
+    for (const std::string& name : segmentContentNames())
+        cb_fdzs_content->addItem(QString::fromStdString(name));
     controls()->addWidget(new QLabel(QStringLiteral("每段期数:"), this));
     controls()->addWidget(cb_fdzs_length);
     controls()->addWidget(new QLabel(QStringLiteral("位置偏移:"), this));
@@ -50,7 +52,8 @@ std::string ZbpxzSegmentPage::chartTitle() const {
 }
 
 void ZbpxzSegmentPage::recompute() {
-    segments_ = segmentSeries(state_.input.series, state_.issues, segmentLength(), segmentOffset(), content());
+    segments_ =
+        segmentSeries(state_.input.series, state_.issues, segmentLength(), segmentOffset(), content());
 }
 
 void ZbpxzSegmentPage::draw(DrawSurface& surface, int width, int height) {

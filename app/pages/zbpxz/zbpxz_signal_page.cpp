@@ -55,7 +55,8 @@ QComboBox* combo(const char* name, QWidget* parent) {
 
 }  // namespace
 
-ZbpxzSignalPage::ZbpxzSignalPage(const DissectionState& state, QWidget* parent) : ZbpxzSubPage(state, parent) {
+ZbpxzSignalPage::ZbpxzSignalPage(const DissectionState& state, QWidget* parent)
+    : ZbpxzSubPage(state, parent) {
     setObjectName("ts_ftc");
     im_ftc = new DrawingHost(this);
     im_ftc->setObjectName("im_ftc");
@@ -87,7 +88,8 @@ ZbpxzSignalPage::ZbpxzSignalPage(const DissectionState& state, QWidget* parent) 
     layout->addWidget(l_ftc_explain);
 
     connect(sb_ftc, &QScrollBar::valueChanged, this, [this] { im_ftc->redraw(); });
-    connect(im_ftc, &DrawingHost::wheelStepped, this, [this](int steps) { sb_ftc->setValue(sb_ftc->value() + steps); });
+    connect(im_ftc, &DrawingHost::wheelStepped, this,
+            [this](int steps) { sb_ftc->setValue(sb_ftc->value() + steps); });
     connect(sb_ftc_signal, &QScrollBar::valueChanged, this, [this] { sg_ftc_signal->redraw(); });
     connect(sg_ftc_signal, &DrawingHost::wheelStepped, this,
             [this](int steps) { sb_ftc_signal->setValue(sb_ftc_signal->value() + steps); });
@@ -103,7 +105,8 @@ QWidget* ZbpxzSignalPage::buildChartControls() {
     rb_ftc_ws = radio("尾数图", "rb_ftc_ws", kinds, box);
     rb_ftc_ys = radio("除", "rb_ftc_ys", kinds, box);
     cb_ftc_ysd = combo("cb_ftc_ysd", box);
-    for (int k = kMinRemainderDivisor; k <= kMaxRemainderDivisor; ++k) cb_ftc_ysd->addItem(QString::number(k));
+    for (int k = kMinRemainderDivisor; k <= kMaxRemainderDivisor; ++k)
+        cb_ftc_ysd->addItem(QString::number(k));
     rb_ftc_zf = radio("振幅图", "rb_ftc_zf", kinds, box);
     rb_ftc_yl = radio("遗漏图", "rb_ftc_yl", kinds, box);
     rb_ftc_ylzf = radio("遗漏振幅图", "rb_ftc_ylzf", kinds, box);
@@ -118,7 +121,8 @@ QWidget* ZbpxzSignalPage::buildChartControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{rb_ftc_cg, rb_ftc_ws, rb_ftc_ys, cb_ftc_ysd})
         row->addWidget(w);
     row->addWidget(new QLabel(QStringLiteral("余数"), box));
-    for (QWidget* w : std::initializer_list<QWidget*>{rb_ftc_zf, rb_ftc_yl, rb_ftc_ylzf, cb_ftc_ylimit, cb_ftc_y_max})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{rb_ftc_zf, rb_ftc_yl, rb_ftc_ylzf, cb_ftc_ylimit, cb_ftc_y_max})
         row->addWidget(w);
     row->addStretch(1);
     row->addWidget(b_ftc_filter);
@@ -230,7 +234,8 @@ void ZbpxzSignalPage::fillThresholds() {
     cb_ftc_dxd->clear();
     const int64_t span = static_cast<int64_t>(shownRange_.max) - shownRange_.min + 1;
     const int64_t step = std::max<int64_t>(1, (span + kMaxThresholdEntries - 1) / kMaxThresholdEntries);
-    for (int64_t v = shownRange_.min; v <= shownRange_.max; v += step) cb_ftc_dxd->addItem(QString::number(v));
+    for (int64_t v = shownRange_.min; v <= shownRange_.max; v += step)
+        cb_ftc_dxd->addItem(QString::number(v));
     const int middle = static_cast<int>((static_cast<int64_t>(shownRange_.min) + shownRange_.max + 1) / 2);
     const int keptIndex = cb_ftc_dxd->findText(kept);
     if (keptIndex >= 0)
@@ -258,7 +263,8 @@ void ZbpxzSignalPage::drawChart(DrawSurface& surface, int width, int height) {
     const int end = std::min(state_.count(), first + kSignalChartDraws - 1);
     std::vector<SeriesPoint> points;
     for (int i = first; i <= end; ++i)
-        points.push_back({state_.issues[static_cast<std::size_t>(i - 1)], shown_[static_cast<std::size_t>(i - 1)]});
+        points.push_back(
+            {state_.issues[static_cast<std::size_t>(i - 1)], shown_[static_cast<std::size_t>(i - 1)]});
     int yMax = shownRange_.max + 1;
     if (cb_ftc_ylimit->isChecked()) yMax = std::max(shownRange_.min + 1, cb_ftc_y_max->currentText().toInt());
     const std::string title = state_.input.title + "的信号图";
@@ -268,7 +274,8 @@ void ZbpxzSignalPage::drawChart(DrawSurface& surface, int width, int height) {
 void ZbpxzSignalPage::drawSignals(DrawSurface& surface, int width, int height) {
     if (sb_ftc_signal->maximum() != lastSignalWindow(static_cast<int>(columns_.size()), width)) {
         // The host was resized: keep the newest columns in view.
-        QMetaObject::invokeMethod(this, [this] { placeSignalWindow(true); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { placeSignalWindow(true); }, Qt::QueuedConnection);
     }
     SignalGridView view;
     view.columns = &columns_;
@@ -290,7 +297,8 @@ void ZbpxzSignalPage::exportCondition() {
         showMessage(QString::fromUtf8(kCannotExport), this);
         return;
     }
-    FilterSettingDialog dialog(shownRange_, shown_.back(), ws.params.HasSpecial && ws.params.SpecialCount > 0, this);
+    FilterSettingDialog dialog(shownRange_, shown_.back(), ws.params.HasSpecial && ws.params.SpecialCount > 0,
+                               this);
     if (dialog.exec() != QDialog::Accepted || !f_zh) return;
     ZhCustomTab* list = nullptr;
     std::string confirmation;
@@ -303,7 +311,8 @@ void ZbpxzSignalPage::exportCondition() {
     }
     if (!list) return;
     CustomIndicatorCondition condition{formula, dialog.values(), dialog.tolerant()};
-    const AddResult added = list->append(condition, exportListLine(formula, condition.tolerant, condition.values));
+    const AddResult added =
+        list->append(condition, exportListLine(formula, condition.tolerant, condition.values));
     showMessage(fromUtf8(added.added ? confirmation : added.message), this);
 }
 

@@ -38,9 +38,9 @@ class ZbpxzSignalPage : public ZbpxzSubPage {
     SeriesRange shownRange() const { return shownRange_; }
     const std::vector<SignalColumn>& columns() const { return columns_; }
 
-    QRadioButton* rb_ftc_cg = nullptr;    // 常规图
-    QRadioButton* rb_ftc_ws = nullptr;    // 尾数图
-    QRadioButton* rb_ftc_ys = nullptr;    // 除 k 余数
+    QRadioButton* rb_ftc_cg = nullptr;  // 常规图
+    QRadioButton* rb_ftc_ws = nullptr;  // 尾数图
+    QRadioButton* rb_ftc_ys = nullptr;  // 除 k 余数
     QComboBox* cb_ftc_ysd = nullptr;
     QRadioButton* rb_ftc_zf = nullptr;    // 振幅图
     QRadioButton* rb_ftc_yl = nullptr;    // 遗漏图
@@ -49,13 +49,13 @@ class ZbpxzSignalPage : public ZbpxzSubPage {
     QComboBox* cb_ftc_y_max = nullptr;
     DrawingHost* im_ftc = nullptr;
     QScrollBar* sb_ftc = nullptr;
-    QRadioButton* rb_ftc_sj = nullptr;    // 升降图
-    QRadioButton* rb_ftc_jo = nullptr;    // 奇偶图
-    QRadioButton* rb_ftc_zh = nullptr;    // 质合图
-    QRadioButton* rb_ftc_dx = nullptr;    // 大小图
+    QRadioButton* rb_ftc_sj = nullptr;  // 升降图
+    QRadioButton* rb_ftc_jo = nullptr;  // 奇偶图
+    QRadioButton* rb_ftc_zh = nullptr;  // 质合图
+    QRadioButton* rb_ftc_dx = nullptr;  // 大小图
     QComboBox* cb_ftc_dxd = nullptr;
-    QRadioButton* rb_ftc_fh = nullptr;    // 符号表示
-    QRadioButton* rb_ftc_wz = nullptr;    // 文字表示
+    QRadioButton* rb_ftc_fh = nullptr;  // 符号表示
+    QRadioButton* rb_ftc_wz = nullptr;  // 文字表示
     DrawingHost* sg_ftc_signal = nullptr;
     QScrollBar* sb_ftc_signal = nullptr;
     QLabel* l_ftc_explain = nullptr;

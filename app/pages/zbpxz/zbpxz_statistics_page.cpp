@@ -18,8 +18,8 @@
 
 namespace qorvel {
 
-ZbpxzStatisticsPage::ZbpxzStatisticsPage(const DissectionState& state, const QString& caption, const QString& name,
-                                         QWidget* parent)
+ZbpxzStatisticsPage::ZbpxzStatisticsPage(const DissectionState& state, const QString& caption,
+                                         const QString& name, QWidget* parent)
     : ZbpxzSubPage(state, parent), caption_(caption), name_(name) {
     setObjectName("ts_" + name);
     auto* range = new QHBoxLayout;
@@ -28,7 +28,8 @@ ZbpxzStatisticsPage::ZbpxzStatisticsPage(const DissectionState& state, const QSt
     rb_near->setObjectName(controlName("rb", "near"));
     cb_near = new QComboBox(this);
     cb_near->setObjectName(controlName("cb", "nearqs"));
-    for (std::string_view item : kNearCountItems) cb_near->addItem(QString::fromUtf8(item.data(), int(item.size())));
+    for (std::string_view item : kNearCountItems)
+        cb_near->addItem(QString::fromUtf8(item.data(), int(item.size())));
     cb_near->setCurrentText(QString::number(kDefaultStatisticsDraws));
     rb_self = new QRadioButton(QStringLiteral("自定义"), this);
     rb_self->setObjectName(controlName("rb", "self"));
@@ -117,12 +118,16 @@ DrawSpan ZbpxzStatisticsPage::span() const {
     return lastDrawsSpan(state_.count(), parseNearCount(toUtf8(cb_near->currentText())).value_or(0));
 }
 
-bool ZbpxzStatisticsPage::percentages() const { return rb_bl && rb_bl->isChecked(); }
+bool ZbpxzStatisticsPage::percentages() const {
+    return rb_bl && rb_bl->isChecked();
+}
 
 std::string ZbpxzStatisticsPage::spanCaption() const {
     const DrawSpan s = span();
     if (s.count() == 0) return "共0期";
-    const auto issue = [this](int draw) { return issueCaption(state_.issues[static_cast<std::size_t>(draw - 1)]); };
+    const auto issue = [this](int draw) {
+        return issueCaption(state_.issues[static_cast<std::size_t>(draw - 1)]);
+    };
     return issue(s.first) + "期至" + issue(s.last) + "期，共" + std::to_string(s.count()) + "期";
 }
 
@@ -202,7 +207,8 @@ void ZbpxzStatisticsPage::addPaging() {
     connect(b_prev, &QPushButton::clicked, this, [this] { turnTo(page_ - 1); });
     connect(b_next, &QPushButton::clicked, this, [this] { turnTo(page_ + 1); });
     connect(b_last, &QPushButton::clicked, this, [this] { turnTo(pages_ - 1); });
-    connect(im, &DrawingHost::wheelStepped, this, [this](int steps) { turnTo(page_ + (steps > 0 ? 1 : -1)); });
+    connect(im, &DrawingHost::wheelStepped, this,
+            [this](int steps) { turnTo(page_ + (steps > 0 ? 1 : -1)); });
 }
 
 void ZbpxzStatisticsPage::setItemCount(int items, int pageSize) {
@@ -212,7 +218,9 @@ void ZbpxzStatisticsPage::setItemCount(int items, int pageSize) {
     page_ = std::clamp(page_, 0, pages_ - 1);
 }
 
-PageSlice ZbpxzStatisticsPage::currentSlice() const { return pageSlice(items_, pageSize_, page_); }
+PageSlice ZbpxzStatisticsPage::currentSlice() const {
+    return pageSlice(items_, pageSize_, page_);
+}
 
 void ZbpxzStatisticsPage::turnTo(int page) {
     const int kept = page_;

@@ -22,8 +22,10 @@ class DrawingHost;
 
 class ZbpxzStatisticsPage : public ZbpxzSubPage {
   public:
-    // `name` is the object name suffix of the tab and the prefix of its controls ("fxtj": ts_fxtj, cb_fxtj_near).
-    ZbpxzStatisticsPage(const DissectionState& state, const QString& caption, const QString& name, QWidget* parent);
+    // `name` is the object name suffix of the tab and the prefix of its controls ("fxtj": ts_fxtj,
+    // cb_fxtj_near).
+    ZbpxzStatisticsPage(const DissectionState& state, const QString& caption, const QString& name,
+                        QWidget* parent);
 
     QString pageName() const override { return caption_; }
     void opened() override;
@@ -42,15 +44,15 @@ class ZbpxzStatisticsPage : public ZbpxzSubPage {
     QRadioButton* rb_self = nullptr;  // 自定义
     QComboBox* cb_from = nullptr;
     QComboBox* cb_to = nullptr;
-    QLabel* l_count = nullptr;        // 共 n 期
+    QLabel* l_count = nullptr;  // 共 n 期
     DrawingHost* im = nullptr;
     // Present where the sub-page asked for them.
-    QRadioButton* rb_cs = nullptr;  // 显示次数
-    QRadioButton* rb_bl = nullptr;  // 显示百分比例
+    QRadioButton* rb_cs = nullptr;   // 显示次数
+    QRadioButton* rb_bl = nullptr;   // 显示百分比例
     QPushButton* b_value = nullptr;  // 按取值排列
     QPushButton* b_asc = nullptr;    // 升序排列
     QPushButton* b_desc = nullptr;   // 降序排列
-    QPushButton* b_first = nullptr, *b_prev = nullptr, *b_next = nullptr, *b_last = nullptr;
+    QPushButton *b_first = nullptr, *b_prev = nullptr, *b_next = nullptr, *b_last = nullptr;
     QLabel* l_page = nullptr;
 
   protected:

@@ -17,7 +17,7 @@ namespace qorvel {
 struct DissectionState {
     DissectionInput input;
     std::vector<int32_t> issues;  // issue of every draw of the series, oldest first
-    SeriesRange range;             // seriesMin … seriesMax with equal ends widened
+    SeriesRange range;            // seriesMin … seriesMax with equal ends widened
     int mainCount = 6;
 
     int count() const { return static_cast<int>(input.series.size()); }
@@ -38,7 +38,8 @@ class ZbpxzSubPage : public QWidget {
 
   protected:
     // Fills a pair of issue combos ("<=统计区域<=") with every issue of the series, oldest first, the start
-    // preset to the 100th-last issue (or the first) and the end to the last. Signals are blocked while filling.
+    // preset to the 100th-last issue (or the first) and the end to the last. Signals are blocked while
+    // filling.
     void fillIssueRange(QComboBox* from, QComboBox* to) const;
     // The 1-based draw a combo filled by fillIssueRange has chosen (1 when empty).
     static int chosenDraw(const QComboBox* combo);

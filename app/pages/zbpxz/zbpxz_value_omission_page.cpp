@@ -33,7 +33,8 @@ void ZbpxzValueOmissionPage::fillValues() {
     for (int32_t v : valueChoices(state_.input.series, state_.issues, state_.range.min, state_.range.max))
         cb_dgyl_value->addItem(QString::number(v), v);
     const int drawn = std::min(drawnCount(state_.issues), state_.count());
-    const int newest = drawn > 0 ? cb_dgyl_value->findData(state_.input.series[static_cast<std::size_t>(drawn - 1)]) : -1;
+    const int newest =
+        drawn > 0 ? cb_dgyl_value->findData(state_.input.series[static_cast<std::size_t>(drawn - 1)]) : -1;
     cb_dgyl_value->setCurrentIndex(newest >= 0 ? newest : 0);
 }
 
@@ -67,8 +68,8 @@ void ZbpxzValueOmissionPage::draw(DrawSurface& surface, int width, int height) {
     const int32_t v = chosenValue();
     axes_.ChartPair(surface, height, width, topOmission_ + 1, 0, valueOmissionTitle(title, v), kPairUpperHalf,
                     omissions, first);
-    axes_.ChartPair(surface, height, width, topChange_ + 1, 0, valueOmissionChangeTitle(title, v), kPairLowerHalf,
-                    changes, first);
+    axes_.ChartPair(surface, height, width, topChange_ + 1, 0, valueOmissionChangeTitle(title, v),
+                    kPairLowerHalf, changes, first);
 }
 
 }  // namespace qorvel

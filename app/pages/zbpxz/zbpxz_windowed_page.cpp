@@ -12,8 +12,8 @@
 
 namespace qorvel {
 
-ZbpxzWindowedPage::ZbpxzWindowedPage(const DissectionState& state, const QString& caption, const QString& name,
-                                     QWidget* parent)
+ZbpxzWindowedPage::ZbpxzWindowedPage(const DissectionState& state, const QString& caption,
+                                     const QString& name, QWidget* parent)
     : ZbpxzSubPage(state, parent), caption_(caption) {
     setObjectName("ts_" + name);
     controls_ = new QHBoxLayout;

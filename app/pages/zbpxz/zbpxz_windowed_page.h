@@ -21,7 +21,8 @@ class DrawingHost;
 class ZbpxzWindowedPage : public ZbpxzSubPage {
   public:
     // `name` is the sub-page's abbreviation: the object names are "ts_", "im_" and "sb_" followed by it.
-    ZbpxzWindowedPage(const DissectionState& state, const QString& caption, const QString& name, QWidget* parent);
+    ZbpxzWindowedPage(const DissectionState& state, const QString& caption, const QString& name,
+                      QWidget* parent);
 
     QString pageName() const override { return caption_; }
     // A new series: recompute and show the newest window.

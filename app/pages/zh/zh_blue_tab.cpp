@@ -27,8 +27,8 @@ namespace qorvel {
 namespace {
 
 // Control stems of the conditions 1..13, in id order; the total tolerance is "lhrcnum".
-constexpr const char* kStems[] = {"lhjo",   "lhzh",   "lhdx",   "lhcs3",  "lhcs4",  "lhcs5",  "lhjdzf",
-                                  "lhyl",   "lh2qjz", "lh3qjz", "lh4qjz", "lh5qjz", "lh10qjz"};
+constexpr const char* kStems[] = {"lhjo", "lhzh",   "lhdx",   "lhcs3",  "lhcs4",  "lhcs5",  "lhjdzf",
+                                  "lhyl", "lh2qjz", "lh3qjz", "lh4qjz", "lh5qjz", "lh10qjz"};
 static_assert(std::size(kStems) == kLastBlueConditionId);
 constexpr const char* kToleranceStem = "lhrcnum";
 constexpr int kResultListWidth = 150;
@@ -46,7 +46,9 @@ ZhBlueTab::ZhBlueTab(Tf_zh& page, QWidget* parent) : ZhSpecialFilterTab(page, Sp
     showResults();
 }
 
-BlueConditionSet& ZhBlueTab::conditions() { return page_.specialConditions().blue; }
+BlueConditionSet& ZhBlueTab::conditions() {
+    return page_.specialConditions().blue;
+}
 
 QWidget* ZhBlueTab::buildConditions() {
     std::vector<ZhSpecialRow::Setup> setups;
@@ -137,9 +139,13 @@ void ZhBlueTab::bindRow(ZhSpecialRow* row, const BlueConditionInfo& info) {
     }
 }
 
-void ZhBlueTab::setConditionEnabled(int id, bool on) { conditions().setEnabled(id, on); }
+void ZhBlueTab::setConditionEnabled(int id, bool on) {
+    conditions().setEnabled(id, on);
+}
 
-void ZhBlueTab::setConditionTolerant(int id, bool on) { conditions().condition(id)->tolerant = on; }
+void ZhBlueTab::setConditionTolerant(int id, bool on) {
+    conditions().condition(id)->tolerant = on;
+}
 
 void ZhBlueTab::refreshRow(int id) {
     ZhSpecialRow* r = row(id);
@@ -172,7 +178,8 @@ void ZhBlueTab::refreshForType() {
 void ZhBlueTab::chooseValues(const BlueConditionInfo& info) {
     const ValuePickerRequest request = blueConditionPickerRequest(workspace(), conditions(), info);
     if (request.from > request.to) return;
-    const auto values = request.checkList ? listPickerOf(page_).choose(request) : tilePickerOf(page_).choose(request);
+    const auto values =
+        request.checkList ? listPickerOf(page_).choose(request) : tilePickerOf(page_).choose(request);
     if (!values) return;
     conditions().condition(info.id)->values = *values;
     refreshRow(info.id);
@@ -181,7 +188,8 @@ void ZhBlueTab::chooseValues(const BlueConditionInfo& info) {
 void ZhBlueTab::showResults() {
     const SpecialResultSet& results = page_.specialResults();
     lb_lhresult->clear();
-    for (const std::string& line : blueResultLines(results)) lb_lhresult->addItem(QString::fromStdString(line));
+    for (const std::string& line : blueResultLines(results))
+        lb_lhresult->addItem(QString::fromStdString(line));
     l_lhresult->setText(QString::fromStdString(blueResultLabel(results.count())));
 }
 

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QIntValidator>
-
 #include <algorithm>
 #include <optional>
 

@@ -19,14 +19,20 @@ namespace {
 const char* const kNoDeleteSelection = "请先在自定义指标列表框中选择一项要删除的条件";
 const char* const kNoModifySelection = "请先在自定义指标列表框中选择一项要修改的条件";
 const ZhListTab::Controls kMainControls{
-    "ts_zh_selfzb", "lb_selfzb", "cb_selfzb", "自定义指标", "b_addselfzb", "添加", "b_selfzb_modify", "b_deleteselfzb",
-    "最多可添加400注自定义指标条件", kNoDeleteSelection, kNoModifySelection};
+    "ts_zh_selfzb",     "lb_selfzb",       "cb_selfzb",
+    "自定义指标",       "b_addselfzb",     "添加",
+    "b_selfzb_modify",  "b_deleteselfzb",  "最多可添加400注自定义指标条件",
+    kNoDeleteSelection, kNoModifySelection};
 const ZhListTab::Controls kBlueControls{
-    "ts_lh_selfzb", "lb_lhselfzb", "cb_lhselfzb", "自定义指标", "b_lhaddselfzb", "添加", "b_lhselfzb_modify",
-    "b_lhdeleteselfzb", "最多可添加50注自定义指标条件", kNoDeleteSelection, kNoModifySelection};
+    "ts_lh_selfzb",      "lb_lhselfzb",      "cb_lhselfzb",
+    "自定义指标",        "b_lhaddselfzb",    "添加",
+    "b_lhselfzb_modify", "b_lhdeleteselfzb", "最多可添加50注自定义指标条件",
+    kNoDeleteSelection,  kNoModifySelection};
 const ZhListTab::Controls kZoneControls{
-    "ts_fq_selfzb", "lb_fqselfzb", "cb_fqselfzb", "自定义指标", "b_fqaddselfzb", "添加", "b_fqselfzb_modify",
-    "b_fqdeleteselfzb", "最多可添加50注自定义指标条件", kNoDeleteSelection, kNoModifySelection};
+    "ts_fq_selfzb",      "lb_fqselfzb",      "cb_fqselfzb",
+    "自定义指标",        "b_fqaddselfzb",    "添加",
+    "b_fqselfzb_modify", "b_fqdeleteselfzb", "最多可添加50注自定义指标条件",
+    kNoDeleteSelection,  kNoModifySelection};
 
 // The range of values the "取值" picker offers for a custom condition.
 constexpr int kCustomValueFrom = 0;
@@ -38,7 +44,8 @@ const char* const kNoValuesMessage = "请先点击“取值”按钮选择该自
 }  // namespace
 
 template <class Set>
-ZhCustomTab::Binding ZhCustomTab::bind(Set& conditions, int limit, const char* limitMessage, const char* prefix) {
+ZhCustomTab::Binding ZhCustomTab::bind(Set& conditions, int limit, const char* limitMessage,
+                                       const char* prefix) {
     Binding b;
     b.on = &conditions.customOn;
     b.customs = &conditions.customs;
@@ -53,12 +60,12 @@ ZhCustomTab::ZhCustomTab(ConditionSet& conditions, QWidget* parent)
     : ZhCustomTab(kMainControls, bind(conditions, kMaxCustomConditions, kCustomLimitMessage, ""), parent) {}
 
 ZhCustomTab::ZhCustomTab(BlueConditionSet& conditions, QWidget* parent)
-    : ZhCustomTab(kBlueControls, bind(conditions, kMaxSpecialCustomConditions, kSpecialCustomLimitMessage, "lh"),
-                  parent) {}
+    : ZhCustomTab(kBlueControls,
+                  bind(conditions, kMaxSpecialCustomConditions, kSpecialCustomLimitMessage, "lh"), parent) {}
 
 ZhCustomTab::ZhCustomTab(ZoneConditionSet& conditions, QWidget* parent)
-    : ZhCustomTab(kZoneControls, bind(conditions, kMaxSpecialCustomConditions, kSpecialCustomLimitMessage, "fq"),
-                  parent) {}
+    : ZhCustomTab(kZoneControls,
+                  bind(conditions, kMaxSpecialCustomConditions, kSpecialCustomLimitMessage, "fq"), parent) {}
 
 ZhCustomTab::ZhCustomTab(const Controls& controls, Binding binding, QWidget* parent)
     : ZhListTab(controls, parent), list_(std::move(binding)) {
@@ -94,15 +101,21 @@ ZhCustomTab::ZhCustomTab(const Controls& controls, Binding binding, QWidget* par
     refresh();
 }
 
-int ZhCustomTab::conditionCount() const { return static_cast<int>(list_.customs->size()); }
+int ZhCustomTab::conditionCount() const {
+    return static_cast<int>(list_.customs->size());
+}
 
 std::string ZhCustomTab::loadedLine(int index) const {
     return customLoadedLine((*list_.customs)[static_cast<std::size_t>(index)]);
 }
 
-bool ZhCustomTab::switchOn() const { return *list_.on; }
+bool ZhCustomTab::switchOn() const {
+    return *list_.on;
+}
 
-void ZhCustomTab::setSwitchOn(bool on) { *list_.on = on; }
+void ZhCustomTab::setSwitchOn(bool on) {
+    *list_.on = on;
+}
 
 void ZhCustomTab::setPendingValues(std::vector<int32_t> values) {
     pendingValues_ = std::move(values);
@@ -111,7 +124,8 @@ void ZhCustomTab::setPendingValues(std::vector<int32_t> values) {
 
 void ZhCustomTab::chooseValues() {
     const std::string formula(trimBlanks(e_selfzb->text().toStdString()));
-    if (auto chosen = chooseFormulaValues(this, formula, kCustomValueFrom, kCustomValueTo, pendingValues_, std::nullopt))
+    if (auto chosen = chooseFormulaValues(this, formula, kCustomValueFrom, kCustomValueTo, pendingValues_,
+                                          std::nullopt))
         setPendingValues(std::move(*chosen));
 }
 
@@ -142,8 +156,8 @@ void ZhCustomTab::addCondition() {
 
 void ZhCustomTab::modifyCondition(int index) {
     CustomIndicatorCondition& current = (*list_.customs)[static_cast<std::size_t>(index)];
-    auto chosen =
-        chooseFormulaValues(this, current.formula, kCustomValueFrom, kCustomValueTo, current.values, std::nullopt);
+    auto chosen = chooseFormulaValues(this, current.formula, kCustomValueFrom, kCustomValueTo, current.values,
+                                      std::nullopt);
     if (!chosen) return;
     if (chosen->empty()) {
         showMessage(QString::fromUtf8(kNoValuesMessage), this);
@@ -158,7 +172,8 @@ void ZhCustomTab::removeCondition(int index) {
     list_.customs->erase(list_.customs->begin() + index);
 }
 
-std::optional<CustomIndicatorCondition> ZhCustomTab::addThroughPicker(const QString& formula, int from, int to,
+std::optional<CustomIndicatorCondition> ZhCustomTab::addThroughPicker(const QString& formula, int from,
+                                                                      int to,
                                                                       std::optional<int> currentValue) {
     if (conditionCount() >= list_.limit) {
         showMessage(QString::fromUtf8(list_.limitMessage), this);
@@ -197,6 +212,8 @@ AddResult ZhCustomTab::append(CustomIndicatorCondition condition, const std::str
 }
 
 // The assisted-input dialog builds a formula; on OK it replaces the formula field.
-void ZhCustomTab::openFormulaAssistant() { assistedInputDialog().fillLineEdit(e_selfzb); }
+void ZhCustomTab::openFormulaAssistant() {
+    assistedInputDialog().fillLineEdit(e_selfzb);
+}
 
 }  // namespace qorvel

@@ -35,11 +35,11 @@ class ZhCustomTab : public ZhListTab {
     // Replaces the values chosen for the next condition and rewrites the value field.
     void setPendingValues(std::vector<int32_t> values);
 
-    QLineEdit* e_selfzb = nullptr;      // formula
-    QPushButton* b_fzsr = nullptr;      // " 辅助输入 "
-    QLineEdit* e_selfzbqz = nullptr;    // the chosen values
-    QPushButton* b_selfzb = nullptr;    // 取值
-    QCheckBox* cb_selfzbrc = nullptr;   // 容错
+    QLineEdit* e_selfzb = nullptr;     // formula
+    QPushButton* b_fzsr = nullptr;     // " 辅助输入 "
+    QLineEdit* e_selfzbqz = nullptr;   // the chosen values
+    QPushButton* b_selfzb = nullptr;   // 取值
+    QCheckBox* cb_selfzbrc = nullptr;  // 容错
 
   protected:
     int conditionCount() const override;

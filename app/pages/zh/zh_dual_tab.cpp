@@ -19,15 +19,15 @@
 #include <filesystem>
 
 #include "app/app_state.h"
+#include "app/dialogs/u_textviewer.h"
 #include "app/dialogs/zh/u_result_dialogs.h"
 #include "app/pages/u_zh.h"
 #include "app/pages/zh/zh_popup.h"
 #include "app/pages/zh/zh_result_grid.h"
 #include "app/u_main.h"
-#include "app/dialogs/u_textviewer.h"
 #include "combos/combo_filter.h"
-#include "combos/result_file.h"
 #include "combos/dual_match.h"
+#include "combos/result_file.h"
 #include "combos/result_forecast.h"
 #include "combos/result_ops.h"
 #include "draws/forecast_row.h"
@@ -344,8 +344,8 @@ void ZhDualTab::saveResults() {
     const QString name = platform().files->saveFile(this, QString::fromUtf8(kSaveResultsTitle),
                                                     fileDialogFilter(kResultFileFilter));
     if (name.isEmpty()) return;
-    const std::string error = saveDualResults(resultFileName(toUtf8(name)), page_.dualResults(),
-                                              mainCount(), specialCount());
+    const std::string error =
+        saveDualResults(resultFileName(toUtf8(name)), page_.dualResults(), mainCount(), specialCount());
     if (!error.empty()) showMessage(fromUtf8(error), this);
 }
 

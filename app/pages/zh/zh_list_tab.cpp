@@ -46,8 +46,10 @@ ZhListTab::ZhListTab(const Controls& controls, QWidget* parent) : QWidget(parent
     connect(addButton, &QPushButton::clicked, this, [this] { addCondition(); });
     connect(modifyButton, &QPushButton::clicked, this, [this] {
         const int row = selectedRow();
-        if (row < 0) showMessage(QString::fromUtf8(controls_.noModifySelection), this);
-        else modifyCondition(row);
+        if (row < 0)
+            showMessage(QString::fromUtf8(controls_.noModifySelection), this);
+        else
+            modifyCondition(row);
     });
     connect(deleteButton, &QPushButton::clicked, this, [this] {
         const int row = selectedRow();

@@ -8,10 +8,10 @@
 
 #include "app/app_state.h"
 #include "app/dialogs/u_qh.h"
+#include "app/dialogs/u_textviewer.h"
 #include "app/dialogs/zh/u_batch.h"
 #include "app/dialogs/zh/u_choice.h"
 #include "app/pages/u_zh.h"
-#include "app/dialogs/u_textviewer.h"
 #include "combos/combo_filter.h"
 #include "combos/condition_report.h"
 #include "ui/platform.h"
@@ -47,14 +47,16 @@ ZhOperations::ZhOperations(Tf_zh& page) : QObject(&page), page_(page) {
     QMenu* restore = pm_glcz->addMenu(QStringLiteral("恢复操作"));
     restore->setObjectName("n_restore");
     n_loadcgset = entry(restore, "n_loadcgset", "载入常规过滤条件", nullptr);
-    connect(n_loadcgset, &QAction::triggered, this, [this] { afterFixedFile(page_.filter().loadStandardConditions()); });
+    connect(n_loadcgset, &QAction::triggered, this,
+            [this] { afterFixedFile(page_.filter().loadStandardConditions()); });
     n_savecgset = entry(restore, "n_savecgset", "覆盖常规过滤条件", nullptr);
     connect(n_savecgset, &QAction::triggered, this, [this] {
         const std::string error = page_.filter().saveStandardConditions();
         if (!error.empty()) showMessage(QString::fromStdString(error), &page_);
     });
     n_loadexitset = entry(restore, "n_loadexitset", "载入上次退出前的过滤条件", nullptr);
-    connect(n_loadexitset, &QAction::triggered, this, [this] { afterFixedFile(page_.filter().loadExitConditions()); });
+    connect(n_loadexitset, &QAction::triggered, this,
+            [this] { afterFixedFile(page_.filter().loadExitConditions()); });
     n_undo = entry(restore, "n_undo", "恢复上一次过滤条件", nullptr);
     connect(n_undo, &QAction::triggered, this, [this] { afterFixedFile(page_.filter().undoConditions()); });
 
@@ -68,7 +70,8 @@ ZhOperations::ZhOperations(Tf_zh& page) : QObject(&page), page_(page) {
     connect(b_glcz, &QPushButton::clicked, this, [this] { pm_glcz->popup(QCursor::pos()); });
 }
 
-QAction* ZhOperations::entry(QMenu* menu, const char* name, const char* caption, void (ZhOperations::*handler)()) {
+QAction* ZhOperations::entry(QMenu* menu, const char* name, const char* caption,
+                             void (ZhOperations::*handler)()) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(name);
     if (handler) connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
@@ -81,14 +84,16 @@ void ZhOperations::afterFixedFile(const std::string& message) {
 }
 
 void ZhOperations::saveConditions() {
-    const QString chosen = platform().files->saveFileIn(&page_, QString::fromUtf8(kSaveTitle),
-                                                       QString::fromUtf8(kConditionFilter), programFile(kConditionFolder));
+    const QString chosen =
+        platform().files->saveFileIn(&page_, QString::fromUtf8(kSaveTitle),
+                                     QString::fromUtf8(kConditionFilter), programFile(kConditionFolder));
     if (!chosen.isEmpty()) page_.saveConditionsTo(chosen.toStdString());
 }
 
 void ZhOperations::loadConditions() {
-    const QString chosen = platform().files->openFileIn(&page_, QString::fromUtf8(kLoadTitle),
-                                                       QString::fromUtf8(kConditionFilter), programFile(kConditionFolder));
+    const QString chosen =
+        platform().files->openFileIn(&page_, QString::fromUtf8(kLoadTitle),
+                                     QString::fromUtf8(kConditionFilter), programFile(kConditionFolder));
     if (!chosen.isEmpty()) page_.loadConditionsFrom(chosen.toStdString());
 }
 

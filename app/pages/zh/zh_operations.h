@@ -26,12 +26,12 @@ class ZhOperations : public QObject {
     QAction* n_savecond = nullptr;
     QAction* n_loadcond = nullptr;
     QAction* n_showcond = nullptr;
-    QAction* n_loadcgset = nullptr;     // 恢复操作 ▸ 载入常规过滤条件
-    QAction* n_savecgset = nullptr;     // 恢复操作 ▸ 覆盖常规过滤条件
-    QAction* n_loadexitset = nullptr;   // 恢复操作 ▸ 载入上次退出前的过滤条件
-    QAction* n_undo = nullptr;          // 恢复操作 ▸ 恢复上一次过滤条件
-    QAction* n_condright = nullptr;     // 条件对错
-    QAction* n_batchfilter = nullptr;   // 批量过滤
+    QAction* n_loadcgset = nullptr;    // 恢复操作 ▸ 载入常规过滤条件
+    QAction* n_savecgset = nullptr;    // 恢复操作 ▸ 覆盖常规过滤条件
+    QAction* n_loadexitset = nullptr;  // 恢复操作 ▸ 载入上次退出前的过滤条件
+    QAction* n_undo = nullptr;         // 恢复操作 ▸ 恢复上一次过滤条件
+    QAction* n_condright = nullptr;    // 条件对错
+    QAction* n_batchfilter = nullptr;  // 批量过滤
 
     void saveConditions();
     void loadConditions();

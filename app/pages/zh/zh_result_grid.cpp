@@ -17,7 +17,9 @@ QColor resultCellBackground(int column, int numberColumns) {
     return {};
 }
 
-int resultRowHeight(const QWidget& grid) { return grid.fontMetrics().height() + kRowMargin; }
+int resultRowHeight(const QWidget& grid) {
+    return grid.fontMetrics().height() + kRowMargin;
+}
 
 void setUpResultGrid(QTableWidget* grid) {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -11,12 +11,12 @@
 
 #include "app/app_state.h"
 #include "app/dialogs/u_qh.h"
+#include "app/dialogs/u_textviewer.h"
 #include "app/dialogs/zh/u_result_dialogs.h"
 #include "app/pages/u_zh.h"
 #include "app/pages/zh/zh_popup.h"
-#include "app/dialogs/u_textviewer.h"
-#include "combos/result_file.h"
 #include "combos/combo_filter.h"
+#include "combos/result_file.h"
 #include "combos/result_forecast.h"
 #include "combos/result_ops.h"
 #include "draws/data_transform.h"
@@ -56,9 +56,13 @@ constexpr PopupEntry<ZhResults> kPopupEntries[] = {
     {"mi_dj", "对奖", &ZhResults::prizeCheck},
 };
 
-std::filesystem::path pathOf(const QString& name) { return std::filesystem::path(toUtf8(name)); }
+std::filesystem::path pathOf(const QString& name) {
+    return std::filesystem::path(toUtf8(name));
+}
 
-std::optional<int> defaultIssueChooser() { return f_qh ? f_qh->chooseIssue() : std::nullopt; }
+std::optional<int> defaultIssueChooser() {
+    return f_qh ? f_qh->chooseIssue() : std::nullopt;
+}
 
 }  // namespace
 
@@ -74,9 +78,13 @@ ZhResults::ZhResults(Tf_zh& page) : QObject(&page), page_(page), chooseIssue_(de
     popupOnRightClick(page_.sg_zqresult, this, [this](const QPoint& pos) { popupAt(pos); });
 }
 
-QAction* ZhResults::entry(const char* name) const { return pm_zqresult->findChild<QAction*>(name); }
+QAction* ZhResults::entry(const char* name) const {
+    return pm_zqresult->findChild<QAction*>(name);
+}
 
-bool ZhResults::busy() const { return page_.running(); }
+bool ZhResults::busy() const {
+    return page_.running();
+}
 
 void ZhResults::popupAt(const QPoint& globalPos) {
     if (busy()) return;
@@ -95,7 +103,8 @@ uint64_t ZhResults::resultFingerprint() const {
     const int n = workspace().params.MainCount;
     uint64_t h = 1469598103934665603ull ^ static_cast<uint64_t>(results.count());
     for (int k = 1; k <= results.count(); ++k)
-        for (int i = 0; i < n && i < kCombinationBytes; ++i) h = (h ^ results.slot(k).bytes[i]) * 1099511628211ull;
+        for (int i = 0; i < n && i < kCombinationBytes; ++i)
+            h = (h ^ results.slot(k).bytes[i]) * 1099511628211ull;
     return h;
 }
 
@@ -138,7 +147,7 @@ void ZhResults::showPageOfSlot(int slot) {
 
 void ZhResults::saveResults() {
     const QString name = platform().files->saveFile(&page_, QString::fromUtf8(kSaveResultsTitle),
-                                                     fileDialogFilter(kResultFileFilter));
+                                                    fileDialogFilter(kResultFileFilter));
     if (name.isEmpty()) return;
     const std::string error = page_.filter().saveResults(resultFileName(toUtf8(name)));
     if (!error.empty()) showMessage(fromUtf8(error), &page_);
@@ -146,7 +155,7 @@ void ZhResults::saveResults() {
 
 void ZhResults::loadResults() {
     const QString name = platform().files->openFile(&page_, QString::fromUtf8(kLoadResultsTitle),
-                                                     fileDialogFilter(kResultFileFilter));
+                                                    fileDialogFilter(kResultFileFilter));
     if (name.isEmpty()) return;
     ComboFilter& f = page_.filter();
     const std::string error = f.loadResults(pathOf(name));
@@ -166,7 +175,9 @@ void ZhResults::addToForecast() {
     if (!message.empty()) showMessage(fromUtf8(message), &page_);
 }
 
-void ZhResults::clearForecast() { clearForecastRow(workspace().MainStore); }
+void ZhResults::clearForecast() {
+    clearForecastRow(workspace().MainStore);
+}
 
 void ZhResults::addTicket() {
     TicketEditDialog dialog(QString::fromUtf8(kAddCaption), workspace(), &page_);
@@ -189,9 +200,12 @@ void ZhResults::deleteTicket() {
     ResultSet& results = page_.filter().results;
     for (int k = slot; k < results.count(); ++k) results.slot(k) = results.slot(k + 1);
     results.truncate(results.count() - 1);
-    if (slot <= results.count()) showPageOfSlot(slot);
-    else if (results.count() > 0) showPageOfSlot(results.count());
-    else showPage(1, page_.filter().resultStatusText());
+    if (slot <= results.count())
+        showPageOfSlot(slot);
+    else if (results.count() > 0)
+        showPageOfSlot(results.count());
+    else
+        showPage(1, page_.filter().resultStatusText());
 }
 
 void ZhResults::modifyTicket() {
@@ -214,9 +228,10 @@ void ZhResults::removeListed() {
     if (!f_zq_lczh) return;
     ComboFilter& f = page_.filter();
     const int mainCount = workspace().params.MainCount;
-    const bool applied = f_zq_lczh->removeTickets(mainCount, [&f, mainCount](const std::vector<std::string>& lines) {
-        return removeListedCombinations(f.results, lines, mainCount).message;
-    });
+    const bool applied =
+        f_zq_lczh->removeTickets(mainCount, [&f, mainCount](const std::vector<std::string>& lines) {
+            return removeListedCombinations(f.results, lines, mainCount).message;
+        });
     if (!applied) return;
     f.hitsShown = false;
     showPage(1, f.resultStatusText());

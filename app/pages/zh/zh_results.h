@@ -46,7 +46,7 @@ class ZhResults : public QObject {
     void restoreOriginal();
     void prizeCheck();
 
-    QPushButton* b_jgcl = nullptr;     // "结果处理"
+    QPushButton* b_jgcl = nullptr;  // "结果处理"
     QMenu* pm_zqresult = nullptr;
 
   private:

@@ -36,47 +36,47 @@ ZhSpecialRow::ZhSpecialRow(const Setup& setup, QWidget* parent) : QWidget(parent
     enableBox->setMinimumWidth(kCaptionWidth);
     layout->addWidget(enableBox);
     switch (setup.kind) {
-    case Kind::Values: {
-        const ValueChooser chooser = addValueChooser(this, layout, stem);
-        valueField = chooser.field;
-        chooseButton = chooser.button;
-        break;
-    }
-    case Kind::Choice:
-        choiceBox = new QComboBox(this);
-        choiceBox->setObjectName("combo_" + stem);
-        choiceBox->addItems(setup.items);
-        layout->addWidget(choiceBox);
-        layout->addStretch();
-        break;
-    case Kind::Bounds:
-        lowerField = new QLineEdit(this);
-        lowerField->setObjectName("me_" + stem + "from");
-        upperField = new QLineEdit(this);
-        upperField->setObjectName("me_" + stem + "to");
-        for (QLineEdit* f : {lowerField, upperField}) {
-            f->setValidator(new QDoubleValidator(f));
-            f->setFixedWidth(kBoundFieldWidth);
+        case Kind::Values: {
+            const ValueChooser chooser = addValueChooser(this, layout, stem);
+            valueField = chooser.field;
+            chooseButton = chooser.button;
+            break;
         }
-        layout->addWidget(lowerField);
-        layout->addWidget(new QLabel(setup.middle, this));
-        layout->addWidget(upperField);
-        layout->addStretch();
-        break;
-    case Kind::Tolerance:
-        fromBox = new QComboBox(this);
-        fromBox->setObjectName("combo_" + stem + "from");
-        toBox = new QComboBox(this);
-        toBox->setObjectName("combo_" + stem + "to");
-        for (int v = 0; v <= setup.toleranceMax; ++v) {
-            fromBox->addItem(QString::number(v));
-            toBox->addItem(QString::number(v));
-        }
-        layout->addWidget(fromBox);
-        layout->addWidget(new QLabel(QStringLiteral("至"), this));
-        layout->addWidget(toBox);
-        layout->addStretch();
-        break;
+        case Kind::Choice:
+            choiceBox = new QComboBox(this);
+            choiceBox->setObjectName("combo_" + stem);
+            choiceBox->addItems(setup.items);
+            layout->addWidget(choiceBox);
+            layout->addStretch();
+            break;
+        case Kind::Bounds:
+            lowerField = new QLineEdit(this);
+            lowerField->setObjectName("me_" + stem + "from");
+            upperField = new QLineEdit(this);
+            upperField->setObjectName("me_" + stem + "to");
+            for (QLineEdit* f : {lowerField, upperField}) {
+                f->setValidator(new QDoubleValidator(f));
+                f->setFixedWidth(kBoundFieldWidth);
+            }
+            layout->addWidget(lowerField);
+            layout->addWidget(new QLabel(setup.middle, this));
+            layout->addWidget(upperField);
+            layout->addStretch();
+            break;
+        case Kind::Tolerance:
+            fromBox = new QComboBox(this);
+            fromBox->setObjectName("combo_" + stem + "from");
+            toBox = new QComboBox(this);
+            toBox->setObjectName("combo_" + stem + "to");
+            for (int v = 0; v <= setup.toleranceMax; ++v) {
+                fromBox->addItem(QString::number(v));
+                toBox->addItem(QString::number(v));
+            }
+            layout->addWidget(fromBox);
+            layout->addWidget(new QLabel(QStringLiteral("至"), this));
+            layout->addWidget(toBox);
+            layout->addStretch();
+            break;
     }
     if (setup.kind != Kind::Tolerance) {
         tolerantBox = new QCheckBox(QStringLiteral("容错"), this);
@@ -88,8 +88,8 @@ ZhSpecialRow::ZhSpecialRow(const Setup& setup, QWidget* parent) : QWidget(parent
 }
 
 void ZhSpecialRow::applyEnabled(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{chooseButton, choiceBox, lowerField, upperField, fromBox, toBox,
-                                                      tolerantBox})
+    for (QWidget* w : std::initializer_list<QWidget*>{chooseButton, choiceBox, lowerField, upperField,
+                                                      fromBox, toBox, tolerantBox})
         if (w) w->setEnabled(on);
 }
 
@@ -179,27 +179,31 @@ void ZhSpecialFilterTab::connectFileButtons(QPushButton* save, QPushButton* load
 }
 
 void ZhSpecialFilterTab::saveConditionsTo(const std::filesystem::path& path) {
-    const std::string error = SaveSpecialConditions(page_.specialConditions(), kind_, path, workspace().params);
+    const std::string error =
+        SaveSpecialConditions(page_.specialConditions(), kind_, path, workspace().params);
     if (!error.empty()) showMessage(QString::fromStdString(error), this);
 }
 
 void ZhSpecialFilterTab::loadConditionsFrom(const std::filesystem::path& path) {
-    const ConditionLoad load = LoadSpecialConditions(page_.specialConditions(), kind_, path, workspace().params);
+    const ConditionLoad load =
+        LoadSpecialConditions(page_.specialConditions(), kind_, path, workspace().params);
     refresh();
     const std::string message = ComboFilter::loadMessage(load, path);
     if (!message.empty()) showMessage(QString::fromStdString(message), this);
 }
 
-std::optional<std::filesystem::path> chooseSpecialConditionFile(QWidget* parent, SpecialFileKind kind, bool save) {
+std::optional<std::filesystem::path> chooseSpecialConditionFile(QWidget* parent, SpecialFileKind kind,
+                                                                bool save) {
     const QString label = fromUtf8(workspace().SpecialLabel());
     const QString extension = QString::fromUtf8(specialFileExtension(kind));
     const QString filter = label + QStringLiteral("过滤条件格式文件(*") + extension + QStringLiteral(")");
     const QString folder = programFile("save\\");
     const QString chosen =
-        save ? platform().files->saveFileIn(parent, QStringLiteral("保存") + label + QStringLiteral("过滤条件"), filter,
-                                            folder)
-             : platform().files->openFileIn(parent, QStringLiteral("打开") + label + QStringLiteral("过滤条件存储文件"),
-                                            filter, folder);
+        save ? platform().files->saveFileIn(
+                   parent, QStringLiteral("保存") + label + QStringLiteral("过滤条件"), filter, folder)
+             : platform().files->openFileIn(
+                   parent, QStringLiteral("打开") + label + QStringLiteral("过滤条件存储文件"), filter,
+                   folder);
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());
 }
@@ -219,6 +223,8 @@ std::optional<double> realFieldValue(const QString& text) {
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 
-QString realFieldText(const std::optional<double>& value) { return value ? QString::number(*value) : QString(); }
+QString realFieldText(const std::optional<double>& value) {
+    return value ? QString::number(*value) : QString();
+}
 
 }  // namespace qorvel

@@ -113,7 +113,8 @@ class ZhSpecialFilterTab : public QWidget {
 // The save or open dialog of a special condition file: filter SpecialLabel + "过滤条件格式文件(*.lzh)"
 // (or *.fzh), titles "保存" + label + "过滤条件" and "打开" + label + "过滤条件存储文件", folder "save\".
 // Nothing when cancelled.
-std::optional<std::filesystem::path> chooseSpecialConditionFile(QWidget* parent, SpecialFileKind kind, bool save);
+std::optional<std::filesystem::path> chooseSpecialConditionFile(QWidget* parent, SpecialFileKind kind,
+                                                                bool save);
 
 // The memo text of special number flags: each flagged number of first..last as two digits and two spaces.
 std::string specialNumbersText(const std::array<bool, kMaxSpecialNumber + 1>& flags, int first, int last);

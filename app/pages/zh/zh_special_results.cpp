@@ -50,7 +50,8 @@ ZhSpecialResults::ZhSpecialResults(Tf_zh& page, QAbstractItemView* view, bool tw
     pm_fqresult->setObjectName(twoNumbers ? "pm_fqresult" : "pm_lhresult");
     // The forecast row lives in the draw store a running filter reads, so nothing runs meanwhile.
     const std::span<const PopupEntry<ZhSpecialResults>> entries(kPopupEntries);
-    addPopupEntries<ZhSpecialResults>(pm_fqresult, this, twoNumbers ? entries : entries.first(kSingleNumberEntries),
+    addPopupEntries<ZhSpecialResults>(pm_fqresult, this,
+                                      twoNumbers ? entries : entries.first(kSingleNumberEntries),
                                       [this] { return page_.running(); });
     popupOnRightClick(view_, this, [this](const QPoint& pos) { popupAt(pos); });
 }

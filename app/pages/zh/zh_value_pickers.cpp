@@ -19,12 +19,18 @@ Picker& pickerOf(QWidget& owner) {
     return *new Picker(&owner);
 }
 
-std::vector<int> asNumbers(const std::vector<int32_t>& values) { return {values.begin(), values.end()}; }
+std::vector<int> asNumbers(const std::vector<int32_t>& values) {
+    return {values.begin(), values.end()};
+}
 
 }  // namespace
 
-TilePicker& tilePickerOf(QWidget& owner) { return pickerOf<TilePicker>(owner); }
-ListPicker& listPickerOf(QWidget& owner) { return pickerOf<ListPicker>(owner); }
+TilePicker& tilePickerOf(QWidget& owner) {
+    return pickerOf<TilePicker>(owner);
+}
+ListPicker& listPickerOf(QWidget& owner) {
+    return pickerOf<ListPicker>(owner);
+}
 
 void wireValuePickers(Tf_zh& page) {
     for (const ConditionInfo& info : conditionTable()) {
@@ -32,7 +38,8 @@ void wireValuePickers(Tf_zh& page) {
         if (!row || !row->chooseButton) continue;
         row->onChoose = [&page](ZhConditionRow& r) { chooseConditionValues(page, r); };
     }
-    QObject::connect(page.b_zqkxhm, &QPushButton::clicked, &page, [&page] { chooseMainNumbers(page, false); });
+    QObject::connect(page.b_zqkxhm, &QPushButton::clicked, &page,
+                     [&page] { chooseMainNumbers(page, false); });
     QObject::connect(page.b_zqdm, &QPushButton::clicked, &page, [&page] { chooseMainNumbers(page, true); });
 }
 
@@ -40,7 +47,8 @@ void chooseConditionValues(Tf_zh& page, ZhConditionRow& row) {
     const ConditionInfo& info = row.info();
     if (info.isRange()) return;
     const ValuePickerRequest request = conditionPickerRequest(workspace(), page.filter().conditions, info);
-    const auto values = request.checkList ? listPickerOf(page).choose(request) : tilePickerOf(page).choose(request);
+    const auto values =
+        request.checkList ? listPickerOf(page).choose(request) : tilePickerOf(page).choose(request);
     if (values) row.setValues(*values);
 }
 
@@ -48,8 +56,10 @@ void chooseMainNumbers(Tf_zh& page, bool bankers) {
     const ValuePickerRequest request = numberPickerRequest(workspace(), page.filter().conditions, bankers);
     const auto values = tilePickerOf(page).choose(request);
     if (!values) return;
-    if (bankers) page.setBankers(asNumbers(*values));
-    else page.setCandidates(asNumbers(*values));
+    if (bankers)
+        page.setBankers(asNumbers(*values));
+    else
+        page.setCandidates(asNumbers(*values));
 }
 
 }  // namespace qorvel

@@ -73,7 +73,9 @@ ZhZoneTab::ZhZoneTab(Tf_zh& page, QWidget* parent) : ZhSpecialFilterTab(page, Sp
     showResults();
 }
 
-ZoneConditionSet& ZhZoneTab::conditions() { return page_.specialConditions().zone; }
+ZoneConditionSet& ZhZoneTab::conditions() {
+    return page_.specialConditions().zone;
+}
 
 QWidget* ZhZoneTab::buildNumbers() {
     auto* box = new QWidget(this);
@@ -134,9 +136,13 @@ void ZhZoneTab::bindRow(ZhSpecialRow* row, const ZoneConditionInfo& info) {
     connect(row->chooseButton, &QPushButton::clicked, this, [this, &info] { chooseValues(info); });
 }
 
-void ZhZoneTab::setConditionEnabled(int id, bool on) { conditions().setEnabled(id, on); }
+void ZhZoneTab::setConditionEnabled(int id, bool on) {
+    conditions().setEnabled(id, on);
+}
 
-void ZhZoneTab::setConditionTolerant(int id, bool on) { conditions().lists[static_cast<std::size_t>(id)].tolerant = on; }
+void ZhZoneTab::setConditionTolerant(int id, bool on) {
+    conditions().lists[static_cast<std::size_t>(id)].tolerant = on;
+}
 
 void ZhZoneTab::refreshRow(int id) {
     ZhSpecialRow* r = row(id);
@@ -173,8 +179,10 @@ void ZhZoneTab::chooseNumbers(bool bankers) {
     const auto values = tilePickerOf(page_).choose(request);
     if (!values) return;
     const std::vector<int> numbers(values->begin(), values->end());
-    if (bankers) setBankers(numbers);
-    else setCandidates(numbers);
+    if (bankers)
+        setBankers(numbers);
+    else
+        setCandidates(numbers);
 }
 
 void ZhZoneTab::setCandidates(const std::vector<int>& numbers) {

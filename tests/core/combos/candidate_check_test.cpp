@@ -109,10 +109,10 @@ TEST(Tolerance, FaultCountAndTotalToleranceBounds) {
     c.setEnabled(25, true);  // 和值
     c.lists[25].values = {100};
     c.lists[25].tolerant = true;
-    c.setEnabled(2, true);   // 奇数个数
+    c.setEnabled(2, true);  // 奇数个数
     c.lists[2].values = {0};
     c.lists[2].tolerant = true;
-    const std::vector<int32_t> failsBoth = {1, 3, 5, 7, 9, 11};  // sum 36, six odd
+    const std::vector<int32_t> failsBoth = {1, 3, 5, 7, 9, 11};   // sum 36, six odd
     const std::vector<int32_t> failsNone = {2, 4, 6, 8, 30, 50};  // sum 100, no odd
     int faults = -1;
     // Tolerant conditions with the total tolerance off never reject.
@@ -122,7 +122,8 @@ TEST(Tolerance, FaultCountAndTotalToleranceBounds) {
         int from, to;
         bool both, none;
     };
-    const Bounds bounds[] = {{1, 3, true, false}, {0, 1, false, true}, {2, 2, true, false}, {0, 3, true, true}};
+    const Bounds bounds[] = {
+        {1, 3, true, false}, {0, 1, false, true}, {2, 2, true, false}, {0, 3, true, true}};
     c.totalTolerance.enabled = true;
     for (const auto& b : bounds) {
         c.totalTolerance.from = b.from;

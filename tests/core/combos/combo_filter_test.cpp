@@ -75,14 +75,19 @@ struct SpaceCase {
     int n;
     std::vector<int> candidates;  // empty: none allowed
     std::vector<int> bankers;
-    Tickets expectedFirst;        // the first tickets of the run
+    Tickets expectedFirst;  // the first tickets of the run
     int64_t expectedCount;
 };
 
 TEST(Enumeration, CandidatesAndBankers) {
     const SpaceCase cases[] = {
         {"no candidates, no bankers", 4, {}, {}, {}, 0},
-        {"three bankers among 6 candidates", 4, {1, 2, 3, 4, 5, 6}, {2, 4, 6}, {{2, 4, 5, 6}, {2, 3, 4, 6}}, 3},
+        {"three bankers among 6 candidates",
+         4,
+         {1, 2, 3, 4, 5, 6},
+         {2, 4, 6},
+         {{2, 4, 5, 6}, {2, 3, 4, 6}},
+         3},
         {"four bankers, no candidates", 4, {}, {1, 3, 5, 7}, {{1, 3, 5, 7}}, 1},
         {"banker outside the candidates", 3, {1, 2, 3}, {9}, {{2, 3, 9}, {1, 3, 9}, {1, 2, 9}}, 3},
         {"more bankers than numbers", 4, {1, 2, 3, 4}, {1, 2, 3, 4, 5}, {}, 0},
@@ -119,8 +124,8 @@ TEST(Enumeration, EmptyRunShowsPageOneOfZero) {
 // The small independent check: one condition over a 3-draw history, the survivors against a brute
 // force written without the filter's code.
 TEST(IndependentCheck, RepeatCountAgainstBruteForce) {
-    auto ws = makeWorkspace(5, 16, {{2021001, 1, 4, 9, 11, 16, 3}, {2021002, 2, 4, 7, 12, 15, 5},
-                                    {2021003, 3, 4, 8, 12, 13, 1}});
+    auto ws = makeWorkspace(
+        5, 16, {{2021001, 1, 4, 9, 11, 16, 3}, {2021002, 2, 4, 7, 12, 15, 5}, {2021003, 3, 4, 8, 12, 13, 1}});
     ComboFilter filter(*ws);
     filter.conditions = plainConditions(16);
     filter.conditions.setEnabled(6, true);  // 重号个数
@@ -231,7 +236,8 @@ TEST(RunSnapshot, ARunOnAnotherThreadLeavesTheSharedHistoryToItsOwner) {
     ASSERT_EQ(outcome.status, RunStatus::Completed);
     EXPECT_GT(filter.results.count(), 0);
     EXPECT_EQ(ws->MainStore.Count(), 3 + 200);
-    for (int r = 1; r <= ws->MainStore.Count(); ++r) EXPECT_NE(ws->MainStore.Row(r).fields[0], kCandidateIssue);
+    for (int r = 1; r <= ws->MainStore.Count(); ++r)
+        EXPECT_NE(ws->MainStore.Row(r).fields[0], kCandidateIssue);
 }
 
 TEST(RunRefusals, ForecastRowAndMissingBounds) {
@@ -243,7 +249,8 @@ TEST(RunRefusals, ForecastRowAndMissingBounds) {
     ASSERT_EQ(filter.StartRun(quietRun()).status, RunStatus::Completed);
     const Tickets previous = ticketsOf(filter.results, 6);
 
-    testing::fillStore(ws->MainStore, {kHistory[0], kHistory[1], kHistory[2], {kForecastIssue, 1, 2, 3, 4, 5, 6, 1}});
+    testing::fillStore(ws->MainStore,
+                       {kHistory[0], kHistory[1], kHistory[2], {kForecastIssue, 1, 2, 3, 4, 5, 6, 1}});
     RunOutcome out = filter.ContinueRun(quietRun());
     EXPECT_EQ(out.status, RunStatus::Refused);
     EXPECT_EQ(out.message, kForecastRowMessage);
@@ -319,7 +326,8 @@ TEST(Cancellation, LeavesResultsAndStoreAsTheyWere) {
     EXPECT_TRUE(filter.hitsShown);
 
     request.progress = [](const RunProgress&) { return false; };
-    for (int k = 0; k < 70000; ++k) filter.results.appendNumbers(std::vector<int32_t>{1, 2, 3, 4, 5, 7}.data(), 6);
+    for (int k = 0; k < 70000; ++k)
+        filter.results.appendNumbers(std::vector<int32_t>{1, 2, 3, 4, 5, 7}.data(), 6);
     const Tickets big = ticketsOf(filter.results, 6);
     EXPECT_EQ(filter.ContinueRun(request).status, RunStatus::Cancelled);
     EXPECT_EQ(ticketsOf(filter.results, 6), big);
@@ -367,7 +375,7 @@ TEST(ResultPages, TenThousandAPage) {
     ComboFilter filter(*ws);
     filter.conditions = plainConditions(33);
     filter.conditions.candidates.fill(false);
-    for (int v = 1; v <= 15; ++v) filter.conditions.candidates[v] = true;  // 5,005 tickets
+    for (int v = 1; v <= 15; ++v) filter.conditions.candidates[v] = true;        // 5,005 tickets
     filter.conditions.candidates[16] = filter.conditions.candidates[17] = true;  // 12,376
     ASSERT_EQ(filter.StartRun(quietRun()).count, 12376);
     filter.currentPage = 2;
@@ -410,7 +418,8 @@ TEST(UndoRing, RingArithmetic) {
     struct Expected {
         int oldest, current, steps;
     };
-    const Expected afterPushes[] = {{0, 0, 0}, {0, 1, 1}, {0, 2, 2}, {0, 3, 3}, {0, 4, 4}, {1, 0, 4}, {2, 1, 4}};
+    const Expected afterPushes[] = {{0, 0, 0}, {0, 1, 1}, {0, 2, 2}, {0, 3, 3},
+                                    {0, 4, 4}, {1, 0, 4}, {2, 1, 4}};
     tjlq ring;
     EXPECT_FALSE(ring.stepBack());
     for (const auto& e : afterPushes) {
@@ -460,7 +469,8 @@ TEST(BatchRun, NewRunThenContinuedRuns) {
     filter.conditions.lists[88].values = {1};
     ASSERT_EQ(filter.SaveConditions(dir / "first.zh"), "");
 
-    const RunOutcome out = filter.runBatch({dir / "odd.zh", dir / "missing.zh", dir / "first.zh"}, RunRequest{});
+    const RunOutcome out =
+        filter.runBatch({dir / "odd.zh", dir / "missing.zh", dir / "first.zh"}, RunRequest{});
     ASSERT_EQ(out.status, RunStatus::Completed);
     EXPECT_EQ(out.message, kBatchDoneMessage);
     for (const auto& t : ticketsOf(filter.results, 4)) {

@@ -53,7 +53,8 @@ ConditionSet richConditions() {
 
 void expectSame(const ConditionSet& a, const ConditionSet& b) {
     for (int id = 1; id <= kMaxListConditionId; ++id) EXPECT_TRUE(a.lists[id] == b.lists[id]) << id;
-    for (int id : {kStandardDeviationId, kVariationCoefficientId}) EXPECT_TRUE(*a.range(id) == *b.range(id)) << id;
+    for (int id : {kStandardDeviationId, kVariationCoefficientId})
+        EXPECT_TRUE(*a.range(id) == *b.range(id)) << id;
     EXPECT_EQ(a.notHistory, b.notHistory);
     EXPECT_EQ(a.notEqualDistance, b.notEqualDistance);
     EXPECT_EQ(a.noSpecialRuns, b.noSpecialRuns);
@@ -79,7 +80,8 @@ TEST(ConditionFile, AllOffIsExactly1402RecordsWithEveryEnabledFieldZero) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->size(), 11828674u);
     for (int id = 1; id <= kMainConditionRecords; ++id) EXPECT_EQ(intAt(*bytes, id, kEnabledOffset), 0) << id;
-    for (int j = 1; j <= 33; ++j) EXPECT_EQ(intAt(*bytes, kCandidateNumbersId, kElementsOffset + 4 * (j - 1)), j);
+    for (int j = 1; j <= 33; ++j)
+        EXPECT_EQ(intAt(*bytes, kCandidateNumbersId, kElementsOffset + 4 * (j - 1)), j);
 }
 
 TEST(ConditionFile, SpecialFilesHave200Records) {
@@ -108,18 +110,34 @@ TEST(ConditionFile, FieldsSitAtTheirOffsets) {
         int id, offset, value;
     };
     const Field fields[] = {
-        {1, kEnabledOffset, -1}, {1, kValueCountOffset, 3}, {1, kValuesOffset, 2}, {1, kValuesOffset + 8, 4},
-        {1, kTolerantOffset, -1}, {2, kEnabledOffset, 0}, {94, kEnabledOffset, -1}, {94, kValueCountOffset, 0},
-        {kStandardDeviationId, kTolerantOffset, -1}, {kCustomSwitchId, kEnabledOffset, -1},
-        {kCustomSwitchId, kCustomCountOffset, 2}, {kFirstCustomId, kValueCountOffset, 2},
-        {kFirstCustomId + 1, kValuesOffset + 4, 1000}, {kFirstCustomId + 1, kTolerantOffset, -1},
-        {kCandidateNumbersId, kElementsOffset + 4 * 6, 0}, {kCandidateNumbersId, kElementsOffset + 4 * 7, 8},
-        {kBankerNumbersId, kElementsOffset + 4 * 2, 3}, {kBankerNumbersId, kElementsOffset, 0},
-        {kNotHistoryId, kEnabledOffset, -1}, {kNotEqualDistanceId, kEnabledOffset, 0},
-        {kTotalToleranceId, kEnabledOffset, -1}, {kTotalToleranceId, kElementsOffset, 1},
-        {kTotalToleranceId, kElementsOffset + 4, 2}, {kFirstSelfSetId, kEnabledOffset, -1},
-        {kFirstSelfSetId, kGroupSizeOffset, 4}, {kFirstSelfSetId, kElementsOffset + 12, 11},
-        {kFirstSelfSetId + 1, kValuesOffset, 2}, {kFirstTailSetId, kEnabledOffset, 0},
+        {1, kEnabledOffset, -1},
+        {1, kValueCountOffset, 3},
+        {1, kValuesOffset, 2},
+        {1, kValuesOffset + 8, 4},
+        {1, kTolerantOffset, -1},
+        {2, kEnabledOffset, 0},
+        {94, kEnabledOffset, -1},
+        {94, kValueCountOffset, 0},
+        {kStandardDeviationId, kTolerantOffset, -1},
+        {kCustomSwitchId, kEnabledOffset, -1},
+        {kCustomSwitchId, kCustomCountOffset, 2},
+        {kFirstCustomId, kValueCountOffset, 2},
+        {kFirstCustomId + 1, kValuesOffset + 4, 1000},
+        {kFirstCustomId + 1, kTolerantOffset, -1},
+        {kCandidateNumbersId, kElementsOffset + 4 * 6, 0},
+        {kCandidateNumbersId, kElementsOffset + 4 * 7, 8},
+        {kBankerNumbersId, kElementsOffset + 4 * 2, 3},
+        {kBankerNumbersId, kElementsOffset, 0},
+        {kNotHistoryId, kEnabledOffset, -1},
+        {kNotEqualDistanceId, kEnabledOffset, 0},
+        {kTotalToleranceId, kEnabledOffset, -1},
+        {kTotalToleranceId, kElementsOffset, 1},
+        {kTotalToleranceId, kElementsOffset + 4, 2},
+        {kFirstSelfSetId, kEnabledOffset, -1},
+        {kFirstSelfSetId, kGroupSizeOffset, 4},
+        {kFirstSelfSetId, kElementsOffset + 12, 11},
+        {kFirstSelfSetId + 1, kValuesOffset, 2},
+        {kFirstTailSetId, kEnabledOffset, 0},
         {kFirstTailSetId + 1, kElementsOffset, 9},
     };
     for (const auto& f : fields) EXPECT_EQ(intAt(bytes, f.id, f.offset), f.value) << f.id << "@" << f.offset;
@@ -154,7 +172,7 @@ TEST(ConditionFile, ExtensionRule) {
         const char* chosen;
         const char* written;
     };
-    const Case cases[] = {{"plain", "plain.zh"}, {"a.zh", "a.zh"}, {"a.zh.bak", "a.zh.bak"},
+    const Case cases[] = {{"plain", "plain.zh"},    {"a.zh", "a.zh"},      {"a.zh.bak", "a.zh.bak"},
                           {"my.zhset", "my.zhset"}, {"a.txt", "a.txt.zh"}, {"a.ZH", "a.ZH.zh"}};
     for (const auto& c : cases) EXPECT_EQ(withExtension(c.chosen, ".zh"), c.written) << c.chosen;
 }
@@ -191,7 +209,8 @@ TEST(ConditionFile, ShortTruncatedAndForeignFilesLoadWhatTheyHold) {
     EXPECT_LE(foreign.customs.size(), static_cast<std::size_t>(kMaxCustomConditions));
     EXPECT_LE(foreign.selfSets.size(), static_cast<std::size_t>(kMaxSelfSetConditions));
     EXPECT_LE(foreign.tailSets.size(), static_cast<std::size_t>(kMaxTailSetConditions));
-    for (const auto& l : foreign.lists) EXPECT_LE(l.values.size(), static_cast<std::size_t>(kMaxAllowedValues));
+    for (const auto& l : foreign.lists)
+        EXPECT_LE(l.values.size(), static_cast<std::size_t>(kMaxAllowedValues));
     EXPECT_GE(foreign.totalTolerance.from, 0);
     EXPECT_LE(foreign.totalTolerance.to, kToleranceChoiceMax);
 

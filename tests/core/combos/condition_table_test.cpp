@@ -22,7 +22,8 @@ TEST(ConditionTable, EveryIdOnceAndEveryCodeOnce) {
         const std::string report = row.reportCaption;
         EXPECT_EQ(report.substr(report.size() - 3), "：") << row.id;
     }
-    for (int id = 1; id <= kMaxListConditionId; ++id) EXPECT_EQ(ids.count(id), id == kUnusedConditionId ? 0u : 1u) << id;
+    for (int id = 1; id <= kMaxListConditionId; ++id)
+        EXPECT_EQ(ids.count(id), id == kUnusedConditionId ? 0u : 1u) << id;
     EXPECT_EQ(findCondition(kUnusedConditionId), nullptr);
     EXPECT_EQ(findConditionByCode("xh76")->id, 72);
 }
@@ -47,9 +48,9 @@ struct RangeCase {
 
 TEST(ConditionTable, PickerRangesFollowTheType) {
     const RangeCase cases[] = {
-        {88, 6, 33, 1, 29}, {92, 5, 35, 1, 35}, {16, 6, 33, 1, 28}, {4, 5, 35, 1, 5}, {5, 6, 33, 0, 5},
-        {67, 6, 33, 3, 65}, {84, 6, 33, 3, 62}, {28, 6, 33, 1, 28}, {29, 6, 33, 1, 28}, {63, 6, 33, 1, 33},
-        {48, 6, 33, 0, 27}, {131, 6, 33, 0, 700},
+        {88, 6, 33, 1, 29}, {92, 5, 35, 1, 35}, {16, 6, 33, 1, 28}, {4, 5, 35, 1, 5},
+        {5, 6, 33, 0, 5},   {67, 6, 33, 3, 65}, {84, 6, 33, 3, 62}, {28, 6, 33, 1, 28},
+        {29, 6, 33, 1, 28}, {63, 6, 33, 1, 33}, {48, 6, 33, 0, 27}, {131, 6, 33, 0, 700},
     };
     for (const auto& c : cases) {
         const ConditionInfo* row = findCondition(c.id);

@@ -22,14 +22,12 @@ struct HistoryCase {
     const char* name;
     const char* sample;  // file below the sample folder, or "" for no history
     int n, maxNumber, specials, specialTo;
-    int keepDraws;       // 0: all
+    int keepDraws;  // 0: all
 };
 
 const HistoryCase kHistories[] = {
-    {"ssq_all", "ssq.txt", 6, 33, 1, 16, 0},
-    {"ssq_three", "ssq.txt", 6, 33, 1, 16, 3},
-    {"ssq_one", "ssq.txt", 6, 33, 1, 16, 1},
-    {"empty", "", 6, 33, 1, 16, 0},
+    {"ssq_all", "ssq.txt", 6, 33, 1, 16, 0}, {"ssq_three", "ssq.txt", 6, 33, 1, 16, 3},
+    {"ssq_one", "ssq.txt", 6, 33, 1, 16, 1}, {"empty", "", 6, 33, 1, 16, 0},
     {"dlt_all", "dlt.txt", 5, 35, 2, 12, 0},
 };
 
@@ -105,13 +103,15 @@ TEST_P(DirectAgainstEngine, EveryConditionCodeGivesTheEngineValue) {
             auto direct = compileDirect(info.IndicatorCode, context);
             ASSERT_TRUE(direct) << info.IndicatorCode;
             const int32_t mine = directValue(*direct, t, context);
-            const int32_t engine = withCandidateRow(*ws, t, [&] { return indicatorValue(*ws, info.IndicatorCode); });
+            const int32_t engine =
+                withCandidateRow(*ws, t, [&] { return indicatorValue(*ws, info.IndicatorCode); });
             if (engine == kUnknownIndicator && mine != kUnknownIndicator) {
                 unknownToEngine.insert(info.IndicatorCode);
                 continue;
             }
             if (mine != engine && ++mismatches <= 20)
-                ADD_FAILURE() << info.IndicatorCode << " for " << text(t) << ": direct " << mine << ", engine " << engine;
+                ADD_FAILURE() << info.IndicatorCode << " for " << text(t) << ": direct " << mine
+                              << ", engine " << engine;
         }
     }
     if (!unknownToEngine.empty()) {
@@ -126,7 +126,8 @@ TEST_P(DirectAgainstEngine, SimpleFormulasGiveTheEvaluatorValue) {
     auto ws = workspaceFor(h);
     HistoryContext context;
     context.build(ws->MainStore, ws->params, ws->zones, ws->coldHot);
-    const char* formulas[] = {"z_hz%3", "z_num1+z_num2*2", "z_ac>5", "z_hzyl/7-z_cmgs", "xc61%4=1", "100-z_ylhz#0"};
+    const char* formulas[] = {"z_hz%3",          "z_num1+z_num2*2", "z_ac>5",
+                              "z_hzyl/7-z_cmgs", "xc61%4=1",        "100-z_ylhz#0"};
     for (const char* f : formulas) {
         auto direct = DirectFormula::compile(f, context);
         ASSERT_TRUE(direct) << f;
@@ -153,8 +154,10 @@ TEST(DirectAgainstStore, RunsKeepTheSameTickets) {
     for (int v = 1; v <= 33; v += 2) c.candidates[v] = true;  // 17 odd numbers: 12,376 tickets
     c.candidates[2] = c.candidates[20] = true;
     const std::pair<int, std::vector<int32_t>> lists[] = {
-        {25, {}}, {2, {4, 5, 6}}, {15, {6, 7, 8, 9, 10}}, {6, {0, 1}}, {39, {1, 2, 3}}, {131, {}},
-        {121, {}}, {27, {}}, {128, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}, {49, {}},
+        {25, {}},    {2, {4, 5, 6}},  {15, {6, 7, 8, 9, 10}},
+        {6, {0, 1}}, {39, {1, 2, 3}}, {131, {}},
+        {121, {}},   {27, {}},        {128, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {49, {}},
     };
     for (const auto& [id, values] : lists) {
         c.setEnabled(id, true);

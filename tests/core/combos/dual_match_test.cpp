@@ -155,7 +155,8 @@ TEST_P(RandomTickets, StayInTheRangesWithoutRepeats) {
         ASSERT_EQ(static_cast<int>(t.special.size()), c.params.SpecialCount);
         EXPECT_TRUE(std::adjacent_find(t.main.begin(), t.main.end(), std::greater_equal<>()) == t.main.end())
             << "ascending, no repeats";
-        EXPECT_TRUE(std::adjacent_find(t.special.begin(), t.special.end(), std::greater_equal<>()) == t.special.end());
+        EXPECT_TRUE(std::adjacent_find(t.special.begin(), t.special.end(), std::greater_equal<>()) ==
+                    t.special.end());
         EXPECT_GE(t.main.front(), c.params.MainFrom);
         EXPECT_LE(t.main.back(), c.params.MainTo);
         if (!t.special.empty()) {
@@ -183,9 +184,10 @@ TEST(DualGrid, HeadersFollowTheLabelsAndTheLevelColumn) {
     DualResultSet dual;
     dual.append({{1, 2, 3, 4, 5}, {3, 9}, 8});
     DualResultGrid grid = dualResultGrid(dual, 5, 2, "主号", "副号", true);
-    EXPECT_EQ(grid.headers, (std::vector<std::string>{"序号", "主号1", "主号2", "主号3", "主号4", "主号5", "副号1",
-                                                      "副号2", "中奖情况"}));
-    EXPECT_EQ(grid.rows[0], (std::vector<std::string>{"第1条", "01", "02", "03", "04", "05", "03", "09", "八等奖"}));
+    EXPECT_EQ(grid.headers, (std::vector<std::string>{"序号", "主号1", "主号2", "主号3", "主号4", "主号5",
+                                                      "副号1", "副号2", "中奖情况"}));
+    EXPECT_EQ(grid.rows[0],
+              (std::vector<std::string>{"第1条", "01", "02", "03", "04", "05", "03", "09", "八等奖"}));
     grid = dualResultGrid(dual, 5, 1, "红号", "蓝号", false);
     EXPECT_EQ(grid.headers.back(), "蓝号");
     EXPECT_EQ(grid.headers.size(), 7u);

@@ -11,7 +11,8 @@ namespace {
 TEST(ResultFile, SaveAndLoadReproduceTheSetInOrder) {
     testing::TempDir dir;
     ResultSet results;
-    const std::vector<std::vector<int32_t>> tickets = {{1, 2, 3, 4, 5, 6}, {33, 9, 10, 11, 12, 13}, {5, 6, 7, 8, 9, 10}};
+    const std::vector<std::vector<int32_t>> tickets = {
+        {1, 2, 3, 4, 5, 6}, {33, 9, 10, 11, 12, 13}, {5, 6, 7, 8, 9, 10}};
     for (const auto& t : tickets) results.appendNumbers(t.data(), 6);
     // A name chosen without the extension gets it; the save writes exactly the path it is given.
     EXPECT_EQ(resultFileName((dir / "out").string()), dir / "out.txt");
@@ -34,10 +35,10 @@ struct LineCase {
 TEST(ResultFile, LinesAreTakenAsTheyAre) {
     const LineCase cases[] = {
         {"01 02 03 04 05 ", {1, 2, 3, 4, 5}},
-        {"1 2 3 4 5 6 7 8", {1, 2, 3, 4, 5}},  // the rest of the line is skipped
+        {"1 2 3 4 5 6 7 8", {1, 2, 3, 4, 5}},       // the rest of the line is skipped
         {"  09\t08  07 06 05\r", {9, 8, 7, 6, 5}},  // unsorted and spaced
-        {"01 02", {1, 2, 0, 0, 0}},            // short
-        {"01 x2 03 04 05", {1, 0, 0, 0, 0}},   // a word ends the numbers
+        {"01 02", {1, 2, 0, 0, 0}},                 // short
+        {"01 x2 03 04 05", {1, 0, 0, 0, 0}},        // a word ends the numbers
         {"70 99 -1 100 5", {70, 99, -1, 100, 5}},
     };
     for (const auto& c : cases) EXPECT_EQ(parseResultLine(c.line, 5), c.numbers) << c.line;

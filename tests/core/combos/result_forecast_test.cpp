@@ -33,7 +33,8 @@ class ForecastWrite : public ::testing::TestWithParam<ForecastCase> {};
 
 TEST_P(ForecastWrite, WritesTheSelectedTicketIntoTheForecastRow) {
     const ForecastCase& c = GetParam();
-    auto ws = testing::makeWorkspace(6, 33, {{2024001, 1, 2, 3, 4, 5, 6, 7}, {2024002, 8, 9, 10, 11, 12, 13, 9}});
+    auto ws =
+        testing::makeWorkspace(6, 33, {{2024001, 1, 2, 3, 4, 5, 6, 7}, {2024002, 8, 9, 10, 11, 12, 13, 9}});
     ws->params.SpecialCount = c.specialCount;
     if (c.rowExists) {
         ws->MainStore.Append();
@@ -52,9 +53,12 @@ TEST_P(ForecastWrite, WritesTheSelectedTicketIntoTheForecastRow) {
 
     auto add = [&](int k) {
         switch (c.source) {
-            case Source::Main: return addMainResultToForecast(ws->MainStore, ws->params, mains, k);
-            case Source::Special: return addSpecialResultToForecast(ws->MainStore, ws->params, specials, k);
-            case Source::Dual: return addDualResultToForecast(ws->MainStore, ws->params, dual, k);
+            case Source::Main:
+                return addMainResultToForecast(ws->MainStore, ws->params, mains, k);
+            case Source::Special:
+                return addSpecialResultToForecast(ws->MainStore, ws->params, specials, k);
+            case Source::Dual:
+                return addDualResultToForecast(ws->MainStore, ws->params, dual, k);
         }
         return std::string();
     };
@@ -77,8 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         ForecastCase{"mainNew", Source::Main, 1, false, {kForecastIssue, 3, 7, 11, 19, 25, 33, 1, 2, 0}},
         ForecastCase{"mainExisting", Source::Main, 1, true, {kForecastIssue, 3, 7, 11, 19, 25, 33, 1, 2, 0}},
         ForecastCase{"oneSpecialNew", Source::Special, 1, false, {kForecastIssue, 0, 0, 0, 0, 0, 0, 4, 0, 0}},
-        ForecastCase{"oneSpecialExisting", Source::Special, 1, true, {kForecastIssue, 1, 2, 3, 4, 5, 6, 4, 15, 0}},
-        ForecastCase{"twoSpecialsExisting", Source::Special, 2, true, {kForecastIssue, 1, 2, 3, 4, 5, 6, 4, 10, 0}},
+        ForecastCase{
+            "oneSpecialExisting", Source::Special, 1, true, {kForecastIssue, 1, 2, 3, 4, 5, 6, 4, 15, 0}},
+        ForecastCase{
+            "twoSpecialsExisting", Source::Special, 2, true, {kForecastIssue, 1, 2, 3, 4, 5, 6, 4, 10, 0}},
         ForecastCase{"dualNew", Source::Dual, 2, false, {kForecastIssue, 2, 4, 6, 8, 10, 12, 5, 11, 0}},
         ForecastCase{"dualExisting", Source::Dual, 2, true, {kForecastIssue, 2, 4, 6, 8, 10, 12, 5, 11, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -87,8 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
 // draw 3, which lists draw 2's numbers in their shuffled order 8 10 9 6 7, then draw 1's 3 2 5 4 1, then
 // 11..22 — so transformed number t stands for the t-th entry of that list.
 TEST(RestoreOriginal, MapsEveryNumberBackAndSortsEachTicket) {
-    testing::HistoryFixture h({{2020001, 1, 2, 3, 4, 5}, {2020002, 6, 7, 8, 9, 10}, {2020003, 1, 2, 3, 9, 20}},
-                              testing::fiveOf22());
+    testing::HistoryFixture h(
+        {{2020001, 1, 2, 3, 4, 5}, {2020002, 6, 7, 8, 9, 10}, {2020003, 1, 2, 3, 9, 20}},
+        testing::fiveOf22());
     DataTransform transform;
     SelectionFlags selection{};
 
@@ -113,7 +120,8 @@ TEST(RestoreOriginal, MapsEveryNumberBackAndSortsEachTicket) {
     fill(mains, dual);
     restoreOriginalResults(h.ws, transform, mains);
     restoreOriginalDualResults(h.ws, transform, dual);
-    EXPECT_EQ(testing::ticketsOf(mains, 5)[1], (std::vector<int>{6, 7, 10, 11, 22})) << "untransformed: unchanged";
+    EXPECT_EQ(testing::ticketsOf(mains, 5)[1], (std::vector<int>{6, 7, 10, 11, 22}))
+        << "untransformed: unchanged";
 
     ASSERT_EQ(transform.apply(h.ws, 1, selection).error, "");
     fill(mains, dual);
@@ -121,7 +129,9 @@ TEST(RestoreOriginal, MapsEveryNumberBackAndSortsEachTicket) {
     restoreOriginalDualResults(h.ws, transform, dual);
     for (int k = 1; k <= 3; ++k) {
         const std::vector<int32_t>& want = cases[k - 1].original;
-        EXPECT_EQ(testing::ticketsOf(mains, 5)[static_cast<std::size_t>(k - 1)], std::vector<int>(want.begin(), want.end())) << k;
+        EXPECT_EQ(testing::ticketsOf(mains, 5)[static_cast<std::size_t>(k - 1)],
+                  std::vector<int>(want.begin(), want.end()))
+            << k;
         EXPECT_EQ(mains.slot(k).hits(5), 4) << "the hit byte stays";
         EXPECT_EQ(dual.at(k).main, want) << k;
         EXPECT_EQ(dual.at(k).special, (std::vector<int32_t>{9})) << "special numbers are not transformed";

@@ -1,6 +1,7 @@
+#include "combos/result_ops.h"
+
 #include <gtest/gtest.h>
 
-#include "combos/result_ops.h"
 #include "test_support.h"
 #include "text/file_io.h"
 #include "text/gbk.h"
@@ -49,16 +50,21 @@ TEST_P(Removal, RemovesMatchesOrReportsTheBadLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, Removal,
-    ::testing::Values(
-        RemovalCase{"middle", {"01 02 03 04 05 07"}, "", {kTickets[0], kTickets[2]}},
-        RemovalCase{"firstAndLastWithTrailingBlank",
-                    {" 02 03 04 05 06 07 ", "01 02 03 04 05 06", ""}, "", {kTickets[1]}},
-        RemovalCase{"noMatchKeepsAll", {"01 02 03 04 05 08"}, "", kTickets},
-        RemovalCase{"shortLine", {"01 02 03 04 05"}, "第1行号码组有误，请正确填入", kTickets},
-        RemovalCase{"doubleSpaceOnSecondLine", {"01 02 03 04 05 07", "01  02 03 04 05 06"},
-                    "第2行号码组有误，请正确填入", kTickets},
-        RemovalCase{"blankLineInside", {"01 02 03 04 05 07", "", "02 03 04 05 06 07"},
-                    "第2行号码组有误，请正确填入", kTickets}),
+    ::testing::Values(RemovalCase{"middle", {"01 02 03 04 05 07"}, "", {kTickets[0], kTickets[2]}},
+                      RemovalCase{"firstAndLastWithTrailingBlank",
+                                  {" 02 03 04 05 06 07 ", "01 02 03 04 05 06", ""},
+                                  "",
+                                  {kTickets[1]}},
+                      RemovalCase{"noMatchKeepsAll", {"01 02 03 04 05 08"}, "", kTickets},
+                      RemovalCase{"shortLine", {"01 02 03 04 05"}, "第1行号码组有误，请正确填入", kTickets},
+                      RemovalCase{"doubleSpaceOnSecondLine",
+                                  {"01 02 03 04 05 07", "01  02 03 04 05 06"},
+                                  "第2行号码组有误，请正确填入",
+                                  kTickets},
+                      RemovalCase{"blankLineInside",
+                                  {"01 02 03 04 05 07", "", "02 03 04 05 06 07"},
+                                  "第2行号码组有误，请正确填入",
+                                  kTickets}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainPrizeCheck, SortsByHitsKeepingOrderAndResortsOnASecondCheck) {
@@ -124,9 +130,9 @@ TEST(DualPrize, SetsLevelsSortsByLevelAndSummarises) {
 
 TEST(DualPrize, MoreThanFiveMainNumbersCountTheirHitsFromTheTop) {
     // Six of 33 with one special: all six and the special rank first among the levels one special allows.
-    std::vector<DualTicket> tickets = {{{1, 2, 3, 4, 5, 6}, {9}, 0},      // 6 + 1 ranks as 5 + 1
-                                       {{1, 2, 3, 4, 5, 7}, {9}, 0},      // 5 + 1 ranks as 4 + 1
-                                       {{1, 2, 3, 4, 5, 6}, {8}, 0},      // 6 + 0 ranks as 5 + 0
+    std::vector<DualTicket> tickets = {{{1, 2, 3, 4, 5, 6}, {9}, 0},        // 6 + 1 ranks as 5 + 1
+                                       {{1, 2, 3, 4, 5, 7}, {9}, 0},        // 5 + 1 ranks as 4 + 1
+                                       {{1, 2, 3, 4, 5, 6}, {8}, 0},        // 6 + 0 ranks as 5 + 0
                                        {{1, 20, 21, 22, 23, 24}, {9}, 0}};  // 1 + 1 ranks as 0 + 1
     dualPrizeCheck(tickets, {1, 2, 3, 4, 5, 6}, {9});
     std::vector<int> levels;
@@ -136,7 +142,8 @@ TEST(DualPrize, MoreThanFiveMainNumbersCountTheirHitsFromTheTop) {
 
 TEST(DualPrize, SixOf33PlusOneUsesItsOwnTable) {
     TypeParams ssq;
-    ssq.MainCount = 6, ssq.MainFrom = 1, ssq.MainTo = 33, ssq.SpecialCount = 1, ssq.SpecialFrom = 1, ssq.SpecialTo = 16;
+    ssq.MainCount = 6, ssq.MainFrom = 1, ssq.MainTo = 33, ssq.SpecialCount = 1, ssq.SpecialFrom = 1,
+    ssq.SpecialTo = 16;
     ASSERT_EQ(dualPrizeTableFor(ssq), DualPrizeTable::SixOf33PlusOne);
     TypeParams other = ssq;
     other.MainTo = 35;
@@ -163,7 +170,9 @@ TEST(PrintFile, LabelColumnsNumbersAndGbkFile) {
     const auto lines = printLines({{1, 2, 33}, {4, 5, 6}}, true);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "记录号          红号一  红号二  红号三  红号四  红号五  红号六  红号七");
-    EXPECT_EQ(lines[1], "第1条       " "      01      02      33");
+    EXPECT_EQ(lines[1],
+              "第1条       "
+              "      01      02      33");
     EXPECT_EQ(printLines({{7}}, false), (std::vector<std::string>{"第1条             07"}));
 
     testing::TempDir dir;

@@ -24,7 +24,8 @@ TypeParams twoOf12() {
 int32_t intAt(const std::string& bytes, int id, int offset) {
     uint32_t v = 0;
     for (int b = 3; b >= 0; --b)
-        v = (v << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>((id - 1) * kConditionRecordBytes + offset + b)]);
+        v = (v << 8) | static_cast<unsigned char>(
+                           bytes[static_cast<std::size_t>((id - 1) * kConditionRecordBytes + offset + b)]);
     return static_cast<int32_t>(v);
 }
 
@@ -37,7 +38,7 @@ double doubleAt(const std::string& bytes, int id, int offset) {
 BlueConditionSet sampleBlue() {
     BlueConditionSet b;
     b.reset();
-    *b.condition(2) = {true, 1, {}, {}, {}, true};          // 合数, tolerant
+    *b.condition(2) = {true, 1, {}, {}, {}, true};           // 合数, tolerant
     *b.condition(5) = {true, -1, {0, 3}, {}, {}, false};     // 除四余数 0, 3
     *b.condition(8) = {true, -1, {2, 9, 30}, {}, {}, true};  // 遗漏值
     *b.condition(12) = {true, -1, {}, 6.5, 9.25, false};     // 五期均值
@@ -61,7 +62,8 @@ ZoneConditionSet sampleZone(const TypeParams& p) {
 }
 
 void expectSameBlue(const BlueConditionSet& a, const BlueConditionSet& b) {
-    for (int id = 1; id <= kLastBlueConditionId; ++id) EXPECT_TRUE(*a.condition(id) == *b.condition(id)) << id;
+    for (int id = 1; id <= kLastBlueConditionId; ++id)
+        EXPECT_TRUE(*a.condition(id) == *b.condition(id)) << id;
     EXPECT_TRUE(a.totalTolerance == b.totalTolerance);
     EXPECT_EQ(a.customOn, b.customOn);
     EXPECT_TRUE(a.customs == b.customs);
@@ -94,7 +96,8 @@ TEST(SpecialConditionFile, BlueRoundTripAndFieldOffsets) {
     EXPECT_EQ(doubleAt(bytes, 12, kUpperBoundOffset), 9.25);
     EXPECT_EQ(intAt(bytes, kBlueToleranceId, kElementsOffset + 4), 2);
     EXPECT_EQ(intAt(bytes, 150, kCustomCountOffset), 2);
-    EXPECT_EQ(bytes.substr(151 * static_cast<std::size_t>(kConditionRecordBytes), 9), std::string("f_num1zf\0", 9));
+    EXPECT_EQ(bytes.substr(151 * static_cast<std::size_t>(kConditionRecordBytes), 9),
+              std::string("f_num1zf\0", 9));
 
     SpecialConditionFiles other;
     other.blue.reset();
@@ -180,13 +183,15 @@ TEST(SpecialConditionFile, ForeignBytesNeverCrashAndAreClipped) {
     for (int id = 1; id <= 3; ++id) EXPECT_LE(files.blue.condition(id)->choice, 1);
     EXPECT_LE(files.blue.customs.size(), static_cast<std::size_t>(kMaxSpecialCustomConditions));
     EXPECT_LE(files.blue.totalTolerance.to, kBlueToleranceMax);
-    for (int n = 13; n <= kMaxSpecialNumber; ++n) EXPECT_FALSE(files.zone.candidates[n]) << "outside the range";
+    for (int n = 13; n <= kMaxSpecialNumber; ++n)
+        EXPECT_FALSE(files.zone.candidates[n]) << "outside the range";
 }
 
 TEST(SpecialConditionSets, LimitsResetsAndMessages) {
     BlueConditionSet blue;
     blue.reset();
-    for (int k = 0; k < kMaxSpecialCustomConditions; ++k) ASSERT_TRUE(blue.addCustom({" f_num1 ", {1}, false}).added);
+    for (int k = 0; k < kMaxSpecialCustomConditions; ++k)
+        ASSERT_TRUE(blue.addCustom({" f_num1 ", {1}, false}).added);
     EXPECT_EQ(blue.customs.front().formula, "f_num1");
     const AddResult over = blue.addCustom({"f_num1", {1}, false});
     EXPECT_FALSE(over.added);

@@ -37,16 +37,23 @@ std::vector<Numbers> pairsOf(const SpecialResultSet& set) {
 
 // Six of 1..33 plus one of 1..16; the special numbers of the five draws are 5, 12, 3, 12, 7.
 std::unique_ptr<Workspace> blueHistory() {
-    return testing::makeWorkspace(6, 33, {{2024001, 1, 2, 3, 4, 5, 6, 5},
-                                          {2024002, 2, 3, 4, 5, 6, 7, 12},
-                                          {2024003, 3, 4, 5, 6, 7, 8, 3},
-                                          {2024004, 4, 5, 6, 7, 8, 9, 12},
-                                          {2024005, 5, 6, 7, 8, 9, 10, 7}});
+    return testing::makeWorkspace(6, 33,
+                                  {{2024001, 1, 2, 3, 4, 5, 6, 5},
+                                   {2024002, 2, 3, 4, 5, 6, 7, 12},
+                                   {2024003, 3, 4, 5, 6, 7, 8, 3},
+                                   {2024004, 4, 5, 6, 7, 8, 9, 12},
+                                   {2024005, 5, 6, 7, 8, 9, 10, 7}});
 }
 
-BlueCondition choice(int item, bool tolerant = false) { return {true, item, {}, {}, {}, tolerant}; }
-BlueCondition values(std::vector<int32_t> v, bool tolerant = false) { return {true, -1, std::move(v), {}, {}, tolerant}; }
-BlueCondition mean(double lower, double upper) { return {true, -1, {}, lower, upper, false}; }
+BlueCondition choice(int item, bool tolerant = false) {
+    return {true, item, {}, {}, {}, tolerant};
+}
+BlueCondition values(std::vector<int32_t> v, bool tolerant = false) {
+    return {true, -1, std::move(v), {}, {}, tolerant};
+}
+BlueCondition mean(double lower, double upper) {
+    return {true, -1, {}, lower, upper, false};
+}
 
 struct BlueCase {
     const char* name;
@@ -76,13 +83,14 @@ TEST_P(BlueFilter, KeepsTheNumbersWorkedOutByHand) {
     EXPECT_EQ(ws->MainStore.RecNo(), 2);
 }
 
-TotalTolerance tolerance(int from, int to) { return {true, from, to}; }
+TotalTolerance tolerance(int from, int to) {
+    return {true, from, to};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BlueFilter,
     ::testing::Values(
-        BlueCase{"nothing", {}, {}, range(1, 16)},
-        BlueCase{"small", {{3, choice(0)}}, {}, range(1, 8)},
+        BlueCase{"nothing", {}, {}, range(1, 16)}, BlueCase{"small", {{3, choice(0)}}, {}, range(1, 8)},
         BlueCase{"big", {{3, choice(1)}}, {}, range(9, 16)},
         BlueCase{"evenComposite", {{1, choice(1)}, {2, choice(1)}}, {}, {4, 6, 8, 10, 12, 14, 16}},
         BlueCase{"oddPrimeOneCounts", {{1, choice(0)}, {2, choice(0)}}, {}, {1, 3, 5, 7, 11, 13}},
@@ -98,11 +106,19 @@ INSTANTIATE_TEST_SUITE_P(
         BlueCase{"threeDrawMeanRounded", {{10, mean(6.7, 7.3)}}, {}, {1, 2, 3}},
         // Only five earlier draws: (s + 39) / 6; 7.0 only for s = 3 (6.8 and 7.2 around it).
         BlueCase{"tenDrawMeanOverTheDrawsThereAre", {{13, mean(7.0, 7.0)}}, {}, {3}},
-        BlueCase{"tolerantNeverRejectsWithoutTotal", {{3, choice(0, true)}, {1, choice(0, true)}}, {}, range(1, 16)},
-        BlueCase{"atMostOneFault", {{3, choice(0, true)}, {1, choice(0, true)}}, tolerance(0, 1),
+        BlueCase{"tolerantNeverRejectsWithoutTotal",
+                 {{3, choice(0, true)}, {1, choice(0, true)}},
+                 {},
+                 range(1, 16)},
+        BlueCase{"atMostOneFault",
+                 {{3, choice(0, true)}, {1, choice(0, true)}},
+                 tolerance(0, 1),
                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 15}},
         BlueCase{"atLeastOneFault", {{3, choice(0, true)}}, tolerance(1, 3), range(9, 16)},
-        BlueCase{"toleranceIgnoresHardFailures", {{3, choice(0)}, {1, choice(1, true)}}, tolerance(1, 1), {1, 3, 5, 7}}),
+        BlueCase{"toleranceIgnoresHardFailures",
+                 {{3, choice(0)}, {1, choice(1, true)}},
+                 tolerance(1, 1),
+                 {1, 3, 5, 7}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CustomCase {
@@ -128,12 +144,20 @@ TEST_P(BlueCustom, FormulasReadTheCandidateInTheForecastRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BlueCustom,
-    ::testing::Values(
-        CustomCase{"remainder", {{"f_num1%4", {0}, false}}, true, {4, 8, 12, 16}},
-        CustomCase{"switchOff", {{"f_num1%4", {0}, false}}, false, range(1, 16)},
-        CustomCase{"emptyValuesStopTheLaterOnes", {{"f_num1", {}, false}, {"f_num1%4", {0}, false}}, true, range(1, 16)},
-        CustomCase{"brokenFormulaStops", {{"f_num1+", {1}, false}, {"f_num1%4", {0}, false}}, true, range(1, 16)},
-        CustomCase{"secondStillApplies", {{"f_num1%2", {0}, false}, {"f_num1%4", {0}, false}}, true, {4, 8, 12, 16}}),
+    ::testing::Values(CustomCase{"remainder", {{"f_num1%4", {0}, false}}, true, {4, 8, 12, 16}},
+                      CustomCase{"switchOff", {{"f_num1%4", {0}, false}}, false, range(1, 16)},
+                      CustomCase{"emptyValuesStopTheLaterOnes",
+                                 {{"f_num1", {}, false}, {"f_num1%4", {0}, false}},
+                                 true,
+                                 range(1, 16)},
+                      CustomCase{"brokenFormulaStops",
+                                 {{"f_num1+", {1}, false}, {"f_num1%4", {0}, false}},
+                                 true,
+                                 range(1, 16)},
+                      CustomCase{"secondStillApplies",
+                                 {{"f_num1%2", {0}, false}, {"f_num1%4", {0}, false}},
+                                 true,
+                                 {4, 8, 12, 16}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An independent count over the bundled history: the amplitude and omission of each special number are
@@ -149,7 +173,8 @@ TEST(BlueFilterOnSample, AmplitudeAndOmissionMatchACountOverTheSpecialNumbers) {
     struct Case {
         std::vector<int32_t> amplitudes, omissions;
     };
-    for (const Case& c : {Case{{0, 1, 2, 3}, {}}, Case{{}, range(0, 10)}, Case{{4, 5, 6, 7, 8}, {12, 13, 14, 15, 16, 17, 18, 19, 20}}}) {
+    for (const Case& c : {Case{{0, 1, 2, 3}, {}}, Case{{}, range(0, 10)},
+                          Case{{4, 5, 6, 7, 8}, {12, 13, 14, 15, 16, 17, 18, 19, 20}}}) {
         BlueConditionSet set;
         set.reset();
         if (!c.amplitudes.empty()) *set.condition(7) = values(c.amplitudes);
@@ -251,10 +276,11 @@ TEST(BlueFilterRange, CandidatesFollowTheSpecialRange) {
 
 // Five of 1..35 plus two of 1..12; special pairs (3,9), (1,4), (4,11), last (2,4).
 std::unique_ptr<Workspace> zoneHistory() {
-    auto ws = testing::makeWorkspace(5, 35, {{2024001, 1, 2, 3, 4, 5, 3, 9},
-                                             {2024002, 2, 3, 4, 5, 6, 1, 4},
-                                             {2024003, 3, 4, 5, 6, 7, 4, 11},
-                                             {2024004, 4, 5, 6, 7, 8, 2, 4}});
+    auto ws = testing::makeWorkspace(5, 35,
+                                     {{2024001, 1, 2, 3, 4, 5, 3, 9},
+                                      {2024002, 2, 3, 4, 5, 6, 1, 4},
+                                      {2024003, 3, 4, 5, 6, 7, 4, 11},
+                                      {2024004, 4, 5, 6, 7, 8, 2, 4}});
     ws->params.SpecialCount = 2;
     ws->params.SpecialTo = 12;
     return ws;
@@ -306,8 +332,11 @@ INSTANTIATE_TEST_SUITE_P(
                      s.candidates[1] = s.candidates[2] = s.candidates[3] = true;
                  },
                  {{2, 3}, {1, 3}, {1, 2}}},
-        ZoneCase{"oneBanker", [](ZoneConditionSet& s) { s.bankers[5] = true; }, allPairsDescending(range(1, 12), {5})},
-        ZoneCase{"twoBankersGiveOneGroup", [](ZoneConditionSet& s) { s.bankers[3] = s.bankers[7] = true; }, {{3, 7}}},
+        ZoneCase{"oneBanker", [](ZoneConditionSet& s) { s.bankers[5] = true; },
+                 allPairsDescending(range(1, 12), {5})},
+        ZoneCase{"twoBankersGiveOneGroup",
+                 [](ZoneConditionSet& s) { s.bankers[3] = s.bankers[7] = true; },
+                 {{3, 7}}},
         ZoneCase{"bankerOutsideTheCandidates",
                  [](ZoneConditionSet& s) {
                      s.candidates.fill(false);
@@ -330,9 +359,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {{11, 12}}},
         // Omission of each number in the second place: 4 was drawn last (0), 11 one draw earlier (1).
         ZoneCase{"secondOmission",
-                 [](ZoneConditionSet& s) { s.lists[8] = {8, "f_num2yl", true, {0, 1}, false}; },
-                 {{10, 11}, {9, 11}, {8, 11}, {7, 11}, {6, 11}, {5, 11}, {4, 11}, {3, 11}, {2, 11}, {1, 11},
-                  {3, 4}, {2, 4}, {1, 4}}},
+                 [](ZoneConditionSet& s) {
+                     s.lists[8] = {8, "f_num2yl", true, {0, 1}, false};
+                 },
+                 {{10, 11},
+                  {9, 11},
+                  {8, 11},
+                  {7, 11},
+                  {6, 11},
+                  {5, 11},
+                  {4, 11},
+                  {3, 11},
+                  {2, 11},
+                  {1, 11},
+                  {3, 4},
+                  {2, 4},
+                  {1, 4}}},
         ZoneCase{"customFormula",
                  [](ZoneConditionSet& s) {
                      s.customOn = true;
@@ -340,7 +382,9 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{2, 12}, {1, 11}}},
         ZoneCase{"disabledListIgnored",
-                 [](ZoneConditionSet& s) { s.lists[1] = {1, "f_num1", false, {1}, false}; },
+                 [](ZoneConditionSet& s) {
+                     s.lists[1] = {1, "f_num1", false, {1}, false};
+                 },
                  allPairsDescending(range(1, 12), {})}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -360,7 +404,9 @@ TEST(ZoneFilterOnSample, OmissionsMatchACountOverTheSpecialPairs) {
 
     auto omission = [&](int position, int v) {
         int count = 0;
-        for (auto d = draws.rbegin(); d != draws.rend() && (*d)[static_cast<std::size_t>(5 + position)] != v; ++d) ++count;
+        for (auto d = draws.rbegin(); d != draws.rend() && (*d)[static_cast<std::size_t>(5 + position)] != v;
+             ++d)
+            ++count;
         return count;
     };
     struct Case {
@@ -379,7 +425,8 @@ TEST(ZoneFilterOnSample, OmissionsMatchACountOverTheSpecialPairs) {
             return l.empty() || std::find(l.begin(), l.end(), v) != l.end();
         };
         for (const Numbers& pair : allPairsDescending(range(1, 12), {}))
-            if (allowed(c.first, omission(1, pair[0])) && allowed(c.second, omission(2, pair[1]))) expected.push_back(pair);
+            if (allowed(c.first, omission(1, pair[0])) && allowed(c.second, omission(2, pair[1])))
+                expected.push_back(pair);
         EXPECT_EQ(pairsOf(results), expected);
         EXPECT_FALSE(expected.empty());
     }

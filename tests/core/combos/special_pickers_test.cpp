@@ -30,11 +30,11 @@ TEST(BlueConditionPickerRequest, RangeKindAndCurrentValueFollowTheCondition) {
         bool criteria, checkList;
         std::optional<int32_t> current;
     } cases[] = {
-        {4, 0, 2, false, false, {}},    // 除三余数
-        {5, 0, 3, false, false, {}},    // 除四余数, with its chosen values
-        {6, 0, 4, false, false, {}},    // 除五余数
-        {7, 0, 16, true, false, 8},     // 绝对振幅: tiles to the special maximum, |5 − 13|
-        {8, 0, 150, true, true, 1},     // 遗漏值: the check list; 5 never came before the last draw
+        {4, 0, 2, false, false, {}},  // 除三余数
+        {5, 0, 3, false, false, {}},  // 除四余数, with its chosen values
+        {6, 0, 4, false, false, {}},  // 除五余数
+        {7, 0, 16, true, false, 8},   // 绝对振幅: tiles to the special maximum, |5 − 13|
+        {8, 0, 150, true, true, 1},   // 遗漏值: the check list; 5 never came before the last draw
     };
     for (const auto& k : cases) {
         const ValuePickerRequest r = blueConditionPickerRequest(*ws, c, *findBlueCondition(k.id));

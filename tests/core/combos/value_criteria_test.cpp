@@ -27,7 +27,8 @@ ValueCriteria odd() {
 
 ValueCriteria remainders(int k, std::initializer_list<int> accepted, ValueCriteria c = {}) {
     c.remainders[static_cast<std::size_t>(k)].on = true;
-    for (int r : accepted) c.remainders[static_cast<std::size_t>(k)].accepted[static_cast<std::size_t>(r)] = true;
+    for (int r : accepted)
+        c.remainders[static_cast<std::size_t>(k)].accepted[static_cast<std::size_t>(r)] = true;
     return c;
 }
 
@@ -75,24 +76,42 @@ TEST(ChooseByCriteria, ChoosesTheValuesEveryTickedCriterionHoldsFor) {
         {"remainder 1 or 3 by 4", remainders(4, {1, 3}), 0, 9, std::nullopt, {1, 3, 5, 7, 9}},
         {"remainder 0 by 9", remainders(9, {0}), 0, 30, std::nullopt, {0, 9, 18, 27}},
         {"divisor ticked without remainders", remainders(5, {}), 0, 10, std::nullopt, {}},
-        {"two divisors together", remainders(5, {0}, remainders(3, {0})), 0, 45, std::nullopt, {0, 15, 30, 45}},
+        {"two divisors together",
+         remainders(5, {0}, remainders(3, {0})),
+         0,
+         45,
+         std::nullopt,
+         {0, 15, 30, 45}},
         {"tail 5 over 0..100", tail5, 0, 100, std::nullopt, span(5, 95, 10)},
         {"tail digits among other characters", tails17, 0, 20, std::nullopt, {1, 7, 11, 17}},
         {"default tail text holds every digit", allTails, 8, 12, std::nullopt, span(8, 12)},
         {"amplitude around the current value", bounds(&ValueCriteria::amplitude, "0", "2"), 0, 20, 10,
          span(8, 12)},
-        {"amplitude excluding the current value", bounds(&ValueCriteria::amplitude, "3", "4"), 0, 20, 10,
+        {"amplitude excluding the current value",
+         bounds(&ValueCriteria::amplitude, "3", "4"),
+         0,
+         20,
+         10,
          {6, 7, 13, 14}},
-        {"amplitude without a current value", bounds(&ValueCriteria::amplitude, "0", "5"), 0, 20, std::nullopt,
+        {"amplitude without a current value",
+         bounds(&ValueCriteria::amplitude, "0", "5"),
+         0,
+         20,
+         std::nullopt,
          {}},
         {"range bounds inclusive", bounds(&ValueCriteria::range, "3", "5"), 0, 10, std::nullopt, {3, 4, 5}},
         {"range reversed chooses nothing", bounds(&ValueCriteria::range, "5", "3"), 0, 10, std::nullopt, {}},
         {"range with blanks around", bounds(&ValueCriteria::range, " 7 ", "8 "), 0, 10, std::nullopt, {7, 8}},
-        {"two-draw mean in whole bounds", bounds(&ValueCriteria::average, "10", "11"), 0, 30, 10, span(10, 12)},
+        {"two-draw mean in whole bounds", bounds(&ValueCriteria::average, "10", "11"), 0, 30, 10,
+         span(10, 12)},
         {"two-draw mean on a half", bounds(&ValueCriteria::average, "10.5", "10.5"), 0, 30, 10, {11}},
         {"two-draw mean in real bounds", bounds(&ValueCriteria::average, "9.6", "10.4"), 0, 30, 10, {10}},
-        {"two-draw mean without a current value", bounds(&ValueCriteria::average, "0", "99"), 0, 30,
-         std::nullopt, {}},
+        {"two-draw mean without a current value",
+         bounds(&ValueCriteria::average, "0", "99"),
+         0,
+         30,
+         std::nullopt,
+         {}},
         {"odd primes within 10..30", oddPrimeInRange, 0, 40, std::nullopt, {11, 13, 17, 19, 23, 29}},
     };
     for (const auto& k : cases) {
@@ -119,7 +138,8 @@ TEST(ChooseByCriteria, AnEmptyOrMalformedBoundStopsThePass) {
         {"mean bound empty", bounds(&ValueCriteria::average, "", ""), kAverageBoundMissing},
         {"range reached after the values failing parity", oddThenRange, kRangeBoundMissing},
         {"range bound not a number", bounds(&ValueCriteria::range, "1x", "9"), "'1x' 不是有效的整数"},
-        {"amplitude bound not a number", bounds(&ValueCriteria::amplitude, "0", "2.5"), "'2.5' 不是有效的整数"},
+        {"amplitude bound not a number", bounds(&ValueCriteria::amplitude, "0", "2.5"),
+         "'2.5' 不是有效的整数"},
         {"mean bound not a number", bounds(&ValueCriteria::average, "1", "a1"), "'a1' 不是有效的实数"},
     };
     for (const auto& k : cases) {
@@ -135,7 +155,8 @@ TEST(ChooseByCriteria, AStopKeepsTheStateOfTheValuesExaminedBefore) {
     // Selection state outside the walk is not touched: values chosen by hand after the stop stay.
     ValueSelection selection(kTilePickerLastValue);
     selection.begin(0, 10, {});
-    EXPECT_EQ(selection.chooseByCriteria(bounds(&ValueCriteria::range, "", ""), std::nullopt), kRangeBoundMissing);
+    EXPECT_EQ(selection.chooseByCriteria(bounds(&ValueCriteria::range, "", ""), std::nullopt),
+              kRangeBoundMissing);
     selection.set(4, true);
     EXPECT_EQ(selection.chosen(), std::vector<int32_t>{4});
     EXPECT_EQ(selection.chooseByCriteria(odd(), std::nullopt), "");
@@ -239,7 +260,8 @@ TEST(PreselectedValues, FollowTheListNumberOrCode) {
         {"no preselection", kNoPreselection, {}},
         {"range condition", kStandardDeviationId, {}},
     };
-    for (const auto& k : cases) EXPECT_EQ(preselectedValues(c, k.listNumber, 10, {1, 16}), k.expected) << k.name;
+    for (const auto& k : cases)
+        EXPECT_EQ(preselectedValues(c, k.listNumber, 10, {1, 16}), k.expected) << k.name;
 }
 
 TEST(ConditionPickerRequest, TakesRangeKindAndCurrentValueFromTheTable) {
@@ -253,12 +275,12 @@ TEST(ConditionPickerRequest, TakesRangeKindAndCurrentValueFromTheTable) {
         bool criteria, checkList;
         std::optional<int32_t> current;
     } cases[] = {
-        {88, 1, 29, true, false, 2},     // 主号一: 1..MAX−4, last draw's first number
-        {4, 1, 6, false, false, {}},     // 尾组个数: 1..N, no criteria
-        {16, 1, 28, true, false, 9},     // 最大间距: 1..MAX−N+1, gaps of 2 7 12 18 22 31
-        {67, 3, 65, true, false, 9},     // 和值2_1: 3..2·MAX−1
-        {84, 3, 62, true, false, 33},    // 和值6_1: 3..2·MAX−4
-        {29, 1, 28, true, false, 5},     // 差值3_2: 1..MAX−5
+        {88, 1, 29, true, false, 2},   // 主号一: 1..MAX−4, last draw's first number
+        {4, 1, 6, false, false, {}},   // 尾组个数: 1..N, no criteria
+        {16, 1, 28, true, false, 9},   // 最大间距: 1..MAX−N+1, gaps of 2 7 12 18 22 31
+        {67, 3, 65, true, false, 9},   // 和值2_1: 3..2·MAX−1
+        {84, 3, 62, true, false, 33},  // 和值6_1: 3..2·MAX−4
+        {29, 1, 28, true, false, 5},   // 差值3_2: 1..MAX−5
         {131, 0, 700, true, true, valueAtRow(*ws, 4, "z_hzyl")},  // 和值遗漏: check list
     };
     for (const auto& k : cases) {
@@ -313,7 +335,8 @@ TEST(FilterAssistant, EvaluatesEveryDrawAndWritesTheValueColumn) {
     EXPECT_EQ(out.input.title, "红号二（过滤助手）");
     EXPECT_EQ(out.input.formula, "z_num2");
     EXPECT_EQ(out.input.cursorRow, 1);
-    for (int r = 1; r <= 4; ++r) EXPECT_EQ(ws->MainStore.Row(r).value, out.input.series[static_cast<std::size_t>(r - 1)]);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(ws->MainStore.Row(r).value, out.input.series[static_cast<std::size_t>(r - 1)]);
     EXPECT_EQ(ws->MainStore.RecNo(), 3);
 }
 

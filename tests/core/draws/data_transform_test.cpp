@@ -92,7 +92,9 @@ TEST(MappingStore, EveryRowOrdersTheNumbersByTheirLastAppearanceBeforeTheDraw) {
 TEST(Transform, FirstDrawsOfTheWorkedExample) {
     // Five of 1..22: draw 2 maps through row 1 (ascending) and stays; draw 3 maps through row 2, which
     // starts with draw 1's numbers in their S(3) order 3 2 5 4 1.
-    HistoryFixture h({{2020001, 1, 2, 3, 4, 5}, {2020002, 6, 7, 8, 9, 10}, {2020003, 1, 2, 3, 9, 20},
+    HistoryFixture h({{2020001, 1, 2, 3, 4, 5},
+                      {2020002, 6, 7, 8, 9, 10},
+                      {2020003, 1, 2, 3, 9, 20},
                       {2020004, 6, 8, 10, 11, 22}},
                      testing::fiveOf22());
     DataTransform transform;
@@ -132,9 +134,11 @@ TEST(Transform, EveryLevelMapsBackToTheFileAndOriginalDataRestoresIt) {
             EXPECT_EQ(now[i][7], history[i][7]) << "special numbers are not transformed";
             std::vector<int> back;
             for (int j = 1; j <= 6; ++j)
-                back.push_back(originalNumber(h.ws.TransformStore, static_cast<int>(i), now[i][j], h.ws.params));
+                back.push_back(
+                    originalNumber(h.ws.TransformStore, static_cast<int>(i), now[i][j], h.ws.params));
             std::sort(back.begin(), back.end());
-            ASSERT_EQ(back, std::vector<int>(history[i].begin() + 1, history[i].begin() + 7)) << "level " << k << " draw " << i;
+            ASSERT_EQ(back, std::vector<int>(history[i].begin() + 1, history[i].begin() + 7))
+                << "level " << k << " draw " << i;
         }
         EXPECT_EQ(h.fileBytes(), file) << "the draw file is never written";
     }
@@ -161,10 +165,13 @@ TEST(Transform, ForecastRowAndSelectionSurviveEveryChange) {
         const t_s_dm& store = h.ws.MainStore;
         ASSERT_EQ(store.Row(store.Count()).fields[0], kForecastIssue) << k;
         ASSERT_NE(store.Row(store.Count() - 1).fields[0], kForecastIssue) << "one forecast row only";
-        std::vector<int> mains(store.Row(store.Count()).fields.begin() + 1, store.Row(store.Count()).fields.begin() + 7);
+        std::vector<int> mains(store.Row(store.Count()).fields.begin() + 1,
+                               store.Row(store.Count()).fields.begin() + 7);
         // Transformed like every other draw: through the mapping row of the draw before it.
         std::vector<int> expected;
-        for (int x : forecast) expected.push_back(k ? transformedNumber(h.ws.TransformStore, store.Count() - 1, x, h.ws.params) : x);
+        for (int x : forecast)
+            expected.push_back(k ? transformedNumber(h.ws.TransformStore, store.Count() - 1, x, h.ws.params)
+                                 : x);
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(mains, expected) << k;
         EXPECT_EQ(store.GetField(7), 1);
@@ -173,7 +180,8 @@ TEST(Transform, ForecastRowAndSelectionSurviveEveryChange) {
         // The selection row stands for the draw after the last row, so it maps through the last mapping row.
         std::vector<int> selected;
         for (int x : chosen)
-            selected.push_back(k ? transformedNumber(h.ws.TransformStore, h.ws.TransformStore.Count(), x, h.ws.params) : x);
+            selected.push_back(
+                k ? transformedNumber(h.ws.TransformStore, h.ws.TransformStore.Count(), x, h.ws.params) : x);
         std::sort(selected.begin(), selected.end());
         EXPECT_EQ(selectedNumbers(selection), selected) << k;
     }
@@ -209,7 +217,8 @@ TEST(ForecastRow, SelectionMustHoldExactlyTheMainCount) {
     ASSERT_EQ(writeForecastRow(h.ws.MainStore, h.ws.params, {2, 4, 6, 8, 10}), "");
     ASSERT_EQ(writeForecastRow(h.ws.MainStore, h.ws.params, {1, 3, 5, 7, 9}), "");
     ASSERT_EQ(h.ws.MainStore.Count(), 3);
-    EXPECT_EQ(testing::storeDraws(h.ws.MainStore, 7)[2], (std::vector<int>{kForecastIssue, 1, 3, 5, 7, 9, 1, 2}));
+    EXPECT_EQ(testing::storeDraws(h.ws.MainStore, 7)[2],
+              (std::vector<int>{kForecastIssue, 1, 3, 5, 7, 9, 1, 2}));
     EXPECT_TRUE(clearForecastRow(h.ws.MainStore));
     EXPECT_FALSE(clearForecastRow(h.ws.MainStore));
     EXPECT_EQ(h.ws.MainStore.Count(), 2);

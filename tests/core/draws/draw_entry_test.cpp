@@ -134,7 +134,8 @@ TEST(KeyboardEntry, NothingIsWrittenWhileTheDataIsTransformed) {
     HistoryFixture h(kThreeDraws);
     h.ws.dataTransformed = true;
     const std::string before = h.fileBytes();
-    EXPECT_EQ(addDrawFromEditors(h.ws, {"2020009", "01-02-03-04-05-06", "07"}).message, kTransformedHistoryMessage);
+    EXPECT_EQ(addDrawFromEditors(h.ws, {"2020009", "01-02-03-04-05-06", "07"}).message,
+              kTransformedHistoryMessage);
     EXPECT_EQ(deleteDrawAtRow(h.ws, 1), kTransformedHistoryMessage);
     EXPECT_EQ(clearHistory(h.ws), kTransformedHistoryMessage);
     EXPECT_EQ(h.fileBytes(), before);
@@ -209,8 +210,8 @@ TEST(DeleteAndClear, DeleteRemovesTheSelectedDrawAndClearEmptiesTheFile) {
 
 TEST(MaintenanceGrid, HeaderNamesZonesAndForecastRowReadsAsForecastArea) {
     HistoryFixture h(kThreeDraws);
-    EXPECT_EQ(maintenanceGridHeader(h.ws),
-              (std::vector<std::string>{"期数", "红号1", "红号2", "红号3", "红号4", "红号5", "红号6", "蓝号"}));
+    EXPECT_EQ(maintenanceGridHeader(h.ws), (std::vector<std::string>{"期数", "红号1", "红号2", "红号3",
+                                                                     "红号4", "红号5", "红号6", "蓝号"}));
     h.ws.params.SpecialCount = 2;
     EXPECT_EQ(maintenanceGridHeader(h.ws).back(), "蓝号2");
     h.ws.params.SpecialCount = 1;

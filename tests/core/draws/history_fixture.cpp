@@ -4,7 +4,9 @@
 
 namespace qorvel::testing {
 
-TypeParams sixOf33() { return TypeParams{}; }
+TypeParams sixOf33() {
+    return TypeParams{};
+}
 
 TypeParams fiveOf22() {
     TypeParams p;
@@ -40,7 +42,9 @@ std::vector<std::vector<int>> storeDraws(const t_s_dm& store, int numbers) {
     return out;
 }
 
-std::vector<std::vector<int>> HistoryFixture::draws(int numbers) const { return storeDraws(ws.MainStore, numbers); }
+std::vector<std::vector<int>> HistoryFixture::draws(int numbers) const {
+    return storeDraws(ws.MainStore, numbers);
+}
 
 std::vector<std::vector<int>> HistoryFixture::fileDraws(int numbers) const {
     t_s_dm copy;

@@ -16,7 +16,7 @@ TypeParams sixOf33();
 TypeParams fiveOf22();
 
 class HistoryFixture {
-public:
+  public:
     // The draws ({issue, numbers...}) are sorted and written to the draw file.
     explicit HistoryFixture(const std::vector<std::vector<int>>& draws, TypeParams params = sixOf33());
 
@@ -30,7 +30,7 @@ public:
     std::vector<std::vector<int>> fileDraws(int numbers) const;
     const std::filesystem::path& folder() const { return dir_.path(); }
 
-private:
+  private:
     TempDir dir_;
 };
 

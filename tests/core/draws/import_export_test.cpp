@@ -61,9 +61,9 @@ TEST(ImportFormat, ReadsAcrossLineEndsTakesSpecialsFromTheLastLineAndStopsAtIssu
     ImportParse parse = parseImportText(fixture("crossing_lines.txt"), h.ws);
     ASSERT_EQ(parse.error, "");
     const Draws expected = {
-        {2020001, 1, 2, 3, 4, 5, 6, 7},        // trailing words after the special number are skipped
-        {2020002, 8, 9, 10, 11, 12, 13, 14},   // main numbers continue on the next line, the special too
-        {2020003, 3, 5, 7, 9, 11, 13, 1},      // no special number on the line: the first one is 1
+        {2020001, 1, 2, 3, 4, 5, 6, 7},       // trailing words after the special number are skipped
+        {2020002, 8, 9, 10, 11, 12, 13, 14},  // main numbers continue on the next line, the special too
+        {2020003, 3, 5, 7, 9, 11, 13, 1},     // no special number on the line: the first one is 1
         {2020004, 1, 2, 3, 4, 5, 6, 16},
         {2020005, 21, 22, 23, 24, 25, 26, 1},  // a word instead of the special number
     };
@@ -91,32 +91,84 @@ TEST_P(ImportParseCases, DrawsOrTheLineAtFault) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImportParseCases,
     ::testing::Values(
-        ParseCase{"SixAfterFiveMainsIsTheSpecial", "2020001 1 2 3 4 5 6 7\n", 1, {{2020001, 1, 2, 3, 4, 5, 6, 0}}, ""},
+        ParseCase{"SixAfterFiveMainsIsTheSpecial",
+                  "2020001 1 2 3 4 5 6 7\n",
+                  1,
+                  {{2020001, 1, 2, 3, 4, 5, 6, 0}},
+                  ""},
         ParseCase{"TwoSpecialsRead", "2020001 1 2 3 4 5 6 7\n", 2, {{2020001, 1, 2, 3, 4, 5, 6, 7}}, ""},
         ParseCase{"OneOfTwoSpecials", "2020001 1 2 3 4 5 9\n", 2, {{2020001, 1, 2, 3, 4, 5, 9, 0}}, ""},
-        ParseCase{"NoSpecialGivesOne", "2020001 1 2 3 4 5\n2020002 6 7 8 9 10", 1,
-                  {{2020001, 1, 2, 3, 4, 5, 1, 0}, {2020002, 6, 7, 8, 9, 10, 1, 0}}, ""},
-        ParseCase{"NoSpecialZoneStillMarksOne", "2020001 1 2 3 4 5 6\n", 0, {{2020001, 1, 2, 3, 4, 5, 1, 0}}, ""},
-        ParseCase{"EmptyLinesAndStopAtZero", "\r\n\r\n2020001 01 02 03 04 05 06\r\n\r\n0\r\n2020002 x\r\n", 1,
-                  {{2020001, 1, 2, 3, 4, 5, 6, 0}}, ""},
-        ParseCase{"LoneCarriageReturnsEndLines", "2020001 1 2 3 4 5\r2020002 6 7 8 9 10 11\r", 1,
-                  {{2020001, 1, 2, 3, 4, 5, 1, 0}, {2020002, 6, 7, 8, 9, 10, 11, 0}}, ""},
-        ParseCase{"Utf8MarkIgnored", "\xEF\xBB\xBF" "2020001 1 2 3 4 5 6", 1, {{2020001, 1, 2, 3, 4, 5, 6, 0}}, ""},
+        ParseCase{"NoSpecialGivesOne",
+                  "2020001 1 2 3 4 5\n2020002 6 7 8 9 10",
+                  1,
+                  {{2020001, 1, 2, 3, 4, 5, 1, 0}, {2020002, 6, 7, 8, 9, 10, 1, 0}},
+                  ""},
+        ParseCase{
+            "NoSpecialZoneStillMarksOne", "2020001 1 2 3 4 5 6\n", 0, {{2020001, 1, 2, 3, 4, 5, 1, 0}}, ""},
+        ParseCase{"EmptyLinesAndStopAtZero",
+                  "\r\n\r\n2020001 01 02 03 04 05 06\r\n\r\n0\r\n2020002 x\r\n",
+                  1,
+                  {{2020001, 1, 2, 3, 4, 5, 6, 0}},
+                  ""},
+        ParseCase{"LoneCarriageReturnsEndLines",
+                  "2020001 1 2 3 4 5\r2020002 6 7 8 9 10 11\r",
+                  1,
+                  {{2020001, 1, 2, 3, 4, 5, 1, 0}, {2020002, 6, 7, 8, 9, 10, 11, 0}},
+                  ""},
+        ParseCase{"Utf8MarkIgnored",
+                  "\xEF\xBB\xBF"
+                  "2020001 1 2 3 4 5 6",
+                  1,
+                  {{2020001, 1, 2, 3, 4, 5, 6, 0}},
+                  ""},
         ParseCase{"EmptyText", "", 1, {}, ""},
-        ParseCase{"BadIssue", "2020001 1 2 3 4 5 6\nabc 1 2 3 4 5 6\n", 1, {}, "第2行: 'abc' 不是有效的整数，未导入任何数据"},
-        ParseCase{"BadMainOnTheNextLine", "2020001 1 2 3\n4 \xCE\xE5 6\n", 1, {},  // GBK for 五
+        ParseCase{"BadIssue",
+                  "2020001 1 2 3 4 5 6\nabc 1 2 3 4 5 6\n",
+                  1,
+                  {},
+                  "第2行: 'abc' 不是有效的整数，未导入任何数据"},
+        ParseCase{"BadMainOnTheNextLine",
+                  "2020001 1 2 3\n4 \xCE\xE5 6\n",
+                  1,
+                  {},  // GBK for 五
                   "第2行: '五' 不是有效的整数，未导入任何数据"},
-        ParseCase{"DrawCutShort", "2020001 1 2 3 4 5 6\n2020002 1 2\n", 1, {}, "第2行: 号码个数不足，未导入任何数据"},
-        ParseCase{"MainOutOfRange", "2020001 1 2 3 4 23 6\n", 1, {}, "第1行: 红号必须在1到22之间，未导入任何数据"},
-        ParseCase{"ByteSizedNumberOutOfRange", "2020001 1 2 3 4 300 6\n", 1, {},
+        ParseCase{"DrawCutShort",
+                  "2020001 1 2 3 4 5 6\n2020002 1 2\n",
+                  1,
+                  {},
+                  "第2行: 号码个数不足，未导入任何数据"},
+        ParseCase{
+            "MainOutOfRange", "2020001 1 2 3 4 23 6\n", 1, {}, "第1行: 红号必须在1到22之间，未导入任何数据"},
+        ParseCase{"ByteSizedNumberOutOfRange",
+                  "2020001 1 2 3 4 300 6\n",
+                  1,
+                  {},
                   "第1行: 红号必须在1到22之间，未导入任何数据"},
-        ParseCase{"SpecialOutOfRange", "2020001 1 2 3 4 5 17\n", 1, {}, "第1行: 蓝号必须在1到16之间，未导入任何数据"},
-        ParseCase{"RepeatedMainNumber", "2020001 1 2 3 4 5 6\n2020002 5 5 5 5 5 3\n", 1, {},
+        ParseCase{"SpecialOutOfRange",
+                  "2020001 1 2 3 4 5 17\n",
+                  1,
+                  {},
+                  "第1行: 蓝号必须在1到16之间，未导入任何数据"},
+        ParseCase{"RepeatedMainNumber",
+                  "2020001 1 2 3 4 5 6\n2020002 5 5 5 5 5 3\n",
+                  1,
+                  {},
                   "第2行: 同一组号中的号码不能重复，未导入任何数据"},
-        ParseCase{"ForecastIssue", "9999999 1 2 3 4 5 6\n", 1, {}, "第1行: 期号必须在1到9999997之间，未导入任何数据"},
-        ParseCase{"CandidateIssue", "2020001 1 2 3 4 5 6\n9999998 1 2 3 4 5 6\n", 1, {},
+        ParseCase{"ForecastIssue",
+                  "9999999 1 2 3 4 5 6\n",
+                  1,
+                  {},
+                  "第1行: 期号必须在1到9999997之间，未导入任何数据"},
+        ParseCase{"CandidateIssue",
+                  "2020001 1 2 3 4 5 6\n9999998 1 2 3 4 5 6\n",
+                  1,
+                  {},
                   "第2行: 期号必须在1到9999997之间，未导入任何数据"},
-        ParseCase{"NegativeIssue", "-2020001 1 2 3 4 5 6\n", 1, {}, "第1行: 期号必须在1到9999997之间，未导入任何数据"}),
+        ParseCase{"NegativeIssue",
+                  "-2020001 1 2 3 4 5 6\n",
+                  1,
+                  {},
+                  "第1行: 期号必须在1到9999997之间，未导入任何数据"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Import, ABadTokenLeavesHistoryAndFileUntouchedInBothModes) {
@@ -134,16 +186,19 @@ TEST(Import, ABadTokenLeavesHistoryAndFileUntouchedInBothModes) {
 TEST(Import, AppendSkipsIssuesTheHistoryOrAnEarlierLineHolds) {
     HistoryFixture h(kHistory);
     const char* text =
-        "2020002 01 02 03 04 05 06 07\n"   // held by the history: its numbers stay
+        "2020002 01 02 03 04 05 06 07\n"  // held by the history: its numbers stay
         "2020004 02 04 06 08 10 12 03\n"
-        "2020004 01 03 05 07 09 11 02\n"   // repeated within the file: the first line wins
+        "2020004 01 03 05 07 09 11 02\n"  // repeated within the file: the first line wins
         "2020003 05 06 07 08 09 10\n";
     ImportResult result = importDraws(h.ws, text, ImportMode::Append);
     EXPECT_EQ(result.error, "");
     EXPECT_EQ(result.added, 2);
     EXPECT_EQ(result.skipped, 2);
-    const Draws expected = {
-        kHistory[0], kHistory[1], {2020003, 5, 6, 7, 8, 9, 10, 1}, {2020004, 2, 4, 6, 8, 10, 12, 3}, kHistory[2]};
+    const Draws expected = {kHistory[0],
+                            kHistory[1],
+                            {2020003, 5, 6, 7, 8, 9, 10, 1},
+                            {2020004, 2, 4, 6, 8, 10, 12, 3},
+                            kHistory[2]};
     EXPECT_EQ(h.draws(7), expected);
     EXPECT_EQ(h.fileDraws(7), expected);
 }
@@ -151,8 +206,8 @@ TEST(Import, AppendSkipsIssuesTheHistoryOrAnEarlierLineHolds) {
 TEST(Import, AppendingOnlyKnownIssuesChangesNothing) {
     HistoryFixture h(kHistory);
     const std::string before = h.fileBytes();
-    ImportResult result = importDraws(h.ws, "2020005 01 02 03 04 05 06\n2020001 07 08 09 10 11 12 13\n",
-                                      ImportMode::Append);
+    ImportResult result =
+        importDraws(h.ws, "2020005 01 02 03 04 05 06\n2020001 07 08 09 10 11 12 13\n", ImportMode::Append);
     EXPECT_EQ(result.error, "");
     EXPECT_EQ(result.added, 0);
     EXPECT_EQ(result.skipped, 2);
@@ -161,8 +216,9 @@ TEST(Import, AppendingOnlyKnownIssuesChangesNothing) {
 
 TEST(Import, ReplaceTakesTheFileSortedAndAnEmptyFileEmptiesTheHistory) {
     HistoryFixture h(kHistory);
-    ImportResult result = importDraws(h.ws, "2021002 1 2 3 4 5 6 7\n2021001 8 9 10 11 12 13\n2021002 9 10 11 12 13 14 9\n",
-                                      ImportMode::Replace);
+    ImportResult result =
+        importDraws(h.ws, "2021002 1 2 3 4 5 6 7\n2021001 8 9 10 11 12 13\n2021002 9 10 11 12 13 14 9\n",
+                    ImportMode::Replace);
     EXPECT_EQ(result.error, "");
     EXPECT_EQ(result.added, 2);
     const Draws replaced = {{2021001, 8, 9, 10, 11, 12, 13, 1}, {2021002, 1, 2, 3, 4, 5, 6, 7}};
@@ -182,7 +238,8 @@ TEST(Import, MissingFileAndTransformedDataAreRefusedWithoutChange) {
     EXPECT_EQ(importDrawFile(h.ws, h.folder() / "absent.txt", ImportMode::Replace).error,
               "无法读取文件 " + (h.folder() / "absent.txt").string());
     h.ws.dataTransformed = true;
-    EXPECT_EQ(importDraws(h.ws, "2021001 1 2 3 4 5 6 7\n", ImportMode::Replace).error, kTransformedHistoryMessage);
+    EXPECT_EQ(importDraws(h.ws, "2021001 1 2 3 4 5 6 7\n", ImportMode::Replace).error,
+              kTransformedHistoryMessage);
     EXPECT_EQ(h.fileBytes(), before);
     EXPECT_EQ(h.draws(7), kHistory);
 }
@@ -194,7 +251,8 @@ TEST(Export, OneLinePerDrawWithTwoDigitValuesEachFollowedByABlank) {
     for (int f = 1; f <= 7; ++f) h.ws.MainStore.SetField(f, f);
     h.ws.MainStore.First();
     EXPECT_EQ(exportText(h.ws.MainStore, h.ws.params, true),
-              "2020001 01 02 03 04 05 06 07 \r\n2020002 10 11 12 13 14 15 16 \r\n9999999 01 02 03 04 05 06 07 \r\n");
+              "2020001 01 02 03 04 05 06 07 \r\n2020002 10 11 12 13 14 15 16 \r\n9999999 01 02 03 04 05 06 "
+              "07 \r\n");
     EXPECT_EQ(h.ws.MainStore.RecNo(), 3);
     EXPECT_TRUE(h.ws.MainStore.Eof());
     EXPECT_EQ(exportText(h.ws.MainStore, h.ws.params, false),

@@ -78,7 +78,8 @@ TEST(UpdateDocument, MalformedSectionsAreEmpty) {
     for (const auto& c : cases)
         EXPECT_EQ(documentSection(c.document, "公共提示:", ":公共提示"), c.text) << c.document;
 
-    UpdateSections other = parseUpdateSections("19提示:old:19提示 19下载地址:x$:19下载地址 打开网页:否:打开网页");
+    UpdateSections other =
+        parseUpdateSections("19提示:old:19提示 19下载地址:x$:19下载地址 打开网页:否:打开网页");
     EXPECT_EQ(other.versionNotice, "");
     EXPECT_EQ(other.downloadList, "");
     EXPECT_EQ(other.openPages, "否");
@@ -94,10 +95,12 @@ TEST(UpdateDocument, DrawLinesAreReadByTheirFirstKey) {
     const std::string key = drawLineKey(1) + "2020003";
     const LineCase cases[] = {
         {"plain", key + "01020304050607\n", std::vector<int>{2020003, 1, 2, 3, 4, 5, 6, 7}},
-        {"trailing digits ignored", key + "0102030405061699", std::vector<int>{2020003, 1, 2, 3, 4, 5, 6, 16}},
+        {"trailing digits ignored", key + "0102030405061699",
+         std::vector<int>{2020003, 1, 2, 3, 4, 5, 6, 16}},
         {"first of two keys", key + "01020304050601 0000001:20200041112131415161",
          std::vector<int>{2020003, 1, 2, 3, 4, 5, 6, 1}},
-        {"key inside a longer digit run", "9" + key + "01020304050601", std::vector<int>{2020003, 1, 2, 3, 4, 5, 6, 1}},
+        {"key inside a longer digit run", "9" + key + "01020304050601",
+         std::vector<int>{2020003, 1, 2, 3, 4, 5, 6, 1}},
         {"no key", "0000002:202000301020304050607", std::nullopt},
         {"cut short", key + "0102030405060", std::nullopt},
         {"not a digit", key + "010203O4050607", std::nullopt},
@@ -134,10 +137,13 @@ TEST(OnlineUpdate, FirstLineHeldSkipsTheLinesOfTheDrawsAfterIt) {
 }
 
 TEST(OnlineUpdate, MissingDrawsAreAddedAndHeldOnesKeepTheirNumbers) {
-    HistoryFixture h({{2020001, 1, 2, 3, 4, 5, 6, 7}, {2020002, 8, 9, 10, 11, 12, 13, 14}, {2020005, 1, 5, 9, 13, 17, 21, 3}});
-    const std::string document = drawLine(1, 2020003, numbersOf(2020003)) + drawLine(2, 2020002, {20, 21, 22, 23, 24, 25, 9}) +
-                                 drawLine(3, 2020004, numbersOf(2020004)) + drawLine(4, 2020005, {2, 3, 4, 5, 6, 7, 8}) +
-                                 drawLine(5, 2020006, numbersOf(2020006));
+    HistoryFixture h({{2020001, 1, 2, 3, 4, 5, 6, 7},
+                      {2020002, 8, 9, 10, 11, 12, 13, 14},
+                      {2020005, 1, 5, 9, 13, 17, 21, 3}});
+    const std::string document =
+        drawLine(1, 2020003, numbersOf(2020003)) + drawLine(2, 2020002, {20, 21, 22, 23, 24, 25, 9}) +
+        drawLine(3, 2020004, numbersOf(2020004)) + drawLine(4, 2020005, {2, 3, 4, 5, 6, 7, 8}) +
+        drawLine(5, 2020006, numbersOf(2020006));
     OnlineUpdateResult result = applyUpdateDocument(h.ws, document, nullptr);
     EXPECT_EQ(result.added, 3);
     const Draws file = h.fileDraws(7);
@@ -148,7 +154,8 @@ TEST(OnlineUpdate, MissingDrawsAreAddedAndHeldOnesKeepTheirNumbers) {
 
 TEST(OnlineUpdate, AMalformedLineEndsTheDrawList) {
     HistoryFixture h(consecutiveDraws(2020001, 2));
-    const std::string document = drawLine(1, 2020003, numbersOf(2020003)) + "0000002:2020004xx0203040506071\r\n" +
+    const std::string document = drawLine(1, 2020003, numbersOf(2020003)) +
+                                 "0000002:2020004xx0203040506071\r\n" +
                                  drawLine(3, 2020005, numbersOf(2020005));
     EXPECT_EQ(applyUpdateDocument(h.ws, document, nullptr).added, 1);
     EXPECT_EQ(issuesOf(h.fileDraws(7)), (std::vector<int>{2020001, 2020002, 2020003}));
@@ -192,7 +199,8 @@ TEST(UpdateAddress, OnlySlotsZeroAndOneHaveAConfiguredDocument) {
         {2, ""},
         {-1, ""},
     };
-    for (const auto& [slot, address] : cases) EXPECT_EQ(updateDocumentAddress(&settings, slot), address) << slot;
+    for (const auto& [slot, address] : cases)
+        EXPECT_EQ(updateDocumentAddress(&settings, slot), address) << slot;
     EXPECT_EQ(updateDocumentAddress(nullptr, 0), "");
 }
 

@@ -261,7 +261,8 @@ TEST(DrawStore, SortAndSaveIsStableByIssueAndKeepsTheRowNumber) {
     EXPECT_EQ(store.GetMode(), t_s_dm::BrowseMode);
     EXPECT_EQ(store.RecNo(), 2);
     std::vector<std::pair<int, int>> order;
-    for (int r = 1; r <= store.Count(); ++r) order.push_back({store.Row(r).fields[0], store.Row(r).fields[1]});
+    for (int r = 1; r <= store.Count(); ++r)
+        order.push_back({store.Row(r).fields[0], store.Row(r).fields[1]});
     EXPECT_EQ(order, (std::vector<std::pair<int, int>>{
                          {2020001, 2}, {2020001, 5}, {2020002, 4}, {2020003, 1}, {2020003, 3}}));
 }

@@ -223,10 +223,11 @@ namespace {
 // Names pieced together from the fragments composite codes are made of: whatever the name, the lookup
 // ends with a value, the cursor back on its draw and the value column untouched.
 TEST(CompositeCode, ArbitraryNamesNeverMoveTheCursor) {
-    const char* fragments[] = {"c_cz",   "c_hz",  "c_xw_cz", "c_ylz",  "c_fq",   "c_hnskhkn", "c_hnszhxt",
-                               "c_ys",   "c_2zbzh", "c_3zbzh", "c_zhfx", "_",      ":",         "|",
-                               "0",      "1",     "7",       "255",    "-3",     "99999999999", "z_num1",
-                               "getzf(", ")",     "[-1]",    "z_hzyl", "x",      "",          "%"};
+    const char* fragments[] = {"c_cz",      "c_hz",        "c_xw_cz", "c_ylz",   "c_fq",   "c_hnskhkn",
+                               "c_hnszhxt", "c_ys",        "c_2zbzh", "c_3zbzh", "c_zhfx", "_",
+                               ":",         "|",           "0",       "1",       "7",      "255",
+                               "-3",        "99999999999", "z_num1",  "getzf(",  ")",      "[-1]",
+                               "z_hzyl",    "x",           "",        "%"};
     auto ws = testing::workspaceWith(kThreeDraws);
     ws->MainStore.SetRecNo(2);
     ws->MainStore.SetValue(41);

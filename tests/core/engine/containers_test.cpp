@@ -45,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SortSeqList,
                          ::testing::Values(SortCase{{3.0f, 5.0f, 3.0f}, true, {2, 1, 3}},
                                            SortCase{{3.0f, 5.0f, 3.0f}, false, {1, 3, 2}},
                                            SortCase{{1, 2, 3, 4}, true, {4, 3, 2, 1}},
-                                           SortCase{{2, 2, 2}, true, {1, 2, 3}},
-                                           SortCase{{}, true, {}}));
+                                           SortCase{{2, 2, 2}, true, {1, 2, 3}}, SortCase{{}, true, {}}));
 
 TEST(SortSeqList, PayloadTravelsWithItsEntryAndMissingEntryIsDefault) {
     auto list = std::make_unique<tsortseqlist>();
@@ -65,7 +64,7 @@ TEST(Hash, InsertOnceMarkOnceAndCollisionsProbeForward) {
     auto h = std::make_unique<thash>();
     EXPECT_TRUE(h->insert(5, 100));
     EXPECT_FALSE(h->insert(5, 100));
-    EXPECT_FALSE(h->mark(5, 200));  // absent
+    EXPECT_FALSE(h->mark(5, 200));   // absent
     EXPECT_TRUE(h->insert(5, 200));  // same start, next slot
     int slotA = -1, slotB = -1;
     EXPECT_EQ(h->find(5, 100, &slotA), 1);

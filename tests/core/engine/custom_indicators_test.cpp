@@ -1,7 +1,8 @@
 // Saved custom-indicator lines and their file, and the per-draw computation and range of a dissection.
+#include "engine/custom_indicators.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/custom_indicators.h"
 #include "text/file_io.h"
 #include "tgs_test_support.h"
 
@@ -22,12 +23,11 @@ TEST_P(SplitLine, GivesFormulaAndTrimmedName) {
     EXPECT_EQ(ci.name, GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, SplitLine, ::testing::Values(
-    SplitCase{"z_num1+z_num2        首二和", "z_num1+z_num2", "首二和"},
-    SplitCase{"z_hz", "z_hz", ""},
-    SplitCase{"z_hz ", "z_hz", ""},
-    SplitCase{"z_hz 和 值 ", "z_hz", "和 值"},
-    SplitCase{"", "", ""}));
+INSTANTIATE_TEST_SUITE_P(Lines, SplitLine,
+                         ::testing::Values(SplitCase{"z_num1+z_num2        首二和", "z_num1+z_num2",
+                                                     "首二和"},
+                                           SplitCase{"z_hz", "z_hz", ""}, SplitCase{"z_hz ", "z_hz", ""},
+                                           SplitCase{"z_hz 和 值 ", "z_hz", "和 值"}, SplitCase{"", "", ""}));
 
 TEST(IndicatorLine, PutsEightSpacesBetweenFormulaAndName) {
     EXPECT_EQ(indicatorLine(" z_num1+z_num2", "首二和 "), "z_num1+z_num2        首二和");
@@ -62,7 +62,7 @@ std::vector<std::vector<int>> twelveDraws() {
 }
 
 class Dissection : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fillStore(ws.MainStore, twelveDraws());
         for (int r = 1; r <= ws.MainStore.Count(); ++r) ws.MainStore.MutableRow(r).value = -1;
@@ -101,15 +101,16 @@ TEST_P(DissectionRangeOf, FollowsTheFieldsOrTheValues) {
     EXPECT_EQ(range->high, c.high);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DissectionRangeOf, ::testing::Values(
-    RangeCase{"z_hz", "", "", true, 90, 95},           // all sums equal: widened by six numbers
-    RangeCase{"5", "", "", true, 5, 10},               // a constant
-    RangeCase{"z_num1", "", "", true, 4, 5},           // spread values
-    RangeCase{"z_hz", "80", "", true, 90, 95},         // one field only counts as none
-    RangeCase{"z_hz", "  ", "99", true, 90, 95},
-    RangeCase{"z_hz", " 80", "99 ", true, 80, 99},     // both fields given
-    RangeCase{"z_hz", "8a", "99", false, 0, 0},        // not a number
-    RangeCase{"z_hz", "80", "--", false, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DissectionRangeOf,
+    ::testing::Values(RangeCase{"z_hz", "", "", true, 90, 95},    // all sums equal: widened by six numbers
+                      RangeCase{"5", "", "", true, 5, 10},        // a constant
+                      RangeCase{"z_num1", "", "", true, 4, 5},    // spread values
+                      RangeCase{"z_hz", "80", "", true, 90, 95},  // one field only counts as none
+                      RangeCase{"z_hz", "  ", "99", true, 90, 95},
+                      RangeCase{"z_hz", " 80", "99 ", true, 80, 99},  // both fields given
+                      RangeCase{"z_hz", "8a", "99", false, 0, 0},     // not a number
+                      RangeCase{"z_hz", "80", "--", false, 0, 0}));
 
 TEST_F(Dissection, StoresEveryDrawAndMovesTheCursorBack) {
     auto s = computeDissectionSeries(ws, "z_num1");

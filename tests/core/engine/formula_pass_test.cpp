@@ -53,7 +53,8 @@ Series combine(const Series& a, const Series& b, const std::function<int32_t(int
 Series shifted(const Series& x, int by) {
     Series out(x.size());
     const int last = static_cast<int>(x.size()) - 1;
-    for (int r = 0; r <= last; ++r) out[static_cast<std::size_t>(r)] = x[static_cast<std::size_t>(std::clamp(r + by, 0, last))];
+    for (int r = 0; r <= last; ++r)
+        out[static_cast<std::size_t>(r)] = x[static_cast<std::size_t>(std::clamp(r + by, 0, last))];
     return out;
 }
 
@@ -100,20 +101,28 @@ std::vector<PassCase> passCases() {
              for (int i = 0; i < 6; ++i) s = omission(s);
              return s;
          }},
-        {"getzf(getzf(getzf(z_num1)))", [=](Workspace& ws) { return amplitude(amplitude(amplitude(codeSeries(ws, "z_num1")))); }},
-        {"getylzzf(getzfylz(z_hz))", [=](Workspace& ws) { return omissionAmplitude(omission(amplitude(hz(ws)))); }},
-        {"getzfylz(getylz(z_ac))", [=](Workspace& ws) { return omission(amplitude(omission(codeSeries(ws, "z_ac")))); }},
+        {"getzf(getzf(getzf(z_num1)))",
+         [=](Workspace& ws) { return amplitude(amplitude(amplitude(codeSeries(ws, "z_num1")))); }},
+        {"getylzzf(getzfylz(z_hz))",
+         [=](Workspace& ws) { return omissionAmplitude(omission(amplitude(hz(ws)))); }},
+        {"getzfylz(getylz(z_ac))",
+         [=](Workspace& ws) { return omission(amplitude(omission(codeSeries(ws, "z_ac")))); }},
         {"getylz(getzf(z_hz)+1)", [=](Workspace& ws) { return omission(plus(amplitude(hz(ws)), 1)); }},
         {"max(getylz(z_num1),getylz(getzf(z_num6)))",
          [=](Workspace& ws) {
              return combine(omission(codeSeries(ws, "z_num1")), omission(amplitude(codeSeries(ws, "z_num6"))),
-                            [](int32_t a, int32_t b) { return std::max({-1, a, b}); });
+                            [](int32_t a, int32_t b) {
+                                return std::max({-1, a, b});
+                            });
          }},
         {"getylz([-1]z_hz)", [=](Workspace& ws) { return omission(shifted(hz(ws), -1)); }},
-        {"getylz(getylz([2]z_num1))", [=](Workspace& ws) { return omission(omission(shifted(codeSeries(ws, "z_num1"), 2))); }},
+        {"getylz(getylz([2]z_num1))",
+         [=](Workspace& ws) { return omission(omission(shifted(codeSeries(ws, "z_num1"), 2))); }},
         {"getylz(getylz(test))", [=](Workspace& ws) { return omission(omission(codeSeries(ws, "test"))); }},
         {"getzb(c_zhfx:getylz(z_hz)|z_num1:27)",
-         [=](Workspace& ws) { return combine(omission(hz(ws)), codeSeries(ws, "z_num1"), std::plus<int32_t>()); }},
+         [=](Workspace& ws) {
+             return combine(omission(hz(ws)), codeSeries(ws, "z_num1"), std::plus<int32_t>());
+         }},
     };
 }
 
@@ -121,8 +130,11 @@ std::vector<PassCase> passCases() {
 // the series repeat a lot and their omissions reach far back.
 std::unique_ptr<Workspace> historyOf(int which) {
     if (which < 3) return testing::sampleWorkspace(which == 0 ? 50 : which == 1 ? 120 : 200);
-    const std::vector<std::vector<int>> tickets = {
-        {1, 2, 3, 4, 5, 6}, {3, 9, 14, 20, 27, 33}, {2, 4, 6, 8, 10, 12}, {5, 11, 17, 23, 29, 31}, {1, 7, 13, 19, 25, 30}};
+    const std::vector<std::vector<int>> tickets = {{1, 2, 3, 4, 5, 6},
+                                                   {3, 9, 14, 20, 27, 33},
+                                                   {2, 4, 6, 8, 10, 12},
+                                                   {5, 11, 17, 23, 29, 31},
+                                                   {1, 7, 13, 19, 25, 30}};
     std::vector<std::vector<int>> draws;
     uint32_t seed = 7;
     for (int i = 0; i < 150; ++i) {
@@ -216,10 +228,15 @@ TEST(FormulaPassMemo, IsDroppedFromAChangedRowOn) {
 // candidate's own row never comes from the previous candidate.
 TEST(FormulaPassMemo, FollowsACandidateRowReplacedAtTheEnd) {
     auto ws = testing::sampleWorkspace(80);
-    const std::vector<std::vector<int>> candidates = {
-        {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {3, 9, 14, 20, 27, 33}, {2, 4, 6, 8, 10, 12}, {1, 2, 3, 4, 5, 6}};
-    const char* formulas[] = {"getylz(z_hz)", "getzfylz(z_num1)", "getylzzf(getzf(z_hz))", "[-1]z_hz+getzf(z_hz)",
-                              "getylz([1]z_hz)", "getylz(getzf([2]getzf([+1]z_num1)))", "getzf([1]z_hz)"};
+    const std::vector<std::vector<int>> candidates = {{1, 2, 3, 4, 5, 6},
+                                                      {1, 2, 3, 4, 5, 6},
+                                                      {3, 9, 14, 20, 27, 33},
+                                                      {2, 4, 6, 8, 10, 12},
+                                                      {1, 2, 3, 4, 5, 6}};
+    const char* formulas[] = {"getylz(z_hz)",          "getzfylz(z_num1)",
+                              "getylzzf(getzf(z_hz))", "[-1]z_hz+getzf(z_hz)",
+                              "getylz([1]z_hz)",       "getylz(getzf([2]getzf([+1]z_num1)))",
+                              "getzf([1]z_hz)"};
     HistoryPass pass(*ws);
     for (const auto& numbers : candidates) {
         setDraw(ws->MainStore, 81, numbers);
@@ -306,7 +323,8 @@ TEST(HistoryPassProgress, ReportsEveryFewRowsAndStopsWithNothingChanged) {
     EXPECT_EQ(ws->MainStore.RecNo(), 123);
 
     calls = 0;
-    DissectionSeries series = computeDissectionSeries(*ws, "getylz(test)+1", [&](int, int) { return ++calls < 3; });
+    DissectionSeries series =
+        computeDissectionSeries(*ws, "getylz(test)+1", [&](int, int) { return ++calls < 3; });
     EXPECT_TRUE(series.stopped);
     EXPECT_FALSE(series.ok);
     EXPECT_EQ(ws->MainStore.RecNo(), 123);
@@ -320,13 +338,15 @@ TEST(HistoryPassProgress, DissectionOfAFormulaReadingTheValueColumn) {
     for (const char* formula : {"getylz(test)+1", "getzf([-1]test)+2", "getylz(getzf(test))"}) {
         auto ws = testing::sampleWorkspace(150);
         auto reference = testing::sampleWorkspace(150);
-        for (int r = 1; r <= 150; ++r) reference->MainStore.MutableRow(r).value = ws->MainStore.MutableRow(r).value = r % 4;
+        for (int r = 1; r <= 150; ++r)
+            reference->MainStore.MutableRow(r).value = ws->MainStore.MutableRow(r).value = r % 4;
         DissectionSeries series = computeDissectionSeries(*ws, formula, [](int, int) { return true; });
         ASSERT_TRUE(series.ok) << series.error;
         for (int r = 1; r <= 150; ++r) {
             reference->MainStore.SetRecNo(r);
             reference->MainStore.SetValue(testing::evaluateAt(*reference, formula).value);
-            EXPECT_EQ(ws->MainStore.Row(r).value, reference->MainStore.Row(r).value) << formula << " row " << r;
+            EXPECT_EQ(ws->MainStore.Row(r).value, reference->MainStore.Row(r).value)
+                << formula << " row " << r;
         }
     }
 }

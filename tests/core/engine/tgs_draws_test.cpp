@@ -23,7 +23,7 @@ struct DrawCase {
 };
 
 class FormulaAtDraw : public ::testing::TestWithParam<DrawCase> {
-protected:
+  protected:
     void SetUp() override { loadHistory(ws, kFiveDraws); }
     Workspace ws;
 };
@@ -36,42 +36,37 @@ TEST_P(FormulaAtDraw, HasItsValueAndLeavesTheCursorOnTheDraw) {
     EXPECT_EQ(ws.MainStore.RecNo(), GetParam().row);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, FormulaAtDraw, ::testing::Values(
-    DrawCase{3, "z_hz", 21},
-    DrawCase{3, "z_hz+z_num1", 22},
-    DrawCase{3, "z_num1+z_hz*2", 44},
-    DrawCase{3, "z_hz 5", 21},         // the space ends the formula
-    DrawCase{3, "(z_hz)+1", 22},
-    DrawCase{3, "(z_hz)z_num1", 21},   // stops after the group
-    DrawCase{2, "test*2", 40},         // the value column
-    DrawCase{3, "xyz", -999},          // an unknown name is no error
-    DrawCase{3, "xyz+1000", 1},
-    DrawCase{3, "z_hz,3", -999},       // the comma belongs to the name
-    DrawCase{3, "max(z_hz,3)", 21},
-    DrawCase{3, "getzb(z_hz)", 21},
-    DrawCase{3, "getzb(z_hz)+getzb(xyz)", -978},
-    DrawCase{3, "getzb()", -999}));
+INSTANTIATE_TEST_SUITE_P(Names, FormulaAtDraw,
+                         ::testing::Values(DrawCase{3, "z_hz", 21}, DrawCase{3, "z_hz+z_num1", 22},
+                                           DrawCase{3, "z_num1+z_hz*2", 44},
+                                           DrawCase{3, "z_hz 5", 21},  // the space ends the formula
+                                           DrawCase{3, "(z_hz)+1", 22},
+                                           DrawCase{3, "(z_hz)z_num1", 21},  // stops after the group
+                                           DrawCase{2, "test*2", 40},        // the value column
+                                           DrawCase{3, "xyz", -999},         // an unknown name is no error
+                                           DrawCase{3, "xyz+1000", 1},
+                                           DrawCase{3, "z_hz,3", -999},  // the comma belongs to the name
+                                           DrawCase{3, "max(z_hz,3)", 21}, DrawCase{3, "getzb(z_hz)", 21},
+                                           DrawCase{3, "getzb(z_hz)+getzb(xyz)", -978},
+                                           DrawCase{3, "getzb()", -999}));
 
-INSTANTIATE_TEST_SUITE_P(Offsets, FormulaAtDraw, ::testing::Values(
-    DrawCase{3, "[-1]z_hz", 42},
-    DrawCase{3, "[-1]z_hz+z_hz", 63},      // the cursor is back on draw 3 for the second term
-    DrawCase{3, "z_hz-[-1]z_hz", -21},
-    DrawCase{3, "[1]z_hz", 105},
-    DrawCase{3, "[+1]z_hz", 105},
-    DrawCase{3, "[0]z_hz", 21},
-    DrawCase{3, "[-2]z_hz*[1]z_num1", 105},
-    DrawCase{3, "[-10]z_num1", 1},         // stops at the first draw
-    DrawCase{3, "[10]z_num1", 3},          // and at the last
-    DrawCase{1, "[-1]z_hz", 21},           // the first draw reads itself
-    DrawCase{3, "([-1]z_hz)*2", 84},
-    DrawCase{3, "[-1]xyz", -999},
-    DrawCase{3, "[-1]", -999},             // nothing after the offset: an empty name
-    DrawCase{3, "max(z_num1,[-1]z_num1,[-2]z_num1)", 2},
-    DrawCase{1, "max(z_num1,[-1]z_num1,[-2]z_num1)", 1},
-    // An offset in front of a function applies to the whole call and the cursor comes back after it.
-    DrawCase{5, "[-1]getzf(z_hz)+z_hz", 84 + 33},
-    DrawCase{4, "[-1]max(z_num1,0)+z_num1", 1 + 5},
-    DrawCase{4, "[-3]getzb(z_hz)+z_hz", 21 + 105}));
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, FormulaAtDraw,
+    ::testing::Values(
+        DrawCase{3, "[-1]z_hz", 42},
+        DrawCase{3, "[-1]z_hz+z_hz", 63},  // the cursor is back on draw 3 for the second term
+        DrawCase{3, "z_hz-[-1]z_hz", -21}, DrawCase{3, "[1]z_hz", 105}, DrawCase{3, "[+1]z_hz", 105},
+        DrawCase{3, "[0]z_hz", 21}, DrawCase{3, "[-2]z_hz*[1]z_num1", 105},
+        DrawCase{3, "[-10]z_num1", 1},  // stops at the first draw
+        DrawCase{3, "[10]z_num1", 3},   // and at the last
+        DrawCase{1, "[-1]z_hz", 21},    // the first draw reads itself
+        DrawCase{3, "([-1]z_hz)*2", 84}, DrawCase{3, "[-1]xyz", -999},
+        DrawCase{3, "[-1]", -999},  // nothing after the offset: an empty name
+        DrawCase{3, "max(z_num1,[-1]z_num1,[-2]z_num1)", 2},
+        DrawCase{1, "max(z_num1,[-1]z_num1,[-2]z_num1)", 1},
+        // An offset in front of a function applies to the whole call and the cursor comes back after it.
+        DrawCase{5, "[-1]getzf(z_hz)+z_hz", 84 + 33}, DrawCase{4, "[-1]max(z_num1,0)+z_num1", 1 + 5},
+        DrawCase{4, "[-3]getzb(z_hz)+z_hz", 21 + 105}));
 
 struct SeriesCase {
     const char* formula;
@@ -79,7 +74,7 @@ struct SeriesCase {
 };
 
 class DerivedSeries : public ::testing::TestWithParam<SeriesCase> {
-protected:
+  protected:
     void SetUp() override { loadHistory(ws, kFiveDraws); }
     Workspace ws;
 };
@@ -95,28 +90,24 @@ TEST_P(DerivedSeries, AtEveryDraw) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formulas, DerivedSeries, ::testing::Values(
-    // Amplitude: at the first draw the previous value counts as 0.
-    SeriesCase{"getzf(z_hz)", {21, 21, 21, 84, 72}},
-    SeriesCase{"getzf(z_num1)", {1, 1, 1, 4, 2}},
-    SeriesCase{"getzf(test)", {10, 10, 10, 10, 10}},
-    SeriesCase{"getzf(3)", {3, 0, 0, 0, 0}},
-    SeriesCase{"getzf()", {0, 0, 0, 0, 0}},
-    SeriesCase{"getzf([-1]z_hz)", {21, 0, 21, 21, 84}},  // [-1]z_hz: 21 21 42 21 105
-    SeriesCase{"getzf(getzf(z_hz))", {21, 0, 0, 63, 12}},
-    SeriesCase{"getzf(z_num1,z_hz)", {21, 21, 21, 84, 72}},  // the last argument counts
-    // Omission: draws back to the previous equal value, or all earlier draws.
-    SeriesCase{"getylz(z_hz)", {0, 1, 1, 3, 4}},
-    SeriesCase{"getylz(z_num1)", {0, 1, 1, 3, 4}},
-    SeriesCase{"getylz(test)", {0, 1, 2, 3, 4}},
-    SeriesCase{"getylz(xyz)", {0, 0, 0, 0, 0}},
-    // Omission amplitude: |omission(t) − omission(t−1)|, 0 before the first draw.
-    SeriesCase{"getylzzf(z_hz)", {0, 1, 0, 2, 1}},
-    SeriesCase{"getylzzf(test)", {0, 1, 1, 1, 1}},
-    // Amplitude omission: the omission of 21 21 21 84 72.
-    SeriesCase{"getzfylz(z_hz)", {0, 0, 0, 3, 4}},
-    SeriesCase{"getylz(getzf(z_hz))", {0, 0, 0, 3, 4}},
-    SeriesCase{"getzf(z_hz)+getylz(z_hz)*2", {42, 44, 44, 174, 152}}));
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, DerivedSeries,
+    ::testing::Values(
+        // Amplitude: at the first draw the previous value counts as 0.
+        SeriesCase{"getzf(z_hz)", {21, 21, 21, 84, 72}}, SeriesCase{"getzf(z_num1)", {1, 1, 1, 4, 2}},
+        SeriesCase{"getzf(test)", {10, 10, 10, 10, 10}}, SeriesCase{"getzf(3)", {3, 0, 0, 0, 0}},
+        SeriesCase{"getzf()", {0, 0, 0, 0, 0}},
+        SeriesCase{"getzf([-1]z_hz)", {21, 0, 21, 21, 84}},  // [-1]z_hz: 21 21 42 21 105
+        SeriesCase{"getzf(getzf(z_hz))", {21, 0, 0, 63, 12}},
+        SeriesCase{"getzf(z_num1,z_hz)", {21, 21, 21, 84, 72}},  // the last argument counts
+        // Omission: draws back to the previous equal value, or all earlier draws.
+        SeriesCase{"getylz(z_hz)", {0, 1, 1, 3, 4}}, SeriesCase{"getylz(z_num1)", {0, 1, 1, 3, 4}},
+        SeriesCase{"getylz(test)", {0, 1, 2, 3, 4}}, SeriesCase{"getylz(xyz)", {0, 0, 0, 0, 0}},
+        // Omission amplitude: |omission(t) − omission(t−1)|, 0 before the first draw.
+        SeriesCase{"getylzzf(z_hz)", {0, 1, 0, 2, 1}}, SeriesCase{"getylzzf(test)", {0, 1, 1, 1, 1}},
+        // Amplitude omission: the omission of 21 21 21 84 72.
+        SeriesCase{"getzfylz(z_hz)", {0, 0, 0, 3, 4}}, SeriesCase{"getylz(getzf(z_hz))", {0, 0, 0, 3, 4}},
+        SeriesCase{"getzf(z_hz)+getylz(z_hz)*2", {42, 44, 44, 174, 152}}));
 
 TEST(FormulaCursor, ReturnsAfterAFailureBehindAnOffset) {
     Workspace ws;
@@ -135,8 +126,8 @@ TEST(FormulaCursor, EmptyHistory) {
         const char* formula;
         int32_t value;
     };
-    const Case cases[] = {{"[-1]z_num1+1", 1}, {"getzf(5)", 5}, {"getylz(5)", 0}, {"getylzzf(5)", 0},
-                          {"getzfylz(5)", 0}, {"[3]getzf(2)", 2}};
+    const Case cases[] = {{"[-1]z_num1+1", 1}, {"getzf(5)", 5},    {"getylz(5)", 0},
+                          {"getylzzf(5)", 0},  {"getzfylz(5)", 0}, {"[3]getzf(2)", 2}};
     for (const auto& c : cases) {
         auto o = evaluateAt(ws, c.formula);
         EXPECT_TRUE(o.ok) << c.formula << ": " << o.error;
@@ -154,9 +145,9 @@ TEST(FormulaSeriesFunctions, AtTheFirstAndSecondDraw) {
         int32_t value;
     };
     const Case cases[] = {
-        {1, amplitudeOf, 21},         {2, amplitudeOf, 21},         {1, omissionOf, 0},
-        {2, omissionOf, 1},           {1, omissionAmplitudeOf, 0},  {2, omissionAmplitudeOf, 1},
-        {1, amplitudeOmissionOf, 0},  {2, amplitudeOmissionOf, 0},  {4, amplitudeOmissionOf, 3},
+        {1, amplitudeOf, 21},        {2, amplitudeOf, 21},        {1, omissionOf, 0},
+        {2, omissionOf, 1},          {1, omissionAmplitudeOf, 0}, {2, omissionAmplitudeOf, 1},
+        {1, amplitudeOmissionOf, 0}, {2, amplitudeOmissionOf, 0}, {4, amplitudeOmissionOf, 3},
     };
     for (const auto& c : cases) {
         ws.MainStore.SetRecNo(c.row);
@@ -169,7 +160,7 @@ TEST(FormulaSeriesFunctions, AtTheFirstAndSecondDraw) {
 // many levels deep (each level needs the level below at two draws, which doubles per level unless values
 // are reused) and the omission of the amplitude of the main sum.
 class SampleHistory : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         loadDrawsIntoStore(ws.MainStore, sampleSsqDraws());
         for (int r = 1; r <= ws.MainStore.Count(); ++r) {

@@ -17,18 +17,21 @@ constexpr int kMaxPieces = 24;
 constexpr int kHistoryDraws = 40;
 
 const char* const kPieces[] = {
-    "z_hz", "z_num1", "z_num7", "test", "xyz", "c_cz_1", "max(", "min(", "mid(", "abs(", "if(", "getzf(",
-    "getylz(", "getylzzf(", "getzfylz(", "getzb(", "nope(", "(", "(", ")", ")", "[", "]", "[-1]", "[1]",
-    "[-3]", "[+2]", "[-99]", ",", ",", "+", "-", "*", "/", "%", "!", "&", "#", ">", "<", "=", "0", "1",
-    "7", "42", "2147483647", "99999999999", " ", "a", "_", "|", ":", "\x80", "\xff", "\t", "中",
+    "z_hz",  "z_num1", "z_num7", "test",   "xyz",     "c_cz_1",     "max(",        "min(",
+    "mid(",  "abs(",   "if(",    "getzf(", "getylz(", "getylzzf(",  "getzfylz(",   "getzb(",
+    "nope(", "(",      "(",      ")",      ")",       "[",          "]",           "[-1]",
+    "[1]",   "[-3]",   "[+2]",   "[-99]",  ",",       ",",          "+",           "-",
+    "*",     "/",      "%",      "!",      "&",       "#",          ">",           "<",
+    "=",     "0",      "1",      "7",      "42",      "2147483647", "99999999999", " ",
+    "a",     "_",      "|",      ":",      "\x80",    "\xff",       "\t",          "中",
 };
 
 bool isEvaluatorText(const std::string& e) {
     namespace fe = formula_error;
-    for (const char* t : {fe::kEmpty, fe::kNumberThenCharacter, fe::kAfterOperator, fe::kAfterOpenGroup,
-                          fe::kUnmatchedClose, fe::kOffsetUnclosed, fe::kOffsetNotInteger, fe::kFunctionBody,
-                          fe::kAfterFunction, fe::kDivisionByZero, fe::kTruncationRight, fe::kOutOfRange,
-                          fe::kBadStart, fe::kTooDeep})
+    for (const char* t :
+         {fe::kEmpty, fe::kNumberThenCharacter, fe::kAfterOperator, fe::kAfterOpenGroup, fe::kUnmatchedClose,
+          fe::kOffsetUnclosed, fe::kOffsetNotInteger, fe::kFunctionBody, fe::kAfterFunction,
+          fe::kDivisionByZero, fe::kTruncationRight, fe::kOutOfRange, fe::kBadStart, fe::kTooDeep})
         if (e == t) return true;
     const std::string_view suffix = fe::kUnknownFunctionSuffix;
     return e.size() > suffix.size() && e.compare(e.size() - suffix.size(), suffix.size(), suffix) == 0;

@@ -19,8 +19,8 @@ constexpr auto kNoBudget = std::chrono::hours(1);
 
 // 01 is drawn in draws 1, 2, 3 and 6; never in 4, 5.
 const std::vector<std::vector<int>> kSixDraws = {
-    {2021001, 1, 2, 3, 4, 5, 6, 7},     {2021002, 1, 4, 6, 8, 10, 12, 3}, {2021003, 1, 2, 3, 4, 5, 7, 9},
-    {2021004, 5, 10, 15, 20, 25, 30, 1}, {2021005, 3, 4, 5, 6, 7, 8, 7},  {2021006, 1, 9, 11, 13, 15, 17, 2},
+    {2021001, 1, 2, 3, 4, 5, 6, 7},      {2021002, 1, 4, 6, 8, 10, 12, 3}, {2021003, 1, 2, 3, 4, 5, 7, 9},
+    {2021004, 5, 10, 15, 20, 25, 30, 1}, {2021005, 3, 4, 5, 6, 7, 8, 7},   {2021006, 1, 9, 11, 13, 15, 17, 2},
 };
 
 TEST(CandidateShape, TextFollowsTheShape) {
@@ -30,9 +30,12 @@ TEST(CandidateShape, TextFollowsTheShape) {
     struct Bad {
         CandidateShape shape;
         const char* error;
-    } bad[] = {{{"", 6, 1, 10}, "请选择公式所用指标"},     {{"z hw", 6, 1, 10}, "请选择公式所用指标"},
-               {{"z_hw", 0, 1, 10}, "回溯期数应在1到100之间"}, {{"z_hw", 101, 1, 10}, "回溯期数应在1到100之间"},
-               {{"z_hw", 6, 5, 4}, "取值范围有误"},             {{"z_hw", 6, -1, 4}, "取值范围有误"}};
+    } bad[] = {{{"", 6, 1, 10}, "请选择公式所用指标"},
+               {{"z hw", 6, 1, 10}, "请选择公式所用指标"},
+               {{"z_hw", 0, 1, 10}, "回溯期数应在1到100之间"},
+               {{"z_hw", 101, 1, 10}, "回溯期数应在1到100之间"},
+               {{"z_hw", 6, 5, 4}, "取值范围有误"},
+               {{"z_hw", 6, -1, 4}, "取值范围有误"}};
     for (const auto& b : bad) EXPECT_EQ(checkCandidateShape(b.shape), b.error) << b.shape.indicator;
 }
 
@@ -55,7 +58,7 @@ TEST(CandidateShape, SuccessiveCandidatesOfOneSearchDiffer) {
 }
 
 class SampleSearch : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { loadDrawsIntoStore(ws.MainStore, testing::sampleSsqDraws()); }
     Workspace ws;
 };
@@ -64,7 +67,7 @@ TEST_F(SampleSearch, AcceleratedValueEqualsTheEvaluatedCandidate) {
     struct Case {
         CandidateShape shape;
         int firstRow;  // where the range starts: near the first draw the walk back stops there
-    } cases[] = {{{"z_hw", 6, 1, 10}, 1}, {{"z_hz", 3, 0, 32}, 2}, {{"f_num1", 2, 1, 16}, 3000},
+    } cases[] = {{{"z_hw", 6, 1, 10}, 1}, {{"z_hz", 3, 0, 32}, 2},  {{"f_num1", 2, 1, 16}, 3000},
                  {{"z_ac", 10, 5, 9}, 4}, {{"xyz", 2, 1, 33}, 100}, {{"z_num6", 1, 0, 0}, 50}};
     tgs evaluator(ws);
     CoefficientSource source(11);
@@ -134,7 +137,7 @@ TEST_F(SampleSearch, BothModesAcceptTheSameCandidate) {
 }
 
 class SmallSearch : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { fillStore(ws.MainStore, kSixDraws); }
     FormulaSearchSettings constantOne(int first, int last) {
         // lo = hi = 1: every candidate's value is 1, wrong on the main kill page wherever 01 was drawn.
@@ -153,7 +156,9 @@ TEST_F(SmallSearch, WrongRunLimitAbandonsACandidateAtOnce) {
         int first, last, limit;
         bool accepted;
         int longest;
-    } cases[] = {{2021001, 2021006, 2, false, 0}, {2021001, 2021006, 3, true, 3}, {2021003, 2021006, 1, true, 1},
+    } cases[] = {{2021001, 2021006, 2, false, 0},
+                 {2021001, 2021006, 3, true, 3},
+                 {2021003, 2021006, 1, true, 1},
                  {2021002, 2021003, 1, false, 0}};
     for (const auto& c : cases) {
         FormulaSearchSettings s = constantOne(c.first, c.last);
@@ -176,8 +181,10 @@ TEST_F(SmallSearch, RateRangeAndRightnessPerPage) {
         double from, to;
         bool accepted;
         double rate;
-    } cases[] = {{KillPage::MainKill, 33, 34, true, 100.0 / 3}, {KillPage::MainKill, 34, 100, false, 0},
-                 {KillPage::MainBanker, 66, 67, true, 200.0 / 3}, {KillPage::SpecialKill, 83, 84, true, 500.0 / 6}};
+    } cases[] = {{KillPage::MainKill, 33, 34, true, 100.0 / 3},
+                 {KillPage::MainKill, 34, 100, false, 0},
+                 {KillPage::MainBanker, 66, 67, true, 200.0 / 3},
+                 {KillPage::SpecialKill, 83, 84, true, 500.0 / 6}};
     for (const auto& c : cases) {
         FormulaSearchSettings s = constantOne(2021001, 2021006);
         s.page = c.page;
@@ -232,7 +239,7 @@ TEST_F(SmallSearch, EvaluatorFailureSkipsTheCandidate) {
 }
 
 class Generator : public SmallSearch {
-protected:
+  protected:
     GeneratorSettings settings(int count) {
         GeneratorSettings g;
         g.shape = {"z_hw", 2, 1, 1};  // every candidate is the constant 1 (see SmallSearch)
@@ -297,11 +304,32 @@ TEST_F(Generator, SchemeLevelConstraints) {
         void (*set)(GeneratorSettings&);
         int accepted;  // after ten candidates, two wanted
     } cases[] = {
-        {"scheme run 3 allowed", [](GeneratorSettings& g) { g.schemeWrongRun = {true, 3, 5}; }, 2},
-        {"scheme run 2 exceeded", [](GeneratorSettings& g) { g.schemeWrongRun = {true, 2, 5}; }, 0},
-        {"formula run 2 exceeded", [](GeneratorSettings& g) { g.limitFormulaWrongRun = true; g.maxFormulaWrongRun = 2; }, 0},
-        {"last run 1 met", [](GeneratorSettings& g) { g.lastWrongRun = {true, 1, 5}; }, 2},
-        {"last run 2 not met", [](GeneratorSettings& g) { g.lastWrongRun = {true, 2, 5}; }, 0},
+        {"scheme run 3 allowed",
+         [](GeneratorSettings& g) {
+             g.schemeWrongRun = {true, 3, 5};
+         },
+         2},
+        {"scheme run 2 exceeded",
+         [](GeneratorSettings& g) {
+             g.schemeWrongRun = {true, 2, 5};
+         },
+         0},
+        {"formula run 2 exceeded",
+         [](GeneratorSettings& g) {
+             g.limitFormulaWrongRun = true;
+             g.maxFormulaWrongRun = 2;
+         },
+         0},
+        {"last run 1 met",
+         [](GeneratorSettings& g) {
+             g.lastWrongRun = {true, 1, 5};
+         },
+         2},
+        {"last run 2 not met",
+         [](GeneratorSettings& g) {
+             g.lastWrongRun = {true, 2, 5};
+         },
+         0},
         {"rate above target", [](GeneratorSettings& g) { g.rateFrom = 34; }, 0},
     };
     for (const auto& c : cases) {

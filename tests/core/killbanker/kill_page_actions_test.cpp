@@ -13,7 +13,7 @@ const std::vector<std::vector<int>> kDraws = {
     {2020001, 1, 2, 3, 4, 5, 6, 7}, {2020002, 2, 4, 6, 8, 10, 12, 3}, {2020003, 1, 12, 23, 24, 25, 26, 9}};
 
 class PageActions : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { testing::fillStore(ws.MainStore, kDraws); }
     KillGrid run(KillPage page, std::vector<std::string> formulas) {
         KillRunRequest request;
@@ -67,7 +67,8 @@ TEST_F(PageActions, ForecastHandOverPerPage) {
         EXPECT_EQ(h.condition.numbers, c.numbers) << killPageInfo(c.page).code;
         EXPECT_EQ(h.condition.counts, c.counts) << killPageInfo(c.page).code;
     }
-    EXPECT_EQ(forecastSelfSet(run(KillPage::MainKill, {"40"}), ws.params).error, "预测期没有可转至过滤的号码");
+    EXPECT_EQ(forecastSelfSet(run(KillPage::MainKill, {"40"}), ws.params).error,
+              "预测期没有可转至过滤的号码");
 }
 
 TEST_F(PageActions, RowFrequenciesAndReorderings) {

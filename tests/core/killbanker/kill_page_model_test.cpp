@@ -11,7 +11,7 @@ namespace qorvel {
 namespace {
 
 class PageModel : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ws.ProgramFolder = dir.path();
         ws.CurrentType = 2;

@@ -23,7 +23,7 @@ const std::vector<std::vector<int>> kFiveDraws = {
 };
 
 class KillRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { fillStore(ws.MainStore, kFiveDraws); }
 
     KillGrid run(KillPage page, std::vector<std::string> formulas, int start = 0,
@@ -50,11 +50,14 @@ TEST_F(KillRun, SpecialKillGridCellByCell) {
     // Formula 3 has a syntax error: −1 on every row, right on every row, one message at the end.
     const KillGrid g = run(KillPage::SpecialKill, {"[-1]f_num1", "7", "1+2*"}, 2020003);
     using Row = std::vector<std::string>;
-    const Row header{"序号", "期号", "副区号码", "公式1", "公式2", "公式3", "杀号列表", "杀错的公式个数", "杀错的公式序号"};
+    const Row header{"序号",  "期号",     "副区号码",       "公式1",         "公式2",
+                     "公式3", "杀号列表", "杀错的公式个数", "杀错的公式序号"};
     ASSERT_EQ(g.rows, 7);
     EXPECT_EQ(row(g, 0), header);
-    EXPECT_EQ(row(g, 1), (Row{"1", "2020003", "09 ", "03    正确", "07    正确", "-1    正确", " 03 07", "0", ""}));
-    EXPECT_EQ(row(g, 2), (Row{"2", "2020004", "01 ", "09    正确", "07    正确", "-1    正确", " 07 09", "0", ""}));
+    EXPECT_EQ(row(g, 1),
+              (Row{"1", "2020003", "09 ", "03    正确", "07    正确", "-1    正确", " 03 07", "0", ""}));
+    EXPECT_EQ(row(g, 2),
+              (Row{"2", "2020004", "01 ", "09    正确", "07    正确", "-1    正确", " 07 09", "0", ""}));
     EXPECT_EQ(row(g, 3), (Row{"3", "2020005", "07 ", "01    正确", "07", "-1    正确", " 01 07", "1", "02"}));
     EXPECT_EQ(row(g, 4), (Row{"", "预测期", "", "07", "07", "-1", " 07", "", ""}));
     EXPECT_EQ(row(g, 5), header);
@@ -76,10 +79,15 @@ TEST_F(KillRun, CountColumnsOfThePages) {
         std::vector<std::string> formulas;
         std::vector<std::string> trailing;  // list column and after, first draw (01..06 + 07)
     } cases[] = {
-        {"main kill, some wrong", KillPage::MainKill, {"1", "2", "3", "40", "50", "2"},
+        {"main kill, some wrong",
+         KillPage::MainKill,
+         {"1", "2", "3", "40", "50", "2"},
          {" 01 02 03 40", "4", "01 02 03 06", "3", "01 02 03"}},
         {"main kill, all right", KillPage::MainKill, {"40", "7"}, {" 07 40", "0", "", "", ""}},
-        {"banker, some right", KillPage::MainBanker, {"9", "2", "1", "2"}, {" 01 02 09", "3", "02 03 04", "2", "01 02"}},
+        {"banker, some right",
+         KillPage::MainBanker,
+         {"9", "2", "1", "2"},
+         {" 01 02 09", "3", "02 03 04", "2", "01 02"}},
         {"banker, all right", KillPage::MainBanker, {"1", "2"}, {" 01 02", "2", "", "", ""}},
         {"banker, none right", KillPage::MainBanker, {"9", "107"}, {" 09", "0", "", "0", ""}},
         {"special banker", KillPage::SpecialBanker, {"7", "8"}, {" 07 08", "1", "01", "1", "07"}},
@@ -90,7 +98,8 @@ TEST_F(KillRun, CountColumnsOfThePages) {
         std::vector<std::string> trailing;
         for (int col = g.listColumn; col < g.columns; ++col) trailing.push_back(g.at(1, col).text);
         EXPECT_EQ(trailing, c.trailing) << c.name;
-        EXPECT_EQ(g.at(0, g.listColumn).text, killPageInfo(c.page).banker ? "提胆列表" : "杀号列表") << c.name;
+        EXPECT_EQ(g.at(0, g.listColumn).text, killPageInfo(c.page).banker ? "提胆列表" : "杀号列表")
+            << c.name;
     }
 }
 
@@ -133,7 +142,8 @@ TEST_F(KillRun, TailKillTestsTheTailsOfTheMainNumbers) {
 }
 
 TEST_F(KillRun, CustomKillComparesWithTheTargetValue) {
-    const KillGrid g = run(KillPage::CustomKill, {"[-1]z_hw", "1", "xyz(1)"}, 2020004, ListDisplay::Regular, "z_hw");
+    const KillGrid g =
+        run(KillPage::CustomKill, {"[-1]z_hw", "1", "xyz(1)"}, 2020004, ListDisplay::Regular, "z_hw");
     using Row = std::vector<std::string>;
     EXPECT_EQ(g.columns, 10);
     EXPECT_EQ(row(g, 0), (Row{"序号", "期号", "开奖号码", "指标z_hw", "公式1", "公式2", "公式3", "杀z_hw列表",
@@ -204,7 +214,8 @@ TEST_F(KillRun, AStoppedRunLeavesNoGridAndTheStoreAsItWas) {
 
 TEST_F(KillRun, NestedDerivedFormulasGiveTheValuesOfAPlainEvaluationAtEveryRow) {
     // The run keeps one memo for all its rows; the forecast row it appends must not see stale values.
-    const std::vector<std::string> formulas = {"getylz(getzf(z_num1))", "getzf(getylz([-1]z_hz))", "getylzzf(f_num1)"};
+    const std::vector<std::string> formulas = {"getylz(getzf(z_num1))", "getzf(getylz([-1]z_hz))",
+                                               "getylzzf(f_num1)"};
     const KillGrid g = run(KillPage::CustomKill, formulas, 0, ListDisplay::Regular, "z_num1");
     ForecastRowScope forecast(ws.MainStore);
     tgs evaluator(ws);
@@ -213,7 +224,8 @@ TEST_F(KillRun, NestedDerivedFormulasGiveTheValuesOfAPlainEvaluationAtEveryRow) 
         for (std::size_t j = 0; j < formulas.size(); ++j) {
             int32_t expected = 0;
             if (!evaluator.evaluate(formulas[j], expected)) expected = -1;
-            EXPECT_EQ(g.formulaValues[static_cast<std::size_t>(r)][j], expected) << formulas[j] << " at row " << r;
+            EXPECT_EQ(g.formulaValues[static_cast<std::size_t>(r)][j], expected)
+                << formulas[j] << " at row " << r;
         }
     }
 }
@@ -231,7 +243,8 @@ TEST_F(KillRun, RefusedRunsChangeNothing) {
         std::vector<std::string> formulas;
         int start;
         const char* error;
-    } cases[] = {{{"1"}, 2019001, "起始期不存在: 2019001"}, {{}, 0, "公式个数无效"},
+    } cases[] = {{{"1"}, 2019001, "起始期不存在: 2019001"},
+                 {{}, 0, "公式个数无效"},
                  {std::vector<std::string>(61, "1"), 0, "公式个数无效"}};
     for (const auto& c : cases) {
         KillRunRequest request;
@@ -267,9 +280,10 @@ TEST(SuccessRateText, RoundsHalfUpWithoutATrailingZero) {
     struct Case {
         int right, tested;
         const char* text;
-    } cases[] = {{3, 3, "100"}, {0, 7, "0"}, {1, 16, "6.3"}, {2, 3, "66.7"}, {1, 3, "33.3"},
+    } cases[] = {{3, 3, "100"},  {0, 7, "0"},    {1, 16, "6.3"}, {2, 3, "66.7"}, {1, 3, "33.3"},
                  {1, 8, "12.5"}, {1, 80, "1.3"}, {17, 20, "85"}, {0, 0, "0"}};
-    for (const auto& c : cases) EXPECT_EQ(successRateText(c.right, c.tested), c.text) << c.right << "/" << c.tested;
+    for (const auto& c : cases)
+        EXPECT_EQ(successRateText(c.right, c.tested), c.text) << c.right << "/" << c.tested;
 }
 
 TEST_F(KillRun, MemoAndExportReadTheGrid) {
@@ -288,10 +302,9 @@ TEST_F(KillRun, MemoAndExportReadTheGrid) {
     const auto bytes = readFileBytes(file + ".txt");
     ASSERT_TRUE(bytes);
     EXPECT_EQ(readGbkLines(*bytes),
-              (std::vector<std::string>{" 期 数 公式01 公式02 公式03 公式04 ",
-                                        "2020004  09     17     03     03     ",
-                                        "2020005  01     17     03     03     ",
-                                        "预测期   07     17     03     03     "}));
+              (std::vector<std::string>{
+                  " 期 数 公式01 公式02 公式03 公式04 ", "2020004  09     17     03     03     ",
+                  "2020005  01     17     03     03     ", "预测期   07     17     03     03     "}));
 }
 
 TEST(ForecastScope, DropsATemporaryLastRowOnly) {
@@ -322,11 +335,16 @@ TEST(KillColours, BackgroundByRowAndTextByRole) {
         bool selected;
         KillRgb background, text;
     } cases[] = {
-        {0, 3, false, kKillHeaderBackground, kKillBlack},      {3, 0, true, kKillHeaderBackground, kKillBlack},
-        {1, 0, false, kKillRowBackground, kKillOrderText},     {1, 1, true, kKillSelectedBackground, kKillIssueText},
-        {1, 2, false, kKillRowBackground, kKillNumbersText},   {1, 3, false, kKillRowBackground, kKillOtherFormulaText},
-        {1, 4, false, kKillRowBackground, kKillRightText},     {1, 5, false, kKillRowBackground, kKillBlack},
-        {4, 3, false, kKillRateBackground, kKillOtherFormulaText}, {2, 1, false, kKillRowBackground, kKillIssueText},
+        {0, 3, false, kKillHeaderBackground, kKillBlack},
+        {3, 0, true, kKillHeaderBackground, kKillBlack},
+        {1, 0, false, kKillRowBackground, kKillOrderText},
+        {1, 1, true, kKillSelectedBackground, kKillIssueText},
+        {1, 2, false, kKillRowBackground, kKillNumbersText},
+        {1, 3, false, kKillRowBackground, kKillOtherFormulaText},
+        {1, 4, false, kKillRowBackground, kKillRightText},
+        {1, 5, false, kKillRowBackground, kKillBlack},
+        {4, 3, false, kKillRateBackground, kKillOtherFormulaText},
+        {2, 1, false, kKillRowBackground, kKillIssueText},
     };
     for (const auto& c : cases) {
         const KillCellColours colours = killCellColours(g, c.row, c.column, c.selected);

@@ -53,7 +53,8 @@ TEST(FormulaFile, LinesAreUtf8WhenValidElseGbk) {
     const std::string utf8 = "和值\r\nz_hz\nz_hw";
     EXPECT_EQ(formulaLinesFromBytes(utf8), (std::vector<std::string>{"和值", "z_hz", "z_hw"}));
     EXPECT_EQ(formulaLinesFromBytes("\xEF\xBB\xBFz_hz\n"), (std::vector<std::string>{"z_hz"}));
-    EXPECT_EQ(formulaLinesFromBytes(utf8ToGbk("和值\r\nz_hz\r\n")), (std::vector<std::string>{"和值", "z_hz"}));
+    EXPECT_EQ(formulaLinesFromBytes(utf8ToGbk("和值\r\nz_hz\r\n")),
+              (std::vector<std::string>{"和值", "z_hz"}));
 }
 
 TEST(CustomKillFile, RoundTripAndTheLastRecordWins) {

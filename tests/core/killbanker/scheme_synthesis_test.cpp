@@ -13,7 +13,7 @@ const std::vector<std::vector<int>> kThreeDraws = {
     {2020001, 1, 2, 3, 4, 5, 6, 7}, {2020002, 3, 4, 6, 8, 10, 12, 3}, {2020003, 1, 2, 3, 4, 5, 7, 9}};
 
 class Synthesis : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         testing::fillStore(ws.MainStore, kThreeDraws);
         set.kind = {"hmsh", 60};

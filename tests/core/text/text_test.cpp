@@ -34,7 +34,7 @@ TEST(Gbk, InvalidBytesAreReplacedNotFatal) {
     EXPECT_EQ(decoded.substr(0, 2), "ab");
     EXPECT_NE(decoded.find("\xEF\xBF\xBD"), std::string::npos);
     EXPECT_EQ(utf8ToGbk("a\xC3"), "a?");  // truncated UTF-8
-    EXPECT_EQ(utf8ToGbk("€"), "\x80");     // GBK's euro sign (CP936)
+    EXPECT_EQ(utf8ToGbk("€"), "\x80");    // GBK's euro sign (CP936)
 }
 
 TEST(Gbk, TruncationKeepsWholeCharacters) {

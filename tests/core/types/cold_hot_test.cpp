@@ -34,8 +34,8 @@ TEST(ColdHotSettings, FirstReadWritesTheDefaults) {
     MemorySettingsStore store;
     auto s = readColdHotSettings(store);
     EXPECT_EQ(s.qs, 20);
-    const std::pair<const char*, int> expected[] = {{"qs", 20},     {"coldcs", 4},   {"hotcs", 8},
-                                                    {"f_qs", 20},   {"f_coldcs", 1}, {"f_hotcs", 5}};
+    const std::pair<const char*, int> expected[] = {{"qs", 20},   {"coldcs", 4},   {"hotcs", 8},
+                                                    {"f_qs", 20}, {"f_coldcs", 1}, {"f_hotcs", 5}};
     for (auto [name, value] : expected) EXPECT_EQ(store.readInt(name), value) << name;
 }
 

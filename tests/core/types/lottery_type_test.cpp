@@ -137,12 +137,11 @@ TEST_P(ZoneBoundsCases, LastZonesTakeTheRemainder) {
     EXPECT_EQ(buildZoneBounds(c.mainTo).forCount(c.zones), c.bounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZoneBoundsCases,
-                         ::testing::Values(ZoneCase{33, 4, {0, 8, 16, 24, 33}},
-                                           ZoneCase{33, 5, {0, 6, 12, 19, 26, 33}},
-                                           ZoneCase{22, 3, {0, 7, 14, 22}},
-                                           ZoneCase{33, 2, {0, 16, 33}},
-                                           ZoneCase{10, 15, {0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZoneBoundsCases,
+    ::testing::Values(ZoneCase{33, 4, {0, 8, 16, 24, 33}}, ZoneCase{33, 5, {0, 6, 12, 19, 26, 33}},
+                      ZoneCase{22, 3, {0, 7, 14, 22}}, ZoneCase{33, 2, {0, 16, 33}},
+                      ZoneCase{10, 15, {0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}));
 
 TEST(LotteryTypes, ZoneOfFindsTheZoneOfANumber) {
     auto z = buildZoneBounds(33);

@@ -9,7 +9,8 @@ struct SpecialTabCase {
     const char* name;
     int specialCount;
     const char* label;
-    const char* expected;  // 副区过滤, single filter, 双区匹配, 副区定胆, 副区杀号: 1 shown, 0 hidden, - unchanged
+    const char*
+        expected;  // 副区过滤, single filter, 双区匹配, 副区定胆, 副区杀号: 1 shown, 0 hidden, - unchanged
 };
 
 constexpr SpecialTabCase kCases[] = {
@@ -25,8 +26,8 @@ constexpr SpecialTabCase kCases[] = {
 TEST(SpecialTabs, FollowTheSpecialCountAndLabel) {
     for (const auto& c : kCases) {
         const SpecialTabVisibility tabs = specialTabVisibility(c.specialCount, c.label);
-        const std::optional<bool> values[] = {tabs.specialFilter, tabs.singleSpecialFilter, tabs.dualZoneMatch,
-                                              tabs.specialBanker, tabs.specialKill};
+        const std::optional<bool> values[] = {tabs.specialFilter, tabs.singleSpecialFilter,
+                                              tabs.dualZoneMatch, tabs.specialBanker, tabs.specialKill};
         std::string seen;
         for (const auto& v : values) seen += v ? (*v ? '1' : '0') : '-';
         EXPECT_EQ(seen, c.expected) << c.name;

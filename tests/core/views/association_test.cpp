@@ -11,7 +11,7 @@ namespace qorvel {
 namespace {
 
 class Association : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ws = testing::workspaceWith({{2020001, 5, 6, 12, 20, 30, 33, 1},
                                      {2020002, 1, 5, 9, 14, 22, 31, 2},
@@ -37,11 +37,21 @@ TEST_F(Association, PositionAndIssueTailFilters) {
         int tail;
         std::vector<int32_t> issues;
     } cases[] = {
-        {"nothing chosen: every draw", {-1, -1, -1, -1, -1}, false, kAnyValue,
+        {"nothing chosen: every draw",
+         {-1, -1, -1, -1, -1},
+         false,
+         kAnyValue,
          {2020001, 2020002, 2020003, 2020004, 2020005}},
         {"first number 5", {5, -1, -1, -1, -1}, false, kAnyValue, {2020001, 2020005}},
-        {"5 anywhere among the main numbers", {5, -1, -1, -1, -1}, true, kAnyValue, {2020001, 2020002, 2020005}},
-        {"the special number is position 7 only without 主号不对位", {-1, -1, -1, -1, -1}, false, kAnyValue,
+        {"5 anywhere among the main numbers",
+         {5, -1, -1, -1, -1},
+         true,
+         kAnyValue,
+         {2020001, 2020002, 2020005}},
+        {"the special number is position 7 only without 主号不对位",
+         {-1, -1, -1, -1, -1},
+         false,
+         kAnyValue,
          {2020001, 2020002, 2020003, 2020004, 2020005}},
         {"two positions must both hold", {5, 6, -1, -1, -1}, false, kAnyValue, {2020001}},
         {"two values anywhere", {5, 22, -1, -1, -1}, true, kAnyValue, {2020002}},
@@ -68,11 +78,12 @@ TEST_F(Association, EachMatchSitsBesideTheDrawAfterIt) {
     // The newest draw matches and has no draw after it.
     EXPECT_EQ(t.withNext, 2);
     EXPECT_EQ(associationCountText(t), "本期系列一共有3条;下期系列一共有2条");
-    EXPECT_EQ(t.header, (std::vector<std::string>{"本期期号", "红号1", "红号2", "红号3", "红号4", "红号5", "红号6", "蓝号",
-                                                  "指标1", "下期期号", "红号1", "红号2", "红号3", "红号4", "红号5",
-                                                  "红号6", "蓝号", "指标1"}));
-    EXPECT_EQ(t.cells(0), (std::vector<std::string>{"2020001", "05", "06", "12", "20", "30", "33", "01", "106",
-                                                    "2020002", "01", "05", "09", "14", "22", "31", "02", "82"}));
+    EXPECT_EQ(t.header, (std::vector<std::string>{"本期期号", "红号1", "红号2", "红号3", "红号4", "红号5",
+                                                  "红号6", "蓝号", "指标1", "下期期号", "红号1", "红号2",
+                                                  "红号3", "红号4", "红号5", "红号6", "蓝号", "指标1"}));
+    EXPECT_EQ(t.cells(0),
+              (std::vector<std::string>{"2020001", "05", "06", "12", "20", "30", "33", "01", "106", "2020002",
+                                        "01", "05", "09", "14", "22", "31", "02", "82"}));
     const std::vector<std::string> last = t.cells(2);
     EXPECT_EQ(last[0], "2020005");
     EXPECT_EQ(last[8], "91");
@@ -87,12 +98,14 @@ TEST_F(Association, IndicatorConditionsAndTheirValues) {
         std::vector<AssociationIndicator> indicators;
         std::vector<int32_t> issues;
     } cases[] = {
-        {"an indicator without values only has to evaluate", {{"z_hz", false, {}}},
+        {"an indicator without values only has to evaluate",
+         {{"z_hz", false, {}}},
          {2020001, 2020002, 2020003, 2020004, 2020005}},
         {"a formula that fails matches nothing", {{"z_hz/0", false, {}}}, {}},
         {"allowed values", {{"z_hz", true, {82, 91}}}, {2020002, 2020003, 2020005}},
         {"every indicator in use must hold", {{"z_hz", true, {82, 91}}, {"z_num1", true, {5}}}, {2020005}},
-        {"the third one too", {{"z_hz", false, {}}, {"z_num1", true, {1, 2, 3}}, {"f_num1", true, {2, 7}}},
+        {"the third one too",
+         {{"z_hz", false, {}}, {"z_num1", true, {1, 2, 3}}, {"f_num1", true, {2, 7}}},
          {2020002, 2020004}},
     };
     for (const Case& c : cases) {
@@ -108,7 +121,8 @@ TEST(AssociationPass, NestedDerivedFormulasGiveTheValuesOfAPlainEvaluation) {
     auto ws = testing::sampleWorkspace(120);
     AssociationFilter filter;
     filter.issueTail = 7;
-    filter.indicators = {{"getylz(getylz(z_hz))", false, {}}, {"getzf(getylz(z_num1))", false, {}},
+    filter.indicators = {{"getylz(getylz(z_hz))", false, {}},
+                         {"getzf(getylz(z_num1))", false, {}},
                          {"getylzzf([-1]f_num1)", false, {}}};
     const AssociationTable t = buildAssociationTable(*ws, filter);
     ASSERT_GE(t.rows.size(), 10u);

@@ -17,7 +17,8 @@ bool logged(const std::vector<std::string>& lines, const std::string& wanted) {
 }
 
 bool anyStartsWith(const std::vector<std::string>& lines, const std::string& prefix) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
 }
 
 // Two numbers: 01 drawn 6 times and last seen 2 draws ago, 02 never drawn.
@@ -45,9 +46,9 @@ TEST(BarChartPainter, LegendAxesAndBarsInTheirColours) {
     EXPECT_NE(rects[1].find("pen=FF0000"), std::string::npos) << rects[1];
     const auto texts = s.linesStartingWith("text ");
     for (const char* caption : {"\"出现次数\"", "\"遗漏次数\""})
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                                [&](const std::string& t) { return t.find(caption) != std::string::npos; }))
-            << caption;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+            return t.find(caption) != std::string::npos;
+        })) << caption;
     // Axes from the origin (30, 120).
     EXPECT_TRUE(logged(log, "line 30,20 30,120 000000/1/solid")) << s.logText();
     EXPECT_TRUE(logged(log, "line 30,120 230,120 000000/1/solid")) << s.logText();
@@ -75,8 +76,8 @@ TEST(BarChartPainter, ValuesSitAboveTheirBarsOnTheInnerEdges) {
     const TextSize t = RecordingSurface::fixedTextSize("6", 7);
     const std::string countAt = "text " + std::to_string(count.right - t.width) + "," +
                                 std::to_string(count.top - t.height - 1) + " \"6\"";
-    const std::string omissionAt =
-        "text " + std::to_string(omission.left) + "," + std::to_string(omission.top - t.height - 1) + " \"2\"";
+    const std::string omissionAt = "text " + std::to_string(omission.left) + "," +
+                                   std::to_string(omission.top - t.height - 1) + " \"2\"";
     const auto texts = s.linesStartingWith("text ");
     EXPECT_TRUE(anyStartsWith(texts, countAt)) << s.logText();
     EXPECT_TRUE(anyStartsWith(texts, omissionAt)) << s.logText();

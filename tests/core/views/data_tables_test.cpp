@@ -10,7 +10,7 @@ namespace qorvel {
 namespace {
 
 class DataTables : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ws = testing::workspaceWith({{2020001, 1, 2, 3, 11, 21, 33, 5},
                                      {2020002, 2, 4, 10, 12, 22, 32, 5},
@@ -32,7 +32,8 @@ TEST_F(DataTables, TableOneCells) {
     const DataTable t = buildDataTable(*ws, 1);
     ASSERT_EQ(t.rows.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(t.header.begin(), t.header.begin() + 9),
-              (std::vector<std::string>{"期数", "红号1", "红号2", "红号3", "红号4", "红号5", "红号6", "蓝号", "跨度"}));
+              (std::vector<std::string>{"期数", "红号1", "红号2", "红号3", "红号4", "红号5", "红号6", "蓝号",
+                                        "跨度"}));
     EXPECT_EQ(t.rows[0][1], "01");
     struct Case {
         int row;
@@ -66,8 +67,9 @@ TEST_F(DataTables, TableOneCells) {
 TEST_F(DataTables, TableTwoRatios) {
     const DataTable t = buildDataTable(*ws, 2);
     const std::pair<const char*, const char*> cases[] = {
-        {"小大比", "4:2"},       {"三区比", "4:1:1"},      {"五区比", "3:1:0:1:1"},  {"七区比", "3:0:1:0:1:0:1"},
-        {"除三余数比", "3:1:2"}, {"除四余数比", "0:3:1:2"}, {"除五余数比", "0:3:1:2:0"},
+        {"小大比", "4:2"},           {"三区比", "4:1:1"},     {"五区比", "3:1:0:1:1"},
+        {"七区比", "3:0:1:0:1:0:1"}, {"除三余数比", "3:1:2"}, {"除四余数比", "0:3:1:2"},
+        {"除五余数比", "0:3:1:2:0"},
     };
     for (auto [caption, text] : cases) EXPECT_EQ(cell(t, 0, caption), text) << caption;
 }

@@ -27,25 +27,24 @@ TEST(ValueOmissionTable, CellsAndStatisticsOverNegativeValues) {
     EXPECT_EQ(table.header(), (std::vector<std::string>{"期号", "-2", "-1", "00", "01", "02", "指标取值"}));
     ASSERT_EQ(table.rows.size(), 5u);
     const char* expected[5][5] = {
-        {"1", "1", "00", "1", "1"},
-        {"-2", "2", "1", "2", "2"},
-        {"1", "3", "00", "3", "3"},
-        {"2", "4", "1", "4", "02"},
-        {"3", "-1", "2", "5", "1"},
+        {"1", "1", "00", "1", "1"}, {"-2", "2", "1", "2", "2"}, {"1", "3", "00", "3", "3"},
+        {"2", "4", "1", "4", "02"}, {"3", "-1", "2", "5", "1"},
     };
     for (int r = 0; r < 5; ++r) {
         EXPECT_EQ(table.rows[r].issueText, std::to_string(kIssues[r]));
         EXPECT_EQ(table.rows[r].numbersText, TwoDigitText(kSeries[r]));
-        for (int s = 0; s < 5; ++s) EXPECT_EQ(table.cellText(table.rows[r].cells[s]), expected[r][s]) << r << "," << s;
+        for (int s = 0; s < 5; ++s)
+            EXPECT_EQ(table.cellText(table.rows[r].cells[s]), expected[r][s]) << r << "," << s;
     }
     EXPECT_TRUE(table.rows[0].cells[2].drawn);
     EXPECT_FALSE(table.rows[1].cells[3].drawn);  // an omission of 2 is not the drawn value 2
     const std::vector<std::vector<std::string>> statistics = {
         {"出现次数", "1", "1", "2", "0", "1"},
         {"最大遗漏", "1", "4", "1", "9999", "3"},
-        {"平均遗漏", "1", "4", "0", "9999", "3"},  // 0: one omission of 1 over two occurrences, halves to even
+        {"平均遗漏", "1", "4", "0", "9999",
+         "3"},  // 0: one omission of 1 over two occurrences, halves to even
         {"上次遗漏", "1", "4", "1", "9999", "3"},
-        {"本次遗漏", "3", "0", "2", "5", "1"},    // −1 drawn in the last row; 1 never drawn
+        {"本次遗漏", "3", "0", "2", "5", "1"},  // −1 drawn in the last row; 1 never drawn
     };
     EXPECT_EQ(table.statisticsRows(), statistics);
     EXPECT_EQ(table.drawnColumns(), (std::vector<int>{2, 0, 2, 4, 1}));
@@ -75,9 +74,9 @@ TEST(ValueOmissionTable, OrderingsPlaceNegativeValuesInTheirGroups) {
         std::vector<int> numbers, groupEnds;
     } cases[] = {
         {0, {-2, -1, 0, 1, 2}, {5}},
-        {1, {1, 2, -2, -1, 0}, {2, 5}},         // nothing below 1 is prime
+        {1, {1, 2, -2, -1, 0}, {2, 5}},  // nothing below 1 is prime
         {2, {-2, 0, 2, -1, 1}, {3, 5}},
-        {3, {0, -2, 1, -1, 2}, {1, 3, 5}},      // −2 mod 3 groups with 1, −1 with 2
+        {3, {0, -2, 1, -1, 2}, {1, 3, 5}},  // −2 mod 3 groups with 1, −1 with 2
     };
     for (const auto& c : cases) {
         const auto table = buildValueOmissionTable(kSeries, kIssues, -2, 2, 1, 5, c.kind);
@@ -98,7 +97,8 @@ TEST(ValueOmissionTable, TooWideRangesAreNotTabulated) {
     struct Case {
         int32_t min, max;
         bool tooWide;
-    } cases[] = {{0, 100, false}, {0, 101, true}, {-50, 50, false}, {-999, 200000, true}, {INT_MIN, INT_MAX, true}};
+    } cases[] = {
+        {0, 100, false}, {0, 101, true}, {-50, 50, false}, {-999, 200000, true}, {INT_MIN, INT_MAX, true}};
     for (const auto& c : cases) {
         EXPECT_EQ(valueRangeTooWide(c.min, c.max), c.tooWide) << c.min << ".." << c.max;
         const auto table = buildValueOmissionTable(kSeries, kIssues, c.min, c.max, 1, 5, 0);
@@ -158,13 +158,16 @@ TEST(DistributionPicture, CellsTileTheGridWithTheMaximumOnTop) {
     EXPECT_EQ(g.cellOf(3, -2).right, g.grid.right);
     EXPECT_EQ(g.cellOf(1, 0).left, g.cellOf(0, 0).right);
     EXPECT_EQ(g.cellOf(1, 0).top, g.cellOf(1, 1).bottom);
-    for (auto [c, v] : {std::pair{0, 3}, {0, -3}, {-1, 0}, {4, 0}}) EXPECT_EQ(g.cellOf(c, v), Rect{}) << c << "," << v;
+    for (auto [c, v] : {std::pair{0, 3}, {0, -3}, {-1, 0}, {4, 0}})
+        EXPECT_EQ(g.cellOf(c, v), Rect{}) << c << "," << v;
 }
 
 // Balls (or points) land in the cells of in-range values only; the joined styles join neighbours that are
 // both in range.
 TEST(DistributionPicture, MarksAndJoinsPerStyle) {
-    const DistributionPicture base{"t", {-2, 2}, DistributionStyle::Balls,
+    const DistributionPicture base{"t",
+                                   {-2, 2},
+                                   DistributionStyle::Balls,
                                    {{2021001, 0}, {2021002, 5}, {2021003, -2}, {2021004, 2}, {2021005, 1}}};
     const std::set<CellHit> marked = {{0, 0}, {2, -2}, {3, 2}, {4, 1}};
     const std::set<std::pair<CellHit, CellHit>> joins = {{{2, -2}, {3, 2}}, {{3, 2}, {4, 1}}};
@@ -189,27 +192,30 @@ TEST(DistributionPicture, MarksAndJoinsPerStyle) {
         for (const std::string& line : surface.log()) {
             Rect r;
             Point a, b;
-            if (line.rfind(c.mark, 0) == 0 &&
-                std::sscanf(line.c_str() + std::strlen(c.mark), "%d,%d,%d,%d", &r.left, &r.top, &r.right, &r.bottom) == 4)
+            if (line.rfind(c.mark, 0) == 0 && std::sscanf(line.c_str() + std::strlen(c.mark), "%d,%d,%d,%d",
+                                                          &r.left, &r.top, &r.right, &r.bottom) == 4)
                 got.insert(hitOf(g, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
             if (std::sscanf(line.c_str(), "line %d,%d %d,%d 282828", &a.x, &a.y, &b.x, &b.y) == 4 &&
                 line.find(" 282828/") != std::string::npos)
                 lines.insert({hitOf(g, a), hitOf(g, b)});
         }
         EXPECT_EQ(got, marked) << distributionStyleCaptions()[static_cast<int>(c.style)];
-        EXPECT_EQ(lines, c.joined ? joins : decltype(joins){}) << distributionStyleCaptions()[static_cast<int>(c.style)];
+        EXPECT_EQ(lines, c.joined ? joins : decltype(joins){})
+            << distributionStyleCaptions()[static_cast<int>(c.style)];
     }
 }
 
 TEST(DistributionPicture, ForecastRowIsBoxedAndLabelled) {
     testing::RecordingSurface surface(500, 300);
-    drawDistributionPicture(surface, 500, 300, {"t", {0, 9}, DistributionStyle::Balls, {{2021001, 3}, {9999999, 4}}});
+    drawDistributionPicture(surface, 500, 300,
+                            {"t", {0, 9}, DistributionStyle::Balls, {{2021001, 3}, {9999999, 4}}});
     const auto g = distributionGeometry(surface, 500, 300, 2, {0, 9});
     const Rect column = g.cellOf(1, 9);
     bool boxed = false, labelled = false;
     for (const std::string& line : surface.log()) {
         Rect r;
-        if (std::sscanf(line.c_str(), "rect %d,%d,%d,%d pen=0000FF/1/dot", &r.left, &r.top, &r.right, &r.bottom) == 4 &&
+        if (std::sscanf(line.c_str(), "rect %d,%d,%d,%d pen=0000FF/1/dot", &r.left, &r.top, &r.right,
+                        &r.bottom) == 4 &&
             line.find("pen=0000FF/1/dot") != std::string::npos)
             boxed = r.left == column.left && r.top == g.grid.top && r.bottom == g.grid.bottom;
         labelled = labelled || line.find("\"预测区\"") != std::string::npos;

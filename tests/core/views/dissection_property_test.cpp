@@ -1,9 +1,10 @@
 // The dissection page's property table: classes of values under every classification, the zone ends of a
 // value range, the component chooser's lists and the table they rebuild, and the zone viewer's memo.
+#include "views/dissection_property.h"
+
 #include <gtest/gtest.h>
 
 #include "types/lottery_type.h"
-#include "views/dissection_property.h"
 
 namespace qorvel {
 namespace {
@@ -30,22 +31,22 @@ TEST(DissectionProperty, ValuesFallIntoTheirClasses) {
         {"尾号", 0, usual, 0},
         {"尾号", 29, usual, 9},
         {"尾号", 30, usual, 0},
-        {"尾号", -3, {-5, 5}, 7},     // the non-negative remainder
+        {"尾号", -3, {-5, 5}, 7},  // the non-negative remainder
         {"尾号", -10, {-10, 0}, 0},
         {"奇偶", 7, usual, 0},
         {"奇偶", 0, {0, 9}, 1},
         {"奇偶", -3, {-5, 5}, 0},
-        {"质合", 1, usual, 0},        // 1 counts as prime
+        {"质合", 1, usual, 0},  // 1 counts as prime
         {"质合", 2, usual, 0},
         {"质合", 9, usual, 1},
         {"质合", 97, {0, 100}, 0},
-        {"质合", 0, {0, 9}, 1},        // neither prime nor composite: shown as 合
+        {"质合", 0, {0, 9}, 1},  // neither prime nor composite: shown as 合
         {"质合", -7, {-9, 9}, 1},
-        {"小大", 16, usual, 0},       // the two-zone split of 1..33 ends its first half at 16
+        {"小大", 16, usual, 0},  // the two-zone split of 1..33 ends its first half at 16
         {"小大", 17, usual, 1},
         {"小大", 4, {0, 9}, 0},
         {"小大", 5, {0, 9}, 1},
-        {"小大", -4, {-5, -1}, 0},    // five values: two small, three large
+        {"小大", -4, {-5, -1}, 0},  // five values: two small, three large
         {"小大", -3, {-5, -1}, 1},
         {"三区", 11, usual, 0},
         {"三区", 12, usual, 1},
@@ -57,13 +58,13 @@ TEST(DissectionProperty, ValuesFallIntoTheirClasses) {
         {"五区", 20, usual, 3},
         {"三区", -4, {-10, 10}, 0},
         {"三区", -3, {-10, 10}, 1},
-        {"三区", 40, usual, 2},       // outside the range: the nearest zone
+        {"三区", 40, usual, 2},  // outside the range: the nearest zone
         {"三区", 0, usual, 0},
         {"三区", 6, widened, 0},
         {"三区", 7, widened, 1},
-        {"十五区", 5, widened, 9},    // six values over fifteen zones: the first nine stay empty
+        {"十五区", 5, widened, 9},  // six values over fifteen zones: the first nine stay empty
         {"十五区", 10, widened, 14},
-        {"十五区", 3, widened, 9},    // below the range, yet never in an empty zone
+        {"十五区", 3, widened, 9},  // below the range, yet never in an empty zone
         {"除三余数", -1, {-5, 5}, 2},
         {"除三余数", -3, {-5, 5}, 0},
         {"除四余数", 27, usual, 3},
@@ -121,10 +122,8 @@ TEST(DissectionProperty, CatalogueNamesTheirMeaning) {
         Component component;
         Names captions;
     } captions[] = {
-        {{ComponentKind::OddEven, 2}, {"奇", "偶"}},
-        {{ComponentKind::PrimeComposite, 2}, {"质", "合"}},
-        {{ComponentKind::SmallLarge, 2}, {"小", "大"}},
-        {{ComponentKind::Zones, 3}, {"1", "2", "3"}},
+        {{ComponentKind::OddEven, 2}, {"奇", "偶"}},      {{ComponentKind::PrimeComposite, 2}, {"质", "合"}},
+        {{ComponentKind::SmallLarge, 2}, {"小", "大"}},   {{ComponentKind::Zones, 3}, {"1", "2", "3"}},
         {{ComponentKind::Remainder, 3}, {"0", "1", "2"}},
     };
     for (const auto& c : captions)
@@ -139,7 +138,8 @@ TEST(DissectionProperty, TableNumbersClassesConsecutively) {
     ASSERT_EQ(rebuilt.entries.size(), defaultNumberClassTable().entries.size());
     for (std::size_t i = 0; i < defaults.size(); ++i) {
         EXPECT_EQ(rebuilt.entries[i].classes, defaultNumberClassTable().entries[i].classes) << defaults[i];
-        EXPECT_EQ(rebuilt.entries[i].firstClass, defaultNumberClassTable().entries[i].firstClass) << defaults[i];
+        EXPECT_EQ(rebuilt.entries[i].firstClass, defaultNumberClassTable().entries[i].firstClass)
+            << defaults[i];
     }
 
     const struct {
@@ -173,10 +173,11 @@ TEST(DissectionProperty, TableNumbersClassesConsecutively) {
 TEST(DissectionProperty, ChooserMovesComponentsBetweenItsLists) {
     ComponentChoice choice = componentChoiceFor(defaultNumberClassTable());
     const Names initiallyUsed{"尾号", "奇偶", "质合", "小大", "三区", "四区", "除三余数", "除四余数"};
-    const Names initiallyAvailable{"五区",     "六区",     "七区",       "八区",       "九区",       "十区",
-                                   "十一区",   "十二区",   "十三区",     "十四区",     "十五区",     "除五余数",
-                                   "除六余数", "除七余数", "除八余数",   "除九余数",   "除十余数",   "除十一余数",
-                                   "除十二余数", "除十三余数", "除十四余数", "除十五余数"};
+    const Names initiallyAvailable{"五区",       "六区",      "七区",       "八区",       "九区",
+                                   "十区",       "十一区",    "十二区",     "十三区",     "十四区",
+                                   "十五区",     "除五余数",  "除六余数",   "除七余数",   "除八余数",
+                                   "除九余数",   "除十余数",  "除十一余数", "除十二余数", "除十三余数",
+                                   "除十四余数", "除十五余数"};
     EXPECT_EQ(choice.used, initiallyUsed);
     EXPECT_EQ(choice.available, initiallyAvailable);
 
@@ -219,9 +220,11 @@ TEST(DissectionProperty, RowsCarryClassesAndRunningOmissions) {
     EXPECT_TRUE(t.rows[4].forecast);
     EXPECT_FALSE(t.rows[3].forecast);
     // 尾号, 奇偶, 质合, 小大, 三区, 四区, 除三余数, 除四余数
-    const std::vector<std::vector<int>> classes{
-        {7, 0, 0, 0, 1, 1, 1, 3}, {2, 1, 1, 1, 2, 2, 0, 0}, {7, 0, 0, 0, 1, 1, 1, 3},
-        {3, 0, 0, 0, 0, 0, 0, 3}, {6, 1, 1, 1, 2, 3, 1, 0}};
+    const std::vector<std::vector<int>> classes{{7, 0, 0, 0, 1, 1, 1, 3},
+                                                {2, 1, 1, 1, 2, 2, 0, 0},
+                                                {7, 0, 0, 0, 1, 1, 1, 3},
+                                                {3, 0, 0, 0, 0, 0, 0, 3},
+                                                {6, 1, 1, 1, 2, 3, 1, 0}};
     for (std::size_t r = 0; r < classes.size(); ++r) EXPECT_EQ(t.rows[r].classes, classes[r]) << "row " << r;
     ASSERT_EQ(t.columns.size(), 30u);
     EXPECT_EQ(t.columns[t.columnOf(1, 1)].caption, "偶");
@@ -229,11 +232,13 @@ TEST(DissectionProperty, RowsCarryClassesAndRunningOmissions) {
     const struct {
         int component, cls;
         std::vector<int> omissions;
-    } columns[] = {{0, 7, {0, 1, 0, 1, 2}}, {1, 0, {0, 1, 0, 0, 1}}, {0, 0, {1, 2, 3, 4, 5}}, {7, 3, {0, 1, 0, 0, 1}}};
+    } columns[] = {
+        {0, 7, {0, 1, 0, 1, 2}}, {1, 0, {0, 1, 0, 0, 1}}, {0, 0, {1, 2, 3, 4, 5}}, {7, 3, {0, 1, 0, 0, 1}}};
     for (const auto& c : columns)
         for (std::size_t r = 0; r < t.rows.size(); ++r) {
             const int col = t.columnOf(c.component, c.cls);
-            EXPECT_EQ(t.rows[r].omissions[static_cast<std::size_t>(col)], c.omissions[r]) << col << " row " << r;
+            EXPECT_EQ(t.rows[r].omissions[static_cast<std::size_t>(col)], c.omissions[r])
+                << col << " row " << r;
             EXPECT_EQ(t.hit(static_cast<int>(r), col), c.omissions[r] == 0);
         }
 
@@ -255,9 +260,10 @@ TEST(DissectionProperty, ComponentsChooseTheColumns) {
     EXPECT_EQ(t.components[0].name, "小大");
     Names captions;
     for (const PropertyColumn& c : t.columns) captions.push_back(c.caption);
-    EXPECT_EQ(captions, (Names{"小", "大", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
-                               "14", "15"}));
-    EXPECT_EQ(t.rows[0].classes, (std::vector<int>{0, 1}));  // 3 lies in the second zone of 1..40 (ends 2, 4, …)
+    EXPECT_EQ(captions, (Names{"小", "大", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
+                               "13", "14", "15"}));
+    EXPECT_EQ(t.rows[0].classes,
+              (std::vector<int>{0, 1}));  // 3 lies in the second zone of 1..40 (ends 2, 4, …)
     EXPECT_EQ(t.rows[1].classes, (std::vector<int>{1, 14}));
 }
 
@@ -277,16 +283,23 @@ TEST(DissectionProperty, ZoneViewerListsEveryZone) {
         int zones;
         std::vector<std::string> lines;
     } cases[] = {
-        {-3, 4, 4, {"(4分区的分区设定)", "第1分区<-3..-2>;  第2分区<-1..0>;  第3分区<1..2>;  第4分区<3..4>;  ", ""}},
-        {1, 3, 5,
-         {"(5分区的分区设定)", "第1分区<1..0>;  第2分区<1..0>;  第3分区<1..1>;  第4分区<2..2>;  第5分区<3..3>;  ", ""}},
+        {-3,
+         4,
+         4,
+         {"(4分区的分区设定)", "第1分区<-3..-2>;  第2分区<-1..0>;  第3分区<1..2>;  第4分区<3..4>;  ", ""}},
+        {1,
+         3,
+         5,
+         {"(5分区的分区设定)",
+          "第1分区<1..0>;  第2分区<1..0>;  第3分区<1..1>;  第4分区<2..2>;  第5分区<3..3>;  ", ""}},
         {10, 12, 1, {"(2分区的分区设定)", "第1分区<10..10>;  第2分区<11..12>;  ", ""}},
     };
     for (const auto& c : cases) EXPECT_EQ(zoneViewerLines(c.from, c.to, false, c.zones), c.lines);
     const std::vector<std::string> many = zoneViewerLines(1, 3000, false, 5000);
     ASSERT_EQ(many.size(), 3u);
     EXPECT_EQ(many[0], "(1000分区的分区设定)");
-    EXPECT_EQ(many[1].rfind("第1000分区<2998..3000>;  "), many[1].size() - std::string("第1000分区<2998..3000>;  ").size());
+    EXPECT_EQ(many[1].rfind("第1000分区<2998..3000>;  "),
+              many[1].size() - std::string("第1000分区<2998..3000>;  ").size());
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The segment statistics and single-value omissions of the dissection page, and the segment chart's labels.
+#include "views/dissection_segments.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -6,7 +8,6 @@
 #include <regex>
 
 #include "recording_surface.h"
-#include "views/dissection_segments.h"
 
 namespace qorvel {
 namespace {
@@ -88,26 +89,52 @@ INSTANTIATE_TEST_SUITE_P(
     Dissection, SegmentSeriesTest,
     ::testing::Values(
         SegmentCase{"Sum", 4, 1, SegmentContent::Sum, {{0, 2}, {2, 4}, {6, 4}}, {8, 23, 19}},
-        SegmentCase{"AverageHalvesAwayFromZero", 4, 1, SegmentContent::Average, {{0, 2}, {2, 4}, {6, 4}}, {40, 58, 48}},
+        SegmentCase{"AverageHalvesAwayFromZero",
+                    4,
+                    1,
+                    SegmentContent::Average,
+                    {{0, 2}, {2, 4}, {6, 4}},
+                    {40, 58, 48}},
         SegmentCase{"Max", 4, 1, SegmentContent::Max, {{0, 2}, {2, 4}, {6, 4}}, {5, 8, 8}},
         SegmentCase{"Min", 4, 1, SegmentContent::Min, {{0, 2}, {2, 4}, {6, 4}}, {3, 2, 1}},
-        SegmentCase{"AmplitudeInsideTheSegment", 4, 1, SegmentContent::AverageAmplitude, {{0, 2}, {2, 4}, {6, 4}},
+        SegmentCase{"AmplitudeInsideTheSegment",
+                    4,
+                    1,
+                    SegmentContent::AverageAmplitude,
+                    {{0, 2}, {2, 4}, {6, 4}},
                     {20, 30, 40}},
         SegmentCase{"Repeats", 4, 1, SegmentContent::Repeats, {{0, 2}, {2, 4}, {6, 4}}, {0, 1, 0}},
         // Offset 2 moves the cuts one draw older: the newest draw stands alone.
-        SegmentCase{"OffsetTwo", 4, 2, SegmentContent::Repeats, {{0, 1}, {1, 4}, {5, 4}, {9, 1}}, {0, 1, 1, 0}},
+        SegmentCase{
+            "OffsetTwo", 4, 2, SegmentContent::Repeats, {{0, 1}, {1, 4}, {5, 4}, {9, 1}}, {0, 1, 1, 0}},
         // Offset 0 moves them one draw newer: the newest segment waits for one more draw.
         SegmentCase{"OffsetZero", 4, 0, SegmentContent::Sum, {{0, 3}, {3, 4}, {7, 3}}, {13, 26, 11}},
-        SegmentCase{"OffsetsOneLengthApartCutAlike", 4, -3, SegmentContent::Sum, {{0, 2}, {2, 4}, {6, 4}},
+        SegmentCase{"OffsetsOneLengthApartCutAlike",
+                    4,
+                    -3,
+                    SegmentContent::Sum,
+                    {{0, 2}, {2, 4}, {6, 4}},
                     {8, 23, 19}},
-        SegmentCase{"OffsetBeyondTheLength", 4, 10, SegmentContent::Sum, {{0, 1}, {1, 4}, {5, 4}, {9, 1}},
+        SegmentCase{"OffsetBeyondTheLength",
+                    4,
+                    10,
+                    SegmentContent::Sum,
+                    {{0, 1}, {1, 4}, {5, 4}, {9, 1}},
                     {3, 20, 21, 6}},
-        SegmentCase{"OneDrawHasNoAmplitude", 4, 2, SegmentContent::AverageAmplitude,
-                    {{0, 1}, {1, 4}, {5, 4}, {9, 1}}, {0, 30, 33, 0}},
+        SegmentCase{"OneDrawHasNoAmplitude",
+                    4,
+                    2,
+                    SegmentContent::AverageAmplitude,
+                    {{0, 1}, {1, 4}, {5, 4}, {9, 1}},
+                    {0, 30, 33, 0}},
         SegmentCase{"LongerThanTheHistory", 20, 1, SegmentContent::Sum, {{0, 10}}, {50}},
         SegmentCase{"OffsetBeyondTheHistory", 50, 10, SegmentContent::Max, {{0, 1}, {1, 9}}, {3, 8}},
         // A length outside 2…50 is kept inside, never divided by.
-        SegmentCase{"LengthZeroCutsPairs", 0, 1, SegmentContent::Min, {{0, 2}, {2, 2}, {4, 2}, {6, 2}, {8, 2}},
+        SegmentCase{"LengthZeroCutsPairs",
+                    0,
+                    1,
+                    SegmentContent::Min,
+                    {{0, 2}, {2, 2}, {4, 2}, {6, 2}, {8, 2}},
                     {3, 2, 8, 1, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -120,8 +147,8 @@ TEST(DissectionSegments, ForecastRowNegativeAndHugeValues) {
     EXPECT_TRUE(segmentSeries({}, {}, 5, 1, SegmentContent::Sum).empty());
     EXPECT_TRUE(segmentSeries({7}, {kTrendForecastIssue}, 5, 1, SegmentContent::Sum).empty());
     // Sums beyond 32 bits stop at the largest value instead of wrapping round, and still chart.
-    const std::vector<Segment> huge =
-        segmentSeries({2000000000, 2000000000, -2000000000, -2000000000}, issuesOf(4), 2, 1, SegmentContent::Sum);
+    const std::vector<Segment> huge = segmentSeries({2000000000, 2000000000, -2000000000, -2000000000},
+                                                    issuesOf(4), 2, 1, SegmentContent::Sum);
     ASSERT_EQ(huge.size(), 2u);
     EXPECT_EQ(huge[0].value, std::numeric_limits<int32_t>::max());
     EXPECT_EQ(huge[1].value, std::numeric_limits<int32_t>::min());
@@ -147,7 +174,8 @@ TEST(DissectionSegments, ChoicesLabelsAndTenths) {
     EXPECT_NE(std::find(lengths.begin(), lengths.end(), kDefaultSegmentLength), lengths.end());
 
     EXPECT_EQ(segmentLabel({0, 5, 2024001, 0}), "2024001(共5期)");
-    const std::map<int32_t, std::string> tenths{{124, "12.4"}, {-3, "-0.3"}, {70, "7.0"}, {0, "0.0"}, {-125, "-12.5"}};
+    const std::map<int32_t, std::string> tenths{
+        {124, "12.4"}, {-3, "-0.3"}, {70, "7.0"}, {0, "0.0"}, {-125, "-12.5"}};
     for (const auto& [value, text] : tenths) EXPECT_EQ(tenthsText(value), text) << value;
 }
 
@@ -168,16 +196,30 @@ TEST_P(ValueOmissionTest, EntriesOldestFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Dissection, ValueOmissionTest,
     ::testing::Values(
-        OmissionCase{"CurrentOmissionEndsTheList", kSeries, issuesOf(10), 5, {{1002, 1, 1}, {1003, 0, 1}, {1010, 7, 7}}},
-        OmissionCase{"RunOfOccurrences", kSeries, issuesOf(10), 8, {{1005, 4, 4}, {1006, 0, 4}, {1007, 0, 0}, {1010, 3, 3}}},
+        OmissionCase{"CurrentOmissionEndsTheList",
+                     kSeries,
+                     issuesOf(10),
+                     5,
+                     {{1002, 1, 1}, {1003, 0, 1}, {1010, 7, 7}}},
+        OmissionCase{"RunOfOccurrences",
+                     kSeries,
+                     issuesOf(10),
+                     8,
+                     {{1005, 4, 4}, {1006, 0, 4}, {1007, 0, 0}, {1010, 3, 3}}},
         OmissionCase{"DrawnAtTheFirstDraw", kSeries, issuesOf(10), 3, {{1001, 0, 0}, {1010, 9, 9}}},
         OmissionCase{"NeverDrawn", kSeries, issuesOf(10), 7, {{1010, 10, 10}}},
         OmissionCase{"DrawnOnceAtTheNewestDraw", kSeries, issuesOf(10), 6, {{1010, 9, 9}}},
         OmissionCase{"EmptyHistory", {}, {}, 3, {}},
         // The forecast row's value is not drawn; its entry is the omission the value carries into it.
-        OmissionCase{"ForecastValueIsNotAnOccurrence", withForecast(kSeries, 5), forecastIssues(10), 5,
+        OmissionCase{"ForecastValueIsNotAnOccurrence",
+                     withForecast(kSeries, 5),
+                     forecastIssues(10),
+                     5,
                      {{1002, 1, 1}, {1003, 0, 1}, {kTrendForecastIssue, 7, 7}}},
-        OmissionCase{"ForecastAfterAnOccurrence", withForecast(kSeries, 6), forecastIssues(10), 6,
+        OmissionCase{"ForecastAfterAnOccurrence",
+                     withForecast(kSeries, 6),
+                     forecastIssues(10),
+                     6,
                      {{1010, 9, 9}, {kTrendForecastIssue, 0, 9}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -201,7 +243,8 @@ TEST(DissectionSegmentChart, EveryShownSegmentIsLabelledUnderItsPoint) {
     // Window: segments 1 and 2 (issues 1002 and 1006, four draws each, means 5.0 and 5.3).
     EXPECT_EQ(findText(texts, "1001"), nullptr);
     EXPECT_EQ(findText(texts, "1010"), nullptr);
-    for (const char* label : {"1002", "1006", "(共4期)", "5.0", "5.3"}) EXPECT_NE(findText(texts, label), nullptr) << label;
+    for (const char* label : {"1002", "1006", "(共4期)", "5.0", "5.3"})
+        EXPECT_NE(findText(texts, label), nullptr) << label;
     // The label sits under the axis, the value above it, both centred on the point.
     const DrawnText* issue = findText(texts, "1006");
     const DrawnText* value = findText(texts, "5.3");
@@ -209,8 +252,10 @@ TEST(DissectionSegmentChart, EveryShownSegmentIsLabelledUnderItsPoint) {
     EXPECT_GT(issue->y, axes.originY);
     EXPECT_LT(value->y, axes.originY);
     const Point point = axes.PointPixel(2, 53);
-    EXPECT_NEAR(issue->x + testing::RecordingSurface::fixedTextSize("1006", kDefaultFontSize).width / 2, point.x, 1);
-    EXPECT_NEAR(value->x + testing::RecordingSurface::fixedTextSize("5.3", kDefaultFontSize).width / 2, point.x, 1);
+    EXPECT_NEAR(issue->x + testing::RecordingSurface::fixedTextSize("1006", kDefaultFontSize).width / 2,
+                point.x, 1);
+    EXPECT_NEAR(value->x + testing::RecordingSurface::fixedTextSize("5.3", kDefaultFontSize).width / 2,
+                point.x, 1);
 }
 
 TEST(DissectionSegmentChart, CrowdedLabelsAlternateBetweenTwoRows) {

@@ -1,6 +1,8 @@
 // The dissection's statistics sub-pages: spans of draws, counts by category with their zone captions and
 // percentages, occurrence counts and omission statistics per value with their orderings, pages, and the
 // bar chart they share.
+#include "views/dissection_statistics.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "test_support.h"
 #include "types/lottery_type.h"
 #include "views/dissection_bar_chart.h"
-#include "views/dissection_statistics.h"
 #include "views/omission_table.h"
 
 namespace qorvel {
@@ -24,12 +25,10 @@ TEST(DissectionStatisticsSpan, LastDrawsAndIssueRanges) {
         DrawSpan span, expected;
     };
     const Case cases[] = {
-        {lastDrawsSpan(10, 5), {6, 10}},
-        {lastDrawsSpan(10, 0), {1, 10}},    // "所有"
-        {lastDrawsSpan(3, 5), {1, 3}},      // counting stops at the first draw
-        {lastDrawsSpan(0, 5), {1, 0}},
-        {drawsBetween(3, 7, 10), {3, 7}},
-        {drawsBetween(8, 3, 10), {1, 0}},   // a start after the end counts nothing
+        {lastDrawsSpan(10, 5), {6, 10}},    {lastDrawsSpan(10, 0), {1, 10}},  // "所有"
+        {lastDrawsSpan(3, 5), {1, 3}},  // counting stops at the first draw
+        {lastDrawsSpan(0, 5), {1, 0}},      {drawsBetween(3, 7, 10), {3, 7}},
+        {drawsBetween(8, 3, 10), {1, 0}},  // a start after the end counts nothing
         {drawsBetween(0, 99, 10), {1, 10}},
     };
     for (const Case& c : cases) {
@@ -56,19 +55,54 @@ TEST(DissectionItemStatistics, CountsByCategory) {
     const Case cases[] = {
         {"odd/even", kItemSeries, all, ItemGrouping::OddEven, 0, {0, 12}, {{"奇", 4}, {"偶", 4}}},
         {"last three", kItemSeries, {6, 8}, ItemGrouping::OddEven, 0, {0, 12}, {{"奇", 2}, {"偶", 1}}},
-        {"prime/composite", kItemSeries, all, ItemGrouping::PrimeComposite, 0, {0, 12},
+        {"prime/composite",
+         kItemSeries,
+         all,
+         ItemGrouping::PrimeComposite,
+         0,
+         {0, 12},
          {{"质", 4}, {"合", 3}, {"其它", 1}}},
-        {"three zones of 0..12", kItemSeries, all, ItemGrouping::Zones, 3, {0, 12},
+        {"three zones of 0..12",
+         kItemSeries,
+         all,
+         ItemGrouping::Zones,
+         3,
+         {0, 12},
          {{"第1分区<0..3>;", 3}, {"第2分区<4..7>;", 2}, {"第3分区<8..12>;", 3}}},
-        {"values outside the range", kItemSeries, all, ItemGrouping::Zones, 2, {1, 10},
+        {"values outside the range",
+         kItemSeries,
+         all,
+         ItemGrouping::Zones,
+         2,
+         {1, 10},
          {{"第1分区<1..5>;", 4}, {"第2分区<6..10>;", 1}, {"其它", 3}}},
-        {"more zones than values", {1, 3, 3}, {1, 3}, ItemGrouping::Zones, 5, {1, 3},
+        {"more zones than values",
+         {1, 3, 3},
+         {1, 3},
+         ItemGrouping::Zones,
+         5,
+         {1, 3},
          {{"第1分区<1..1>;", 1}, {"第2分区<2..2>;", 0}, {"第3分区<3..3>;", 2}}},
-        {"zone count kept within 2..15", {1, 3, 3}, {1, 3}, ItemGrouping::Zones, 1, {1, 4},
+        {"zone count kept within 2..15",
+         {1, 3, 3},
+         {1, 3},
+         ItemGrouping::Zones,
+         1,
+         {1, 4},
          {{"第1分区<1..2>;", 1}, {"第2分区<3..4>;", 2}}},
-        {"remainders by 3", kItemSeries, all, ItemGrouping::Remainders, 3, {0, 12},
+        {"remainders by 3",
+         kItemSeries,
+         all,
+         ItemGrouping::Remainders,
+         3,
+         {0, 12},
          {{"除3余0", 3}, {"除3余1", 2}, {"除3余2", 3}}},
-        {"negative values", {-3, -4, -1, 6}, {1, 4}, ItemGrouping::Remainders, 3, {-4, 6},
+        {"negative values",
+         {-3, -4, -1, 6},
+         {1, 4},
+         ItemGrouping::Remainders,
+         3,
+         {-4, 6},
          {{"除3余0", 2}, {"除3余1", 0}, {"除3余2", 0}, {"其它", 2}}},
         {"negative odd", {-3, -4}, {1, 2}, ItemGrouping::OddEven, 0, {-4, 0}, {{"奇", 1}, {"偶", 1}}},
         {"empty span", kItemSeries, {5, 2}, ItemGrouping::OddEven, 0, {0, 12}, {{"奇", 0}, {"偶", 0}}},
@@ -105,8 +139,8 @@ TEST(DissectionItemStatistics, PercentagesRoundHalfUpOnTheExactQuotient) {
         int count, draws;
         const char* text;
     };
-    const Case cases[] = {{1, 3, "33.3%"}, {2, 3, "66.7%"}, {1, 16, "6.3%"}, {1, 8, "12.5%"}, {8, 8, "100.0%"},
-                          {0, 0, "0.0%"}};
+    const Case cases[] = {{1, 3, "33.3%"}, {2, 3, "66.7%"},  {1, 16, "6.3%"},
+                          {1, 8, "12.5%"}, {8, 8, "100.0%"}, {0, 0, "0.0%"}};
     for (const Case& c : cases) {
         ItemStatistics stats;
         stats.draws = c.draws;
@@ -135,8 +169,10 @@ TEST(DissectionOccurrences, OrdersKeepEqualCountsInValueOrder) {
         return v;
     };
     EXPECT_EQ(valuesOf(orderedCounts(values, ValueOrder::ByValue)), (std::vector<int64_t>{3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(valuesOf(orderedCounts(values, ValueOrder::Ascending)), (std::vector<int64_t>{4, 6, 8, 3, 5, 7}));
-    EXPECT_EQ(valuesOf(orderedCounts(values, ValueOrder::Descending)), (std::vector<int64_t>{7, 5, 3, 4, 6, 8}));
+    EXPECT_EQ(valuesOf(orderedCounts(values, ValueOrder::Ascending)),
+              (std::vector<int64_t>{4, 6, 8, 3, 5, 7}));
+    EXPECT_EQ(valuesOf(orderedCounts(values, ValueOrder::Descending)),
+              (std::vector<int64_t>{7, 5, 3, 4, 6, 8}));
 }
 
 TEST(DissectionOmissions, PerValueOverTheSpan) {
@@ -154,17 +190,22 @@ TEST(DissectionOmissions, PerValueOverTheSpan) {
          {{1, 2, O(3), O(1), O(2), O(3), 1},
           {2, 4, O(2), O(0), O(1), O(2), 0},  // 3 / 4 rounds to 1
           {3, 1, O(4), O(4), O(4), O(4), 2},
-          {4, 0, {}, {}, {}, {}, 7}}},        // never drawn: nothing recorded, the whole span current
+          {4, 0, {}, {}, {}, {}, 7}}},  // never drawn: nothing recorded, the whole span current
         {"from draw 3",
          {3, 7},
          {{1, 1, O(3), O(3), O(3), O(3), 1},
           {2, 3, O(2), O(0), O(1), O(2), 0},  // drawn at the span's first draw: that records nothing
           {3, 1, O(2), O(2), O(2), O(2), 2},
           {4, 0, {}, {}, {}, {}, 5}}},
-        {"empty span", {4, 2}, {{1, 0, {}, {}, {}, {}, 0}, {2, 0, {}, {}, {}, {}, 0}, {3, 0, {}, {}, {}, {}, 0},
-                                {4, 0, {}, {}, {}, {}, 0}}},
+        {"empty span",
+         {4, 2},
+         {{1, 0, {}, {}, {}, {}, 0},
+          {2, 0, {}, {}, {}, {}, 0},
+          {3, 0, {}, {}, {}, {}, 0},
+          {4, 0, {}, {}, {}, {}, 0}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(omissionStatistics(series, c.span, {1, 4}).values, c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(omissionStatistics(series, c.span, {1, 4}).values, c.expected) << c.name;
 }
 
 // Over a one-number history the omission table's columns are the values, so both must agree.
@@ -174,7 +215,8 @@ TEST(DissectionOmissions, AgreeWithTheOmissionTable) {
     series.push_back(6);
     t_s_dm store;
     std::vector<std::vector<int>> draws;
-    for (std::size_t i = 0; i < series.size(); ++i) draws.push_back({2020001 + static_cast<int>(i), series[i]});
+    for (std::size_t i = 0; i < series.size(); ++i)
+        draws.push_back({2020001 + static_cast<int>(i), series[i]});
     testing::fillStore(store, draws);
     const TypeParams params{1, 0, 1, 7, 1, 16, false};
     for (DrawSpan span : {DrawSpan{1, 61}, DrawSpan{12, 50}, DrawSpan{30, 30}}) {
@@ -184,8 +226,8 @@ TEST(DissectionOmissions, AgreeWithTheOmissionTable) {
         for (std::size_t s = 0; s < ours.values.size(); ++s) {
             const ValueOmissions& v = ours.values[s];
             const OmissionColumnStatistics& t = table.statistics[s];
-            const std::string where = std::to_string(span.first) + ".." + std::to_string(span.last) + " value " +
-                                      std::to_string(v.value);
+            const std::string where = std::to_string(span.first) + ".." + std::to_string(span.last) +
+                                      " value " + std::to_string(v.value);
             EXPECT_EQ(v.occurrences, t.occurrences) << where;
             EXPECT_EQ(v.maxOmission.value_or(kNoOmission), t.maxOmission) << where;
             EXPECT_EQ(v.averageOmission.value_or(kNoOmission), t.averageOmission) << where;
@@ -236,8 +278,8 @@ TEST(DissectionStatisticsPages, SlicesOfTheValues) {
         PageSlice slice;
     };
     const Case cases[] = {
-        {0, 25, 0, 1, {0, 0}}, {25, 25, 0, 1, {0, 25}}, {26, 25, 1, 2, {25, 1}},
-        {163, 25, 9, 7, {150, 13}},  // a page past the end shows the last one
+        {0, 25, 0, 1, {0, 0}},     {25, 25, 0, 1, {0, 25}},
+        {26, 25, 1, 2, {25, 1}},   {163, 25, 9, 7, {150, 13}},  // a page past the end shows the last one
         {163, 25, -1, 7, {0, 25}},
     };
     for (const Case& c : cases) {
@@ -252,9 +294,9 @@ TEST(DissectionBarChart, TickSteps) {
         bool whole;
         double step;
     };
-    const Case cases[] = {{0, true, 1},    {10, true, 1},    {11, true, 2},     {20, true, 2},  {21, true, 5},
-                          {163, true, 20}, {3493, true, 500}, {100, false, 10}, {0.5, false, 0.1},
-                          {3.7, false, 0.5}};
+    const Case cases[] = {{0, true, 1},      {10, true, 1},    {11, true, 2},     {20, true, 2},
+                          {21, true, 5},     {163, true, 20},  {3493, true, 500}, {100, false, 10},
+                          {0.5, false, 0.1}, {3.7, false, 0.5}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(barChartStep(c.largest, c.whole), c.step) << c.largest;
 }
 
@@ -289,8 +331,8 @@ TEST(DissectionBarChart, BarsRiseInProportionAndAbsentValuesDrawNone) {
     testing::RecordingSurface surface(400, 300);
     paintDissectionBars(surface, m, 400, 300);
     const std::string log = surface.logText();
-    for (const char* text : {"\"和值的测试\"", "\"指标取值\"", "\"遗漏\"", "\"最大遗漏\"", "\"本次遗漏\"", "\"10\"", "\"5\"",
-                             "\"-\"", "\"0\""})
+    for (const char* text : {"\"和值的测试\"", "\"指标取值\"", "\"遗漏\"", "\"最大遗漏\"", "\"本次遗漏\"",
+                             "\"10\"", "\"5\"", "\"-\"", "\"0\""})
         EXPECT_NE(log.find(text), std::string::npos) << text;
     // 108 pixels of caption fit a slot of 164: it stays on one line.
     EXPECT_NE(log.find("\"第1分区<100..120>;\""), std::string::npos);
@@ -300,7 +342,7 @@ TEST(DissectionBarChart, BarsRiseInProportionAndAbsentValuesDrawNone) {
         if (line.ends_with(" 0000FF")) ++redFills;
         if (line.ends_with(" FF0000")) ++blueFills;
     }
-    EXPECT_EQ(redFills, 1 + 1);   // the bar and its legend square
+    EXPECT_EQ(redFills, 1 + 1);  // the bar and its legend square
     EXPECT_EQ(blueFills, 1 + 1);
 }
 

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/derived_series.h"
+#include "recording_surface.h"
 #include "test_support.h"
 #include "text/file_io.h"
+#include "views/dissection_average_chart.h"
 #include "views/dissection_export.h"
 #include "views/dissection_field.h"
 #include "views/dissection_series.h"
 #include "views/dissection_signal_grid.h"
-#include "views/dissection_average_chart.h"
-#include "recording_surface.h"
 
 namespace qorvel {
 namespace {
@@ -34,7 +34,8 @@ TEST(DissectionShownSeries, EachChartKindTransformsTheSeries) {
         {ChartKind::OmissionAmplitude, 2, {0, 1, 1, 3, 1, 0}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shownSeries(series, c.kind, c.divisor), c.shown) << static_cast<int>(c.kind) << " k=" << c.divisor;
+        EXPECT_EQ(shownSeries(series, c.kind, c.divisor), c.shown)
+            << static_cast<int>(c.kind) << " k=" << c.divisor;
 }
 
 // The one-pass derived series agree with the rules the formula functions use, so an exported condition
@@ -43,7 +44,8 @@ TEST(DissectionShownSeries, DerivedSeriesAgreeWithTheFormulaRules) {
     Values series;
     for (int i = 0; i < 200; ++i) series.push_back((i * 7919) % 13 - 4);
     const auto at = [&](int r) { return series[r - 1]; };
-    const Values amp = amplitudeSeries(series), om = omissionSeries(series), omAmp = omissionAmplitudeSeries(series);
+    const Values amp = amplitudeSeries(series), om = omissionSeries(series),
+                 omAmp = omissionAmplitudeSeries(series);
     for (int r = 1; r <= 200; ++r) {
         ASSERT_EQ(amp[r - 1], amplitudeAtRow(r, at)) << r;
         ASSERT_EQ(om[r - 1], omissionAtRow(r, at)) << r;
@@ -145,12 +147,9 @@ TEST(DissectionExport, BoundsAreCheckedBeforeValues) {
         std::variant<SeriesRange, std::string> result;
     };
     const Case cases[] = {
-        {" 10 ", "15", SeriesRange{10, 15}},
-        {"", "15", std::string(kBoundsEmpty)},
-        {"3", "  ", std::string(kBoundsEmpty)},
-        {"3a", "15", std::string(kBoundsNotNumbers)},
-        {"16", "15", std::string(kBoundsReversed)},
-        {"-5", "-5", SeriesRange{-5, -5}},
+        {" 10 ", "15", SeriesRange{10, 15}},        {"", "15", std::string(kBoundsEmpty)},
+        {"3", "  ", std::string(kBoundsEmpty)},     {"3a", "15", std::string(kBoundsNotNumbers)},
+        {"16", "15", std::string(kBoundsReversed)}, {"-5", "-5", SeriesRange{-5, -5}},
     };
     for (const Case& c : cases) EXPECT_EQ(parseExportBounds(c.lo, c.hi), c.result) << c.lo << ".." << c.hi;
 }
@@ -164,14 +163,32 @@ TEST(DissectionExport, AllowedValuesPassEveryChosenOption) {
         Values values;
     };
     const Case cases[] = {
-        {"odd and up after 12", {10, 15}, {ParityOption::Odd, PrimeOption::Any, TrendOption::Up}, 12, {13, 15}},
-        {"down keeps the last value", {10, 15}, {ParityOption::Any, PrimeOption::Any, TrendOption::Down}, 12, {10, 11, 12}},
+        {"odd and up after 12",
+         {10, 15},
+         {ParityOption::Odd, PrimeOption::Any, TrendOption::Up},
+         12,
+         {13, 15}},
+        {"down keeps the last value",
+         {10, 15},
+         {ParityOption::Any, PrimeOption::Any, TrendOption::Down},
+         12,
+         {10, 11, 12}},
         {"even", {-3, 3}, {ParityOption::Even, PrimeOption::Any, TrendOption::Any}, 0, {-2, 0, 2}},
-        {"prime (1 is prime)", {0, 10}, {ParityOption::Any, PrimeOption::Prime, TrendOption::Any}, 0, {1, 2, 3, 5, 7}},
-        {"composite", {0, 10}, {ParityOption::Any, PrimeOption::Composite, TrendOption::Any}, 0, {0, 4, 6, 8, 9, 10}},
+        {"prime (1 is prime)",
+         {0, 10},
+         {ParityOption::Any, PrimeOption::Prime, TrendOption::Any},
+         0,
+         {1, 2, 3, 5, 7}},
+        {"composite",
+         {0, 10},
+         {ParityOption::Any, PrimeOption::Composite, TrendOption::Any},
+         0,
+         {0, 4, 6, 8, 9, 10}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(allowedExportValues(c.range, c.options, c.last), (std::variant<Values, std::string>(c.values))) << c.what;
+        EXPECT_EQ(allowedExportValues(c.range, c.options, c.last),
+                  (std::variant<Values, std::string>(c.values)))
+            << c.what;
     using Result = std::variant<Values, std::string>;
     EXPECT_EQ(allowedExportValues({0, 2000000}, {}, 0), Result(std::string(kTooManyValues)));
     EXPECT_EQ(allowedExportValues({10, 12}, {ParityOption::Any, PrimeOption::Any, TrendOption::Up}, 12),
@@ -182,9 +199,11 @@ TEST(DissectionExport, ListLineAndConfirmations) {
     EXPECT_EQ(exportListLine("z_hz%10", false, {1, 3}), "z_hz%10  取值: 1  3  ");
     EXPECT_EQ(exportListLine("z_hz", true, {7}), "z_hz  容错  取值: 7  ");
     EXPECT_EQ(mainExportConfirmation("红球"),
-              "过滤设置成功。该项过滤设置是在超强组号的红球过滤自定义指标中实现的，可在超强组号的红球过滤自定义指标的列表框中查看。");
+              "过滤设置成功。该项过滤设置是在超强组号的红球过滤自定义指标中实现的，可在超强组号的红球过滤自定"
+              "义指标的列表框中查看。");
     EXPECT_EQ(specialExportConfirmation(2),
-              "过滤设置成功。该项过滤设置是在超强组号的副区过滤自定义指标中实现的，可在超强组号的副区过滤自定义指标的列表框中查看。");
+              "过滤设置成功。该项过滤设置是在超强组号的副区过滤自定义指标中实现的，可在超强组号的副区过滤自定"
+              "义指标的列表框中查看。");
 }
 
 TEST(DissectionField, MissingFileIsCreatedWithNumberedRows) {
@@ -238,7 +257,8 @@ std::vector<std::string> gridTexts(const SignalGridView& view, int width) {
 
 TEST(DissectionField, ChartLabelsRowsAndSkipsDrawsInNoRow) {
     const std::vector<std::string> rows{"01 02", "03", "04 05 06"};
-    const std::vector<FieldPoint> points{{2020001, 1}, {2020002, 3}, {2020003, 0}, {2020004, 2}, {2020005, 2}};
+    const std::vector<FieldPoint> points{
+        {2020001, 1}, {2020002, 3}, {2020003, 0}, {2020004, 2}, {2020005, 2}};
     testing::RecordingSurface surface(700, 400);
     tcoordinate axes;
     drawFieldChart(surface, 700, 400, axes, rows, points, 11, "田野走势图");
@@ -257,8 +277,8 @@ TEST(DissectionSignalGrid, IssueOnTopAndSignalsBelowFromTheFirstShownColumn) {
     const std::vector<SignalColumn> columns = layoutSignals({0, 1, 0, 0, 1});
     const Values issues{2020001, 2020002, 2020003, 2020004, 2020005};
     SignalGridView view{&columns, &issues, SignalKind::UpDown, false, 0};
-    EXPECT_EQ(gridTexts(view, 1000), (std::vector<std::string>{"2020001", "O", "2020002", "X", "2020003", "O", "O",
-                                                               "2020005", "X"}));
+    EXPECT_EQ(gridTexts(view, 1000), (std::vector<std::string>{"2020001", "O", "2020002", "X", "2020003", "O",
+                                                               "O", "2020005", "X"}));
     view.words = true;
     view.firstColumn = 2;
     EXPECT_EQ(gridTexts(view, 1000), (std::vector<std::string>{"2020003", "降", "降", "2020005", "升"}));
@@ -289,14 +309,16 @@ TEST(DissectionAverageChart, AverageLinesStartAtTheSpanthDrawInTheirColour) {
     const std::string wanted = "line " + std::to_string(from.x) + "," + std::to_string(from.y) + " " +
                                std::to_string(to.x) + "," + std::to_string(to.y);
     int found = 0;
-    for (const std::string& line : surface.linesStartingWith("line ")) found += line.rfind(wanted, 0) == 0 ? 1 : 0;
+    for (const std::string& line : surface.linesStartingWith("line "))
+        found += line.rfind(wanted, 0) == 0 ? 1 : 0;
     EXPECT_EQ(found, 1) << surface.logText();
     // Without 常规线 the picture itself holds no point of the series (the scratch bitmap placed the axes).
     for (const std::string& line : surface.log()) EXPECT_NE(line.rfind("ellipse ", 0), 0u) << line;
 }
 
 TEST(DissectionExport, IndicatorValueLines) {
-    EXPECT_EQ(indicatorValueLines({2020001, 2020002}, {87, -3}), (std::vector<std::string>{"2020001 87", "2020002 -3"}));
+    EXPECT_EQ(indicatorValueLines({2020001, 2020002}, {87, -3}),
+              (std::vector<std::string>{"2020001 87", "2020002 -3"}));
 }
 
 }  // namespace

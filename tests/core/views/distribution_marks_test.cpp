@@ -43,7 +43,8 @@ TEST(AssociationCodes, PairsAndRunsInEveryDirection) {
     };
     for (const auto& c : cases) {
         const CodeMatrix codes = classifyAssociations(matrixOf(c.rows));
-        for (auto [r, n, code] : c.codes) EXPECT_EQ(codes[r][n], code) << c.name << " row " << r << " number " << n;
+        for (auto [r, n, code] : c.codes)
+            EXPECT_EQ(codes[r][n], code) << c.name << " row " << r << " number " << n;
     }
 }
 
@@ -91,10 +92,13 @@ TEST(AssociationTiles, ByMarkingKind) {
 }
 
 class DistributionRows : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        fillStore(store, {{2020001, 10, 20, 7}, {2020002, 10, 21, 8}, {2020003, 10, 30, 9},
-                          {2020004, 1, 2, 3}, {2020005, 3, 4, 5}});
+        fillStore(store, {{2020001, 10, 20, 7},
+                          {2020002, 10, 21, 8},
+                          {2020003, 10, 30, 9},
+                          {2020004, 1, 2, 3},
+                          {2020005, 3, 4, 5}});
     }
     t_s_dm store;
     TypeParams params{2, 1, 1, 33, 1, 16, true};
@@ -161,7 +165,7 @@ TEST(DistributionSelection, AtMostTheMainCountNumbers) {
     for (int n = 1; n <= 6; ++n) EXPECT_TRUE(toggleDistributionSelection(selection, n, 6));
     EXPECT_FALSE(toggleDistributionSelection(selection, 7, 6));  // a seventh number changes nothing
     EXPECT_FALSE(selection[7]);
-    EXPECT_TRUE(toggleDistributionSelection(selection, 3, 6));   // releasing is always allowed
+    EXPECT_TRUE(toggleDistributionSelection(selection, 3, 6));  // releasing is always allowed
     EXPECT_FALSE(selection[3]);
     EXPECT_TRUE(toggleDistributionSelection(selection, 7, 6));
     EXPECT_FALSE(toggleDistributionSelection(selection, 50, 6));
@@ -185,7 +189,8 @@ TEST(AssociationCodes, AgreeWithTheSinglePatternsOnTheSample) {
         for (int r = 0; r < 44; ++r)
             for (int f = 1; f <= 6; ++f) m.set(r, draws[start + r][f]);
         const CodeMatrix codes = classifyAssociations(m);
-        const CodeMatrix across = singlePattern(m, 1), down = singlePattern(m, 2), diagonal = singlePattern(m, 5);
+        const CodeMatrix across = singlePattern(m, 1), down = singlePattern(m, 2),
+                         diagonal = singlePattern(m, 5);
         for (int r = 0; r < 44; ++r)
             for (int n = 1; n <= 33; ++n) {
                 if (!m.drawn(r, n)) continue;

@@ -36,15 +36,16 @@ std::vector<std::string> withPrefix(const RecordingSurface& s, const std::string
 }
 
 int count(const std::vector<std::string>& lines, const std::string& part) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
 }
 
 TEST(ImageWindow, LastStartShowsTheNewestDraws) {
     struct Case {
         int total, length, start;
     } cases[] = {{100, 36, 65}, {36, 36, 1}, {10, 36, 1}, {0, 36, 1}, {5, 0, 5}};
-    for (const Case& c : cases) EXPECT_EQ(lastWindowStart(c.total, c.length), c.start) << c.total << "/" << c.length;
+    for (const Case& c : cases)
+        EXPECT_EQ(lastWindowStart(c.total, c.length), c.start) << c.total << "/" << c.length;
 }
 
 TEST(GapChart, PositionsOfTheItems) {
@@ -53,10 +54,10 @@ TEST(GapChart, PositionsOfTheItems) {
         std::vector<int> positions;
     } cases[] = {
         {0, 6, {6, 5, 4, 3, 2, 1}},
-        {1, 6, {2, 1}},    // "2_1显示"
-        {15, 6, {6, 1}},   // "6_1显示"
-        {15, 5, {}},       // a five-number type has no sixth position
-        {16, 6, {}},       // past the list
+        {1, 6, {2, 1}},   // "2_1显示"
+        {15, 6, {6, 1}},  // "6_1显示"
+        {15, 5, {}},      // a five-number type has no sixth position
+        {16, 6, {}},      // past the list
         {-1, 6, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(gapPositions(c.pair, c.mainCount), c.positions) << c.pair;
@@ -93,7 +94,8 @@ TEST(GapChart, APairItemIsDrawnInRed) {
     auto ws = workspaceWith({{2020001, 3, 8, 15, 21, 27, 33, 1}});
     tcoordinate axes;
     RecordingSurface gaps(kWidth, kHeight);
-    drawGapChart(axes, gaps, kWidth, kHeight, ws->MainStore, ws->params, 6 /* 3_1显示 */, GapMarking::Gaps, 1, 36);
+    drawGapChart(axes, gaps, kWidth, kHeight, ws->MainStore, ws->params, 6 /* 3_1显示 */, GapMarking::Gaps, 1,
+                 36);
     EXPECT_EQ(texts(gaps, "FFFFFF"), (std::vector<std::string>{"12"}));
     EXPECT_EQ(count(withPrefix(gaps, "rect "), "brush=0000FF"), 2);
     EXPECT_EQ(withPrefix(gaps, "rect ").size(), 2u);
@@ -166,7 +168,8 @@ TEST(SpreadChart, AxesOfTheModesAndValuesBeyondThem) {
         SpreadMode mode;
         int yFrom, yTo;
         bool reference;
-    } cases[] = {{SpreadMode::Mean, 4, 32, true}, {SpreadMode::StandardDeviation, 10, 210, false},
+    } cases[] = {{SpreadMode::Mean, 4, 32, true},
+                 {SpreadMode::StandardDeviation, 10, 210, false},
                  {SpreadMode::Variation, 0, 100, true}};
     for (const Case& c : cases) {
         tcoordinate axes;
@@ -185,7 +188,8 @@ TEST(SpreadChart, AxesOfTheModesAndValuesBeyondThem) {
     RecordingSurface s(kWidth, kHeight);
     drawSpreadChart(axes, s, kWidth, kHeight, ws->MainStore, ws->params, SpreadMode::Variation, "", 1, 36);
     const auto labels = texts(s);
-    EXPECT_NE(std::find_if(labels.begin(), labels.end(), [](const std::string& t) { return !t.empty() && t.back() == '%'; }),
+    EXPECT_NE(std::find_if(labels.begin(), labels.end(),
+                           [](const std::string& t) { return !t.empty() && t.back() == '%'; }),
               labels.end());
 }
 
@@ -222,8 +226,10 @@ TEST(ImageCharts, TheForecastRowGetsItsBoxAndCaption) {
     for (int view = 0; view < 3; ++view) {
         tcoordinate axes;
         RecordingSurface s(kWidth, kHeight);
-        if (view == 0) drawGapChart(axes, s, kWidth, kHeight, ws->MainStore, ws->params, 0, GapMarking::Gaps, 1, 36);
-        if (view == 1) drawSpreadChart(axes, s, kWidth, kHeight, ws->MainStore, ws->params, SpreadMode::Mean, "", 1, 36);
+        if (view == 0)
+            drawGapChart(axes, s, kWidth, kHeight, ws->MainStore, ws->params, 0, GapMarking::Gaps, 1, 36);
+        if (view == 1)
+            drawSpreadChart(axes, s, kWidth, kHeight, ws->MainStore, ws->params, SpreadMode::Mean, "", 1, 36);
         if (view == 2) drawRemainderCharts(axes, s, kWidth, kHeight, ws->MainStore, ws->params, 3, 1, 36);
         EXPECT_EQ(count(withPrefix(s, "rect "), "pen=0000FF/1/dot"), view == 2 ? 6 : 1) << view;
         const auto shown = texts(s);

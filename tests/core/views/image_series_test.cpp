@@ -119,7 +119,7 @@ TEST(ImageSeries, CodeSeriesKeepsTheCursor) {
 }
 
 class TrendSeriesTest : public ::testing::Test {
-protected:
+  protected:
     // First numbers 4, 7, 7, 2.
     std::unique_ptr<Workspace> ws = workspaceWith({{2020001, 4, 10, 11, 12, 13, 14, 1},
                                                    {2020002, 7, 10, 11, 12, 13, 14, 1},
@@ -145,7 +145,8 @@ TEST_F(TrendSeriesTest, FeaturesOfTheValues) {
         {{TrendFeature::Size, 5}, {1, 2, 2, 1}},
         {{TrendFeature::Remainder, 17, 3}, {1, 1, 1, 2}},
     };
-    for (const auto& c : cases) EXPECT_EQ(features("z_num1", c.choice), c.features) << trendFeatureName(c.choice);
+    for (const auto& c : cases)
+        EXPECT_EQ(features("z_num1", c.choice), c.features) << trendFeatureName(c.choice);
     EXPECT_EQ(features("0-z_num1", {TrendFeature::Tail}), (std::vector<int32_t>{4, 7, 7, 2}));  // |result|
 }
 
@@ -229,7 +230,7 @@ TEST(TrendWindow, YRangeByDisplayMode) {
         {2, 6, 3, 50},
     };
     EXPECT_EQ(trendYRange({4, 4, 4}, 0, window, 6, 50).yMax, 9);  // flat over all draws
-    EXPECT_EQ(trendYRange(values, 2, window, 6, 2).yMax, 8);       // a limit below the minimum
+    EXPECT_EQ(trendYRange(values, 2, window, 6, 2).yMax, 8);      // a limit below the minimum
     for (const auto& c : cases) {
         const TrendYRange r = trendYRange(values, c.mode, window, c.mainCount, 50);
         EXPECT_EQ(r.yMin, c.yMin) << c.mode;
@@ -254,9 +255,10 @@ TEST(TrendMemo, StatisticsRangeByMode) {
 }
 
 TEST(TrendMemo, LinesOfTheStatisticsMemo) {
-    EXPECT_EQ(trendMemoLine("和值", -3, 8, {1, 4, 0}, {0, 2, 0}, {2, 3, 1}),
-              "和值统计结果：（最小值：-3；最大值：8；中间值：2）；（最小遗传：0；最大遗传：4；当前遗传：1）；"
-              "（最小升序：0；最大升序：2；当前升序：0）；（最小降序：1；最大降序：3；当前降序：2）；");
+    EXPECT_EQ(
+        trendMemoLine("和值", -3, 8, {1, 4, 0}, {0, 2, 0}, {2, 3, 1}),
+        "和值统计结果：（最小值：-3；最大值：8；中间值：2）；（最小遗传：0；最大遗传：4；当前遗传：1）；"
+        "（最小升序：0；最大升序：2；当前升序：0）；（最小降序：1；最大降序：3；当前降序：2）；");
     EXPECT_EQ(trendMemoRangeLine(2020001, 9999999), "（统计范围：从2020001至9999999）");
 }
 

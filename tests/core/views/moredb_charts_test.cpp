@@ -18,7 +18,7 @@ namespace {
 constexpr int kWidth = 1000, kHeight = 600;
 
 class MoredbChartsTest : public ::testing::Test {
-protected:
+  protected:
     void use(const std::vector<std::vector<int>>& draws, TypeParams params = {}) {
         ws = testing::workspaceWith(draws, params);
         ws->ProgramFolder = dir.path();
@@ -52,7 +52,8 @@ protected:
 TEST(MoredbChartBins, SumsFallIntoTheirBins) {
     struct Case {
         int sum, bin;
-    } cases[] = {{0, 0}, {40, 0}, {41, 1}, {60, 1}, {61, 2}, {100, 3}, {101, 4}, {140, 5}, {141, 6}, {160, 6}, {161, 7}, {300, 7}};
+    } cases[] = {{0, 0},   {40, 0},  {41, 1},  {60, 1},  {61, 2},  {100, 3},
+                 {101, 4}, {140, 5}, {141, 6}, {160, 6}, {161, 7}, {300, 7}};
     for (const Case& c : cases) EXPECT_EQ(sumBin(c.sum), c.bin) << c.sum;
 }
 
@@ -74,14 +75,18 @@ TEST_F(MoredbChartsTest, EachViewMarksTheDrawWhereItBelongs) {
         int zone, offset;
         std::string text;
     } cases[] = {
-        {ChartView::Tail, 0, 8, "8"},          {ChartView::Tail, 6, 2, "2"},  // the special number 12
-        {ChartView::OddEven, 0, 1, "偶"},       {ChartView::OddEven, 1, 0, "奇"},
-        {ChartView::PrimeComposite, 0, 1, "合"}, {ChartView::PrimeComposite, 1, 0, "质"},
-        {ChartView::Counts, 1, 4, "4"},         // odd: 13 17 25 33
-        {ChartView::Counts, 2, 2, "2"},         // prime: 13 17
-        {ChartView::ZoneCounts, 2, 2, "2"},     // 25 and 33 in the third of three zones of 1 … 33
-        {ChartView::Sum, 0, 4, ""},             // 116 → "101-120"
-        {ChartView::Field, 0, 1, "8"},          {ChartView::Field, 6, 5, "12"},
+        {ChartView::Tail, 0, 8, "8"},
+        {ChartView::Tail, 6, 2, "2"},  // the special number 12
+        {ChartView::OddEven, 0, 1, "偶"},
+        {ChartView::OddEven, 1, 0, "奇"},
+        {ChartView::PrimeComposite, 0, 1, "合"},
+        {ChartView::PrimeComposite, 1, 0, "质"},
+        {ChartView::Counts, 1, 4, "4"},      // odd: 13 17 25 33
+        {ChartView::Counts, 2, 2, "2"},      // prime: 13 17
+        {ChartView::ZoneCounts, 2, 2, "2"},  // 25 and 33 in the third of three zones of 1 … 33
+        {ChartView::Sum, 0, 4, ""},          // 116 → "101-120"
+        {ChartView::Field, 0, 1, "8"},
+        {ChartView::Field, 6, 5, "12"},
     };
     for (const Case& c : cases) {
         ChartSettings s = c.view == ChartView::Field ? fieldSettings() : ChartSettings{};
@@ -109,9 +114,9 @@ TEST_F(MoredbChartsTest, LayoutOfTheViews) {
         ChartView view;
         int zones, drawnCols, firstZoneFirst, secondZoneFirst, fixedRows, frozenCols;
     } cases[] = {
-        {ChartView::Tail, 7, 77, 1, 12, 2, 1},     {ChartView::OddEven, 7, 21, 1, 4, 2, 1},
-        {ChartView::Counts, 7, 51, 2, 9, 2, 2},    {ChartView::ZoneCounts, 3, 23, 2, 9, 2, 2},
-        {ChartView::Sum, 1, 11, 3, -1, 2, 2},      {ChartView::Field, 7, 49, 1, 8, 7, 1},
+        {ChartView::Tail, 7, 77, 1, 12, 2, 1},  {ChartView::OddEven, 7, 21, 1, 4, 2, 1},
+        {ChartView::Counts, 7, 51, 2, 9, 2, 2}, {ChartView::ZoneCounts, 3, 23, 2, 9, 2, 2},
+        {ChartView::Sum, 1, 11, 3, -1, 2, 2},   {ChartView::Field, 7, 49, 1, 8, 7, 1},
     };
     for (const Case& c : cases) {
         ChartSettings s = c.view == ChartView::Field ? fieldSettings() : ChartSettings{};

@@ -31,7 +31,7 @@ TEST(OrderNumbersByCategory, GroupsInOrderEachAscending) {
     } cases[] = {
         {0, 1, 5, {1, 2, 3, 4, 5}, {5}},
         {1, 1, 10, {1, 2, 3, 5, 7, 4, 6, 8, 9, 10}, {5, 10}},  // 1 counts as prime
-        {1, 0, 4, {1, 2, 3, 0, 4}, {3, 5}},                   // 0 counts as composite
+        {1, 0, 4, {1, 2, 3, 0, 4}, {3, 5}},                    // 0 counts as composite
         {2, 1, 33, concat(range(2, 32, 2), range(1, 33, 2)), {16, 33}},
         {3, 1, 7, {3, 6, 1, 4, 7, 2, 5}, {2, 5, 7}},
         {20, 0, 9, range(0, 9), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},  // empty groups leave no boundary
@@ -54,7 +54,7 @@ TEST(ColumnZones, RegularSplitsAndGroupBoundaries) {
     } cases[] = {
         {0, 1, 10, 3, {0, 0, 0, 1, 1, 1, 2, 2, 2, 2}},  // the last zones take the remainder
         {0, 0, 9, 2, {0, 0, 0, 0, 0, 1, 1, 1, 1, 1}},
-        {2, 1, 6, 3, {0, 0, 0, 1, 1, 1}},               // the split count only applies to 常规顺序
+        {2, 1, 6, 3, {0, 0, 0, 1, 1, 1}},  // the split count only applies to 常规顺序
     };
     for (const auto& c : cases)
         EXPECT_EQ(columnZones(OrderNumbersByCategory(c.kind, c.from, c.to), c.kind, c.parts), c.zones);
@@ -67,8 +67,8 @@ TEST(ColumnZones, RegularSplitsAndGroupBoundaries) {
 }
 
 TEST(SpecShow, FiltersByClass) {
-    const std::vector<std::vector<int>> shown = {
-        range(1, 9), {1, 3, 5, 7, 9}, {2, 4, 6, 8}, {1, 2, 3, 5, 7}, {4, 6, 8, 9}, {3, 6, 9}, {1, 4, 7}, {2, 5, 8}};
+    const std::vector<std::vector<int>> shown = {range(1, 9),  {1, 3, 5, 7, 9}, {2, 4, 6, 8}, {1, 2, 3, 5, 7},
+                                                 {4, 6, 8, 9}, {3, 6, 9},       {1, 4, 7},    {2, 5, 8}};
     for (int f = 0; f < kSpecShowKinds; ++f) {
         std::vector<int> passing;
         for (int n = 1; n <= 9; ++n)
@@ -78,7 +78,7 @@ TEST(SpecShow, FiltersByClass) {
 }
 
 class NumberOmissionTable : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fillStore(store, {{2020001, 1, 2}, {2020002, 1, 3}, {2020003, 4, 5}, {2020004, 1, 5}});
     }
@@ -97,7 +97,8 @@ TEST_F(NumberOmissionTable, CellsCarryRunningOmissions) {
         {"01", "3", "2", "1", "05"},
     };
     for (int r = 0; r < 4; ++r)
-        for (int s = 0; s < 5; ++s) EXPECT_EQ(table.cellText(table.rows[r].cells[s]), expected[r][s]) << r << "," << s;
+        for (int s = 0; s < 5; ++s)
+            EXPECT_EQ(table.cellText(table.rows[r].cells[s]), expected[r][s]) << r << "," << s;
     EXPECT_TRUE(table.rows[0].cells[0].drawn);
     EXPECT_FALSE(table.rows[0].cells[2].drawn);
     EXPECT_EQ(table.rows[1].issueText, "2020002");
@@ -107,8 +108,7 @@ TEST_F(NumberOmissionTable, CellsCarryRunningOmissions) {
 TEST_F(NumberOmissionTable, StatisticsRows) {
     const auto rows = buildNumberOmissionTable(store, params, 1, 4, 0).statisticsRows();
     const std::vector<std::vector<std::string>> expected = {
-        {"出现次数", "3", "1", "1", "1", "2"},
-        {"最大遗漏", "1", "9999", "1", "2", "2"},
+        {"出现次数", "3", "1", "1", "1", "2"},    {"最大遗漏", "1", "9999", "1", "2", "2"},
         {"平均遗漏", "0", "9999", "1", "2", "1"},  // 1 / 3 rounds to 0
         {"上次遗漏", "1", "9999", "1", "2", "0"},  // 5: drawn in the last two rows, last omission 0
         {"本次遗漏", "0", "3", "2", "1", "0"},
@@ -134,8 +134,8 @@ TEST(TailOmissionTable, ATailTwiceInADrawCountsOnce) {
     fillStore(store, {{2020001, 1, 11, 21}, {2020002, 2, 12, 30}, {2020003, 10, 20, 31}});
     const TypeParams params{3, 0, 1, 33, 1, 16, false};
     const auto table = buildTailOmissionTable(store, params, 1, 3, 0);
-    EXPECT_EQ(table.header(), (std::vector<std::string>{"期号", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-                                                        "开奖号码"}));
+    EXPECT_EQ(table.header(), (std::vector<std::string>{"期号", "0", "1", "2", "3", "4", "5", "6", "7", "8",
+                                                        "9", "开奖号码"}));
     EXPECT_EQ(table.rows[0].numbersText, "1 1 1");
     EXPECT_EQ(table.cellText(table.rows[0].cells[1]), "1");
     EXPECT_TRUE(table.rows[0].cells[1].drawn);

@@ -10,7 +10,7 @@ namespace qorvel {
 namespace {
 
 class PairAffinityTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // 1 and 2 are drawn together three times, 1 and 3 twice (once in the two newest draws).
         ws = testing::workspaceWith({{2020001, 1, 2, 3, 10, 20, 30, 1},
@@ -19,7 +19,8 @@ protected:
                                      {2020004, 1, 3, 6, 13, 23, 33, 4},
                                      {2020005, 2, 7, 8, 14, 24, 29, 5}});
     }
-    PairAffinity over(PairDrawRange range, int affine = kDefaultAffineLimit, int hostile = kDefaultHostileLimit) {
+    PairAffinity over(PairDrawRange range, int affine = kDefaultAffineLimit,
+                      int hostile = kDefaultHostileLimit) {
         return pairAffinity(ws->MainStore, ws->params, range, affine, hostile);
     }
     std::unique_ptr<Workspace> ws;
@@ -31,7 +32,8 @@ TEST_F(PairAffinityTest, CountsTheDrawsHoldingBothNumbers) {
     EXPECT_EQ(p.highest, 33);
     struct Case {
         int a, b, count;
-    } cases[] = {{1, 2, 3}, {2, 1, 3}, {1, 3, 2}, {3, 1, 2}, {2, 7, 1}, {7, 8, 1}, {1, 33, 1}, {1, 9, 0}, {9, 19, 0}};
+    } cases[] = {{1, 2, 3}, {2, 1, 3},  {1, 3, 2}, {3, 1, 2}, {2, 7, 1},
+                 {7, 8, 1}, {1, 33, 1}, {1, 9, 0}, {9, 19, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(p.countOf(c.a, c.b), c.count) << c.a << "," << c.b;
         EXPECT_EQ(p.cellText(c.a, c.b), std::to_string(c.count)) << c.a << "," << c.b;
@@ -110,7 +112,12 @@ TEST_F(PairAffinityTest, ListsByTheLimits) {
         // 33 numbers give 528 pairs; 72 of them are drawn: 1-2 three times, 1-3 twice, 70 others once.
         {"more than twice", 2, 1, {"01:02==>3次"}, 1, 528 - 72, "03:04==>0次"},
         {"more than once", 1, 1, {"01:02==>3次", "01:03==>2次"}, 2, 528 - 72, "03:04==>0次"},
-        {"more than never: every pair drawn", 0, 1, {"01:02==>3次", "01:03==>2次", "02:03==>1次"}, 72, 528 - 72,
+        {"more than never: every pair drawn",
+         0,
+         1,
+         {"01:02==>3次", "01:03==>2次", "02:03==>1次"},
+         72,
+         528 - 72,
          "03:04==>0次"},
         {"below 3 but above 5: hostile except 1-2", 5, 3, {}, 0, 527, "01:03==>2次"},
         // A pair above the 相生 limit is never listed under 相克 too.
@@ -120,7 +127,8 @@ TEST_F(PairAffinityTest, ListsByTheLimits) {
     for (const Case& c : cases) {
         const PairAffinity p = over({1, 5}, c.affine, c.hostile);
         ASSERT_GE(p.affine.size(), c.affineLines.size()) << c.what;
-        for (std::size_t i = 0; i < c.affineLines.size(); ++i) EXPECT_EQ(p.affine[i], c.affineLines[i]) << c.what;
+        for (std::size_t i = 0; i < c.affineLines.size(); ++i)
+            EXPECT_EQ(p.affine[i], c.affineLines[i]) << c.what;
         EXPECT_EQ(p.affine.size(), c.affineCount) << c.what;
         EXPECT_EQ(p.hostile.size(), c.hostileCount) << c.what;
         if (!c.firstHostile.empty()) {
@@ -161,7 +169,8 @@ TEST(PairAffinityNumbering, NumbersOutsideTheTable) {
     params.HasSpecial = false;
     params.MainFrom = 0;
     params.MainTo = 60;
-    auto ws = testing::workspaceWith({{2021001, 0, 5, 55, 0}, {2021002, 0, 5, 49, 0}, {2021003, -3, 5, 49, 0}}, params);
+    auto ws = testing::workspaceWith(
+        {{2021001, 0, 5, 55, 0}, {2021002, 0, 5, 49, 0}, {2021003, -3, 5, 49, 0}}, params);
     const PairAffinity p = pairAffinity(ws->MainStore, ws->params, {1, 3}, 1, 1);
     EXPECT_EQ(p.highest, 49);
     EXPECT_EQ(p.countOf(0, 5), 2);  // counted, not shown

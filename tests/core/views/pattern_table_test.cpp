@@ -13,7 +13,7 @@ using Kind = PatternClassKind;
 using Strings = std::vector<std::string>;
 
 class PatternTableTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ws = workspace({}); }
     std::unique_ptr<Workspace> workspace(TypeParams params) {
         auto w = testing::workspaceWith({{2020001, 1, 5, 6, 12, 20, 33, 7, 8},
@@ -44,18 +44,27 @@ TEST_F(PatternTableTest, ColumnsAndCaptions) {
         bool tails;
         Strings header;
     } cases[] = {
-        {"without tails: the main numbers and their gaps", ws.get(), false,
-         {"期号", "开奖号码", "红号1", "红号2", "红号3", "红号4", "红号5", "红号6", "间隔数", "红号间1", "红号间2",
-          "红号间3", "红号间4", "红号间5", "红号间6"}},
-        {"with tails the single special number gets a column", ws.get(), true,
-         {"期号", "开奖号码", "红号1尾", "红号2尾", "红号3尾", "红号4尾", "红号5尾", "红号6尾", "蓝号尾", "间隔数的尾",
-          "红号间1尾", "红号间2尾", "红号间3尾", "红号间4尾", "红号间5尾", "红号间6尾"}},
-        {"two special numbers are numbered", wsTwo.get(), true,
-         {"期号", "开奖号码", "红号1尾", "红号2尾", "红号3尾", "红号4尾", "红号5尾", "红号6尾", "蓝号1尾", "蓝号2尾",
+        {"without tails: the main numbers and their gaps",
+         ws.get(),
+         false,
+         {"期号", "开奖号码", "红号1", "红号2", "红号3", "红号4", "红号5", "红号6", "间隔数", "红号间1",
+          "红号间2", "红号间3", "红号间4", "红号间5", "红号间6"}},
+        {"with tails the single special number gets a column",
+         ws.get(),
+         true,
+         {"期号", "开奖号码", "红号1尾", "红号2尾", "红号3尾", "红号4尾", "红号5尾", "红号6尾", "蓝号尾",
           "间隔数的尾", "红号间1尾", "红号间2尾", "红号间3尾", "红号间4尾", "红号间5尾", "红号间6尾"}},
-        {"two special numbers without tails: no columns of their own", wsTwo.get(), false,
-         {"期号", "开奖号码", "红号1", "红号2", "红号3", "红号4", "红号5", "红号6", "间隔数", "红号间1", "红号间2",
-          "红号间3", "红号间4", "红号间5", "红号间6"}},
+        {"two special numbers are numbered",
+         wsTwo.get(),
+         true,
+         {"期号", "开奖号码", "红号1尾", "红号2尾", "红号3尾", "红号4尾", "红号5尾", "红号6尾", "蓝号1尾",
+          "蓝号2尾", "间隔数的尾", "红号间1尾", "红号间2尾", "红号间3尾", "红号间4尾", "红号间5尾",
+          "红号间6尾"}},
+        {"two special numbers without tails: no columns of their own",
+         wsTwo.get(),
+         false,
+         {"期号", "开奖号码", "红号1", "红号2", "红号3", "红号4", "红号5", "红号6", "间隔数", "红号间1",
+          "红号间2", "红号间3", "红号间4", "红号间5", "红号间6"}},
     };
     for (const Case& c : cases) {
         const PatternTable t = buildPatternTable(*c.ws, options(Kind::BigSmall, c.tails));
@@ -102,7 +111,8 @@ TEST_F(PatternTableTest, HiddenGapsEmptyOnlyTheGapColumn) {
         ASSERT_EQ(hidden.header, shown.header);
         for (std::size_t r = 0; r < shown.rows.size(); ++r)
             for (int c = 0; c < shown.columnCount(); ++c)
-                EXPECT_EQ(hidden.cell(static_cast<int>(r), c), c == shown.gapColumn() ? "" : shown.cell(static_cast<int>(r), c))
+                EXPECT_EQ(hidden.cell(static_cast<int>(r), c),
+                          c == shown.gapColumn() ? "" : shown.cell(static_cast<int>(r), c))
                     << "tails " << tails << " row " << r << " column " << c;
     }
 }
@@ -114,10 +124,18 @@ TEST_F(PatternTableTest, GapsOfTheMainNumbers) {
         int from, to;
         std::vector<int> gaps;
     } cases[] = {
-        {"the wrap-around gap of 01 … 33 is 33 + 1 − 33 − 1", {1, 5, 6, 12, 20, 33}, 1, 33, {3, 0, 5, 7, 12, 0}},
+        {"the wrap-around gap of 01 … 33 is 33 + 1 − 33 − 1",
+         {1, 5, 6, 12, 20, 33},
+         1,
+         33,
+         {3, 0, 5, 7, 12, 0}},
         {"the wrap-around gap runs over the ends", {3, 4, 10, 19, 27, 31}, 1, 33, {0, 5, 8, 7, 3, 4}},
         {"a range starting at 0", {1, 2, 3}, 0, 9, {0, 0, 7}},
-        {"numbers out of order are taken in ascending order", {12, 1, 6, 33, 20, 5}, 1, 33, {3, 0, 5, 7, 12, 0}},
+        {"numbers out of order are taken in ascending order",
+         {12, 1, 6, 33, 20, 5},
+         1,
+         33,
+         {3, 0, 5, 7, 12, 0}},
         {"one number: only the wrap-around gap", {7}, 1, 33, {32}},
         {"no number: no gap", {}, 1, 33, {}},
     };

@@ -22,21 +22,30 @@ std::string point(Point p) {
 
 const char* styleName(PenStyle s) {
     switch (s) {
-        case PenStyle::Solid: return "solid";
-        case PenStyle::Dash: return "dash";
-        case PenStyle::Dot: return "dot";
-        case PenStyle::DashDot: return "dashdot";
-        case PenStyle::DashDotDot: return "dashdotdot";
-        case PenStyle::Clear: return "clear";
+        case PenStyle::Solid:
+            return "solid";
+        case PenStyle::Dash:
+            return "dash";
+        case PenStyle::Dot:
+            return "dot";
+        case PenStyle::DashDot:
+            return "dashdot";
+        case PenStyle::DashDotDot:
+            return "dashdotdot";
+        case PenStyle::Clear:
+            return "clear";
     }
     return "?";
 }
 
 const char* modeName(CopyMode m) {
     switch (m) {
-        case CopyMode::Copy: return "copy";
-        case CopyMode::Or: return "or";
-        case CopyMode::And: return "and";
+        case CopyMode::Copy:
+            return "copy";
+        case CopyMode::Or:
+            return "or";
+        case CopyMode::And:
+            return "and";
     }
     return "?";
 }
@@ -90,8 +99,10 @@ void RecordingSurface::ellipse(const Rect& rect, const Pen& pen, const Brush& b)
 TextSize RecordingSurface::fixedTextSize(const std::string& text, int pointSize) {
     int narrow = 0, wide = 0;
     for (unsigned char c : text) {
-        if (c < 0x80) ++narrow;
-        else if ((c & 0xC0) == 0xC0) ++wide;  // the lead byte of a multi-byte character
+        if (c < 0x80)
+            ++narrow;
+        else if ((c & 0xC0) == 0xC0)
+            ++wide;  // the lead byte of a multi-byte character
     }
     const int unit = pointSize * 3 / 4;
     return {narrow * unit + wide * 2 * unit, pointSize * 3 / 2};
@@ -109,7 +120,8 @@ void RecordingSurface::text(Point topLeft, const std::string& text, const Font& 
 }
 
 void RecordingSurface::ballTile(int strip, int tile, const Rect& dest, CopyMode mode) {
-    add("ball " + std::to_string(strip) + ":" + std::to_string(tile) + " " + describe(dest) + " " + modeName(mode));
+    add("ball " + std::to_string(strip) + ":" + std::to_string(tile) + " " + describe(dest) + " " +
+        modeName(mode));
 }
 
 std::unique_ptr<DrawSurface> RecordingSurface::createBitmap(int width, int height) {

@@ -13,7 +13,7 @@
 namespace qorvel::testing {
 
 class RecordingSurface : public DrawSurface {
-public:
+  public:
     RecordingSurface(int width, int height);
 
     int width() const override { return width_; }
@@ -40,7 +40,7 @@ public:
 
     static TextSize fixedTextSize(const std::string& text, int pointSize);
 
-private:
+  private:
     struct Shared {
         std::vector<std::string> lines;
         int bitmaps = 0;

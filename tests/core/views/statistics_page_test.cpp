@@ -18,7 +18,8 @@ const std::vector<std::vector<int>> kFiveDraws = {
     {2020004, 5, 10, 15, 20, 25, 30, 1}, {2020005, 3, 4, 5, 6, 7, 8, 7},
 };
 
-const ItemisedRow* findRow(const std::vector<ItemisedRow>& rows, const std::string& group, const std::string& caption) {
+const ItemisedRow* findRow(const std::vector<ItemisedRow>& rows, const std::string& group,
+                           const std::string& caption) {
     for (const auto& row : rows)
         if (row.group == group && row.caption == caption) return &row;
     return nullptr;
@@ -30,10 +31,11 @@ TEST(FixedQuotient, RoundsHalfUpOnTheExactQuotient) {
         int decimals;
         const char* text;
     } cases[] = {
-        {1, 3, 1, "0.3"}, {2, 3, 1, "0.7"}, {1, 8, 2, "0.13"}, {5, 2, 0, "3"},   {0, 0, 2, "0.00"},
+        {1, 3, 1, "0.3"},  {2, 3, 1, "0.7"},  {1, 8, 2, "0.13"},   {5, 2, 0, "3"},      {0, 0, 2, "0.00"},
         {10, 4, 1, "2.5"}, {1, 20, 1, "0.1"}, {7, 100, 2, "0.07"}, {199, 2, 1, "99.5"}, {5, 0, 1, "0.0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(fixedQuotient(c.num, c.den, c.decimals), c.text) << c.num << "/" << c.den;
+    for (const auto& c : cases)
+        EXPECT_EQ(fixedQuotient(c.num, c.den, c.decimals), c.text) << c.num << "/" << c.den;
     EXPECT_EQ(percentText(1203, 2100), "57.3%");
     EXPECT_EQ(percentText(1, 0), "0.0%");
 }
@@ -45,7 +47,7 @@ TEST(StatisticsRange, NearAndCustomRanges) {
         StatisticsRange range;
         int endRow, count;
     } cases[] = {
-        {nearRange(store, 3), 5, 3},      {nearRange(store, 0), 5, 5},       // "所有"
+        {nearRange(store, 3), 5, 3},      {nearRange(store, 0), 5, 5},  // "所有"
         {nearRange(store, 100), 5, 5},    {customRange(store, 2, 4), 4, 3},
         {customRange(store, 4, 2), 2, 0}, {customRange(store, 3, 3), 3, 1},
     };
@@ -111,7 +113,8 @@ TEST(StatisticsColdHot, LinesListEveryClassWithTwoDigitNumbers) {
     EXPECT_EQ(result.mainColdHotLine.rfind("主区冷号:07  09  11  12  13  ", 0), 0u) << result.mainColdHotLine;
     EXPECT_TRUE(result.mainColdHotLine.ends_with(";  主区温号:01  08  10  ;  红码热号:02  03  04  05  06  "))
         << result.mainColdHotLine;
-    EXPECT_TRUE(result.specialColdHotLine.ends_with("16  ;  副区温号:;  副区热号:07  ")) << result.specialColdHotLine;
+    EXPECT_TRUE(result.specialColdHotLine.ends_with("16  ;  副区温号:;  副区热号:07  "))
+        << result.specialColdHotLine;
     EXPECT_EQ(ws->MainStore.RecNo(), 5);
 }
 
@@ -129,7 +132,7 @@ TEST(ItemisedStatistics, RowsOfBothSheets) {
         {"尾数", "6个尾数:", "3期", "60.0%", 42},
         {"尾数", "平均每期尾数个数:", "5.0个", "", -1},
         {"质数", "平均每期质数个数:", "2.6个", "", -1},  // primes 4 1 4 1 3 (1 counts as prime)
-        {"连号", "5组连号:", "3期", "", 42},  // a bar of its share, no percentage shown
+        {"连号", "5组连号:", "3期", "", 42},             // a bar of its share, no percentage shown
         {"和值", "和值平均值:", "44.40", "", -1},
         {"和值", "最大和值:", "105", "", -1},
         {"和值", "最小和值:", "21", "", -1},
@@ -177,7 +180,8 @@ TEST(ItemisedStatistics, SevenZonesOfTwentyTwoNumbers) {
     const auto rows = itemisedStatistics(*ws, nearRange(ws->MainStore, 0), 3);
     const char* captions[] = {"一区：", "二区：", "三区：", "四区：", "五区：", "六区：", "七区："};
     const char* expected[] = {"1", "1", "1", "1", "1", "0", "2"};
-    for (int z = 0; z < 7; ++z) EXPECT_EQ(findRow(rows, "七区", captions[z])->value, expected[z]) << captions[z];
+    for (int z = 0; z < 7; ++z)
+        EXPECT_EQ(findRow(rows, "七区", captions[z])->value, expected[z]) << captions[z];
 }
 
 }  // namespace

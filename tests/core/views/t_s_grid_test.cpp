@@ -1,11 +1,12 @@
 // The owner-drawn grid: bounds and visible rows, layout and the selected-row highlight, the three drawing
 // passes with merges, the frozen and scrolled copies, hit-testing and the spare row.
+#include "views/t_s_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "recording_surface.h"
-#include "views/t_s_grid.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -24,8 +25,9 @@ void setUpColumns(t_s_grid& grid, int cols, int rows, int fixedRows = 2) {
 }
 
 int count(const std::vector<std::string>& lines, const std::string& needle) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& l) { return l.find(needle) != std::string::npos; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find(needle) != std::string::npos;
+    }));
 }
 
 }  // namespace
@@ -80,12 +82,9 @@ TEST(GridLayout, TheSelectedRowIsHighlightedOnlyWhileInView) {
     };
     const int top = 5;
     const Case cases[] = {
-        {"selected = top row", top, 2},
-        {"third visible row", top + 2, 4},
-        {"last visible row", top + 9, 11},
-        {"scrolled out below", top + 10, -1},
-        {"scrolled out above", top - 1, -1},
-        {"none", 0, -1},
+        {"selected = top row", top, 2},      {"third visible row", top + 2, 4},
+        {"last visible row", top + 9, 11},   {"scrolled out below", top + 10, -1},
+        {"scrolled out above", top - 1, -1}, {"none", 0, -1},
     };
     for (const Case& c : cases) {
         t_s_grid grid;
@@ -105,14 +104,15 @@ TEST(GridLayout, TheSelectedRowIsHighlightedOnlyWhileInView) {
 TEST(GridDraw, AMergedCellIsFilledAndBorderedOnceOverItsWholeExtent) {
     t_s_grid grid;
     setUpColumns(grid, 35, 4);  // column 34 is the last, so no cell starts where the merge ends
-    for (int col = 0; col < 35; ++col) grid.SetColumnPen(col, Pen{rgbColour(163, 204, 207), 2, PenStyle::Solid});
+    for (int col = 0; col < 35; ++col)
+        grid.SetColumnPen(col, Pen{rgbColour(163, 204, 207), 2, PenStyle::Solid});
     grid.MergeAcross(0, 2, 34);
     grid.SetCellText(2, 0, "开奖红球");
     grid.SetBounds({0, 0, 900, 80});
     RecordingSurface target(900, 80);
     grid.Draw(target);
 
-    const int left = kIssueWidth + kNumberWidth;  // column 2
+    const int left = kIssueWidth + kNumberWidth;        // column 2
     const int right = kIssueWidth + 34 * kNumberWidth;  // far corner of column 34
     const auto rects = target.linesStartingWith("rect ");
     const std::string merged = "rect " + std::to_string(left) + ",0," + std::to_string(right + 1) + ",21 ";
@@ -206,7 +206,8 @@ TEST(GridDraw, LinksAreDrawnBetweenCentresEvenFromHiddenCells) {
     grid.SetBounds({0, 0, 200, 200});
     RecordingSurface target(200, 200);
     grid.Draw(target);
-    EXPECT_EQ(target.linesStartingWith("line 70,30 "), std::vector<std::string>{"line 70,30 110,50 0000FF/2/solid"});
+    EXPECT_EQ(target.linesStartingWith("line 70,30 "),
+              std::vector<std::string>{"line 70,30 110,50 0000FF/2/solid"});
 }
 
 TEST(GridHitTest, PointsMapToCellsWithTheFrozenColumnFixed) {

@@ -1,12 +1,13 @@
 // The trend chart: step choice, scaling and mapping, the drawing steps (issue labels, forecast box, text
 // labels, markers), the y range of the display modes, window navigation, run statistics and the derived
 // values of a series.
+#include "views/t_s_zsd.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "recording_surface.h"
-#include "views/t_s_zsd.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -65,7 +66,8 @@ TEST(TrendDefaults, ANewChartIsAnUnpositionedSixtyOnePointWindow) {
     EXPECT_EQ(chart.showAxes + chart.showGrid + chart.showValues + chart.enabled, 4);
     EXPECT_EQ(chart.markerColor, kBlue);
     EXPECT_EQ(chart.gridColor, rgbColour(230, 230, 230));
-    for (Colour c : {chart.yLabelColor, chart.xLabelColor, chart.valueColor, chart.lineColor, chart.axisColor})
+    for (Colour c :
+         {chart.yLabelColor, chart.xLabelColor, chart.valueColor, chart.lineColor, chart.axisColor})
         EXPECT_EQ(c, kBlack);
 }
 
@@ -74,9 +76,9 @@ TEST(TrendSteps, YStepsFollowTheSpanAndXLabelsThePointCount) {
         int span, labelStep, tickStep;
     };
     const Case cases[] = {
-        {0, 1, 1},      {20, 1, 1},      {21, 5, 1},      {24, 5, 1},     {50, 5, 1},
-        {51, 10, 2},    {100, 10, 2},    {101, 20, 4},    {200, 20, 4},   {201, 50, 10},
-        {500, 50, 10},  {501, 100, 50},  {2000, 100, 50}, {2001, 500, 250},
+        {0, 1, 1},     {20, 1, 1},     {21, 5, 1},      {24, 5, 1},       {50, 5, 1},
+        {51, 10, 2},   {100, 10, 2},   {101, 20, 4},    {200, 20, 4},     {201, 50, 10},
+        {500, 50, 10}, {501, 100, 50}, {2000, 100, 50}, {2001, 500, 250},
     };
     for (const Case& c : cases) {
         t_s_zsd chart;
@@ -166,7 +168,8 @@ TEST(TrendDraw, TheForecastRowIsLabelledAndBoxedOnlyWhenInTheWindow) {
         int points;
         bool boxed;
     };
-    const Case cases[] = {{"window reaches the forecast row", 40, true}, {"window stops before it", 39, false}};
+    const Case cases[] = {{"window reaches the forecast row", 40, true},
+                          {"window stops before it", 39, false}};
     for (const Case& c : cases) {
         t_s_zsd chart = chartOf(ramp(40, 1), 2009001, true);
         chart.pointCount = c.points;
@@ -179,9 +182,9 @@ TEST(TrendDraw, TheForecastRowIsLabelledAndBoxedOnlyWhenInTheWindow) {
         chart.Draw(surface);
         const int x = chart.MapPoint(40, 0).x;
         const int half = static_cast<int>(chart.xScale / 2);
-        const std::string box = "rect " + std::to_string(x - half) + "," + std::to_string(chart.plotRect.top) + "," +
-                                std::to_string(x + half) + "," + std::to_string(chart.plotRect.bottom) +
-                                " pen=0000FF/1/dot brush=none";
+        const std::string box = "rect " + std::to_string(x - half) + "," +
+                                std::to_string(chart.plotRect.top) + "," + std::to_string(x + half) + "," +
+                                std::to_string(chart.plotRect.bottom) + " pen=0000FF/1/dot brush=none";
         EXPECT_EQ(contains(surface.linesStartingWith("rect "), box), c.boxed) << c.name;
         EXPECT_EQ(contains(texts(surface), "预测区"), c.boxed) << c.name;
     }
@@ -236,8 +239,9 @@ TEST(TrendDraw, MarkerStylesChooseShapeFillAndPen) {
         RecordingSurface surface(320, 260);
         chart.Draw(surface);
         const Point p = chart.MapPoint(2, 5);
-        const std::string expected = std::string(c.shape) + std::to_string(p.x - 4) + "," + std::to_string(p.y - 4) +
-                                     "," + std::to_string(p.x + 4) + "," + std::to_string(p.y + 4) + " " + c.penAndBrush;
+        const std::string expected = std::string(c.shape) + std::to_string(p.x - 4) + "," +
+                                     std::to_string(p.y - 4) + "," + std::to_string(p.x + 4) + "," +
+                                     std::to_string(p.y + 4) + " " + c.penAndBrush;
         EXPECT_TRUE(contains(surface.linesStartingWith(c.shape), expected)) << surface.logText();
     }
 }
@@ -303,7 +307,9 @@ TEST(TrendWindow, ZoomAndExtendMoveTheWindowWithinItsLimits) {
         chart.Resize(c.last);
         chart.startIndex = c.start;
         chart.pointCount = c.points;
-        const bool changed = c.op == In ? chart.ZoomIn() : c.op == Out ? chart.ZoomOut() : chart.ExtendTo(c.extendTo);
+        const bool changed = c.op == In    ? chart.ZoomIn()
+                             : c.op == Out ? chart.ZoomOut()
+                                           : chart.ExtendTo(c.extendTo);
         EXPECT_EQ(changed, c.changed) << c.name;
         EXPECT_EQ(chart.startIndex, c.newStart) << c.name;
         EXPECT_EQ(chart.pointCount, c.newPoints) << c.name;
@@ -350,10 +356,9 @@ TEST(TrendStatistics, DerivedValues) {
         int amplitude, omission, omissionAmplitude;
     };
     const Case cases[] = {
-        {{1, 2, 1}, 3, 1, 1, 0},        // 1 was last seen two points back
-        {{1, 2}, 2, 1, 1, 1},           // never seen before: index - 1
-        {{4, 4}, 2, 0, 0, 0},
-        {{1, 2, 3, 1}, 4, 2, 2, 0},     // omission at 3 is 2 as well
+        {{1, 2, 1}, 3, 1, 1, 0},                                    // 1 was last seen two points back
+        {{1, 2}, 2, 1, 1, 1},                                       // never seen before: index - 1
+        {{4, 4}, 2, 0, 0, 0},          {{1, 2, 3, 1}, 4, 2, 2, 0},  // omission at 3 is 2 as well
         {{4, 7, 7, 2}, 1, 4, 0, 0},     // the first point: its own value, no omission
         {{9, 3, 5, 7, 9}, 5, 2, 3, 0},  // omissions 0 1 2 3 3
     };

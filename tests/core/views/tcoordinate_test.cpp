@@ -1,11 +1,12 @@
 // The coordinate record of the image charts: scales and counts, half-to-even point placement, the
 // forecast box, and the layouts and labels of ChartPair.
+#include "views/tcoordinate.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "recording_surface.h"
-#include "views/tcoordinate.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -78,7 +79,8 @@ TEST(Coordinate, PointsRoundHalfToEven) {
     axes.Update();
     for (const Case& c : cases) {
         RecordingSurface surface(400, 400);
-        EXPECT_EQ(axes.PlotPoint(surface, c.drawIndex, c.value, 5), c.expected) << c.drawIndex << "/" << c.value;
+        EXPECT_EQ(axes.PlotPoint(surface, c.drawIndex, c.value, 5), c.expected)
+            << c.drawIndex << "/" << c.value;
     }
 }
 
@@ -110,9 +112,9 @@ TEST(CoordinatePair, LayoutsPlaceTheAxesAndClearOnlyTheFirstChartOfAnImage) {
         bool clears;
     };
     const Case cases[] = {
-        {kPairFull, 560, 540, true},          {kPairUpperHalf, 270, 250, true},
-        {kPairLowerHalf, 570, 250, false},    {kPairUpperThird, 170, 150, true},
-        {kPairMiddleThird, 370, 150, false},  {kPairLowerThird, 570, 150, false},
+        {kPairFull, 560, 540, true},         {kPairUpperHalf, 270, 250, true},
+        {kPairLowerHalf, 570, 250, false},   {kPairUpperThird, 170, 150, true},
+        {kPairMiddleThird, 370, 150, false}, {kPairLowerThird, 570, 150, false},
     };
     for (const Case& c : cases) {
         tcoordinate axes;
@@ -136,7 +138,11 @@ TEST(CoordinatePair, YLabelsAndTicksFollowTheRange) {
     const Case cases[] = {
         {"below 10: every value", 0, 5, 10, 10, {"1", "2", "3", "4", "5"}},
         {"30: every 4th", 3, 33, 40, 10, {"7", "11", "15", "19", "23", "27", "31", "35", "39", "43"}},
-        {"above 100: sparse minor ticks", 0, 150, 160, 160,
+        {"above 100: sparse minor ticks",
+         0,
+         150,
+         160,
+         160,
          {"16", "32", "48", "64", "80", "96", "112", "128", "144", "160"}},
     };
     for (const Case& c : cases) {
@@ -167,12 +173,14 @@ TEST(CoordinatePair, IssueLabelsEveryThirdDrawAndTheForecastRow) {
     std::vector<std::string> texts;
     for (const auto& line : surface.linesStartingWith("text ")) texts.push_back(line.substr(line.find('"')));
     EXPECT_NE(std::find(texts.begin(), texts.end(), "\"预测区\" MS Sans Serif/8/000000"), texts.end());
-    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](auto& t) { return t.rfind("\"9999999\"", 0) == 0; }), 0);
+    EXPECT_EQ(
+        std::count_if(texts.begin(), texts.end(), [](auto& t) { return t.rfind("\"9999999\"", 0) == 0; }), 0);
     const auto boxes = surface.linesStartingWith("rect ");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("pen=0000FF/1/dot brush=none"), std::string::npos);
     // The middle of the range is marked with a purple dashed line.
     const auto lines = surface.linesStartingWith("line ");
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("800080/1/dash") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](auto& l) { return l.find("800080/1/dash") != std::string::npos; }),
               1);
 }

@@ -23,7 +23,8 @@ std::vector<int> listed(const tseqlist& list) {
 
 TEST(TemperatureWindow, MatchesTheColdHotLists) {
     auto ws = testing::sampleWorkspace(120);
-    const ColdHotSettings settings[] = {{}, {10, 1, 3, 5, 0, 2}, {300, 50, 60, 1, 0, 1}};  // 300 wraps as a byte
+    const ColdHotSettings settings[] = {
+        {}, {10, 1, 3, 5, 0, 2}, {300, 50, 60, 1, 0, 1}};  // 300 wraps as a byte
     for (const auto& s : settings)
         for (int r : {1, 5, 60, 120}) {
             const int issue = ws->MainStore.Row(r).fields[0];

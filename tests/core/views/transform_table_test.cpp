@@ -14,7 +14,8 @@ TEST(TransformTable, RowHoldsTheDrawnNumbersAndTheLastColumnText) {
     std::copy(std::begin(values), std::end(values), f.begin());
     const TransformTableRow row = transformTableRow(f, p, true);
     EXPECT_EQ(row.issue, 2024001);
-    for (int x = 0; x < 64; ++x) EXPECT_EQ(holdsNumber(row, x), x == 3 || x == 9 || x == 17 || x == 28 || x == 35) << x;
+    for (int x = 0; x < 64; ++x)
+        EXPECT_EQ(holdsNumber(row, x), x == 3 || x == 9 || x == 17 || x == 28 || x == 35) << x;
     EXPECT_FALSE(holdsNumber(row, 64));
     EXPECT_EQ(row.text, "03 09 17 28 35 | 04,11,");
     EXPECT_EQ(transformTableRow(f, p, false).text, "03 09 17 28 35 ");

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-
 #include <algorithm>
 
 #include "app/app_state.h"
@@ -43,7 +42,9 @@ QComboBox* selectBox(QWidget* parent, const char* name) {
     return box;
 }
 
-int valueOf(const QComboBox* box) { return box->currentIndex() >= 0 ? box->currentData().toInt() : 0; }
+int valueOf(const QComboBox* box) {
+    return box->currentIndex() >= 0 ? box->currentData().toInt() : 0;
+}
 
 // Makes every tab page on the way from `w` up to its window the current one, so `w` is in front.
 void bringToFront(QWidget* w) {
@@ -89,20 +90,25 @@ void ExtensionView::buildControls() {
     auto label = [&](const char* text) { return new QLabel(QString::fromUtf8(text), panel); };
 
     cb_kzxl_ylz_s = selectBox(panel, "cb_kzxl_ylz_s");
-    row(0, 0, {radio(rb_kzxl_ylz, "rb_kzxl_ylz", "遗漏值相关："), cb_kzxl_ylz_s, combo(cb_kzxl_ylz_a, "cb_kzxl_ylz_a"),
-               label("<=遗漏值<="), combo(cb_kzxl_ylz_b, "cb_kzxl_ylz_b")});
+    row(0, 0,
+        {radio(rb_kzxl_ylz, "rb_kzxl_ylz", "遗漏值相关："), cb_kzxl_ylz_s,
+         combo(cb_kzxl_ylz_a, "cb_kzxl_ylz_a"), label("<=遗漏值<="), combo(cb_kzxl_ylz_b, "cb_kzxl_ylz_b")});
     cb_kzxl_fq_s = selectBox(panel, "cb_kzxl_fq_s");
-    row(0, 1, {radio(rb_kzxl_fq, "rb_kzxl_fq", "分区相关："), cb_kzxl_fq_s, label("分区数"), combo(cb_kzxl_fq_p, "cb_kzxl_fq_p"),
-               label("第"), combo(cb_kzxl_fq_z, "cb_kzxl_fq_z"), label("区")});
+    row(0, 1,
+        {radio(rb_kzxl_fq, "rb_kzxl_fq", "分区相关："), cb_kzxl_fq_s, label("分区数"),
+         combo(cb_kzxl_fq_p, "cb_kzxl_fq_p"), label("第"), combo(cb_kzxl_fq_z, "cb_kzxl_fq_z"), label("区")});
     cb_kzxl_ys_s = selectBox(panel, "cb_kzxl_ys_s");
-    row(0, 2, {radio(rb_kzxl_ys, "rb_kzxl_ys", "余数相关："), cb_kzxl_ys_s, label("除"), combo(cb_kzxl_ys_m, "cb_kzxl_ys_m"),
-               label("余"), combo(cb_kzxl_ys_r, "cb_kzxl_ys_r")});
-    row(1, 0, {radio(rb_kzxl_cz, "rb_kzxl_cz", "差值相关："), combo(cb_kzxl_cz, "cb_kzxl_cz"),
-               radio(rb_kzxl_hz, "rb_kzxl_hz", "和值相关："), combo(cb_kzxl_hz, "cb_kzxl_hz")});
+    row(0, 2,
+        {radio(rb_kzxl_ys, "rb_kzxl_ys", "余数相关："), cb_kzxl_ys_s, label("除"),
+         combo(cb_kzxl_ys_m, "cb_kzxl_ys_m"), label("余"), combo(cb_kzxl_ys_r, "cb_kzxl_ys_r")});
+    row(1, 0,
+        {radio(rb_kzxl_cz, "rb_kzxl_cz", "差值相关："), combo(cb_kzxl_cz, "cb_kzxl_cz"),
+         radio(rb_kzxl_hz, "rb_kzxl_hz", "和值相关："), combo(cb_kzxl_hz, "cb_kzxl_hz")});
     row(1, 1, {radio(rb_kzxl_xwcz, "rb_kzxl_xwcz", "与上期差值相关："), combo(cb_kzxl_xwcz, "cb_kzxl_xwcz")});
     row(1, 2, {radio(rb_kzxl_xwhz, "rb_kzxl_xwhz", "与上期和值相关："), combo(cb_kzxl_xwhz, "cb_kzxl_xwhz")});
-    for (QRadioButton* off : {radio(rb_kzxl_cs, "rb_kzxl_cs", "次数相关："), radio(rb_kzxl_lsx, "rb_kzxl_lsx", "类似性相关："),
-                              radio(rb_kzxl_gq, "rb_kzxl_gq", "隔期出号相关：")})
+    for (QRadioButton* off :
+         {radio(rb_kzxl_cs, "rb_kzxl_cs", "次数相关："), radio(rb_kzxl_lsx, "rb_kzxl_lsx", "类似性相关："),
+          radio(rb_kzxl_gq, "rb_kzxl_gq", "隔期出号相关：")})
         off->setEnabled(false);
     b_kzxl_zbpx = new QPushButton(QStringLiteral("指标剖析"), panel);
     b_kzxl_zbpx->setObjectName("b_kzxl_zbpx");
@@ -165,7 +171,8 @@ void ExtensionView::listValues() {
 ExtensionChoice ExtensionView::choice() const {
     ExtensionChoice c;
     if (rb_kzxl_ylz->isChecked()) {
-        c = {ExtensionKind::OmissionRange, valueOf(cb_kzxl_ylz_s), valueOf(cb_kzxl_ylz_a), valueOf(cb_kzxl_ylz_b)};
+        c = {ExtensionKind::OmissionRange, valueOf(cb_kzxl_ylz_s), valueOf(cb_kzxl_ylz_a),
+             valueOf(cb_kzxl_ylz_b)};
     } else if (rb_kzxl_ys->isChecked()) {
         c = {ExtensionKind::Remainder, valueOf(cb_kzxl_ys_s), valueOf(cb_kzxl_ys_m), valueOf(cb_kzxl_ys_r)};
     } else if (rb_kzxl_cz->isChecked()) {
@@ -182,7 +189,9 @@ ExtensionChoice ExtensionView::choice() const {
     return c;
 }
 
-int ExtensionView::seriesLength() const { return static_cast<int>(series_.values.size()); }
+int ExtensionView::seriesLength() const {
+    return static_cast<int>(series_.values.size());
+}
 
 void ExtensionView::rebuild() {
     listValues();

@@ -27,26 +27,26 @@ class ExtensionView : public ImageView {
     QComboBox* cb_kzxl_ylz_s = nullptr;
     QComboBox* cb_kzxl_ylz_a = nullptr;
     QComboBox* cb_kzxl_ylz_b = nullptr;
-    QRadioButton* rb_kzxl_fq = nullptr;   // "分区相关："
+    QRadioButton* rb_kzxl_fq = nullptr;  // "分区相关："
     QComboBox* cb_kzxl_fq_s = nullptr;
     QComboBox* cb_kzxl_fq_p = nullptr;
     QComboBox* cb_kzxl_fq_z = nullptr;
-    QRadioButton* rb_kzxl_ys = nullptr;   // "余数相关："
+    QRadioButton* rb_kzxl_ys = nullptr;  // "余数相关："
     QComboBox* cb_kzxl_ys_s = nullptr;
     QComboBox* cb_kzxl_ys_m = nullptr;
     QComboBox* cb_kzxl_ys_r = nullptr;
-    QRadioButton* rb_kzxl_cz = nullptr;   // "差值相关："
+    QRadioButton* rb_kzxl_cz = nullptr;  // "差值相关："
     QComboBox* cb_kzxl_cz = nullptr;
-    QRadioButton* rb_kzxl_hz = nullptr;   // "和值相关："
+    QRadioButton* rb_kzxl_hz = nullptr;  // "和值相关："
     QComboBox* cb_kzxl_hz = nullptr;
-    QRadioButton* rb_kzxl_xwcz = nullptr; // "与上期差值相关："
+    QRadioButton* rb_kzxl_xwcz = nullptr;  // "与上期差值相关："
     QComboBox* cb_kzxl_xwcz = nullptr;
-    QRadioButton* rb_kzxl_xwhz = nullptr; // "与上期和值相关："
+    QRadioButton* rb_kzxl_xwhz = nullptr;  // "与上期和值相关："
     QComboBox* cb_kzxl_xwhz = nullptr;
-    QRadioButton* rb_kzxl_cs = nullptr;   // "次数相关：", disabled
-    QRadioButton* rb_kzxl_lsx = nullptr;  // "类似性相关：", disabled
-    QRadioButton* rb_kzxl_gq = nullptr;   // "隔期出号相关：", disabled
-    QPushButton* b_kzxl_zbpx = nullptr;   // "指标剖析"
+    QRadioButton* rb_kzxl_cs = nullptr;      // "次数相关：", disabled
+    QRadioButton* rb_kzxl_lsx = nullptr;     // "类似性相关：", disabled
+    QRadioButton* rb_kzxl_gq = nullptr;      // "隔期出号相关：", disabled
+    QPushButton* b_kzxl_zbpx = nullptr;      // "指标剖析"
     QPushButton* b_kzxl_tofilter = nullptr;  // "转至过滤设置"
 
   protected:

@@ -28,7 +28,9 @@ GapView::GapView(QWidget* parent) : ImageView("jgfx", parent) {
     rebuild();
 }
 
-int GapView::seriesLength() const { return workspace().MainStore.Count(); }
+int GapView::seriesLength() const {
+    return workspace().MainStore.Count();
+}
 
 // The pair items name positions up to the sixth; a type with fewer main numbers lists only the pairs
 // it has. The item data is the pair's index in the full list (0 = "全部显示").
@@ -42,7 +44,8 @@ void GapView::rebuild() {
     const auto& items = gapPairItems();
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].first > mainCount || items[i].second > mainCount) continue;
-        cb_jgfx->addItem(QStringLiteral("%1_%2显示").arg(items[i].first).arg(items[i].second), static_cast<int>(i) + 1);
+        cb_jgfx->addItem(QStringLiteral("%1_%2显示").arg(items[i].first).arg(items[i].second),
+                         static_cast<int>(i) + 1);
     }
     cb_jgfx->setCurrentIndex(0);
 }
@@ -50,8 +53,8 @@ void GapView::rebuild() {
 void GapView::render(DrawSurface& surface, int width, int height) {
     const Workspace& ws = workspace();
     const GapMarking marking = rb_jgfx_zh->isChecked() ? GapMarking::Numbers : GapMarking::Gaps;
-    drawGapChart(axes_, surface, width, height, ws.MainStore, ws.params, cb_jgfx->currentData().toInt(), marking,
-                 firstShown(), windowLength());
+    drawGapChart(axes_, surface, width, height, ws.MainStore, ws.params, cb_jgfx->currentData().toInt(),
+                 marking, firstShown(), windowLength());
 }
 
 }  // namespace qorvel

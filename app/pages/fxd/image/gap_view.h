@@ -14,9 +14,9 @@ class GapView : public ImageView {
   public:
     explicit GapView(QWidget* parent = nullptr);
 
-    QComboBox* cb_jgfx = nullptr;         // "全部显示", "2_1显示", …
-    QRadioButton* rb_jgfx_jj = nullptr;   // "间距标识"
-    QRadioButton* rb_jgfx_zh = nullptr;   // "主号标识"
+    QComboBox* cb_jgfx = nullptr;        // "全部显示", "2_1显示", …
+    QRadioButton* rb_jgfx_jj = nullptr;  // "间距标识"
+    QRadioButton* rb_jgfx_zh = nullptr;  // "主号标识"
 
   protected:
     int seriesLength() const override;

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QShowEvent>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "core/views/image_charts.h"
@@ -26,7 +26,8 @@ ImageView::ImageView(const QString& group, QWidget* parent) : QWidget(parent), g
     scroll_->setObjectName("sb_" + group);
     scroll_->setRange(1, 1);
     connect(scroll_, &QScrollBar::valueChanged, host_, [this] { host_->redraw(); });
-    connect(host_, &DrawingHost::wheelStepped, scroll_, [this](int steps) { scroll_->setValue(scroll_->value() + steps); });
+    connect(host_, &DrawingHost::wheelStepped, scroll_,
+            [this](int steps) { scroll_->setValue(scroll_->value() + steps); });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
@@ -47,13 +48,17 @@ void ImageView::addWindowChoice(QBoxLayout* into) {
     (into ? into : bar_)->addWidget(window_);
 }
 
-int ImageView::firstShown() const { return scroll_->value(); }
+int ImageView::firstShown() const {
+    return scroll_->value();
+}
 
 int ImageView::windowLength() const {
     return window_ ? window_->currentData().toInt() : kOmissionTrendWindow;
 }
 
-void ImageView::refresh() { seriesChanged(); }
+void ImageView::refresh() {
+    seriesChanged();
+}
 
 void ImageView::seriesChanged() {
     if (!isVisible()) return;

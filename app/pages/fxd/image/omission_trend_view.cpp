@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-
 #include <algorithm>
 
 #include "app/app_state.h"
@@ -49,7 +48,9 @@ int OmissionTrendView::number() const {
     return cb_zhylzs->currentIndex() >= 0 ? cb_zhylzs->currentData().toInt() : 1;
 }
 
-int OmissionTrendView::seriesLength() const { return static_cast<int>(entries_.size()); }
+int OmissionTrendView::seriesLength() const {
+    return static_cast<int>(entries_.size());
+}
 
 void OmissionTrendView::rebuild() {
     listNumbers();
@@ -70,7 +71,8 @@ bool OmissionTrendView::dissect() {
     t_s_dm handOver;
     handOver.SetFileName(ws.file(kOmissionHandOverFile));
     handOver.SetCount(static_cast<int>(records.size()));
-    for (std::size_t i = 0; i < records.size(); ++i) handOver.MutableRow(static_cast<int>(i) + 1).fields = records[i];
+    for (std::size_t i = 0; i < records.size(); ++i)
+        handOver.MutableRow(static_cast<int>(i) + 1).fields = records[i];
     if (!handOver.SortAndSave()) {
         showMessage(fromUtf8(handOver.lastError()), this);
         return false;

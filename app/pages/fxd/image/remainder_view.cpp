@@ -15,8 +15,9 @@ RemainderView::RemainderView(QWidget* parent) : ImageView("zhysz", parent) {
         const char* name;
         const char* caption;
     };
-    for (const Choice& c : {Choice{&rb_zhysz_c3, "rb_zhysz_c3", "除三余数"}, Choice{&rb_zhysz_c4, "rb_zhysz_c4", "除四余数"},
-                            Choice{&rb_zhysz_c5, "rb_zhysz_c5", "除五余数"}}) {
+    for (const Choice& c :
+         {Choice{&rb_zhysz_c3, "rb_zhysz_c3", "除三余数"}, Choice{&rb_zhysz_c4, "rb_zhysz_c4", "除四余数"},
+          Choice{&rb_zhysz_c5, "rb_zhysz_c5", "除五余数"}}) {
         *c.button = new QRadioButton(QString::fromUtf8(c.caption), this);
         (*c.button)->setObjectName(c.name);
         controlBar()->addWidget(*c.button);
@@ -34,11 +35,14 @@ int RemainderView::modulus() const {
     return rb_zhysz_c5->isChecked() ? kByFive : rb_zhysz_c4->isChecked() ? kByFour : kByThree;
 }
 
-int RemainderView::seriesLength() const { return workspace().MainStore.Count(); }
+int RemainderView::seriesLength() const {
+    return workspace().MainStore.Count();
+}
 
 void RemainderView::render(DrawSurface& surface, int width, int height) {
     const Workspace& ws = workspace();
-    drawRemainderCharts(axes_, surface, width, height, ws.MainStore, ws.params, modulus(), firstShown(), windowLength());
+    drawRemainderCharts(axes_, surface, width, height, ws.MainStore, ws.params, modulus(), firstShown(),
+                        windowLength());
 }
 
 }  // namespace qorvel

@@ -15,8 +15,9 @@ SpreadView::SpreadView(QWidget* parent) : ImageView("lzl", parent) {
         const char* name;
         const char* caption;
     };
-    for (const Choice& c : {Choice{&rb_lzl_pjl, "rb_lzl_pjl", "平均量"}, Choice{&rb_lzl_bzc, "rb_lzl_bzc", "标准差"},
-                            Choice{&rb_lzl_lsxs, "rb_lzl_lsxs", "离散系数"}}) {
+    for (const Choice& c :
+         {Choice{&rb_lzl_pjl, "rb_lzl_pjl", "平均量"}, Choice{&rb_lzl_bzc, "rb_lzl_bzc", "标准差"},
+          Choice{&rb_lzl_lsxs, "rb_lzl_lsxs", "离散系数"}}) {
         *c.button = new QRadioButton(QString::fromUtf8(c.caption), this);
         (*c.button)->setObjectName(c.name);
         controlBar()->addWidget(*c.button);
@@ -35,13 +36,17 @@ SpreadMode SpreadView::mode() const {
     return SpreadMode::Mean;
 }
 
-int SpreadView::seriesLength() const { return workspace().MainStore.Count(); }
+int SpreadView::seriesLength() const {
+    return workspace().MainStore.Count();
+}
 
 void SpreadView::render(DrawSurface& surface, int width, int height) {
     const Workspace& ws = workspace();
-    const QRadioButton* chosen = rb_lzl_bzc->isChecked() ? rb_lzl_bzc : rb_lzl_lsxs->isChecked() ? rb_lzl_lsxs : rb_lzl_pjl;
-    drawSpreadChart(axes_, surface, width, height, ws.MainStore, ws.params, mode(), toUtf8(chosen->text()), firstShown(),
-                    windowLength());
+    const QRadioButton* chosen = rb_lzl_bzc->isChecked()    ? rb_lzl_bzc
+                                 : rb_lzl_lsxs->isChecked() ? rb_lzl_lsxs
+                                                            : rb_lzl_pjl;
+    drawSpreadChart(axes_, surface, width, height, ws.MainStore, ws.params, mode(), toUtf8(chosen->text()),
+                    firstShown(), windowLength());
 }
 
 }  // namespace qorvel

@@ -8,7 +8,7 @@
 
 #include "engine/tgs.h"
 #include "types/settings_store.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

@@ -3,13 +3,13 @@
 // tables and the indicator trend series.
 #include <benchmark/benchmark.h>
 
+#include "analysis/fxd/data_tables.h"
+#include "analysis/fxd/distribution_marks.h"
+#include "analysis/fxd/indicator_trend.h"
+#include "analysis/fxd/omission_table.h"
+#include "analysis/tjq/statistics_page.h"
 #include "draws/draw_text.h"
 #include "text/file_io.h"
-#include "views/data_tables.h"
-#include "views/distribution_marks.h"
-#include "views/indicator_trend.h"
-#include "views/omission_table.h"
-#include "views/statistics_page.h"
 
 namespace {
 

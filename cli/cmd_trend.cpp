@@ -2,10 +2,10 @@
 // the three lines of the statistics memo. Output is UTF-8, tab-separated, one record a line.
 #include <ostream>
 
+#include "analysis/fxd/indicator_trend.h"
+#include "analysis/fxd/trend_memo.h"
 #include "cli/cli.h"
 #include "text/number_text.h"
-#include "views/indicator_trend.h"
-#include "views/trend_memo.h"
 
 namespace qorvel::cli {
 namespace {

@@ -7,13 +7,13 @@
 #include <ostream>
 #include <set>
 
+#include "analysis/fxd/data_tables.h"
+#include "analysis/fxd/distribution_marks.h"
+#include "analysis/fxd/omission_table.h"
+#include "analysis/moredb/association.h"
+#include "analysis/tjq/statistics_page.h"
 #include "cli/cli.h"
 #include "text/number_text.h"
-#include "views/association.h"
-#include "views/data_tables.h"
-#include "views/distribution_marks.h"
-#include "views/omission_table.h"
-#include "views/statistics_page.h"
 
 namespace qorvel::cli {
 namespace {

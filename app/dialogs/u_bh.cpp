@@ -23,11 +23,11 @@
 #include "app/app_state.h"
 #include "app/u_main.h"
 #include "draws/history_edit.h"
+#include "draws/transform_table.h"
 #include "text/number_text.h"
 #include "ui/ball_pictures.h"
 #include "ui/image_surface.h"
 #include "ui/platform.h"
-#include "views/transform_table.h"
 
 namespace qorvel {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "app/app_state.h"
 #include "text/number_text.h"
-#include "types/cold_hot.h"
 #include "ui/platform.h"
+#include "workspace/cold_hot.h"
 
 namespace qorvel {
 namespace {

@@ -8,8 +8,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "analysis/set/settings_listings.h"
 #include "app/app_state.h"
-#include "views/settings_listings.h"
 
 namespace qorvel {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <QWidget>
 
+#include "analysis/tjq/statistics_page.h"
 #include "app/page.h"
-#include "views/statistics_page.h"
 
 class QComboBox;
 class QLabel;

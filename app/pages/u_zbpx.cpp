@@ -279,6 +279,15 @@ void Tf_zbpx::dissectExistingIndicator(const QString& code, const QString& name,
     startDissection();
 }
 
+bool Tf_zbpx::dissect(const QString& expression, const QString& name, bool existing) {
+    (existing ? e_yyzb : e_selfzb)->setText(expression);
+    e_zbmm->setText(name);
+    me_zbqzfrom->clear();
+    me_zbqzto->clear();
+    (existing ? rb_yyzb : rb_selfzb)->setChecked(true);
+    return startDissection();
+}
+
 bool Tf_zbpx::startDissection() {
     const bool existing = rb_yyzb->isChecked();
     const std::string expression = toUtf8((existing ? e_yyzb : e_selfzb)->text().trimmed());

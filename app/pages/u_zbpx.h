@@ -26,6 +26,11 @@ class Tf_zbpx : public QWidget, public Page {
     // Fills the page with an existing indicator (code, display name, value range) and dissects it; the
     // shell's "蓝号分析" entry uses it.
     void dissectExistingIndicator(const QString& code, const QString& name, int from, int to);
+    // Fills the page with a catalogue code (existing) or a formula under a display name, with an empty value
+    // range, and dissects it as "开始剖析" would.
+    bool dissect(const QString& expression, const QString& name, bool existing);
+    // Shows the dissection tab with `input`, captioned "蓝号分析" for the special numbers.
+    void handOver(const DissectionInput& input, const QString& name);
 
     // "开始剖析": computes the chosen expression for every draw and hands the series over. False when a
     // message stopped it.
@@ -67,7 +72,6 @@ class Tf_zbpx : public QWidget, public Page {
     QStringList savedLines() const;
     bool rewriteSavedIndicators(const QStringList& lines);
     void clearRange();
-    void handOver(const DissectionInput& input, const QString& name);
 };
 
 inline Tf_zbpx* f_zbpx = nullptr;

@@ -8,7 +8,7 @@
 
 #include "app/page.h"
 #include "app/pages/zbpxz/zbpxz_sub_page.h"
-#include "core/views/dissection_input.h"
+#include "core/engine/dissection_input.h"
 
 class QLabel;
 class QTabWidget;

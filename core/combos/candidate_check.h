@@ -15,7 +15,7 @@
 #include "combos/history_keys.h"
 #include "combos/ticket_kernel.h"
 #include "engine/tgs_memo.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

@@ -26,7 +26,7 @@
 #include "combos/filter_conditions.h"
 #include "combos/result_set.h"
 #include "combos/undo_ring.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

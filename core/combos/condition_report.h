@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "combos/filter_conditions.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "views/dissection_input.h"
+#include "engine/dissection_input.h"
 
 namespace qorvel {
 

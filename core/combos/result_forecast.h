@@ -13,7 +13,7 @@
 #include "draws/data_transform.h"
 #include "draws/forecast_row.h"
 #include "draws/t_s_dm.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "combos/special_conditions.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

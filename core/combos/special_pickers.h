@@ -6,7 +6,7 @@
 
 #include "combos/special_conditions.h"
 #include "combos/value_criteria.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "draws/t_s_dm.h"
-#include "types/cold_hot.h"
 #include "types/lottery_type.h"
+#include "workspace/cold_hot.h"
 
 namespace qorvel {
 

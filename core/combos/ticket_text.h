@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

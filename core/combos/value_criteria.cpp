@@ -11,7 +11,7 @@
 #include "engine/indicators.h"
 #include "engine/tgs_memo.h"
 #include "text/number_text.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 namespace {

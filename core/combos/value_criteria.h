@@ -13,7 +13,7 @@
 
 #include "combos/condition_table.h"
 #include "combos/filter_conditions.h"
-#include "views/dissection_input.h"
+#include "engine/dissection_input.h"
 
 namespace qorvel {
 

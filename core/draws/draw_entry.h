@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "draws/t_s_dm.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "draws/draw_entry.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "types/settings_store.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

@@ -6,7 +6,7 @@
 
 #include "engine/composite_parse.h"
 #include "engine/indicator_kernels.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 namespace {

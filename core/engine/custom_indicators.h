@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/formula_history.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

@@ -1,7 +1,7 @@
 #include "engine/derived_series.h"
 
 #include "engine/tgs_memo.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 namespace {

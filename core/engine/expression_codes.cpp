@@ -11,7 +11,7 @@
 #include "engine/derived_series.h"
 #include "engine/formula.h"
 #include "engine/indicators.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

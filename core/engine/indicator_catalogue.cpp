@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/indicators.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "draws/t_s_dm.h"
 #include "engine/indicator_catalogue.h"
-#include "types/cold_hot.h"
 #include "types/lottery_type.h"
+#include "workspace/cold_hot.h"
 
 namespace qorvel {
 

@@ -9,7 +9,7 @@
 #include "engine/derived_series.h"
 #include "engine/indicator_kernels.h"
 #include "engine/segment_statistic.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/tmystack.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

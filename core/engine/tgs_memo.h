@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

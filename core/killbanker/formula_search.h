@@ -12,7 +12,7 @@
 
 #include "engine/tgs.h"
 #include "killbanker/kill_pages.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

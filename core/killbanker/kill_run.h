@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "killbanker/kill_pages.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

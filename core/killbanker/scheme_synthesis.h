@@ -11,7 +11,7 @@
 
 #include "killbanker/formula_set_files.h"
 #include "killbanker/kill_pages.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 

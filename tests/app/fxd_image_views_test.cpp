@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "analysis/fxd/image_series.h"
 #include "app/app_state.h"
 #include "app/page_table.h"
 #include "app/pages/fxd/image/extension_view.h"
@@ -28,7 +29,6 @@
 #include "app_test_support.h"
 #include "draws/t_s_dm.h"
 #include "ui/drawing_host.h"
-#include "views/image_series.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "analysis/fxd/data_tables.h"
 #include "app/app_state.h"
 #include "app/pages/fxd/fxd_cell_grid.h"
 #include "app/pages/fxd/fxd_data_tables_view.h"
@@ -13,7 +14,6 @@
 #include "app/pages/fxd/fxd_trend_view.h"
 #include "fxd_test_support.h"
 #include "ui/drawing_host.h"
-#include "views/data_tables.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;

@@ -25,8 +25,8 @@
 #include "app/pages/zbpxz/zbpxz_omission_page.h"
 #include "app/u_main.h"
 #include "app_test_support.h"
-#include "core/views/dissection_distribution.h"
-#include "core/views/omission_cells.h"
+#include "core/analysis/fxd/omission_cells.h"
+#include "core/analysis/zbpxz/dissection_distribution.h"
 #include "ui/drawing_host.h"
 #include "zbpxz_test_support.h"
 

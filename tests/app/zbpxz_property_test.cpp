@@ -26,8 +26,8 @@
 #include "app/pages/zbpxz/zbpxz_property_page.h"
 #include "app/u_main.h"
 #include "app_test_support.h"
+#include "core/analysis/zbpxz/dissection_export.h"
 #include "core/draws/forecast_row.h"
-#include "core/views/dissection_export.h"
 #include "zbpxz_test_support.h"
 
 using namespace qorvel;

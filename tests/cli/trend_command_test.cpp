@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "analysis/fxd/indicator_trend.h"
 #include "cli_test_support.h"
-#include "views/indicator_trend.h"
 
 namespace qorvel::testing {
 namespace {

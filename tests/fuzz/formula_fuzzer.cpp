@@ -11,7 +11,7 @@
 #include "draws/draw_text.h"
 #include "engine/tgs.h"
 #include "text/file_io.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace {
 

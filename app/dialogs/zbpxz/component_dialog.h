@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "core/views/dissection_property.h"
+#include "core/analysis/zbpxz/dissection_property.h"
 
 class QListWidget;
 class QPushButton;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/views/dissection_field.h"
+#include "core/analysis/zbpxz/dissection_field.h"
 
 class QLineEdit;
 class QPushButton;

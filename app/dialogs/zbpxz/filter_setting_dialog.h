@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/views/dissection_export.h"
+#include "core/analysis/zbpxz/dissection_export.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -11,8 +11,8 @@
 #include <variant>
 
 #include "app/app_state.h"
-#include "core/views/dissection_export.h"
-#include "core/views/dissection_property.h"
+#include "core/analysis/zbpxz/dissection_export.h"
+#include "core/analysis/zbpxz/dissection_property.h"
 #include "ui/platform.h"
 
 namespace qorvel {

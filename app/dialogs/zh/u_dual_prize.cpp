@@ -13,8 +13,8 @@
 #include "app/dialogs/zh/u_result_dialogs.h"
 #include "draws/draw_entry.h"
 #include "draws/t_s_dm.h"
-#include "types/workspace.h"
 #include "ui/platform.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 namespace {

@@ -20,9 +20,9 @@
 #include "draws/history_edit.h"
 #include "text/file_io.h"
 #include "text/number_text.h"
-#include "types/workspace.h"
 #include "ui/masked_edit.h"
 #include "ui/platform.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 namespace {

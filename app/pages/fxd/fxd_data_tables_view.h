@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "analysis/fxd/data_tables.h"
 #include "app/pages/fxd/fxd_view.h"
-#include "views/data_tables.h"
 #include "views/draw_surface.h"
 
 class QPushButton;

@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "analysis/fxd/distribution_marks.h"
 #include "app/app_state.h"
 #include "app/dialogs/u_coldhotset.h"
 #include "app/pages/u_fxd.h"
 #include "text/number_text.h"
 #include "ui/drawing_host.h"
 #include "ui/platform.h"
-#include "views/distribution_marks.h"
 
 namespace qorvel {
 

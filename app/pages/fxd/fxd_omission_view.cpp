@@ -9,15 +9,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "analysis/fxd/distribution_marks.h"
+#include "analysis/fxd/number_ordering.h"
+#include "analysis/fxd/omission_cells.h"
 #include "app/app_state.h"
 #include "app/pages/fxd/fxd_cell_grid.h"
 #include "app/pages/u_fxd.h"
 #include "text/number_text.h"
 #include "ui/image_surface.h"
 #include "ui/platform.h"
-#include "views/distribution_marks.h"
-#include "views/number_ordering.h"
-#include "views/omission_cells.h"
 #include "views/view_colours.h"
 
 namespace qorvel {

@@ -5,10 +5,10 @@
 
 #include <array>
 
+#include "analysis/fxd/omission_table.h"
 #include "app/pages/fxd/fxd_view.h"
 #include "draws/forecast_row.h"
 #include "views/draw_surface.h"
-#include "views/omission_table.h"
 
 class QComboBox;
 class QPushButton;

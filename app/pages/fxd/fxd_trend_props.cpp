@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <array>
 
-#include "views/omission_table.h"
+#include "analysis/fxd/omission_table.h"
 #include "views/view_text.h"
 
 namespace qorvel {

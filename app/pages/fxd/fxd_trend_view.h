@@ -5,9 +5,9 @@
 
 #include <QString>
 
+#include "analysis/fxd/indicator_trend.h"
 #include "app/pages/fxd/fxd_trend_props.h"
 #include "app/pages/fxd/fxd_view.h"
-#include "views/indicator_trend.h"
 #include "views/t_s_zsd.h"
 
 class QComboBox;

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "analysis/fxd/data_tables.h"
 #include "app/app_state.h"
 #include "app/dialogs/tdsh/u_selfsh_set.h"
 #include "app/dialogs/zh/u_list_picker.h"
@@ -26,7 +27,6 @@
 #include "text/number_text.h"
 #include "ui/pass_progress.h"
 #include "ui/platform.h"
-#include "views/data_tables.h"
 
 namespace qorvel {
 

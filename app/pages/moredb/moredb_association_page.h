@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/views/association.h"
+#include "core/analysis/moredb/association.h"
 
 class QCheckBox;
 class QComboBox;

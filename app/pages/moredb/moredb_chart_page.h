@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "core/views/moredb_charts.h"
+#include "core/analysis/moredb/moredb_charts.h"
 
 class QAction;
 class QCheckBox;

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "core/views/pair_affinity.h"
+#include "core/analysis/moredb/pair_affinity.h"
 
 class QComboBox;
 class QLabel;

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/views/pattern_table.h"
+#include "core/analysis/moredb/pattern_table.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "views/statistics_chart.h"
-#include "views/statistics_page.h"
+#include "analysis/tjq/statistics_chart.h"
+#include "analysis/tjq/statistics_page.h"
 
 class QCheckBox;
 class QLabel;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "views/statistics_page.h"
+#include "analysis/tjq/statistics_page.h"
 
 class QComboBox;
 class QGroupBox;

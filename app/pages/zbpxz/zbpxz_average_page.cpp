@@ -13,8 +13,8 @@
 
 #include "app/app_state.h"
 #include "app/pages/zbpxz/zbpxz_auto_scroll.h"
+#include "core/analysis/zbpxz/dissection_export.h"
 #include "core/text/file_io.h"
-#include "core/views/dissection_export.h"
 #include "ui/drawing_host.h"
 #include "ui/platform.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "app/pages/zbpxz/zbpxz_sub_page.h"
-#include "core/views/dissection_average_chart.h"
+#include "core/analysis/zbpxz/dissection_average_chart.h"
 
 class QCheckBox;
 class QComboBox;

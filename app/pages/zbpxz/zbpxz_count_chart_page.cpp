@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 
-#include "core/views/dissection_statistics_charts.h"
+#include "core/analysis/zbpxz/dissection_statistics_charts.h"
 
 namespace qorvel {
 

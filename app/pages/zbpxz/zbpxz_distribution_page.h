@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/pages/zbpxz/zbpxz_chart_page.h"
-#include "core/views/dissection_distribution.h"
+#include "core/analysis/zbpxz/dissection_distribution.h"
 
 class QComboBox;
 class QLineEdit;

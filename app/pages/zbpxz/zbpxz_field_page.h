@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/pages/zbpxz/zbpxz_chart_page.h"
-#include "core/views/dissection_field.h"
+#include "core/analysis/zbpxz/dissection_field.h"
 
 class QPushButton;
 

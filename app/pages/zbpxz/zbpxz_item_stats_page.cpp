@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "core/views/dissection_statistics_charts.h"
+#include "core/analysis/zbpxz/dissection_statistics_charts.h"
 
 namespace qorvel {
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/views/dissection_statistics_charts.h"
+#include "core/analysis/zbpxz/dissection_statistics_charts.h"
 
 namespace qorvel {
 

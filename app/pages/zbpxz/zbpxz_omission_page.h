@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/pages/zbpxz/zbpxz_sub_page.h"
+#include "core/analysis/fxd/omission_cells.h"
+#include "core/analysis/fxd/omission_table.h"
 #include "core/views/draw_surface.h"
-#include "core/views/omission_cells.h"
-#include "core/views/omission_table.h"
 
 class QCheckBox;
 class QComboBox;

@@ -17,8 +17,8 @@
 #include "app/dialogs/zbpxz/zone_viewer_dialog.h"
 #include "app/pages/display_modes.h"
 #include "app/pages/fxd/fxd_cell_grid.h"
+#include "core/analysis/fxd/omission_table.h"
 #include "core/views/ball_picture.h"
-#include "core/views/omission_table.h"
 #include "core/views/view_colours.h"
 #include "ui/image_surface.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/pages/zbpxz/zbpxz_sub_page.h"
-#include "core/views/dissection_property.h"
+#include "core/analysis/zbpxz/dissection_property.h"
 #include "core/views/draw_surface.h"
 
 class QComboBox;

@@ -19,8 +19,8 @@
 #include "app/pages/zh/zh_blue_tab.h"
 #include "app/pages/zh/zh_custom_tab.h"
 #include "app/pages/zh/zh_zone_tab.h"
+#include "core/analysis/zbpxz/dissection_signal_grid.h"
 #include "core/engine/formula.h"
-#include "core/views/dissection_signal_grid.h"
 #include "ui/drawing_host.h"
 #include "ui/platform.h"
 

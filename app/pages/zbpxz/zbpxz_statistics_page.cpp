@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
-#include "core/views/statistics_page.h"
+#include "core/analysis/tjq/statistics_page.h"
 #include "core/views/view_text.h"
 #include "ui/drawing_host.h"
 

@@ -6,8 +6,8 @@
 #include <QString>
 
 #include "app/pages/zbpxz/zbpxz_sub_page.h"
-#include "core/views/dissection_bar_chart.h"
-#include "core/views/dissection_statistics.h"
+#include "core/analysis/zbpxz/dissection_bar_chart.h"
+#include "core/analysis/zbpxz/dissection_statistics.h"
 
 class QComboBox;
 class QHBoxLayout;

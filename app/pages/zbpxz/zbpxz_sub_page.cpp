@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "core/views/omission_table.h"
+#include "core/analysis/fxd/omission_table.h"
 
 namespace qorvel {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/views/dissection_input.h"
-#include "core/views/dissection_series.h"
+#include "core/analysis/zbpxz/dissection_series.h"
+#include "core/engine/dissection_input.h"
 
 class QComboBox;
 

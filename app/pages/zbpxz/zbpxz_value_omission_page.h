@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/pages/zbpxz/zbpxz_windowed_page.h"
-#include "core/views/dissection_segments.h"
+#include "core/analysis/zbpxz/dissection_segments.h"
 
 class QComboBox;
 

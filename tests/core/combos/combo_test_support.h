@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "combos/combo_filter.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel::testing {
 

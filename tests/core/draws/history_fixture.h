@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "test_support.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel::testing {
 

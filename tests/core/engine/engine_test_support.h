@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel::testing {
 

@@ -8,7 +8,7 @@
 
 #include "engine/tgs.h"
 #include "test_support.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel::testing {
 

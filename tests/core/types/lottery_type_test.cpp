@@ -5,7 +5,7 @@
 #include "test_support.h"
 #include "text/file_io.h"
 #include "text/gbk.h"
-#include "types/workspace.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 namespace {

@@ -16,7 +16,7 @@
 #include "app/pages/u_zh.h"
 #include "app/pages/zh/zh_custom_tab.h"
 #include "app/u_main.h"
-#include "core/views/image_charts.h"
+#include "core/analysis/fxd/image_charts.h"
 #include "ui/drawing_host.h"
 
 namespace qorvel {

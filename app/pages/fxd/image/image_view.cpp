@@ -7,8 +7,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "core/views/image_charts.h"
-#include "core/views/image_series.h"
+#include "core/analysis/fxd/image_charts.h"
+#include "core/analysis/fxd/image_series.h"
 #include "ui/drawing_host.h"
 
 namespace qorvel {

@@ -8,8 +8,8 @@
 
 #include "app/app_state.h"
 #include "app/pages/u_zbpxz.h"
+#include "core/analysis/fxd/image_charts.h"
 #include "core/engine/custom_indicators.h"
-#include "core/views/image_charts.h"
 #include "ui/drawing_host.h"
 #include "ui/platform.h"
 

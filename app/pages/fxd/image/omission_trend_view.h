@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/pages/fxd/image/image_view.h"
-#include "core/views/image_series.h"
+#include "core/analysis/fxd/image_series.h"
 
 class QComboBox;
 class QPushButton;

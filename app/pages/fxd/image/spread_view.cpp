@@ -4,7 +4,7 @@
 #include <QRadioButton>
 
 #include "app/app_state.h"
-#include "core/views/image_charts.h"
+#include "core/analysis/fxd/image_charts.h"
 #include "ui/drawing_host.h"
 
 namespace qorvel {

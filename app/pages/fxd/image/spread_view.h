@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/pages/fxd/image/image_view.h"
-#include "core/views/image_series.h"
+#include "core/analysis/fxd/image_series.h"
 
 class QRadioButton;
 

@@ -1,0 +1,60 @@
+// The one surface through which a page acts on another page: the filter page's entry points and direct
+// appends, the dissection hand-overs and the check that no filter run is working. Pages include this header,
+// never another page's header or folder.
+#pragma once
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "combos/filter_conditions.h"
+#include "engine/dissection_input.h"
+
+class QWidget;
+
+namespace qorvel::handover {
+
+// ---- the filter page "超强组号" ----
+
+// True, after showing `busyMessage` over `parent`, while a filter run works on its thread; every hand-over
+// to the filter page and every pass over the shared history asks this first.
+[[nodiscard]] bool filterRunning(QWidget* parent, const char* busyMessage);
+// The texts of that check: before a hand-over to the filter, before a filter assistant's pass.
+inline constexpr const char* kBusyBeforeHandOver = "正在过滤，请等过滤结束后再转至过滤";
+inline constexpr const char* kBusyBeforeAssistant = "正在过滤，请等过滤结束后再使用过滤助手";
+
+// The filter page's own entry points: the self-set dialog with `numbers` ticked, the tail-set dialog with
+// `digits` ticked, the check-list picker over rangeStart..rangeEnd for `formula` (main list) or for the
+// special list of the type. Each opens the filter page, appends on OK and ticks its list's switch; false
+// when cancelled, refused or when there is no filter page.
+bool addforselfcond(const std::vector<int>& numbers = {});
+bool addforselfcond_ws(const std::vector<int>& digits = {});
+bool addforselfzb(const QString& formula, int rangeStart, int rangeEnd, int currentValue);
+bool addforspecialzb(const QString& formula, int rangeStart, int rangeEnd, int currentValue);
+
+// Direct appends without a dialog. `listLine` is the line the list shows; empty lets the list write it.
+AddResult appendSelfSetCondition(const SelfSetCondition& condition, const std::string& listLine = {});
+// The custom-indicator list a condition goes to: the main list, or the special tab the type uses ("蓝号过滤"
+// with one special number, "副区过滤" with two).
+enum class CustomList { Main, Special };
+// Refused with a message when the type has no such special list.
+AddResult appendCustomCondition(CustomList list, const CustomIndicatorCondition& condition,
+                                const std::string& listLine = {});
+// Opens the filter page, writes `formula` into the main custom tab's formula field and brings that tab to
+// the front. False when there is no filter page.
+bool placeFormulaInFilter(const QString& formula);
+
+// ---- the dissection page "指标剖析" ----
+
+// Where a dissection is shown: in the main window's tab, or in a modal window over `parent`.
+enum class DissectionWindow { Tab, Modal };
+// Hands a series to the dissection page; its cursor row is the one in `input`.
+void OpenDissection(const DissectionInput& input, DissectionWindow where = DissectionWindow::Tab,
+                    QWidget* parent = nullptr);
+// Dissects an indicator of the catalogue or a formula through the indicator management page "指标管理", as
+// if the user had chosen it there: the page evaluates it, works out the range (from..to when given) and
+// opens the dissection tab. False when the evaluation failed or was stopped (the page said why).
+bool dissectIndicator(const QString& code, const QString& name);
+bool dissectIndicator(const QString& code, const QString& name, int from, int to);
+bool dissectFormula(const QString& formula, const QString& name);
+
+}  // namespace qorvel::handover

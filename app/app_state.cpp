@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace qorvel {
 namespace {
@@ -31,10 +32,20 @@ AppState* installAppState(AppState* state) {
     return previous;
 }
 
+ProgramFolderFacts programFolderFacts() {
+    ProgramFolderFacts facts;
+    facts.qorvelHome = qEnvironmentVariable("QORVEL_HOME").toStdString();
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    facts.executableFolder = executableFolder.toStdString();
+    facts.executableFolderWritable = QFileInfo(executableFolder).isWritable();
+    facts.xdgDataHome = qEnvironmentVariable("XDG_DATA_HOME").toStdString();
+    facts.userHome = QDir::homePath().toStdString();
+    return facts;
+}
+
 QString programFolderFromEnvironment() {
-    const QString home = qEnvironmentVariable("QORVEL_HOME");
-    const QString folder = home.isEmpty() ? QCoreApplication::applicationDirPath() : home;
-    return QDir(folder).absolutePath();
+    const std::filesystem::path folder = chooseProgramFolder(programFolderFacts());
+    return QDir(QString::fromStdString(folder.string())).absolutePath();
 }
 
 QString programFile(const char* relative) {

@@ -8,6 +8,7 @@
 
 #include "engine/tgs.h"
 #include "types/settings_store.h"
+#include "workspace/program_folder.h"
 #include "workspace/workspace.h"
 
 namespace qorvel {
@@ -31,7 +32,10 @@ tgs& formulaEvaluator();
 // Installs the state of a new run (or none); returns the previous one.
 AppState* installAppState(AppState* state);
 
-// The program folder: $QORVEL_HOME when set, else the folder of the executable.
+// What the choice of the program folder depends on, read from the environment and the file system.
+ProgramFolderFacts programFolderFacts();
+// The program folder: $QORVEL_HOME when set, else the folder of the executable, else (an installed
+// program) the user's data folder.
 QString programFolderFromEnvironment();
 
 // Paths as the rest of the program writes them ("database\cps.typ") below the program folder.

@@ -17,6 +17,7 @@
 #include "app/desktop_tools.h"
 #include "app/dialogs/u_bh.h"
 #include "app/dialogs/u_gxsjq.h"
+#include "app/first_start.h"
 #include "app/help_page.h"
 #include "app/page.h"
 #include "app/pages/online_update.h"
@@ -148,6 +149,7 @@ void Tf_main::runCreationStep() {
     ws.numberClasses = defaultNumberClassTable();
     ws.ProgramFolder = toUtf8(programFolderFromEnvironment());
 
+    offerSampleHistories(ws.ProgramFolder, this);
     const QString folder = fromUtf8(ws.ProgramFolder.string());
     if (QString error = ensureBallPictures(folder); !error.isEmpty()) showMessage(error, this);
     loadBallPictures(folder);

@@ -6,6 +6,7 @@
 #include "draws/draw_text.h"
 #include "text/file_io.h"
 #include "text/number_text.h"
+#include "workspace/sample_folder.h"
 
 namespace qorvel::cli {
 namespace {
@@ -40,36 +41,11 @@ int runDraws(CliContext& ctx) {
     return 0;
 }
 
-// Creates a program folder holding the two sample games: slot 0 "双色球" (6 of 1..33 + 1 of 1..16) and
-// slot 1 "超级大乐透" (5 of 1..35 + 2 of 1..12), the other slots as the defaults. A folder that already holds
-// a type table is left as it is, so the user's changes survive.
+// Creates a program folder holding the two sample games, the other slots as the defaults. A folder that
+// already holds a type table is left as it is, so the user's changes survive.
 int runInitDemo(CliContext& ctx) {
     if (ctx.args.size() != 2) return fail(ctx, "用法: init-demo SSQ.txt DLT.txt");
-    namespace fs = std::filesystem;
-    Workspace ws;
-    ws.ProgramFolder = ctx.home;
-    if (fs::exists(ws.file("database\\cps.typ"))) return 0;
-
-    LotteryTypeTable table = defaultLotteryTypeTable();
-    table.slots[0].Name = "双色球";
-    auto& dlt = table.slots[1];
-    dlt.Name = "超级大乐透";
-    dlt.MainCount = 5;
-    dlt.MainTo = 35;
-    dlt.SpecialCount = 2;
-    dlt.SpecialTo = 12;
-    for (int slot = 0; slot < 2; ++slot) {
-        auto bytes = readFileBytes(ctx.args[slot]);
-        if (!bytes) return fail(ctx, "无法读取文件 " + ctx.args[slot]);
-        auto parsed = parseDrawText(*bytes, typeParamsFrom(table.slots[slot], true));
-        if (!parsed.error.empty()) return fail(ctx, ctx.args[slot] + ": " + parsed.error);
-        t_s_dm store;
-        store.SetFileName(drawFilePath(ws.ProgramFolder, slot));
-        loadDrawsIntoStore(store, parsed.draws);
-        if (!store.SortAndSave()) return fail(ctx, store.lastError());
-    }
-    // The type table goes last: its presence marks a finished demo folder.
-    std::string error = saveLotteryTypes(ws.file("database\\cps.typ"), table);
+    const std::string error = createSampleFolder(ctx.home, ctx.args[0], ctx.args[1]);
     if (!error.empty()) return fail(ctx, error);
     return 0;
 }

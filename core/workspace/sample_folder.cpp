@@ -1,0 +1,58 @@
+#include "workspace/sample_folder.h"
+
+#include <vector>
+
+#include "draws/draw_text.h"
+#include "text/file_io.h"
+#include "types/lottery_type.h"
+#include "workspace/workspace.h"
+
+namespace qorvel {
+namespace fs = std::filesystem;
+
+namespace {
+
+LotteryTypeTable sampleTypeTable() {
+    LotteryTypeTable table = defaultLotteryTypeTable();
+    table.slots[0].Name = "双色球";
+    LotteryType& dlt = table.slots[1];
+    dlt.Name = "超级大乐透";
+    dlt.MainCount = 5;
+    dlt.MainTo = 35;
+    dlt.SpecialCount = 2;
+    dlt.SpecialTo = 12;
+    return table;
+}
+
+}  // namespace
+
+std::string createSampleFolder(const fs::path& folder, const fs::path& ssqHistory,
+                               const fs::path& dltHistory) {
+    Workspace ws;
+    ws.ProgramFolder = folder;
+    if (fs::exists(ws.file("database\\cps.typ"))) return {};
+
+    const LotteryTypeTable table = sampleTypeTable();
+    // Both histories are read before anything is written, so a missing or damaged sample leaves the folder
+    // as new as it was.
+    const fs::path histories[] = {ssqHistory, dltHistory};
+    std::vector<DrawFields> draws[2];
+    for (int slot = 0; slot < 2; ++slot) {
+        const fs::path& source = histories[slot];
+        auto bytes = readFileBytes(source);
+        if (!bytes) return "无法读取文件 " + source.string();
+        auto parsed = parseDrawText(*bytes, typeParamsFrom(table.slots[slot], true));
+        if (!parsed.error.empty()) return source.string() + ": " + parsed.error;
+        draws[slot] = std::move(parsed.draws);
+    }
+    for (int slot = 0; slot < 2; ++slot) {
+        t_s_dm store;
+        store.SetFileName(drawFilePath(ws.ProgramFolder, slot));
+        loadDrawsIntoStore(store, draws[slot]);
+        if (!store.SortAndSave()) return store.lastError();
+    }
+    // The type table goes last: its presence marks a finished folder.
+    return saveLotteryTypes(ws.file("database\\cps.typ"), table);
+}
+
+}  // namespace qorvel

@@ -52,7 +52,8 @@ std::optional<SampleHistories> sampleHistoriesToOffer(const ProgramFolderFacts& 
     if (!shared || !isFirstStart(programFolder)) return std::nullopt;
     SampleHistories samples{*shared / "sample" / "ssq.txt", *shared / "sample" / "dlt.txt"};
     std::error_code error;
-    if (!fs::is_regular_file(samples.ssq, error) || !fs::is_regular_file(samples.dlt, error)) return std::nullopt;
+    if (!fs::is_regular_file(samples.ssq, error) || !fs::is_regular_file(samples.dlt, error))
+        return std::nullopt;
     return samples;
 }
 

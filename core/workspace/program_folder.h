@@ -41,7 +41,7 @@ struct SampleHistories {
 
 // The sample histories to offer: only for an installed program without $QORVEL_HOME, whose program folder
 // holds nothing of the user's yet and whose shared folder holds both samples.
-[[nodiscard]] std::optional<SampleHistories> sampleHistoriesToOffer(const ProgramFolderFacts& facts,
-                                                                    const std::filesystem::path& programFolder);
+[[nodiscard]] std::optional<SampleHistories> sampleHistoriesToOffer(
+    const ProgramFolderFacts& facts, const std::filesystem::path& programFolder);
 
 }  // namespace qorvel

@@ -3,6 +3,7 @@
 // association marks of the distribution chart) and association (the association analysis of the more-charts
 // page). Output is UTF-8, tab-separated, one record a line.
 #include <algorithm>
+#include <array>
 #include <map>
 #include <ostream>
 #include <set>
@@ -13,84 +14,11 @@
 #include "analysis/moredb/association.h"
 #include "analysis/tjq/statistics_page.h"
 #include "cli/cli.h"
+#include "cli/view_args.h"
 #include "text/number_text.h"
 
 namespace qorvel::cli {
 namespace {
-
-constexpr int kBadArgumentStatus = 2;
-
-int badArgument(CliContext& ctx, const std::string& message) {
-    *ctx.err << "qorvel-cli: " << message << "\n";
-    return kBadArgumentStatus;
-}
-
-// "--name value" options, "--flag" switches and positional words of one command.
-struct ViewArgs {
-    std::map<std::string, std::string> options;
-    std::set<std::string> flags;
-    std::vector<std::string> words;
-    std::string error;
-    bool has(const char* name) const { return options.count(name) > 0; }
-};
-
-ViewArgs parseViewArgs(const std::vector<std::string>& args, std::initializer_list<const char*> valued,
-                       std::initializer_list<const char*> switches) {
-    ViewArgs parsed;
-    auto listed = [](std::initializer_list<const char*> names, const std::string& a) {
-        for (const char* n : names)
-            if (a == n) return true;
-        return false;
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (listed(switches, a)) {
-            parsed.flags.insert(a);
-        } else if (listed(valued, a)) {
-            if (i + 1 >= args.size()) return {{}, {}, {}, "选项 " + a + " 缺少参数"};
-            parsed.options[a] = args[++i];
-        } else if (a.rfind("--", 0) == 0) {
-            return {{}, {}, {}, "未知选项: " + a};
-        } else {
-            parsed.words.push_back(a);
-        }
-    }
-    return parsed;
-}
-
-// A whole number within [low, high] from an option, or the fallback when the option is absent.
-std::optional<int> boundedOption(const ViewArgs& a, const char* name, int low, int high, int fallback,
-                                 std::string& error) {
-    auto it = a.options.find(name);
-    if (it == a.options.end()) return fallback;
-    auto v = parseWholeNumber(it->second);
-    if (!v || *v < low || *v > high) {
-        error = std::string(name) + " 需要" + std::to_string(low) + "到" + std::to_string(high) +
-                "之间的整数: " + it->second;
-        return std::nullopt;
-    }
-    return v;
-}
-
-// The row of an issue given by an option (the fallback when absent); 0 and an error text when the issue
-// is not a number or not in the history.
-int issueRowOption(const ViewArgs& a, const char* name, const t_s_dm& store, int fallback,
-                   std::string& error) {
-    auto it = a.options.find(name);
-    if (it == a.options.end()) return fallback;
-    auto issue = parseWholeNumber(it->second);
-    if (issue)
-        for (int r = 1; r <= store.Count(); ++r)
-            if (store.Row(r).fields[0] == *issue) return r;
-    error = std::string(name) + " 的期号不在历史数据中: " + it->second;
-    return 0;
-}
-
-std::string joinTabs(const std::vector<std::string>& cells) {
-    std::string line;
-    for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "\t" : "") + cells[i];
-    return line;
-}
 
 void printZone(std::ostream& out, const char* zone, const ZoneStatistics& z) {
     for (const auto& s : z.byNumber)
@@ -228,47 +156,44 @@ int runFbd(CliContext& ctx) {
 
 constexpr const char* kAssociationUsage =
     "association [--pos V,V,...] [--anywhere] [--tail D] [--zb1 F [--zb1-values V,V,...]] [--zb2 ...] [--zb3 "
-    "...]";
+    "...] [--export yes|no | --column C]";
 
-// Comma-separated whole numbers; "all" (or an empty item) stands for kAnyValue where allowAll is set.
-std::optional<std::vector<int>> numberList(const std::string& text, bool allowAll) {
-    std::vector<int> out;
+constexpr int kHighestPositionFilter = 49;
+
+// The position filters: "all" or a number 00 … 49 each, at most five.
+std::optional<std::array<int, kAssociationPositions>> positionFilters(const std::string& text) {
+    std::array<int, kAssociationPositions> positions{kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue};
     std::size_t start = 0;
-    while (start <= text.size()) {
+    for (std::size_t k = 0; start <= text.size(); ++k) {
         const std::size_t end = std::min(text.find(',', start), text.size());
         const std::string item(trimBlanks(std::string_view(text).substr(start, end - start)));
-        if (allowAll && (item.empty() || item == "all")) {
-            out.push_back(kAnyValue);
-        } else {
-            const auto v = parseWholeNumber(item);
-            if (!v) return std::nullopt;
-            out.push_back(*v);
+        if (k >= positions.size()) return std::nullopt;
+        if (item != "all") {
+            const bool digits =
+                !item.empty() && item.size() <= 2 &&
+                std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (!digits || std::stoi(item) > kHighestPositionFilter) return std::nullopt;
+            positions[k] = std::stoi(item);
         }
         start = end + 1;
     }
-    return out;
+    return positions;
 }
 
-int runAssociation(CliContext& ctx) {
-    ViewArgs a = parseViewArgs(
-        ctx.args,
-        {"--pos", "--tail", "--zb1", "--zb2", "--zb3", "--zb1-values", "--zb2-values", "--zb3-values"},
-        {"--anywhere"});
-    if (!a.error.empty()) return badArgument(ctx, a.error);
-    if (!a.words.empty()) return badArgument(ctx, std::string("用法: ") + kAssociationUsage);
+// The filter of the sheet from the options; an error text when an option is not one the sheet offers.
+std::optional<AssociationFilter> associationFilter(ViewArgs& a, std::string& error) {
     AssociationFilter filter;
     if (a.has("--pos")) {
-        const auto positions = numberList(a.options["--pos"], true);
-        if (!positions || positions->size() > kAssociationPositions ||
-            std::any_of(positions->begin(), positions->end(),
-                        [](int v) { return v != kAnyValue && (v < 0 || v > 49); }))
-            return badArgument(ctx, "--pos: 至多五个 00…49 或 all");
-        std::copy(positions->begin(), positions->end(), filter.positions.begin());
+        const auto positions = positionFilters(a.options["--pos"]);
+        if (!positions) {
+            error = "--pos: 至多五个 00…49 或 all";
+            return std::nullopt;
+        }
+        filter.positions = *positions;
     }
-    filter.anyMainPosition = a.flags.count("--anywhere") > 0;
-    std::string error;
+    filter.anyMainPosition = a.flag("--anywhere");
     const auto tail = boundedOption(a, "--tail", 0, 9, kAnyValue, error);
-    if (!tail) return badArgument(ctx, error);
+    if (!tail) return std::nullopt;
     filter.issueTail = *tail;
     for (int k = 1; k <= kAssociationIndicators; ++k) {
         const std::string name = "--zb" + std::to_string(k);
@@ -277,17 +202,53 @@ int runAssociation(CliContext& ctx) {
         indicator.formula = a.options[name];
         if (a.has((name + "-values").c_str())) {
             const auto values = numberList(a.options[name + "-values"], false);
-            if (!values) return badArgument(ctx, name + "-values: 需要逗号分隔的整数");
+            if (!values) {
+                error = name + "-values: 需要逗号分隔的整数";
+                return std::nullopt;
+            }
             indicator.allowed.assign(values->begin(), values->end());
             std::sort(indicator.allowed.begin(), indicator.allowed.end());
             indicator.restricted = true;
         }
         filter.indicators.push_back(std::move(indicator));
     }
+    return filter;
+}
+
+int runAssociation(CliContext& ctx) {
+    ViewArgs a = parseViewArgs(ctx.args,
+                               {"--pos", "--tail", "--zb1", "--zb2", "--zb3", "--zb1-values", "--zb2-values",
+                                "--zb3-values", "--export", "--column"},
+                               {"--anywhere"});
+    if (!a.error.empty()) return badArgument(ctx, a.error);
+    if (!a.words.empty()) return badArgument(ctx, std::string("用法: ") + kAssociationUsage);
+    if (a.has("--export") && a.has("--column")) return badArgument(ctx, "--export 不能与 --column 同用");
+    if (a.has("--export") && a.options["--export"] != "yes" && a.options["--export"] != "no")
+        return badArgument(ctx, "--export 需要 yes 或 no: " + a.options["--export"]);
+    std::string error;
+    const std::optional<AssociationFilter> filter = associationFilter(a, error);
+    if (!filter) return badArgument(ctx, error);
+    const auto column = a.has("--column") ? parseWholeNumber(a.options["--column"]) : std::optional<int>();
+    if (a.has("--column") && !column) return badArgument(ctx, "--column 需要列号: " + a.options["--column"]);
     error = ctx.prepareWorkspace();
     if (!error.empty()) return fail(ctx, error);
-    const AssociationTable table = buildAssociationTable(*ctx.workspace, filter);
+    Workspace& ws = *ctx.workspace;
+    const AssociationTable table = buildAssociationTable(ws, *filter);
     auto& out = *ctx.out;
+    if (a.has("--export")) {
+        for (const std::string& line : associationExportLines(table, a.options["--export"] == "yes"))
+            out << line << '\n';
+        return 0;
+    }
+    if (column) {
+        if (*column <= 0 || *column >= table.columnCount() || *column == table.half())
+            return badArgument(ctx, "--column 需要 1 到 " + std::to_string(table.columnCount() - 1) +
+                                        " 之间、不是下期期号列的列号: " + a.options["--column"]);
+        if (const std::optional<DissectionInput> series =
+                associationColumnSeries(table, *column, ws.params.MainCount))
+            printHandOver(out, *series, ws.MainStore);
+        return 0;
+    }
     out << joinTabs(table.header) << '\n';
     for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) out << joinTabs(table.cells(r)) << '\n';
     out << associationCountText(table) << '\n';

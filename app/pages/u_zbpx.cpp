@@ -31,8 +31,6 @@ constexpr int kRangeFieldDigits = 3;
 constexpr const char* kSavedPageCaption = "已保存的自定义指标";
 // The name that gives the dissection tab the caption "蓝号分析".
 constexpr const char* kSpecialNumbersName = "蓝号";
-constexpr const char* kNoHistory = "没有开奖数据，无法剖析";
-constexpr const char* kRangeReversed = "指标取值范围的最小值不能大于最大值";
 
 QListWidget* makeList(QWidget* parent, const QString& name) {
     auto* list = new QListWidget(parent);

@@ -72,7 +72,10 @@ DissectionRange widenedRange(int32_t low, int32_t high, int mainCount);
 std::optional<DissectionRange> dissectionRange(const DissectionSeries& series, std::string_view fromText,
                                                std::string_view toText, int mainCount);
 
-// The message for range fields that are not whole numbers.
+// The messages of "开始剖析": range fields that are not whole numbers, a range whose ends are reversed and a
+// history without draws.
 inline constexpr const char* kRangeNotNumber = "指标取值范围必须是整数";
+inline constexpr const char* kRangeReversed = "指标取值范围的最小值不能大于最大值";
+inline constexpr const char* kNoHistory = "没有开奖数据，无法剖析";
 
 }  // namespace qorvel

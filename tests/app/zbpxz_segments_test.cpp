@@ -120,22 +120,22 @@ void ZbpxzSegmentsTest::controlsRecutTheSegments_data() {
     QTest::addColumn<QString>("title");
     QTest::newRow("defaults") << "5"
                               << "1"
-                              << "区段总和" << QList<Expected>{{2020001, 5, 23}, {2020006, 5, 27}}
+                              << "区段总和" << QList<Expected>{{2020005, 5, 23}, {2020010, 5, 27}}
                               << "测试值每5期分段的区段总和";
     QTest::newRow("length 4") << "4"
                               << "1"
                               << "区段平均值"
-                              << QList<Expected>{{2020001, 2, 40}, {2020003, 4, 58}, {2020007, 4, 48}}
+                              << QList<Expected>{{2020002, 2, 4}, {2020006, 4, 6}, {2020010, 4, 5}}
                               << "测试值每4期分段的区段平均值";
-    QTest::newRow("offset 2")
-        << "4"
-        << "2"
-        << "相同个数" << QList<Expected>{{2020001, 1, 0}, {2020002, 4, 1}, {2020006, 4, 1}, {2020010, 1, 0}}
-        << "测试值每4期分段的相同个数";
+    QTest::newRow("offset 2") << "4"
+                              << "2"
+                              << "相同个数"
+                              << QList<Expected>{{2020001, 1, 0}, {2020005, 4, 2}, {2020009, 4, 2}}
+                              << "测试值每4期分段的相同个数";
     QTest::newRow("offset -1") << "4"
                                << "-1"
                                << "区段最小值"
-                               << QList<Expected>{{2020001, 4, 2}, {2020005, 4, 1}, {2020009, 2, 4}}
+                               << QList<Expected>{{2020004, 4, 2}, {2020008, 4, 1}, {2020010, 2, 4}}
                                << "测试值每4期分段的区段最小值";
 }
 
@@ -224,7 +224,7 @@ void ZbpxzSegmentsTest::forecastRowHasNoDrawnValue() {
     f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_fdzs);
     f_zbpxz->ts_fdzs->cb_fdzs_length->setCurrentText("4");
     QCOMPARE(segmentsOf(f_zbpxz->ts_fdzs),
-             (QList<Expected>{{2020001, 2, 8}, {2020003, 4, 23}, {2020007, 4, 19}}));
+             (QList<Expected>{{2020002, 2, 8}, {2020006, 4, 23}, {2020010, 4, 19}}));
     ZbpxzValueOmissionPage* page = f_zbpxz->ts_dgyl;
     f_zbpxz->pc_zbpxz->setCurrentWidget(page);
     QCOMPARE(page->cb_dgyl_value->currentText(), QStringLiteral("6"));

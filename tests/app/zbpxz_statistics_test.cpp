@@ -241,22 +241,22 @@ void ZbpxzStatisticsTest::omissionChartMeasures() {
     QCOMPARE(slotTexts(page->model(), "6"), (QStringList{"4", "0", "2", "4", "2"}));
     // 1 at draws 3 and 11: 2 and 7, average 4.5 to even.
     QCOMPARE(slotTexts(page->model(), "1"), (QStringList{"7", "2", "4", "7", "1"}));
-    // 5 never drawn: nothing recorded, every draw current.
-    QCOMPARE(slotTexts(page->model(), "5"), (QStringList{"-", "-", "-", "-", "12"}));
+    // 5 never drawn: nothing recorded, shown as the omission tables show it, every draw current.
+    QCOMPARE(slotTexts(page->model(), "5"), (QStringList{"9999", "9999", "9999", "9999", "12"}));
     page->cb_ylcs_sort->setCurrentIndex(static_cast<int>(OmissionMeasure::Current));
     QTest::mouseClick(page->b_desc, Qt::LeftButton);
     QCOMPARE(slotLabels(page->model()), (QStringList{"5", "3", "8", "2", "9", "4", "7", "6", "1", "10"}));
-    // Sorted, the chart follows a new measure at once. Values without it come last either way: 5, never
-    // drawn, and 3, drawn only at the first draw counted, which records no omission.
+    // Sorted, the chart follows a new measure at once. 5, never drawn, and 3, drawn only at the first draw
+    // counted (which records no omission), count 9999 and come first in descending order.
     page->cb_ylcs_sort->setCurrentIndex(static_cast<int>(OmissionMeasure::Min));
-    QCOMPARE(slotLabels(page->model()), (QStringList{"10", "7", "4", "9", "2", "1", "8", "6", "3", "5"}));
-    QCOMPARE(slotTexts(page->model(), "3"), (QStringList{"-", "-", "-", "-", "11"}));
+    QCOMPARE(slotLabels(page->model()), (QStringList{"3", "5", "10", "7", "4", "9", "2", "1", "8", "6"}));
+    QCOMPARE(slotTexts(page->model(), "3"), (QStringList{"9999", "9999", "9999", "9999", "11"}));
     QTest::mouseClick(page->b_asc, Qt::LeftButton);
     QCOMPARE(slotLabels(page->model()), (QStringList{"6", "8", "1", "2", "9", "4", "7", "10", "3", "5"}));
     // The last five draws (4, 7, 6, 1, 10): 3 was not drawn in them.
     page->cb_ylcs_sort->setCurrentIndex(static_cast<int>(OmissionMeasure::Value));
     control<QComboBox>(page, "cb_ylcs_nearqs")->setCurrentText("5");
-    QCOMPARE(slotTexts(page->model(), "3"), (QStringList{"-", "-", "-", "-", "5"}));
+    QCOMPARE(slotTexts(page->model(), "3"), (QStringList{"9999", "9999", "9999", "9999", "5"}));
     QCOMPARE(slotTexts(page->model(), "1"), (QStringList{"3", "3", "3", "3", "1"}));
     QVERIFY(fromUtf8(page->model().title).contains(QStringLiteral("2020008期至2020012期，共5期")));
 }
@@ -279,7 +279,7 @@ void ZbpxzStatisticsTest::unusualSeries() {
     }
     QCOMPARE(barTexts(f_zbpxz->ts_fxtj->model()), (QStringList{"0", "0"}));
     QCOMPARE(slotLabels(f_zbpxz->ts_cxcs->model()), (QStringList{"1", "2", "3"}));
-    QCOMPARE(slotTexts(f_zbpxz->ts_ylcs->model(), "2"), (QStringList{"-", "-", "-", "-", "0"}));
+    QCOMPARE(slotTexts(f_zbpxz->ts_ylcs->model(), "2"), (QStringList{"9999", "9999", "9999", "9999", "0"}));
 
     input.series = {5, -7, 5};
     input.seriesMin = INT32_MIN;

@@ -2,6 +2,7 @@
 // history read with --draws, and their argument errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +17,18 @@ constexpr const char* kHistory =
     "2020003 01 02 03 04 05 06 09\n"
     "2020004 05 10 15 20 25 30 01\n"
     "2020005 03 04 05 06 07 08 07\n";
+
+// The tab-separated fields of one line, empty ones included.
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields(1);
+    for (char c : line) {
+        if (c == '\t')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
 
 bool hasLine(const std::string& text, const std::string& wanted) {
     for (const auto& l : outputLines(text))
@@ -129,6 +142,149 @@ TEST_F(ViewCommands, AssociationPrintsTheMatchesBesideTheirFollowingDraws) {
     EXPECT_EQ(byTail[1].substr(0, 7), "2020002");
 }
 
+// The pair counts of the five draws, worked out by hand: 04 and 06 come together in draws 1, 2, 3 and 5.
+TEST_F(ViewCommands, PairsPrintTheTableAndBothLists) {
+    const CliRun r = run({"pairs", "--near", "所有", "--xs", "2", "--xk", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto out = outputLines(r.out);
+    ASSERT_GE(out.size(), 35u);
+    EXPECT_EQ(out[0].substr(0, 8), "\t1\t2\t3\t4");
+    EXPECT_TRUE(out[0].ends_with("\t33"));
+    std::string four = "4\t2\t3\t3\t\t3\t4\t1\t2\t0\t1\t0\t1";
+    for (int b = 13; b <= 33; ++b) four += "\t0";
+    EXPECT_EQ(out[4], four);
+    EXPECT_EQ(out[34], "相生[8]");
+    EXPECT_EQ(out[35], "相生\t02:04==>3次");
+    EXPECT_EQ(out[41], "相生\t04:06==>4次");
+    EXPECT_EQ(out[42], "相生\t05:06==>3次");
+    EXPECT_EQ(out[43], "相克[479]");
+    EXPECT_EQ(out.size(), 44u + 479u);
+    // The newest two draws share only 05, so each of their thirty pairs came once.
+    const auto near = outputLines(run({"pairs", "--near", "2", "--xs", "0", "--xk", "0"}).out);
+    EXPECT_EQ(near[34], "相生[30]");
+    EXPECT_EQ(outputLines(run({"pairs", "--from", "2020002", "--to", "2020002", "--xs", "0"}).out)[34],
+              "相生[15]");
+    EXPECT_EQ(outputLines(run({"pairs", "--near", "0"}).out)[34], "相生[0]");
+}
+
+TEST_F(ViewCommands, PatternsPrintEveryCellAndKeepAHiddenGapColumn) {
+    const CliRun r = run({"patterns"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto out = outputLines(r.out);
+    ASSERT_EQ(out.size(), 6u);
+    // Tails 1 … 6 and 7 by size, the gaps 0 0 0 0 0 and the wrap-around 27.
+    EXPECT_EQ(out[1],
+              "2020001\t01 02 03 04 05 06 -07 \t0\t0\t0\t0\t1\t1\t1\t0  0  0  0  0  7  \t0\t0\t0\t0\t0\t1");
+    const auto hidden =
+        outputLines(run({"patterns", "--hide", "--no-tails", "--class", "除", "--divisor", "7"}).out);
+    // Without the tails the special number has no class column; 01 … 06 by 7 and the gaps 0 … 0 and 27 by 7.
+    EXPECT_EQ(hidden[1], "2020001\t01 02 03 04 05 06 -07 \t1\t2\t3\t4\t5\t6\t\t0\t0\t0\t0\t0\t6");
+    EXPECT_EQ(fieldsOf(hidden[0])[8], "");
+    EXPECT_FALSE(fieldsOf(out[0])[9].empty());
+    for (const auto& line : hidden) EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 14) << line;
+}
+
+// A hand-over of ten values: 3 5 5 2 8 8 8 1 4 6 over the issues 1001 … 1010, values 0 … 9.
+class DissectCommands : public ViewCommands {
+  protected:
+    void SetUp() override {
+        ViewCommands::SetUp();
+        std::ofstream file(dir / "series.txt");
+        file << "title\t测试序列\nrange\t0\t9\n";
+        const int values[] = {3, 5, 5, 2, 8, 8, 8, 1, 4, 6};
+        for (int i = 0; i < 10; ++i) file << 1001 + i << '\t' << values[i] << '\n';
+    }
+    CliRun dissect(std::vector<std::string> args) {
+        args.insert(args.begin(), {"dissect"});
+        args.insert(args.begin() + 2, {"--series", (dir / "series.txt").string()});
+        return run(args);
+    }
+};
+
+TEST_F(DissectCommands, ItemsCountByCategory) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"items"}, "奇\t4\n偶\t6\n"},
+        {{"items", "--percent"}, "奇\t40.0%\n偶\t60.0%\n"},
+        {{"items", "--by", "分区", "--k", "3"}, "第1分区<0..2>;\t2\n第2分区<3..5>;\t4\n第3分区<6..9>;\t4\n"},
+        {{"items", "--by", "除", "--k", "4"}, "除4余0\t4\n除4余1\t3\n除4余2\t2\n除4余3\t1\n"},
+        {{"items", "--by", "质合", "--near", "3"}, "质\t1\n合\t2\n"},
+        {{"items", "--from", "1005", "--to", "1007"}, "奇\t0\n偶\t3\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = dissect(c.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args.back();
+    }
+}
+
+TEST_F(DissectCommands, CountsListEveryValueOfTheRange) {
+    EXPECT_EQ(dissect({"counts"}).out, "0\t0\n1\t1\n2\t1\n3\t1\n4\t1\n5\t2\n6\t1\n7\t0\n8\t3\n9\t0\n");
+    const auto sorted = outputLines(dissect({"counts", "--sort", "desc", "--percent"}).out);
+    EXPECT_EQ(sorted, (std::vector<std::string>{"8\t30.0%", "5\t20.0%", "1\t10.0%", "2\t10.0%", "3\t10.0%",
+                                                "4\t10.0%", "6\t10.0%", "0\t0.0%", "7\t0.0%", "9\t0.0%"}));
+}
+
+TEST_F(DissectCommands, OmissionsAsTheOmissionTablesCountThem) {
+    const auto out = outputLines(dissect({"omissions"}).out);
+    EXPECT_EQ(out,
+              (std::vector<std::string>{
+                  "指标取值\t最大遗漏\t最小遗漏\t平均遗漏\t上次遗漏\t本次遗漏",
+                  "0\t9999\t9999\t9999\t9999\t10", "1\t7\t7\t7\t7\t2", "2\t3\t3\t3\t3\t6",
+                  "3\t9999\t9999\t9999\t9999\t9", "4\t8\t8\t8\t8\t1", "5\t1\t0\t0\t0\t7", "6\t9\t9\t9\t9\t0",
+                  "7\t9999\t9999\t9999\t9999\t10", "8\t4\t0\t1\t0\t3", "9\t9999\t9999\t9999\t9999\t10"}));
+    const auto byMinimum =
+        outputLines(dissect({"omissions", "--sort-by", "最小遗漏", "--direction", "desc"}).out);
+    // 9999 for the values that recorded none, first in descending order, ties by value.
+    EXPECT_EQ(byMinimum[1].substr(0, 2), "0\t");
+    EXPECT_EQ(byMinimum[4].substr(0, 2), "9\t");
+    EXPECT_EQ(byMinimum[5].substr(0, 2), "6\t");
+}
+
+TEST_F(DissectCommands, SegmentsEndAtTheNewestDrawShiftedByTheOffset) {
+    EXPECT_EQ(dissect({"segments"}).out, "1005(共5期)\t23\n1010(共5期)\t27\n");
+    EXPECT_EQ(dissect({"segments", "--kind", "相同个数", "--length", "4", "--offset", "2"}).out,
+              "1001(共1期)\t0\n1005(共4期)\t2\n1009(共4期)\t2\n");
+    EXPECT_EQ(dissect({"segments", "--kind", "区段平均值", "--length", "4"}).out,
+              "1002(共2期)\t4\n1006(共4期)\t6\n1010(共4期)\t5\n");
+}
+
+TEST_F(ViewCommands, DissectAFormulaAsTheIndicatorPageDoes) {
+    // z_hz of the five draws: 21 42 21 105 33.
+    EXPECT_EQ(run({"dissect", "counts", "--formula", "z_hz", "--min", "20", "--max", "22"}).out,
+              "20\t0\n21\t2\n22\t0\n");
+    const CliRun bad = run({"dissect", "items", "--formula", "abc+("});
+    EXPECT_EQ(bad.status, 3);
+    EXPECT_EQ(bad.err.rfind("公式有误:", 0), 0u) << bad.err;
+    EXPECT_EQ(run({"dissect", "items", "--formula", "z_hz", "--min", "9", "--max", "3"}).status, 3);
+}
+
+TEST_F(ViewCommands, AssociationExportAndColumnHandOver) {
+    const std::vector<std::string> filter = {"association", "--pos", "05", "--anywhere", "--zb1", "z_hz"};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = filter;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run(args);
+    };
+    // Matches 2020001, 2020003, 2020004 and 2020005; the newest has no following draw.
+    EXPECT_EQ(
+        with({"--export", "yes"}).out,
+        "2020002 02 04 06 08 10 12 03 \n2020004 05 10 15 20 25 30 01 \n2020005 03 04 05 06 07 08 07 \n");
+    EXPECT_EQ(with({"--export", "no"}).out,
+              "2020002 02 04 06 08 10 12 \n2020004 05 10 15 20 25 30 \n2020005 03 04 05 06 07 08 \n");
+    const CliRun sums = with({"--column", "8"});
+    ASSERT_EQ(sums.status, 0) << sums.err;
+    EXPECT_EQ(sums.out,
+              "title\t指标1\nrange\t21\t105\n2020001\t21\n2020003\t21\n2020004\t105\n2020005\t33\n");
+    const std::string firstNext = fieldsOf(outputLines(with({}).out)[0])[10];
+    EXPECT_EQ(with({"--column", "10"}).out,
+              "title\t" + firstNext + "\nrange\t2\t5\n2020002\t2\n2020004\t5\n2020005\t3\n");
+    for (const char* column : {"0", "9", "18"}) EXPECT_EQ(with({"--column", column}).status, 2) << column;
+}
+
 TEST_F(ViewCommands, BadArgumentsExitWithTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {"stats", "--near", "x"},
@@ -147,6 +303,18 @@ TEST_F(ViewCommands, BadArgumentsExitWithTwo) {
         {"fbd", "--top", "2021001"},
         {"fbd", "--rows"},
         {"association", "--pos", "50"},
+        {"association", "--pos", "-1"},
+        {"association", "--export", "maybe"},
+        {"pairs", "--near", "x"},
+        {"pairs", "--from", "2020001"},
+        {"pairs", "--xs", "1001"},
+        {"patterns", "--class", "大"},
+        {"patterns", "--divisor", "5"},
+        {"dissect", "items"},
+        {"dissect", "chart", "--formula", "z_hz"},
+        {"dissect", "items", "--formula", "z_hz", "--by", "分区", "--k", "16"},
+        {"dissect", "segments", "--formula", "z_hz", "--length", "1"},
+        {"dissect", "omissions", "--formula", "z_hz", "--sort-by", "遗漏"},
         {"association", "--pos", "1,2,3,4,5,6"},
         {"association", "--tail", "10"},
         {"association", "--zb1", "z_hz", "--zb1-values", "a"},

@@ -12,6 +12,7 @@
 #include "app/app_state.h"
 #include "app/dialogs/tdsh/indicator_items.h"
 #include "app/dialogs/u_fzsr.h"
+#include "engine/custom_indicators.h"
 #include "killbanker/formula_collection.h"
 #include "ui/platform.h"
 
@@ -19,7 +20,6 @@ namespace qorvel {
 namespace {
 
 constexpr const char* kNoFormula = "请输入自定义指标";
-constexpr const char* kRangeReversed = "指标取值范围的最小值不能大于最大值";
 
 }  // namespace
 

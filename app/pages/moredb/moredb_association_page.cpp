@@ -270,7 +270,8 @@ void MoredbAssociationPage::rebuild() {
 }
 
 void MoredbAssociationPage::dissectColumn(int column) {
-    const std::optional<DissectionInput> input = associationColumnSeries(table_, column);
+    const std::optional<DissectionInput> input =
+        associationColumnSeries(table_, column, workspace().params.MainCount);
     if (input) showDissectionModally(*input, this);
 }
 
@@ -279,9 +280,8 @@ void MoredbAssociationPage::exportNextDraws() {
         platform().files->saveFile(this, QString::fromUtf8(kExportTitle), fileDialogFilter(kExportFilter));
     if (chosen.isEmpty()) return;
     const QString name = fromUtf8(withTextExtension(toUtf8(chosen)));
-    const Workspace& ws = workspace();
     const bool withSpecial = askYesNo(QString::fromUtf8(kExportSpecialQuestion), QString(), this);
-    const std::vector<std::string> lines = associationExportLines(table_, ws.params.MainCount, withSpecial);
+    const std::vector<std::string> lines = associationExportLines(table_, withSpecial);
     const std::string error = writeFileAtomically(
         std::filesystem::path(QFile::encodeName(name).toStdString()), joinGbkLines(lines));
     if (!error.empty()) showMessage(fromUtf8(error), this);

@@ -57,8 +57,8 @@ void ZbpxzSegmentPage::recompute() {
 }
 
 void ZbpxzSegmentPage::draw(DrawSurface& surface, int width, int height) {
-    drawSegmentChart(axes_, surface, width, height, segments_, segmentContentInTenths(content()), firstItem(),
-                     kSegmentChartWindow, chartTitle());
+    drawSegmentChart(axes_, surface, width, height, segments_, false, firstItem(), kSegmentChartWindow,
+                     chartTitle());
 }
 
 }  // namespace qorvel

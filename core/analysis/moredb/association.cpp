@@ -125,23 +125,21 @@ std::string associationCountText(const AssociationTable& table) {
            std::to_string(table.withNext) + "条";
 }
 
-std::vector<std::string> associationExportLines(const AssociationTable& table, int mainCount,
-                                                bool withSpecial) {
+std::vector<std::string> associationExportLines(const AssociationTable& table, bool withSpecial) {
+    const int h = table.half();
+    const int last = h + (withSpecial ? kExportCellsWithSpecial : kExportCellsWithoutSpecial) - 1;
     std::vector<std::string> lines;
-    for (const AssociationRow& row : table.rows) {
-        if (!row.next) break;
-        const AssociationSide& next = *row.next;
-        std::string line = std::to_string(next.issue) + " ";
-        const std::size_t numbers = withSpecial
-                                        ? next.numbers.size()
-                                        : std::min(next.numbers.size(), static_cast<std::size_t>(mainCount));
-        for (std::size_t i = 0; i < numbers; ++i) line += TwoDigitText(next.numbers[i]) + " ";
+    for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
+        if (table.cell(r, h).empty()) break;
+        std::string line;
+        for (int c = h; c <= last; ++c) line += table.cell(r, c) + " ";
         lines.push_back(std::move(line));
     }
     return lines;
 }
 
-std::optional<DissectionInput> associationColumnSeries(const AssociationTable& table, int column) {
+std::optional<DissectionInput> associationColumnSeries(const AssociationTable& table, int column,
+                                                       int mainCount) {
     const int h = table.half();
     if (column <= 0 || column >= table.columnCount() || column == h) return std::nullopt;
     const bool nextHalf = column > h;
@@ -162,6 +160,8 @@ std::optional<DissectionInput> associationColumnSeries(const AssociationTable& t
     if (input.series.empty()) return std::nullopt;
     input.seriesMin = *std::min_element(input.series.begin(), input.series.end());
     input.seriesMax = *std::max_element(input.series.begin(), input.series.end());
+    // A constant column still gets a range the charts can lay out.
+    if (input.seriesMin == input.seriesMax) input.seriesMax = input.seriesMin + mainCount - 1;
     input.title = table.header[static_cast<std::size_t>(column)];
     input.cursorRow = std::max(1, static_cast<int>(input.series.size()) - kDissectionLeadDraws);
     return input;

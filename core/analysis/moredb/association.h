@@ -67,15 +67,21 @@ AssociationTable buildAssociationTable(Workspace& ws, const AssociationFilter& f
 // "本期系列一共有" n "条;下期系列一共有" m "条".
 std::string associationCountText(const AssociationTable& table);
 
-// The export "导出下期系列开奖数据": one line per row with a following draw — its issue and its numbers, the
-// special ones too when withSpecial, each followed by one blank.
-std::vector<std::string> associationExportLines(const AssociationTable& table, int mainCount,
-                                                bool withSpecial);
+// The cells of the right half the export writes: the following draw's issue and seven values with the
+// special numbers, six without.
+constexpr int kExportCellsWithSpecial = 8;
+constexpr int kExportCellsWithoutSpecial = 7;
+
+// The export "导出下期系列开奖数据": for every row until the first without a following draw, the cells
+// H … H + 7 (withSpecial) or H … H + 6, each followed by one blank; cells beyond the table are empty texts.
+// For a six-plus-one type that is the following draw's issue and its seven or six numbers.
+std::vector<std::string> associationExportLines(const AssociationTable& table, bool withSpecial);
 
 // The series of table column `column` (not an issue column) for the dissection: the values of the rows of
 // that half, oldest first, labelled with their own issues; the title is the column's caption. Rows whose
 // cell is empty (no following draw, a failed indicator) are left out. Nothing for an issue column, a column
-// out of range or a column without a value.
-std::optional<DissectionInput> associationColumnSeries(const AssociationTable& table, int column);
+// out of range or a column without a value. Equal extremes get the range minimum … minimum + mainCount − 1.
+std::optional<DissectionInput> associationColumnSeries(const AssociationTable& table, int column,
+                                                       int mainCount);
 
 }  // namespace qorvel

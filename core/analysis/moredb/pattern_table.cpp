@@ -14,10 +14,10 @@ namespace {
 constexpr int kTailSmallTo = 2;  // tails 0 … 2 small, 3 … 5 middle, 6 … 9 big
 constexpr int kTailMiddleTo = 5;
 
-// The remainder in 0 … d − 1 also for a negative value (a damaged draw), so a class stays one digit.
+// The truncating remainder: a value below zero (a damaged draw) gets a negative class, shown as its number
+// and left without a class colour, rather than passing for a real class.
 int remainderOf(int v, int d) {
-    const int r = v % d;
-    return r < 0 ? r + d : r;
+    return v % d;
 }
 
 int divisorOf(const PatternTableOptions& options) {

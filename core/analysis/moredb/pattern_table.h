@@ -71,7 +71,8 @@ struct PatternTable {
     std::string cell(int row, int column) const;
 };
 
-// The class digit of value v under `options` (of v mod 10 when options.tails). Never negative.
+// The class of value v under `options` (of v mod 10 when options.tails), a digit for the values of the
+// number range; remainders truncate, so a negative value can give a negative class.
 int patternClass(int v, const PatternTableOptions& options, const Thresholds& thresholds);
 
 // The N gaps of main numbers: |n(g+1) − n(g)| − 1 for the neighbours in ascending order, then the

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <limits>
 #include <set>
+#include <span>
+
+#include "engine/segment_statistic.h"
 
 namespace qorvel {
 
@@ -24,50 +27,7 @@ constexpr int kLabelSpacingPx = 6;  // least room between two labels of one row
 constexpr int kBottomMarginPx = 6;
 constexpr int kValueLabelGapPx = 5;
 
-// Sums of many large values are kept inside 32 bits, and the chart's values (in tenths) within half of
-// that, so the axes' span of two extremes still fits.
-int32_t saturated(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 constexpr int64_t kLargestChartValue = std::numeric_limits<int32_t>::max() / (2 * kTenths);
-
-// Mean of `sum` over `n` in tenths, rounded half away from zero (as the moving averages are).
-int32_t tenthsMean(int64_t sum, int64_t n) {
-    if (n <= 0) return 0;
-    const int64_t scaled = sum * kTenths;
-    const int64_t half = n / 2;
-    return saturated(scaled >= 0 ? (scaled + half) / n : -((-scaled + half) / n));
-}
-
-int32_t statistic(const std::vector<int32_t>& series, int first, int count, SegmentContent content) {
-    const auto begin = series.begin() + first;
-    const auto end = begin + count;
-    switch (content) {
-        case SegmentContent::Sum:
-        case SegmentContent::Average: {
-            int64_t sum = 0;
-            for (auto it = begin; it != end; ++it) sum += *it;
-            return content == SegmentContent::Sum ? saturated(sum) : tenthsMean(sum, count);
-        }
-        case SegmentContent::Max:
-            return *std::max_element(begin, end);
-        case SegmentContent::Min:
-            return *std::min_element(begin, end);
-        case SegmentContent::AverageAmplitude: {
-            int64_t sum = 0;
-            for (auto it = begin + 1; it < end; ++it)
-                sum += std::llabs(static_cast<int64_t>(*it) - *(it - 1));
-            return tenthsMean(sum, count - 1);
-        }
-        case SegmentContent::Repeats: {
-            const std::set<int32_t> distinct(begin, end);
-            return static_cast<int32_t>(count - static_cast<int>(distinct.size()));
-        }
-    }
-    return 0;
-}
 
 int floorDiv(int64_t a, int b) {
     int64_t q = a / b;
@@ -115,10 +75,6 @@ const std::vector<std::string>& segmentContentNames() {
     return names;
 }
 
-bool segmentContentInTenths(SegmentContent content) {
-    return content == SegmentContent::Average || content == SegmentContent::AverageAmplitude;
-}
-
 int drawnCount(const std::vector<int32_t>& issues) {
     const int count = static_cast<int>(issues.size());
     return count > 0 && issues.back() == kTrendForecastIssue ? count - 1 : count;
@@ -126,25 +82,19 @@ int drawnCount(const std::vector<int32_t>& issues) {
 
 std::vector<Segment> segmentSeries(const std::vector<int32_t>& series, const std::vector<int32_t>& issues,
                                    int length, int offset, SegmentContent content) {
-    const int drawn = std::min(drawnCount(issues), static_cast<int>(series.size()));
-    const int n = std::clamp(length, kShortestSegment, kLongestSegment);
-    // Draws after the last full cut, counted from the newest (0: the newest segment is a full one).
-    const int shift = ((offset - 1) % n + n) % n;
+    const int64_t drawn = std::min(drawnCount(issues), static_cast<int>(series.size()));
+    const int64_t n = std::clamp(length, kShortestSegment, kLongestSegment);
+    const std::string& kind = segmentContentNames()[static_cast<std::size_t>(content)];
     std::vector<Segment> segments;
-    auto add = [&](int first, int count) {
-        segments.push_back({first, count, issues[static_cast<std::size_t>(first)],
-                            statistic(series, first, count, content)});
-    };
-    int end = drawn;  // one past the newest draw still to cut, 0-based
-    if (shift > 0 && end > 0) {
-        const int first = std::max(0, end - shift);
-        add(first, end - first);
-        end = first;
-    }
-    while (end > 0) {
-        const int first = std::max(0, end - n);
-        add(first, end - first);
-        end = first;
+    // Segment k ends at row drawn − (offset − 1) − (k − 1) × n and holds n rows, both clipped to the history.
+    for (int64_t end = drawn - (static_cast<int64_t>(offset) - 1); end >= 1; end -= n) {
+        const int64_t first = std::max<int64_t>(1, end - n + 1);
+        const int64_t last = std::min(drawn, end);
+        if (first > last) continue;
+        const std::span<const int32_t> values(series.data() + first - 1,
+                                              static_cast<std::size_t>(last - first + 1));
+        segments.push_back({static_cast<int>(first - 1), static_cast<int>(last - first + 1),
+                            issues[static_cast<std::size_t>(last - 1)], segmentStatistic(kind, values)});
     }
     std::reverse(segments.begin(), segments.end());
     return segments;

@@ -29,8 +29,6 @@ std::vector<int> segmentLengthChoices();
 enum class SegmentContent { Sum = 0, Average, Max, Min, AverageAmplitude, Repeats };
 // "区段总和", "区段平均值", "区段最大值", "区段最小值", "区段平均振幅", "相同个数".
 const std::vector<std::string>& segmentContentNames();
-// Averages are kept in tenths of a value (rounded half away from zero), the others in whole values.
-bool segmentContentInTenths(SegmentContent content);
 
 // The draws that hold drawn values: all of them, or all but a trailing forecast row.
 int drawnCount(const std::vector<int32_t>& issues);
@@ -38,23 +36,20 @@ int drawnCount(const std::vector<int32_t>& issues);
 struct Segment {
     int first = 0;      // 0-based index of its oldest draw
     int count = 0;      // draws in it
-    int32_t issue = 0;  // issue of its oldest draw
-    int32_t value = 0;  // the chosen statistic, in tenths for averages
+    int32_t issue = 0;  // issue of its newest draw
+    int32_t value = 0;  // the chosen statistic
     bool operator==(const Segment&) const = default;
 };
 
-// Cuts the drawn draws into segments of `length` (kept within 2…50). The cut is anchored at the newest draw:
-// with offset 1 the newest segment ends at the newest draw; offset o moves every cut o − 1 draws towards
-// the older end (towards the newer end when o < 1), so the newest (o − 1) mod length draws form a shorter
-// newest segment. The oldest segment holds what is left over. Segments are oldest first.
-//   区段总和/最大值/最小值: sum, largest, smallest value of the segment's draws;
-//   区段平均值: their mean;
-//   区段平均振幅: the mean of |x(i) − x(i − 1)| over neighbouring draws inside the segment (0 for one draw);
-//   相同个数: draws whose value already occurred earlier in the same segment (count − distinct values).
+// Cuts the drawn draws into segments of `length` (kept within 2…50), counted back from the newest draw:
+// segment k ends at draw count − (offset − 1) − (k − 1) × length and holds `length` draws, clipped to the
+// history, so with offset o > 1 the newest o − 1 draws are in no segment and with o < 1 the newest segment
+// is shorter; segments left empty are dropped. Oldest first. Each value is the engine's segment statistic
+// of the content's kind over the segment's values (averages rounded to whole values, halves to even).
 std::vector<Segment> segmentSeries(const std::vector<int32_t>& series, const std::vector<int32_t>& issues,
                                    int length, int offset, SegmentContent content);
 
-// A segment's label: its issue followed by "(共" n "期)".
+// A segment's label: its newest issue followed by "(共" n "期)".
 std::string segmentLabel(const Segment& segment);
 // A value in tenths as text with one decimal ("12.4", "-0.3", "7.0").
 std::string tenthsText(int32_t tenths);

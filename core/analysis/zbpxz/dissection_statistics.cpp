@@ -25,7 +25,11 @@ bool isComposite(int64_t v) {
     return v > 1 && !isPrime(static_cast<int>(v));
 }
 
-// Counts every value into the row `category` returns (-1: no row, counted as "其它").
+// What `category` returns for a value counted in no row at all.
+constexpr int kCountedNowhere = -2;
+
+// Counts every value into the row `category` returns (-1: no row, counted as "其它"; kCountedNowhere: not
+// counted).
 template <class Category>
 ItemStatistics countItems(const std::vector<int32_t>& values, std::vector<std::string> captions,
                           Category&& category) {
@@ -35,6 +39,7 @@ ItemStatistics countItems(const std::vector<int32_t>& values, std::vector<std::s
     int other = 0;
     for (int32_t v : values) {
         const int row = category(v);
+        if (row == kCountedNowhere) continue;
         if (row >= 0 && row < static_cast<int>(stats.rows.size()))
             ++stats.rows[static_cast<std::size_t>(row)].count;
         else
@@ -68,15 +73,16 @@ std::string ItemStatistics::percent(const ItemRow& row) const {
 
 std::vector<int64_t> valueZoneBounds(SeriesRange range, int zones) {
     const int64_t size = rangeSize(range);
-    const int64_t n = std::clamp<int64_t>(zones, 1, std::max<int64_t>(size, 1));
+    const int64_t n = std::max(zones, 1);
     std::vector<int64_t> bounds(static_cast<std::size_t>(n) + 1, static_cast<int64_t>(range.min) - 1);
-    if (size <= INT_MAX && n >= kMinZoneCount && n <= kMaxZoneCount) {
+    if (size <= INT_MAX && size >= n && n >= kMinZoneCount && n <= kMaxZoneCount) {
         // The zone table's own rule, laid over the value range.
         const ZoneBounds zoneTable = buildZoneBounds(static_cast<int>(size));
         const std::vector<int>& table = zoneTable.forCount(static_cast<int>(n));
         for (std::size_t k = 1; k < bounds.size(); ++k) bounds[k] = bounds[0] + table[k];
     } else {
-        // One zone, or a range too wide for the table: the same quotient split.
+        // One zone, a range too wide for the table or narrower than the zones (whose first zones stay empty):
+        // the same quotient split.
         const int64_t base = size / n, rest = size % n;
         for (int64_t k = 1; k <= n; ++k)
             bounds[static_cast<std::size_t>(k)] =
@@ -106,7 +112,7 @@ ItemStatistics itemStatistics(const std::vector<int32_t>& series, DrawSpan span,
             for (std::size_t j = 1; j < bounds.size(); ++j)
                 captions.push_back(zoneCaption(static_cast<int>(j), bounds[j - 1] + 1, bounds[j]));
             return countItems(values, std::move(captions), [&](int32_t v) {
-                if (v <= bounds.front() || v > bounds.back()) return -1;
+                if (v <= bounds.front() || v > bounds.back()) return kCountedNowhere;
                 return static_cast<int>(std::lower_bound(bounds.begin() + 1, bounds.end(), int64_t{v}) -
                                         bounds.begin()) -
                        1;
@@ -117,7 +123,7 @@ ItemStatistics itemStatistics(const std::vector<int32_t>& series, DrawSpan span,
             std::vector<std::string> captions;
             for (int r = 0; r < k; ++r)
                 captions.push_back("除" + std::to_string(k) + "余" + std::to_string(r));
-            return countItems(values, std::move(captions), [k](int32_t v) { return v % k; });
+            return countItems(values, std::move(captions), [k](int32_t v) { return (v % k + k) % k; });
         }
     }
     return {};
@@ -187,22 +193,22 @@ OmissionStatistics omissionStatistics(const std::vector<int32_t>& series, DrawSp
     return stats;
 }
 
-std::optional<int64_t> omissionMeasure(const ValueOmissions& v, OmissionMeasure measure) {
+int64_t omissionMeasure(const ValueOmissions& v, OmissionMeasure measure) {
     switch (measure) {
         case OmissionMeasure::Value:
             return v.value;
         case OmissionMeasure::Max:
-            return v.maxOmission;
+            return v.maxOmission.value_or(kNoRecordedOmission);
         case OmissionMeasure::Min:
-            return v.minOmission;
+            return v.minOmission.value_or(kNoRecordedOmission);
         case OmissionMeasure::Average:
-            return v.averageOmission;
+            return v.averageOmission.value_or(kNoRecordedOmission);
         case OmissionMeasure::Last:
-            return v.lastOmission;
+            return v.lastOmission.value_or(kNoRecordedOmission);
         case OmissionMeasure::Current:
             return v.currentOmission;
     }
-    return std::nullopt;
+    return 0;
 }
 
 std::vector<ValueOmissions> orderedOmissions(const std::vector<ValueOmissions>& values,
@@ -210,9 +216,8 @@ std::vector<ValueOmissions> orderedOmissions(const std::vector<ValueOmissions>& 
     std::vector<ValueOmissions> sorted = values;
     if (order == ValueOrder::ByValue) return sorted;
     std::stable_sort(sorted.begin(), sorted.end(), [&](const ValueOmissions& a, const ValueOmissions& b) {
-        const std::optional<int64_t> x = omissionMeasure(a, measure), y = omissionMeasure(b, measure);
-        if (!x || !y) return x.has_value() && !y.has_value();
-        return order == ValueOrder::Ascending ? *x < *y : *x > *y;
+        const int64_t x = omissionMeasure(a, measure), y = omissionMeasure(b, measure);
+        return order == ValueOrder::Ascending ? x < y : x > y;
     });
     return sorted;
 }

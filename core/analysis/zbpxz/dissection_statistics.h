@@ -59,15 +59,16 @@ struct ItemStatistics {
 };
 
 // The zone bounds of `zones` zones over range.min…range.max: zone sizes as the zone table splits the main
-// numbers (the quotient each, the last zones one more), so a 1…33 range splits like the main numbers. More
-// zones than values are reduced to one value per zone. Entry j is the upper bound of zone j (entry 0 is
-// range.min − 1).
+// numbers (the quotient each, the last zones one more), so a 1…33 range splits like the main numbers. A
+// range narrower than the zones leaves the first zones empty. Entry j is the upper bound of zone j (entry 0
+// is range.min − 1).
 std::vector<int64_t> valueZoneBounds(SeriesRange range, int zones);
 // "第" n "分区<" a ".." b ">;"
 std::string zoneCaption(int zone, int64_t low, int64_t high);
 
 // `parameter` is the zone count (kept within 2…15) for Zones and the divisor k (kept within 2…20) for
-// Remainders. Odd/even and remainders follow the truncating remainder: a negative remainder falls in no row.
+// Remainders. Odd/even follows the truncating remainder (odd when v mod 2 ≠ 0), remainders are non-negative,
+// prime/composite puts 0 and negative values in "其它", and values outside the zones count nowhere.
 ItemStatistics itemStatistics(const std::vector<int32_t>& series, DrawSpan span, ItemGrouping grouping,
                               int parameter, SeriesRange range);
 
@@ -119,10 +120,12 @@ struct OmissionStatistics {
 };
 
 OmissionStatistics omissionStatistics(const std::vector<int32_t>& series, DrawSpan span, SeriesRange range);
-// The measure of one value; nothing where no omission was recorded.
-std::optional<int64_t> omissionMeasure(const ValueOmissions& v, OmissionMeasure measure);
-// The values by `measure` (ByValue keeps them as they are). Values without the measure come last in either
-// direction, so a sort shows the values it can order first. Ties keep ascending value order.
+// What the omission tables show for a measure of a value that recorded no omission.
+inline constexpr int64_t kNoRecordedOmission = 9999;
+// The measure of one value as the omission tables count it: where no omission was recorded the largest,
+// smallest, average and last omission are kNoRecordedOmission.
+int64_t omissionMeasure(const ValueOmissions& v, OmissionMeasure measure);
+// The values by `measure` (ByValue keeps them as they are); ties keep ascending value order.
 std::vector<ValueOmissions> orderedOmissions(const std::vector<ValueOmissions>& values,
                                              OmissionMeasure measure, ValueOrder order);
 

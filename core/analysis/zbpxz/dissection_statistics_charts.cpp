@@ -7,7 +7,6 @@ namespace {
 
 constexpr const char* kCountCaption = "出现次数";
 constexpr const char* kPercentCaption = "百分比例";
-constexpr const char* kNoValueText = "-";
 
 // A count as its bar: the count itself, or its share of the draws with the percentage text.
 BarValue countBar(int count, int draws, bool percentages) {
@@ -74,11 +73,8 @@ BarChartModel omissionChart(const std::vector<ValueOmissions>& shown, const std:
     for (const ValueOmissions& v : shown) {
         BarSlot slot{std::to_string(v.value), {}};
         for (int k = 1; k < kOmissionMeasureCount; ++k) {
-            const std::optional<int64_t> measure = omissionMeasure(v, static_cast<OmissionMeasure>(k));
-            if (measure)
-                slot.bars.push_back({static_cast<double>(*measure), std::to_string(*measure)});
-            else
-                slot.bars.push_back({std::nullopt, kNoValueText});
+            const int64_t measure = omissionMeasure(v, static_cast<OmissionMeasure>(k));
+            slot.bars.push_back({static_cast<double>(measure), std::to_string(measure)});
         }
         m.slots.push_back(std::move(slot));
     }

@@ -158,9 +158,9 @@ TEST_F(Association, ExportLinesStopBeforeTheNewestDraw) {
     filter.positions[0] = 5;
     filter.anyMainPosition = true;
     const AssociationTable t = buildAssociationTable(*ws, filter);
-    EXPECT_EQ(associationExportLines(t, 6, true),
+    EXPECT_EQ(associationExportLines(t, true),
               (std::vector<std::string>{"2020002 01 05 09 14 22 31 02 ", "2020003 02 04 10 12 22 32 05 "}));
-    EXPECT_EQ(associationExportLines(t, 6, false),
+    EXPECT_EQ(associationExportLines(t, false),
               (std::vector<std::string>{"2020002 01 05 09 14 22 31 ", "2020003 02 04 10 12 22 32 "}));
 }
 
@@ -173,7 +173,7 @@ TEST_F(Association, AColumnsSeriesForTheDissection) {
     const int h = t.half();
     ASSERT_EQ(h, 9);
 
-    const std::optional<DissectionInput> sums = associationColumnSeries(t, 8);  // 指标1 of the matches
+    const std::optional<DissectionInput> sums = associationColumnSeries(t, 8, 6);  // 指标1 of the matches
     ASSERT_TRUE(sums);
     EXPECT_EQ(sums->series, (std::vector<int32_t>{106, 82, 91}));
     EXPECT_EQ(sums->issues, (std::vector<int32_t>{2020001, 2020002, 2020005}));
@@ -184,16 +184,16 @@ TEST_F(Association, AColumnsSeriesForTheDissection) {
     EXPECT_EQ(sums->cursorRow, 1);
 
     // The following draws' first numbers: the newest match has none and is left out.
-    const std::optional<DissectionInput> firsts = associationColumnSeries(t, h + 1);
+    const std::optional<DissectionInput> firsts = associationColumnSeries(t, h + 1, 6);
     ASSERT_TRUE(firsts);
     EXPECT_EQ(firsts->series, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(firsts->issues, (std::vector<int32_t>{2020002, 2020003}));
     EXPECT_EQ(firsts->title, "红号1");
 
-    for (int column : {0, h, -1, 2 * h}) EXPECT_FALSE(associationColumnSeries(t, column)) << column;
+    for (int column : {0, h, -1, 2 * h}) EXPECT_FALSE(associationColumnSeries(t, column, 6)) << column;
     AssociationFilter none;
     none.positions[0] = 49;
-    EXPECT_FALSE(associationColumnSeries(buildAssociationTable(*ws, none), 1));
+    EXPECT_FALSE(associationColumnSeries(buildAssociationTable(*ws, none), 1, 6));
 }
 
 }  // namespace

@@ -171,7 +171,10 @@ TEST_F(PatternTableTest, ClassOfAValue) {
         {Kind::RemainderBy, 9, false, {{28, 1}}},
         {Kind::RemainderBy, 9, true, {{28, 8}}},
         {Kind::RemainderBy, 10, false, {{33, 3}}},
-        {Kind::RemainderBy, 6, false, {{33, 3}, {-1, 5}}},  // a damaged negative value still gives one digit
+        // A damaged negative value keeps the truncating remainder, so it cannot pass for a real class.
+        {Kind::RemainderBy, 6, false, {{33, 3}, {-1, -1}, {-13, -1}}},
+        {Kind::Remainder3, 6, true, {{-14, -1}}},
+        {Kind::OddEven, 6, false, {{-7, 1}, {-8, 1}}},
     };
     for (const Case& c : cases)
         for (const auto& [value, expected] : c.valueClass)

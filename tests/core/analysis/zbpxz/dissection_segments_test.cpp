@@ -79,56 +79,47 @@ TEST_P(SegmentSeriesTest, CutsAndStatistics) {
         SCOPED_TRACE(i);
         EXPECT_EQ(segments[i].first, c.cuts[i].first);
         EXPECT_EQ(segments[i].count, c.cuts[i].count);
-        EXPECT_EQ(segments[i].issue, issues[static_cast<std::size_t>(c.cuts[i].first)]);
+        // Labelled with the issue of its newest draw.
+        EXPECT_EQ(segments[i].issue, issues[static_cast<std::size_t>(c.cuts[i].first + c.cuts[i].count - 1)]);
         EXPECT_EQ(segments[i].value, c.values[i]);
     }
 }
 
-// 3 5 | 5 2 8 8 | 8 1 4 6 with length 4 and offset 1; other offsets move the cuts.
+// 3 5 | 5 2 8 8 | 8 1 4 6 with length 4 and offset 1: segment k ends at draw 10 − (offset − 1) − 4(k − 1).
 INSTANTIATE_TEST_SUITE_P(
     Dissection, SegmentSeriesTest,
     ::testing::Values(
         SegmentCase{"Sum", 4, 1, SegmentContent::Sum, {{0, 2}, {2, 4}, {6, 4}}, {8, 23, 19}},
-        SegmentCase{"AverageHalvesAwayFromZero",
-                    4,
-                    1,
-                    SegmentContent::Average,
-                    {{0, 2}, {2, 4}, {6, 4}},
-                    {40, 58, 48}},
+        // 4, 5.75 and 4.75 round to whole values, halves to even.
+        SegmentCase{
+            "AverageRoundsToWholeValues", 4, 1, SegmentContent::Average, {{0, 2}, {2, 4}, {6, 4}}, {4, 6, 5}},
         SegmentCase{"Max", 4, 1, SegmentContent::Max, {{0, 2}, {2, 4}, {6, 4}}, {5, 8, 8}},
         SegmentCase{"Min", 4, 1, SegmentContent::Min, {{0, 2}, {2, 4}, {6, 4}}, {3, 2, 1}},
+        // 2, 3 (9 / 3) and 4 (12 / 3) between neighbouring draws inside the segment.
         SegmentCase{"AmplitudeInsideTheSegment",
                     4,
                     1,
                     SegmentContent::AverageAmplitude,
                     {{0, 2}, {2, 4}, {6, 4}},
-                    {20, 30, 40}},
-        SegmentCase{"Repeats", 4, 1, SegmentContent::Repeats, {{0, 2}, {2, 4}, {6, 4}}, {0, 1, 0}},
-        // Offset 2 moves the cuts one draw older: the newest draw stands alone.
-        SegmentCase{
-            "OffsetTwo", 4, 2, SegmentContent::Repeats, {{0, 1}, {1, 4}, {5, 4}, {9, 1}}, {0, 1, 1, 0}},
-        // Offset 0 moves them one draw newer: the newest segment waits for one more draw.
+                    {2, 3, 4}},
+        // The second 8 adds 2; a third would add 1.
+        SegmentCase{"Repeats", 4, 1, SegmentContent::Repeats, {{0, 2}, {2, 4}, {6, 4}}, {0, 2, 0}},
+        SegmentCase{"RepeatsOfThree", 5, 2, SegmentContent::Repeats, {{0, 4}, {4, 5}}, {2, 3}},
+        // Offset 2 leaves the newest draw out of every segment.
+        SegmentCase{"OffsetTwo", 4, 2, SegmentContent::Repeats, {{0, 1}, {1, 4}, {5, 4}}, {0, 2, 2}},
+        // Offset 0 makes the newest segment one draw short.
         SegmentCase{"OffsetZero", 4, 0, SegmentContent::Sum, {{0, 3}, {3, 4}, {7, 3}}, {13, 26, 11}},
+        // A segment wholly after the newest draw is dropped.
         SegmentCase{"OffsetsOneLengthApartCutAlike",
                     4,
                     -3,
                     SegmentContent::Sum,
                     {{0, 2}, {2, 4}, {6, 4}},
                     {8, 23, 19}},
-        SegmentCase{"OffsetBeyondTheLength",
-                    4,
-                    10,
-                    SegmentContent::Sum,
-                    {{0, 1}, {1, 4}, {5, 4}, {9, 1}},
-                    {3, 20, 21, 6}},
-        SegmentCase{"OneDrawHasNoAmplitude",
-                    4,
-                    2,
-                    SegmentContent::AverageAmplitude,
-                    {{0, 1}, {1, 4}, {5, 4}, {9, 1}},
-                    {0, 30, 33, 0}},
+        SegmentCase{"OffsetBeyondTheLength", 4, 10, SegmentContent::Sum, {{0, 1}}, {3}},
+        SegmentCase{"OneDrawHasNoAmplitude", 4, 10, SegmentContent::AverageAmplitude, {{0, 1}}, {0}},
         SegmentCase{"LongerThanTheHistory", 20, 1, SegmentContent::Sum, {{0, 10}}, {50}},
-        SegmentCase{"OffsetBeyondTheHistory", 50, 10, SegmentContent::Max, {{0, 1}, {1, 9}}, {3, 8}},
+        SegmentCase{"OffsetBeyondTheHistory", 50, 11, SegmentContent::Max, {}, {}},
         // A length outside 2…50 is kept inside, never divided by.
         SegmentCase{"LengthZeroCutsPairs",
                     0,
@@ -146,24 +137,24 @@ TEST(DissectionSegments, ForecastRowNegativeAndHugeValues) {
     }
     EXPECT_TRUE(segmentSeries({}, {}, 5, 1, SegmentContent::Sum).empty());
     EXPECT_TRUE(segmentSeries({7}, {kTrendForecastIssue}, 5, 1, SegmentContent::Sum).empty());
-    // Sums beyond 32 bits stop at the largest value instead of wrapping round, and still chart.
-    const std::vector<Segment> huge = segmentSeries({2000000000, 2000000000, -2000000000, -2000000000},
-                                                    issuesOf(4), 2, 1, SegmentContent::Sum);
+    // Values at the ends of 32 bits still chart inside the picture.
+    const std::vector<Segment> huge = segmentSeries({2147483647, 2147483647, -2147483647, -2147483647},
+                                                    issuesOf(4), 2, 1, SegmentContent::Max);
     ASSERT_EQ(huge.size(), 2u);
-    EXPECT_EQ(huge[0].value, std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(huge[1].value, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(huge[0].value, 2147483647);
+    EXPECT_EQ(huge[1].value, -2147483647);
     testing::RecordingSurface surface(600, 300);
     tcoordinate axes;
     drawSegmentChart(axes, surface, 600, 300, huge, false, 0, kSegmentChartWindow, "t");
     const auto texts = textsOf(surface);
     const DrawnText* top = findText(texts, "2147483647");
-    const DrawnText* bottom = findText(texts, "-2147483648");
+    const DrawnText* bottom = findText(texts, "-2147483647");
     ASSERT_TRUE(top && bottom);
     EXPECT_GE(top->y, 0);
     EXPECT_LT(top->y, bottom->y);
     EXPECT_LT(bottom->y, axes.originY);
-    // −1 −2 averages −1.5 → −15 tenths, rounded away from zero like a positive half.
-    EXPECT_EQ(segmentSeries({-1, -2}, issuesOf(2), 2, 1, SegmentContent::Average)[0].value, -15);
+    // −1 −2 average −1.5, which rounds to the even −2.
+    EXPECT_EQ(segmentSeries({-1, -2}, issuesOf(2), 2, 1, SegmentContent::Average)[0].value, -2);
 }
 
 TEST(DissectionSegments, ChoicesLabelsAndTenths) {
@@ -234,27 +225,29 @@ TEST(DissectionSegments, ValueChoicesAndTitles) {
 }
 
 TEST(DissectionSegmentChart, EveryShownSegmentIsLabelledUnderItsPoint) {
-    const std::vector<Segment> segments = segmentSeries(kSeries, issuesOf(10), 4, 2, SegmentContent::Average);
+    const std::vector<Segment> segments = segmentSeries(kSeries, issuesOf(10), 4, 2, SegmentContent::Sum);
     testing::RecordingSurface surface(800, 400);
     tcoordinate axes;
-    drawSegmentChart(axes, surface, 800, 400, segments, true, 1, 2, "和值每4期分段的区段平均值");
+    drawSegmentChart(axes, surface, 800, 400, segments, false, 1, 2, "和值每4期分段的区段总和");
     const auto texts = textsOf(surface);
-    ASSERT_NE(findText(texts, "和值每4期分段的区段平均值"), nullptr);
-    // Window: segments 1 and 2 (issues 1002 and 1006, four draws each, means 5.0 and 5.3).
+    ASSERT_NE(findText(texts, "和值每4期分段的区段总和"), nullptr);
+    // Window: segments 1 and 2 (newest issues 1005 and 1009, four draws each, sums 20 and 21).
     EXPECT_EQ(findText(texts, "1001"), nullptr);
-    EXPECT_EQ(findText(texts, "1010"), nullptr);
-    for (const char* label : {"1002", "1006", "(共4期)", "5.0", "5.3"})
+    for (const char* label : {"1005", "1009", "(共4期)", "20", "21"})
         EXPECT_NE(findText(texts, label), nullptr) << label;
     // The label sits under the axis, the value above it, both centred on the point.
-    const DrawnText* issue = findText(texts, "1006");
-    const DrawnText* value = findText(texts, "5.3");
-    ASSERT_TRUE(issue && value);
+    const DrawnText* issue = findText(texts, "1009");
+    // "21" is also a label of the y axis; the point's value stands right of the axis.
+    const auto valueText = std::find_if(
+        texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == "21" && t.x > axes.originX; });
+    ASSERT_TRUE(issue && valueText != texts.end());
+    const DrawnText* value = &*valueText;
     EXPECT_GT(issue->y, axes.originY);
     EXPECT_LT(value->y, axes.originY);
-    const Point point = axes.PointPixel(2, 53);
-    EXPECT_NEAR(issue->x + testing::RecordingSurface::fixedTextSize("1006", kDefaultFontSize).width / 2,
+    const Point point = axes.PointPixel(2, 210);
+    EXPECT_NEAR(issue->x + testing::RecordingSurface::fixedTextSize("1009", kDefaultFontSize).width / 2,
                 point.x, 1);
-    EXPECT_NEAR(value->x + testing::RecordingSurface::fixedTextSize("5.3", kDefaultFontSize).width / 2,
+    EXPECT_NEAR(value->x + testing::RecordingSurface::fixedTextSize("21", kDefaultFontSize).width / 2,
                 point.x, 1);
 }
 

@@ -75,14 +75,19 @@ TEST(DissectionItemStatistics, CountsByCategory) {
          ItemGrouping::Zones,
          2,
          {1, 10},
-         {{"第1分区<1..5>;", 4}, {"第2分区<6..10>;", 1}, {"其它", 3}}},
-        {"more zones than values",
+         // 0, 11 and 12 lie outside both zones and count nowhere.
+         {{"第1分区<1..5>;", 4}, {"第2分区<6..10>;", 1}}},
+        {"more zones than values leave the first zones empty",
          {1, 3, 3},
          {1, 3},
          ItemGrouping::Zones,
          5,
          {1, 3},
-         {{"第1分区<1..1>;", 1}, {"第2分区<2..2>;", 0}, {"第3分区<3..3>;", 2}}},
+         {{"第1分区<1..0>;", 0},
+          {"第2分区<1..0>;", 0},
+          {"第3分区<1..1>;", 1},
+          {"第4分区<2..2>;", 0},
+          {"第5分区<3..3>;", 2}}},
         {"zone count kept within 2..15",
          {1, 3, 3},
          {1, 3},
@@ -97,13 +102,13 @@ TEST(DissectionItemStatistics, CountsByCategory) {
          3,
          {0, 12},
          {{"除3余0", 3}, {"除3余1", 2}, {"除3余2", 3}}},
-        {"negative values",
+        {"negative values take the non-negative remainder",
          {-3, -4, -1, 6},
          {1, 4},
          ItemGrouping::Remainders,
          3,
          {-4, 6},
-         {{"除3余0", 2}, {"除3余1", 0}, {"除3余2", 0}, {"其它", 2}}},
+         {{"除3余0", 2}, {"除3余1", 0}, {"除3余2", 2}}},
         {"negative odd", {-3, -4}, {1, 2}, ItemGrouping::OddEven, 0, {-4, 0}, {{"奇", 1}, {"偶", 1}}},
         {"empty span", kItemSeries, {5, 2}, ItemGrouping::OddEven, 0, {0, 12}, {{"奇", 0}, {"偶", 0}}},
     };
@@ -234,6 +239,11 @@ TEST(DissectionOmissions, AgreeWithTheOmissionTable) {
             EXPECT_EQ(v.averageOmission.value_or(kNoOmission), t.averageOmission) << where;
             EXPECT_EQ(v.lastOmission.value_or(kNoOmission), t.lastOmission) << where;
             EXPECT_EQ(v.currentOmission, t.currentOmission) << where;
+            EXPECT_EQ(omissionMeasure(v, OmissionMeasure::Max), t.maxOmission) << where;
+            EXPECT_EQ(omissionMeasure(v, OmissionMeasure::Average), t.averageOmission) << where;
+            EXPECT_EQ(omissionMeasure(v, OmissionMeasure::Last), t.lastOmission) << where;
+            EXPECT_EQ(omissionMeasure(v, OmissionMeasure::Min), v.minOmission.value_or(kNoRecordedOmission))
+                << where;
             EXPECT_EQ(v.minOmission.has_value(), v.maxOmission.has_value()) << where;
             if (v.minOmission) {
                 EXPECT_LE(*v.minOmission, *v.maxOmission) << where;
@@ -242,7 +252,9 @@ TEST(DissectionOmissions, AgreeWithTheOmissionTable) {
     }
 }
 
-TEST(DissectionOmissions, OrdersPutValuesWithoutAMeasureLast) {
+// A value without a recorded omission counts as the omission tables count it: 9999 for every measure but
+// the current omission.
+TEST(DissectionOmissions, OrdersByTheMeasuresTheOmissionTablesShow) {
     using O = std::optional<int>;
     const std::vector<ValueOmissions> values{{1, 2, O(3), O(1), O(2), O(3), 1},
                                              {2, 4, O(2), O(0), O(1), O(2), 0},
@@ -261,7 +273,7 @@ TEST(DissectionOmissions, OrdersPutValuesWithoutAMeasureLast) {
     };
     const Case cases[] = {
         {OmissionMeasure::Max, ValueOrder::Ascending, {2, 5, 1, 3, 4}},
-        {OmissionMeasure::Max, ValueOrder::Descending, {3, 1, 2, 5, 4}},
+        {OmissionMeasure::Max, ValueOrder::Descending, {4, 3, 1, 2, 5}},
         {OmissionMeasure::Min, ValueOrder::Ascending, {2, 1, 5, 3, 4}},
         {OmissionMeasure::Current, ValueOrder::Ascending, {2, 1, 3, 5, 4}},
         {OmissionMeasure::Value, ValueOrder::Descending, {5, 4, 3, 2, 1}},

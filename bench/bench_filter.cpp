@@ -98,14 +98,18 @@ void reportPeakMemory(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// A run as the filter page starts it; benchmarks with an argument run on that many threads, the others on
+// one per core.
 void runFilter(benchmark::State& state, int mainTo, ConditionSet (*conditions)(int),
-               EvaluationPath path = EvaluationPath::Direct) {
+               EvaluationPath path = EvaluationPath::Direct, int threads = 0) {
     auto ws = sampleWorkspace(mainTo);
     ComboFilter filter(*ws);
     filter.evaluationPath = path;
     filter.conditions = conditions(mainTo);
     RunRequest request;
     request.saveUndoSnapshot = false;
+    request.threads = threads;
+    state.counters["threads"] = request.threads;
     int count = 0;
     for (auto _ : state) {
         const RunOutcome out = filter.StartRun(request);
@@ -151,14 +155,14 @@ void BM_NoConditions_6of33(benchmark::State& state) {
 BENCHMARK(BM_NoConditions_6of33)->Unit(benchmark::kMillisecond);
 
 void BM_StandardSet_6of33(benchmark::State& state) {
-    runFilter(state, 33, standardConditions);
+    runFilter(state, 33, standardConditions, EvaluationPath::Direct, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_StandardSet_6of33)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StandardSet_6of33)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2);
 
 void BM_StandardSet_6of49(benchmark::State& state) {
-    runFilter(state, 49, standardConditions);
+    runFilter(state, 49, standardConditions, EvaluationPath::Direct, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_StandardSet_6of49)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StandardSet_6of49)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(2);
 
 void BM_NoConditions_6of49(benchmark::State& state) {
     runFilter(state, 49, noConditions);
@@ -166,9 +170,9 @@ void BM_NoConditions_6of49(benchmark::State& state) {
 BENCHMARK(BM_NoConditions_6of49)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OneCustom_6of33(benchmark::State& state) {
-    runFilter(state, 33, oneCustomCondition);
+    runFilter(state, 33, oneCustomCondition, EvaluationPath::Direct, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_OneCustom_6of33)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneCustom_6of33)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2);
 
 void BM_OneCustom_6of33_ThroughStore(benchmark::State& state) {
     runFilter(state, 33, oneCustomCondition, EvaluationPath::ThroughStore);
@@ -181,13 +185,13 @@ void BM_ForwardCustom_6of33(benchmark::State& state) {
 BENCHMARK(BM_ForwardCustom_6of33)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ThreeCustom_6of33(benchmark::State& state) {
-    runFilter(state, 33, threeCustomConditions);
+    runFilter(state, 33, threeCustomConditions, EvaluationPath::Direct, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_ThreeCustom_6of33)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreeCustom_6of33)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2);
 
 void BM_OneCustom_6of49(benchmark::State& state) {
-    runFilter(state, 49, oneCustomCondition);
+    runFilter(state, 49, oneCustomCondition, EvaluationPath::Direct, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_OneCustom_6of49)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OneCustom_6of49)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(2);
 
 }  // namespace

@@ -56,17 +56,25 @@ std::string loadConditions(CliContext& ctx, ComboFilter& filter, const std::stri
 }
 
 constexpr const char* kFilterUsage =
-    "filter CONDFILE [--ref ISSUE] [--continue RESULTFILE] [--out RESULTFILE]";
+    "filter CONDFILE [--ref ISSUE] [--continue RESULTFILE] [--out RESULTFILE] [--threads N]";
+constexpr int kMostThreads = 256;
 constexpr const char* kReportUsage = "report CONDFILE [--mark ISSUE]";
 
 int runFilter(CliContext& ctx) {
-    CommandArgs a = parseArgs(ctx.args, {"--ref", "--continue", "--out"}, kFilterUsage);
+    CommandArgs a = parseArgs(ctx.args, {"--ref", "--continue", "--out", "--threads"}, kFilterUsage);
     if (!a.error.empty()) return fail(ctx, a.error);
     std::string error;
     RunRequest request;
     request.saveUndoSnapshot = false;  // the tool keeps no undo ring between runs
     request.referenceIssue = issueOption(a, "--ref", error);
     if (!error.empty()) return fail(ctx, error);
+    if (auto it = a.options.find("--threads"); it != a.options.end()) {
+        const auto threads = parseWholeNumber(it->second);
+        if (!threads || *threads < 1 || *threads > kMostThreads)
+            return fail(ctx,
+                        "--threads 需要1到" + std::to_string(kMostThreads) + "之间的整数: " + it->second);
+        request.threads = *threads;
+    }
     error = ctx.prepareWorkspace();
     if (!error.empty()) return fail(ctx, error);
 

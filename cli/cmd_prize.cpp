@@ -10,9 +10,19 @@
 namespace qorvel::cli {
 namespace {
 
-constexpr const char* kPrizeUsage = "prize RESULTFILE ISSUE";
+constexpr const char* kPrizeUsage = "prize RESULTFILE ISSUE [--threads N]";
+constexpr int kMostThreads = 256;
 
 int runPrize(CliContext& ctx) {
+    int threads = 0;
+    if (ctx.args.size() == 4 && ctx.args[2] == "--threads") {
+        const auto n = parseWholeNumber(ctx.args[3]);
+        if (!n || *n < 1 || *n > kMostThreads)
+            return fail(ctx,
+                        "--threads 需要1到" + std::to_string(kMostThreads) + "之间的整数: " + ctx.args[3]);
+        threads = *n;
+        ctx.args.resize(2);
+    }
     if (ctx.args.size() != 2) return fail(ctx, std::string("用法: ") + kPrizeUsage);
     const auto issue = parseWholeNumber(ctx.args[1]);
     if (!issue) return fail(ctx, "期号无效: " + ctx.args[1]);
@@ -32,7 +42,7 @@ int runPrize(CliContext& ctx) {
     for (int i = 1; i <= mainCount; ++i) drawMain.push_back(store.GetField(i));
     store.SetRecNo(position);
 
-    const std::vector<int> perHits = mainPrizeCheck(results, mainCount, drawMain);
+    const std::vector<int> perHits = mainPrizeCheck(results, mainCount, drawMain, threads);
     for (std::size_t h = 0; h < perHits.size(); ++h) *ctx.out << h << "\t" << perHits[h] << "\n";
     return 0;
 }

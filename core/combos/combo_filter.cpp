@@ -1,9 +1,12 @@
 #include "combos/combo_filter.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <thread>
 
 #include "combos/result_file.h"
+#include "combos/work_shares.h"
 #include "draws/forecast_row.h"
 
 namespace qorvel {
@@ -159,8 +162,41 @@ class Enumerator {
 
 }  // namespace
 
-bool ComboFilter::enumerate(const TypeParams& params, CandidateChecker& checker, ResultSet& out,
-                            int& passCount) {
+namespace {
+
+constexpr auto kProgressPollInterval = std::chrono::milliseconds(20);
+
+}  // namespace
+
+bool ComboFilter::runWorkers(Workspace& run, CandidateChecker& checker, int threads, int64_t total,
+                             const std::function<bool(int, CandidateChecker&, std::atomic<int64_t>&,
+                                                      const std::atomic<bool>&)>& check) {
+    std::atomic<int64_t> done{0};
+    std::atomic<bool> stop{false};
+    std::atomic<int> running{threads - 1};
+    // The copies are taken before any ticket is checked, while the history holds no candidate row.
+    std::vector<std::shared_ptr<Workspace>> copies;
+    for (int k = 1; k < threads; ++k) copies.push_back(privateWorkspaceCopy(run));
+    std::vector<std::thread> workers;
+    for (int k = 1; k < threads; ++k) {
+        workers.emplace_back([&, k] {
+            CandidateChecker own(*copies[static_cast<std::size_t>(k - 1)], conditions, evaluationPath);
+            if (!check(k, own, done, stop)) stop.store(true);
+            --running;
+        });
+    }
+    bool completed = check(0, checker, done, stop);
+    if (!completed) stop.store(true);
+    while (running.load() > 0) {
+        std::this_thread::sleep_for(kProgressPollInterval);
+        if (!stop.load() && !reportProgress(done.load(), total)) stop.store(true);
+    }
+    for (std::thread& worker : workers) worker.join();
+    return !stop.load() && !cancel_.load();
+}
+
+bool ComboFilter::enumerate(Workspace& run, CandidateChecker& checker, ResultSet& out, int& passCount) {
+    const TypeParams& params = run.params;
     const int n = std::clamp(params.MainCount, 1, kMaxTicketNumbers);
     const int top = std::min(params.MainTo, kMaxMainNumber);
     std::vector<int> candidates, preloaded;
@@ -171,43 +207,91 @@ bool ComboFilter::enumerate(const TypeParams& params, CandidateChecker& checker,
     const int free = static_cast<int>(
         std::count_if(candidates.begin(), candidates.end(), [&](int x) { return !conditions.bankers[x]; }));
     const int64_t total = choose(free, n - static_cast<int>(preloaded.size()));
-    int64_t done = 0;
-    out.reserve(static_cast<std::size_t>(std::min<int64_t>(total, 1 << 16)));
-    Enumerator enumerator(candidates, conditions.bankers, n);
-    return enumerator.run(preloaded, [&](const int32_t* chosen) {
-        const Ticket t = makeTicket(chosen, n);
-        if (checker.check(t, false).pass) {
-            ++passCount;
-            // Grow by doubling, never past the number of tickets the run can produce.
-            if (out.capacity() == static_cast<std::size_t>(out.count()))
-                out.reserve(static_cast<std::size_t>(
-                    std::min<int64_t>(std::max<int64_t>(2 * int64_t(out.count()), 1 << 16), total)));
-            out.appendNumbers(t.n.data(), n);
-        }
-        if (++done % kProgressInterval == 0) return reportProgress(done, total);
-        return true;
-    });
+    const int threads = threadsFor(threads_, total);
+    std::vector<ResultSet> found(static_cast<std::size_t>(threads));
+    std::vector<int> passes(static_cast<std::size_t>(threads), 0);
+
+    // Every worker walks the whole space in the same order and checks only its share of it.
+    auto check = [&](int k, CandidateChecker& mine, std::atomic<int64_t>& done,
+                     const std::atomic<bool>& stop) {
+        const auto [first, last] = shareOf(k, threads, total);
+        ResultSet& own = found[static_cast<std::size_t>(k)];
+        own.reserve(static_cast<std::size_t>(std::min<int64_t>(last - first, 1 << 16)));
+        int64_t index = 0;
+        bool cancelled = false;
+        Enumerator enumerator(candidates, conditions.bankers, n);
+        enumerator.run(preloaded, [&](const int32_t* chosen) {
+            if (index >= last) return false;
+            if (index++ < first) return true;
+            const Ticket t = makeTicket(chosen, n);
+            if (mine.check(t, false).pass) {
+                ++passes[static_cast<std::size_t>(k)];
+                // Grow by doubling, never past the number of tickets the share can produce.
+                if (own.capacity() == static_cast<std::size_t>(own.count()))
+                    own.reserve(static_cast<std::size_t>(std::min<int64_t>(
+                        std::max<int64_t>(2 * int64_t(own.count()), 1 << 16), last - first)));
+                own.appendNumbers(t.n.data(), n);
+            }
+            if ((index - first) % kProgressInterval == 0) {
+                const int64_t sum = done.fetch_add(kProgressInterval) + kProgressInterval;
+                cancelled = stop.load() || cancel_.load() || (k == 0 && !reportProgress(sum, total));
+                return !cancelled;
+            }
+            return true;
+        });
+        return !cancelled;
+    };
+    if (!runWorkers(run, checker, threads, total, check)) return false;
+
+    int64_t survivors = 0;
+    for (const ResultSet& part : found) survivors += part.count();
+    out.reserve(static_cast<std::size_t>(survivors));
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        for (int i = 1; i <= found[k].count(); ++i) out.append(found[k].slot(i));
+        passCount += passes[k];
+    }
+    return true;
 }
 
-bool ComboFilter::filterStored(const TypeParams& params, CandidateChecker& checker, ResultSet& work,
-                               int& passCount) {
-    const int n = std::clamp(params.MainCount, 1, kMaxTicketNumbers);
+bool ComboFilter::filterStored(Workspace& run, CandidateChecker& checker, ResultSet& work, int& passCount) {
+    const int n = std::clamp(run.params.MainCount, 1, kMaxTicketNumbers);
     const int steps = work.count();
-    int cursor = 1;
-    std::array<int32_t, kMaxTicketNumbers> numbers{};
+    const int threads = threadsFor(threads_, steps);
+    // The verdict of every stored ticket (slot k at index k − 1), found in shares by the workers.
+    std::vector<uint8_t> passed(static_cast<std::size_t>(steps), 0);
+    auto check = [&](int k, CandidateChecker& mine, std::atomic<int64_t>& done,
+                     const std::atomic<bool>& stop) {
+        const auto [first, last] = shareOf(k, threads, steps);
+        std::array<int32_t, kMaxTicketNumbers> numbers{};
+        for (int64_t i = first; i < last; ++i) {
+            const Combination& c = work.slot(static_cast<int>(i) + 1);
+            for (int j = 0; j < n; ++j) numbers[j] = c.bytes[j];
+            passed[static_cast<std::size_t>(i)] =
+                mine.check(makeTicket(numbers.data(), n), true).pass ? 1 : 0;
+            if ((i + 1 - first) % kProgressInterval == 0) {
+                const int64_t sum = done.fetch_add(kProgressInterval) + kProgressInterval;
+                if (stop.load() || cancel_.load() || (k == 0 && !reportProgress(sum, steps))) return false;
+            }
+        }
+        return true;
+    };
+    if (!runWorkers(run, checker, threads, steps, check)) return false;
+
+    // The order a single pass leaves: a failed ticket's place goes to the last one, which is looked at next.
+    std::vector<int> original(static_cast<std::size_t>(steps) + 1);
+    for (int i = 1; i <= steps; ++i) original[static_cast<std::size_t>(i)] = i;
+    int cursor = 1, count = steps;
     for (int s = 1; s <= steps; ++s) {
-        const Combination& c = work.slot(cursor);
-        for (int i = 0; i < n; ++i) numbers[i] = c.bytes[i];
-        if (checker.check(makeTicket(numbers.data(), n), true).pass) {
+        if (passed[static_cast<std::size_t>(original[static_cast<std::size_t>(cursor)] - 1)]) {
             ++passCount;
             ++cursor;
         } else {
-            // The last Combination takes the failed one's place and is tested next.
-            work.slot(cursor) = work.slot(work.count());
-            work.truncate(work.count() - 1);
+            work.slot(cursor) = work.slot(count);
+            original[static_cast<std::size_t>(cursor)] = original[static_cast<std::size_t>(count)];
+            --count;
         }
-        if (s % kProgressInterval == 0 && !reportProgress(s, steps)) return false;
     }
+    work.truncate(count);
     return true;
 }
 
@@ -246,6 +330,7 @@ RunOutcome ComboFilter::execute(const RunRequest& request, const RunSnapshot& sn
 
     cancel_.store(false);
     progress_ = request.progress;
+    threads_ = request.threads;
     int passCount = 0;
     bool completed = true;
     {
@@ -295,7 +380,7 @@ RunOutcome ComboFilter::StartRun(const RunRequest& request, const RunSnapshot& s
                                          makeRandomTickets(params, k, out);
                                          return true;
                                      }
-                                     if (!enumerate(params, checker, out, passCount)) return false;
+                                     if (!enumerate(*snapshot.ws, checker, out, passCount)) return false;
                                      if (request.randomMode) {
                                          reseed();
                                          shuffleAndCut(out, k);
@@ -310,10 +395,9 @@ RunOutcome ComboFilter::StartRun(const RunRequest& request, const RunSnapshot& s
 
 // The run works on a copy of the result set, so a cancelled run leaves the set untouched.
 RunOutcome ComboFilter::ContinueRun(const RunRequest& request, const RunSnapshot& snapshot) {
-    const TypeParams& params = snapshot.ws->params;
     RunOutcome outcome =
         execute(request, snapshot, results, [&](CandidateChecker& checker, ResultSet& work, int& passCount) {
-            return filterStored(params, checker, work, passCount);
+            return filterStored(*snapshot.ws, checker, work, passCount);
         });
     if (outcome.status == RunStatus::Completed) outcome.statusText = resultStatusText();
     return outcome;

@@ -64,6 +64,7 @@ struct RunRequest {
     std::optional<int> referenceIssue;  // cb_glqh; empty means "未开奖期"
     ProgressCallback progress;
     bool saveUndoSnapshot = true;  // push the conditions onto the undo ring and save hfset + k
+    int threads = 0;               // threads that check tickets; 0: one per core
 };
 
 struct RunOutcome {
@@ -156,14 +157,21 @@ class ComboFilter {
     bool reportProgress(int64_t done, int64_t total);
     void reseed();
 
-    bool enumerate(const TypeParams& params, CandidateChecker& checker, ResultSet& out, int& passCount);
-    bool filterStored(const TypeParams& params, CandidateChecker& checker, ResultSet& work, int& passCount);
+    bool enumerate(Workspace& run, CandidateChecker& checker, ResultSet& out, int& passCount);
+    bool filterStored(Workspace& run, CandidateChecker& checker, ResultSet& work, int& passCount);
+    // Runs check(worker, checker, stop) on `threads` threads: worker 0 on this thread with `checker`, every
+    // other on a private copy of `run` with a checker of its own. This thread reports the tickets done
+    // (summed over the workers) until all have finished; false when the run was cancelled.
+    bool runWorkers(Workspace& run, CandidateChecker& checker, int threads, int64_t total,
+                    const std::function<bool(int, CandidateChecker&, std::atomic<int64_t>&,
+                                             const std::atomic<bool>&)>& check);
     void makeRandomTickets(const TypeParams& params, int k, ResultSet& out);
     void shuffleAndCut(ResultSet& out, int k);
 
     Workspace& ws_;
     std::atomic<bool> cancel_{false};
     ProgressCallback progress_;
+    int threads_ = 1;  // of the run in progress
     std::mt19937 random_;
     std::optional<uint32_t> fixedSeed_;
 };

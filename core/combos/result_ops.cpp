@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "combos/work_shares.h"
 #include "text/file_io.h"
 #include "text/number_text.h"
 
@@ -81,17 +82,26 @@ RemovalOutcome removeListedCombinations(ResultSet& results, const std::vector<st
     return outcome;
 }
 
-std::vector<int> mainPrizeCheck(ResultSet& results, int mainCount, const std::vector<int32_t>& drawMain) {
+std::vector<int> mainPrizeCheck(ResultSet& results, int mainCount, const std::vector<int32_t>& drawMain,
+                                int threads) {
     mainCount = std::clamp(mainCount, 0, kCombinationBytes - 1);
     std::vector<int> perHits(static_cast<std::size_t>(mainCount) + 1, 0);
-    for (int k = 1; k <= results.count(); ++k) {
-        Combination& c = results.slot(k);
-        int hits = 0;
-        for (int i = 0; i < mainCount; ++i)
-            hits += std::count(drawMain.begin(), drawMain.end(), c.bytes[i]) > 0 ? 1 : 0;
-        c.setHits(mainCount, static_cast<uint8_t>(hits));
-        ++perHits[static_cast<std::size_t>(hits)];
-    }
+    // Each share marks its own tickets and counts them apart; the counts are added afterwards.
+    const int shares = threadsFor(threads, results.count());
+    std::vector<std::vector<int>> counted(static_cast<std::size_t>(shares), perHits);
+    forEachShare(shares, results.count(), [&](int share, int64_t first, int64_t last) {
+        std::vector<int>& own = counted[static_cast<std::size_t>(share)];
+        for (int64_t k = first + 1; k <= last; ++k) {
+            Combination& c = results.slot(static_cast<int>(k));
+            int hits = 0;
+            for (int i = 0; i < mainCount; ++i)
+                hits += std::count(drawMain.begin(), drawMain.end(), c.bytes[i]) > 0 ? 1 : 0;
+            c.setHits(mainCount, static_cast<uint8_t>(hits));
+            ++own[static_cast<std::size_t>(hits)];
+        }
+    });
+    for (const std::vector<int>& own : counted)
+        for (std::size_t h = 0; h < perHits.size(); ++h) perHits[h] += own[h];
     // A counting sort by hits, highest first: stable and linear even for millions of tickets.
     std::vector<int> next(perHits.size(), 1);
     for (int h = mainCount - 1; h >= 0; --h) next[h] = next[h + 1] + perHits[h + 1];

@@ -33,7 +33,9 @@ RemovalOutcome removeListedCombinations(ResultSet& results, const std::vector<st
 // Stores in every ticket how many of its numbers are among drawMain and sorts the set by that count,
 // highest first, keeping the order of tickets with equal counts. Returns the number of tickets per hit
 // count (index = hits, 0..mainCount).
-std::vector<int> mainPrizeCheck(ResultSet& results, int mainCount, const std::vector<int32_t>& drawMain);
+// The tickets are counted in shares on `threads` threads (one per core when 0).
+std::vector<int> mainPrizeCheck(ResultSet& results, int mainCount, const std::vector<int32_t>& drawMain,
+                                int threads = 0);
 
 // A ticket of the dual result set: main numbers, special numbers and the prize level of the last check.
 struct DualTicket {

@@ -280,11 +280,13 @@ void Tf_zbpx::dissectExistingIndicator(const QString& code, const QString& name,
 }
 
 bool Tf_zbpx::dissect(const QString& expression, const QString& name, bool existing) {
+    // Choosing the formula radio renames the indicator "自定义指标", so it goes before the name is
+    // written; choosing the existing radio looks up the code in its field, so it goes after the code.
+    if (!existing) rb_selfzb->setChecked(true);
     (existing ? e_yyzb : e_selfzb)->setText(expression);
     e_zbmm->setText(name);
-    me_zbqzfrom->clear();
-    me_zbqzto->clear();
-    (existing ? rb_yyzb : rb_selfzb)->setChecked(true);
+    clearRange();
+    if (existing) rb_yyzb->setChecked(true);
     return startDissection();
 }
 

@@ -120,12 +120,16 @@ Tf_zbpxz& dissectionPage() {
     return *program().dissection;
 }
 
+QTabWidget* subPages(Tf_zbpxz& page) {
+    return control<QTabWidget>(&page, "pc_zbpxz");
+}
+
 void BM_OpenDissection(benchmark::State& state) {
     const DissectionInput input = dissectionInput();
     Tf_zbpxz& page = dissectionPage();
     for (auto _ : state) {
         page.OpenDissection(input);
-        drawShown(page.pc_zbpxz->currentWidget());
+        drawShown(subPages(page)->currentWidget());
     }
 }
 BENCHMARK(BM_OpenDissection)->Unit(benchmark::kMillisecond);
@@ -134,18 +138,18 @@ void BM_SwitchDissectionSubPage(benchmark::State& state) {
     Tf_zbpxz& page = dissectionPage();
     page.OpenDissection(dissectionInput());
     const int target = static_cast<int>(state.range(0));
-    if (target >= page.pc_zbpxz->count()) {
+    if (target >= subPages(page)->count()) {
         state.SkipWithError("no such sub-page");
         return;
     }
-    state.SetLabel(page.pc_zbpxz->tabText(target).toStdString());
+    state.SetLabel(subPages(page)->tabText(target).toStdString());
     const int away = target == 0 ? 1 : 0;
     for (auto _ : state) {
         state.PauseTiming();
-        page.pc_zbpxz->setCurrentIndex(away);
+        subPages(page)->setCurrentIndex(away);
         state.ResumeTiming();
-        page.pc_zbpxz->setCurrentIndex(target);
-        drawShown(page.pc_zbpxz->currentWidget());
+        subPages(page)->setCurrentIndex(target);
+        drawShown(subPages(page)->currentWidget());
     }
 }
 BENCHMARK(BM_SwitchDissectionSubPage)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
@@ -156,13 +160,13 @@ void BM_SwitchDissectionNarrowTable(benchmark::State& state) {
     Tf_zbpxz& page = dissectionPage();
     page.OpenDissection(dissectionInput("xc21"));
     const int target = static_cast<int>(state.range(0));
-    state.SetLabel(page.pc_zbpxz->tabText(target).toStdString());
+    state.SetLabel(subPages(page)->tabText(target).toStdString());
     for (auto _ : state) {
         state.PauseTiming();
-        page.pc_zbpxz->setCurrentIndex(0);
+        subPages(page)->setCurrentIndex(0);
         state.ResumeTiming();
-        page.pc_zbpxz->setCurrentIndex(target);
-        drawShown(page.pc_zbpxz->currentWidget());
+        subPages(page)->setCurrentIndex(target);
+        drawShown(subPages(page)->currentWidget());
     }
 }
 BENCHMARK(BM_SwitchDissectionNarrowTable)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
@@ -170,7 +174,7 @@ BENCHMARK(BM_SwitchDissectionNarrowTable)->Arg(1)->Arg(3)->Unit(benchmark::kMill
 void BM_SignalChartScrollStep(benchmark::State& state) {
     Tf_zbpxz& page = dissectionPage();
     page.OpenDissection(dissectionInput());
-    page.pc_zbpxz->setCurrentIndex(0);
+    subPages(page)->setCurrentIndex(0);
     auto* bar = control<QScrollBar>(&page, "sb_ftc");
     auto* host = control<DrawingHost>(&page, "im_ftc");
     int step = 1;

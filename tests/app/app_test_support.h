@@ -132,6 +132,15 @@ T* control(QObject* owner, const QString& name) {
     return w;
 }
 
+// The part of a page below `owner` with this object name whose class has no meta-object of its own (a
+// sub-tab, a sub-page), so the search goes by name and the class is checked afterwards.
+template <class T>
+T* pagePart(QObject* owner, const QString& name) {
+    T* part = dynamic_cast<T*>(control<QObject>(owner, name));
+    if (!part) qFatal("%s is not of the expected class", qPrintable(name));
+    return part;
+}
+
 // A mouse click on the named control (its window must be laid out, as a shown window is).
 void clickControl(QObject* owner, const QString& name);
 

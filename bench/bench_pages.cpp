@@ -3,7 +3,8 @@
 // trend page opened from the menu with its window painted, and the
 // dissection page — OpenDissection of getylz(getzf(z_hz)) with its first view drawn (the series computed
 // beforehand), a switch to each sub-page with its picture drawn, the two value tables for a narrow-range
-// indicator, and one scroll step of the signal chart.
+// indicator, the omission table and value distribution of the first main number, and one scroll step of
+// the signal chart and of the value distribution.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,7 +27,7 @@ using namespace qorvel::testing;
 namespace {
 
 const DrawRows& sample() {
-    static const DrawRows rows = fxd::ssqSample();
+    static const DrawRows rows = sampleHistory();
     return rows;
 }
 
@@ -170,6 +171,39 @@ void BM_SwitchDissectionNarrowTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SwitchDissectionNarrowTable)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The omission table and the value distribution of the first main number: a series of 1 … 28 whose table
+// fits, next to the wide formula above. Range: the sub-page's index.
+void BM_SwitchDissectionFirstNumber(benchmark::State& state) {
+    Tf_zbpxz& page = dissectionPage();
+    page.OpenDissection(dissectionInput("z_num1"));
+    const int target = static_cast<int>(state.range(0));
+    state.SetLabel(subPages(page)->tabText(target).toStdString());
+    for (auto _ : state) {
+        state.PauseTiming();
+        subPages(page)->setCurrentIndex(0);
+        state.ResumeTiming();
+        subPages(page)->setCurrentIndex(target);
+        drawShown(subPages(page)->currentWidget());
+    }
+}
+BENCHMARK(BM_SwitchDissectionFirstNumber)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// One step of the value distribution's scroll bar with its picture drawn again.
+void BM_DistributionScrollStep(benchmark::State& state) {
+    Tf_zbpxz& page = dissectionPage();
+    page.OpenDissection(dissectionInput());
+    subPages(page)->setCurrentWidget(control<QWidget>(&page, "ts_sjfb"));
+    auto* bar = control<QScrollBar>(&page, "sb_sjfb");
+    auto* host = control<DrawingHost>(&page, "im_sjfb");
+    int step = -1;
+    for (auto _ : state) {
+        if (bar->value() == bar->maximum() || bar->value() == bar->minimum()) step = -step;
+        bar->setValue(bar->value() + step);
+        host->picture();
+    }
+}
+BENCHMARK(BM_DistributionScrollStep)->Unit(benchmark::kMillisecond);
 
 void BM_SignalChartScrollStep(benchmark::State& state) {
     Tf_zbpxz& page = dissectionPage();

@@ -147,6 +147,9 @@ void clickControl(QObject* owner, const QString& name);
 // Once a modal dialog runs its loop, calls `handler` with it (from inside the loop). Gives up after a
 // few seconds so a test that never opens a dialog cannot hang.
 void whenModalShown(const std::function<void(QDialog*)>& handler);
+// The same for the modal dialog named `name` only: it waits for that very dialog, so it can be armed from
+// inside another dialog that is already modal.
+void whenDialogShown(const QString& name, const std::function<void(QDialog*)>& handler);
 
 // A main-window menu entry or popup entry by its object name.
 QAction* mainAction(const char* name);

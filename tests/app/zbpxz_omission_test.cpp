@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,7 +92,6 @@ class ZbpxzOmissionTest : public QObject {
     void tooWideRangeShowsTheMessage();
     void distributionBounds_data();
     void distributionBounds();
-    void sampleHistoryDrawsQuickly();
     void screenshots();
 };
 
@@ -254,31 +252,6 @@ void ZbpxzOmissionTest::distributionBounds() {
         QTest::mouseClick(page->b_sjfb_update, Qt::LeftButton);
         QCOMPARE(page->im->picture(), series);
     }
-}
-
-// Prints how long switching to each of the two sub-pages and one scroll step take for the bundled sample,
-// after one grab of the window has loaded fonts and pictures.
-void ZbpxzOmissionTest::sampleHistoryDrawsQuickly() {
-    Program program(sampleHistory());
-    QElapsedTimer timer;
-    for (const char* formula : {"z_num1", "getylz(getzf(z_hz))"}) {
-        dissect(formula);
-        QApplication::processEvents();
-        f_main->grab();
-        for (QWidget* page : std::initializer_list<QWidget*>{subPage<ZbpxzOmissionPage>("ts_ylfb"),
-                                                             subPage<ZbpxzDistributionPage>("ts_sjfb")}) {
-            timer.start();
-            subPages()->setCurrentWidget(page);
-            for (DrawingHost* host : page->findChildren<DrawingHost*>()) host->picture();
-            page->grab();
-            qInfo("%s, switch to %s: %lld ms", formula, qPrintable(page->objectName()), timer.elapsed());
-        }
-    }
-    timer.restart();
-    subPage<ZbpxzDistributionPage>("ts_sjfb")->sb->setValue(
-        subPage<ZbpxzDistributionPage>("ts_sjfb")->sb->value() - 1);
-    subPage<ZbpxzDistributionPage>("ts_sjfb")->im->picture();
-    qInfo("one scroll step of the distribution picture: %lld ms", timer.elapsed());
 }
 
 void ZbpxzOmissionTest::screenshots() {

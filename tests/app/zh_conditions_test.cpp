@@ -108,22 +108,6 @@ void click(QObject* parent, const QString& name) {
     QTest::mouseClick(child<QPushButton>(parent, name), Qt::LeftButton);
 }
 
-// Once the modal dialog named `name` runs its loop, calls handler with it. Unlike whenModalShown it waits
-// for that very dialog, so it can be armed from inside another dialog that is already modal.
-void whenDialogShown(const QString& name, const std::function<void(QDialog*)>& handler) {
-    auto* timer = new QTimer(qApp);
-    auto deadline = std::make_shared<QDeadlineTimer>(5000);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, deadline, handler, name] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        const bool found = dialog && dialog->objectName() == name;
-        if (!found && !deadline->hasExpired()) return;
-        timer->stop();
-        timer->deleteLater();
-        if (found) handler(dialog);
-    });
-    timer->start(10);
-}
-
 // Ticks `values` in the open tile picker and confirms it.
 void pickTiles(QDialog* picker, const std::vector<int>& values) {
     for (int v : values)

@@ -23,6 +23,7 @@
 #include "app/app_state.h"
 #include "app/dialogs/zbpxz/field_style_dialog.h"
 #include "app/dialogs/zbpxz/filter_setting_dialog.h"
+#include "app/handover.h"
 #include "app/pages/u_zbpx.h"
 #include "app/pages/u_zbpxz.h"
 #include "app/pages/u_zh.h"
@@ -93,6 +94,7 @@ class ZbpxzSignalTest : public QObject {
     void exportAppendsTheAllowedValues();
     void exportRefusals_data();
     void exportRefusals();
+    void fullListRefusesTheExportOnce();
     void averageChartExportsTheValues();
     void fieldChartFilesAndTheirEditor();
     void sampleHistoryDrawsQuickly();
@@ -230,6 +232,19 @@ void ZbpxzSignalTest::exportRefusals() {
     f_zbpxz->OpenDissection(input);
     subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
     QCOMPARE(program.platform.messages.texts(), QStringList{QString::fromUtf8(kCannotExport)});
+}
+
+// A full list refuses the export and says so once, not once more from the signal chart.
+void ZbpxzSignalTest::fullListRefusesTheExportOnce() {
+    Program program(sampleDraws(30));
+    dissect("z_num1");
+    for (int k = 0; k < kMaxCustomConditions; ++k)
+        QVERIFY(handover::appendCustomCondition(handover::CustomList::Main, {"z_num1", {k}, false}).added);
+    program.platform.messages.messages.clear();
+    answerFilter({"1", "5"});
+    subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
+    QCOMPARE(program.platform.messages.texts(), QStringList{QString::fromUtf8(kCustomLimitMessage)});
+    QCOMPARE(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list->count(), kMaxCustomConditions);
 }
 
 void ZbpxzSignalTest::averageChartExportsTheValues() {

@@ -302,13 +302,11 @@ void ZbpxzSignalPage::exportCondition() {
     const AddResult added = handover::appendCustomCondition(
         main ? handover::CustomList::Main : handover::CustomList::Special, condition,
         exportListLine(formula, condition.tolerant, condition.values));
-    if (added.added) {
-        const std::string confirmation =
-            main ? mainExportConfirmation(ws.MainLabel()) : specialExportConfirmation(ws.params.SpecialCount);
-        showMessage(fromUtf8(confirmation), this);
-    } else if (!added.message.empty()) {
-        showMessage(fromUtf8(added.message), this);
-    }
+    // A refusal (a full list, a formula too long) the list has shown already.
+    if (!added.added) return;
+    const std::string confirmation =
+        main ? mainExportConfirmation(ws.MainLabel()) : specialExportConfirmation(ws.params.SpecialCount);
+    showMessage(fromUtf8(confirmation), this);
 }
 
 }  // namespace qorvel

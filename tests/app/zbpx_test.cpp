@@ -521,7 +521,8 @@ void ZbpxTest::dissectionViewCountsValues() {
     int modalColumns = 0;
     whenModalShown([&](QDialog* dialog) {
         modalTitle = dialog->windowTitle();
-        modalColumns = int(child<Tf_zbpxz>(dialog, "f_zbpxz")->ts_ftc->columns().size());
+        modalColumns =
+            int(pagePart<ZbpxzSignalPage>(child<Tf_zbpxz>(dialog, "f_zbpxz"), "ts_ftc")->columns().size());
         dialog->reject();
     });
     showDissectionModally(input, f_main);

@@ -1,33 +1,37 @@
 #include "app/handover.h"
 
-#include <QLineEdit>
 #include <QTabWidget>
 
-#include "app/app_state.h"
+#include "app/dialogs/tdsh/u_selfsh_set.h"
+#include "app/dialogs/zh/u_list_picker.h"
 #include "app/page_table.h"
 #include "app/pages/u_zbpx.h"
 #include "app/pages/u_zbpxz.h"
 #include "app/pages/u_zh.h"
-#include "app/pages/zh/zh_blue_tab.h"
-#include "app/pages/zh/zh_custom_tab.h"
-#include "app/pages/zh/zh_selfset_tab.h"
-#include "app/pages/zh/zh_zone_tab.h"
+#include "app/pages/zh/zh_value_pickers.h"
 #include "app/u_main.h"
 #include "ui/platform.h"
 
 namespace qorvel::handover {
 namespace {
 
-// Makes every tab page on the way from `w` up to its window the current one, so `w` is in front.
-void bringToFront(QWidget* w) {
-    for (QWidget* child = w; child && child->parentWidget(); child = child->parentWidget()) {
-        auto* tabs = qobject_cast<QTabWidget*>(child->parentWidget()->parentWidget());
-        if (tabs && tabs->indexOf(child) >= 0) tabs->setCurrentWidget(child);
-    }
-}
+// The display name under which the indicator management page dissects the special numbers; their
+// dissection tab is captioned "蓝号分析" instead of "指标剖析".
+constexpr const char* kSpecialNumbersName = "蓝号";
 
 void openFilterPage() {
     if (f_main) f_main->openPage(PageId::zh);
+}
+
+// The dissection tab becomes visible and active, captioned for what it shows; the status line names the
+// indicator.
+void showDissectionTab(const QString& name) {
+    if (!f_main) return;
+    const bool special = name == QString::fromUtf8(kSpecialNumbersName);
+    f_main->openPage(PageId::zbpxz);
+    const int tab = f_main->pc_main->indexOf(f_main->tabSheet(PageId::zbpxz));
+    f_main->pc_main->setTabText(tab, special ? QStringLiteral("蓝号分析") : QStringLiteral("指标剖析"));
+    f_main->setStatusText(name + QStringLiteral("的分析"));
 }
 
 }  // namespace
@@ -56,31 +60,24 @@ bool addforspecialzb(const QString& formula, int rangeStart, int rangeEnd, int c
 
 AddResult appendSelfSetCondition(const SelfSetCondition& condition, const std::string& listLine) {
     if (!f_zh) return {};
-    return f_zh->selfSetTab()->append(condition, listLine);
+    return f_zh->appendSelfSetCondition(condition, listLine);
 }
 
 AddResult appendCustomCondition(CustomList list, const CustomIndicatorCondition& condition,
                                 const std::string& listLine) {
     if (!f_zh) return {};
-    ZhCustomTab* tab = nullptr;
-    if (list == CustomList::Main) {
-        tab = f_zh->customTab();
-    } else {
-        const int specials = workspace().params.SpecialCount;
-        if (specials == 1) tab = f_zh->blueTab()->customTab();
-        if (specials == 2) tab = f_zh->zoneTab()->customTab();
-    }
-    if (!tab) return {};
-    return tab->append(condition, listLine);
+    return f_zh->appendCustomCondition(list, condition, listLine);
 }
 
 bool placeFormulaInFilter(const QString& formula) {
     if (!f_zh) return false;
     openFilterPage();
-    ZhCustomTab* tab = f_zh->customTab();
-    tab->e_selfzb->setText(formula);
-    bringToFront(tab);
+    f_zh->placeFormulaInFilter(formula);
     return true;
+}
+
+std::optional<std::vector<int32_t>> pickValues(QWidget& owner, const ValuePickerRequest& request) {
+    return listPickerOf(owner).choose(request);
 }
 
 void OpenDissection(const DissectionInput& input, DissectionWindow where, QWidget* parent) {
@@ -88,7 +85,10 @@ void OpenDissection(const DissectionInput& input, DissectionWindow where, QWidge
         showDissectionModally(input, parent);
         return;
     }
-    if (f_zbpx) f_zbpx->handOver(input, QString::fromStdString(input.name));
+    if (!f_zbpxz) return;
+    showDissectionTab(QString::fromStdString(input.name));
+    f_zbpxz->OpenDissection(input);
+    f_zbpxz->show();
 }
 
 bool dissectIndicator(const QString& code, const QString& name) {
@@ -96,13 +96,19 @@ bool dissectIndicator(const QString& code, const QString& name) {
 }
 
 bool dissectIndicator(const QString& code, const QString& name, int from, int to) {
-    if (!f_zbpx) return false;
-    f_zbpx->dissectExistingIndicator(code, name, from, to);
-    return true;
+    return f_zbpx && f_zbpx->dissectExistingIndicator(code, name, from, to);
 }
 
 bool dissectFormula(const QString& formula, const QString& name) {
     return f_zbpx && f_zbpx->dissect(formula, name, /*existing=*/false);
+}
+
+std::optional<std::string> chooseIndicator(QWidget* parent, const QString& title) {
+    Tf_selfsh_set dialog(parent);
+    dialog.setWindowTitle(title);
+    const std::optional<CustomKillChoice> choice = dialog.choose();
+    if (!choice) return std::nullopt;
+    return choice->target;
 }
 
 }  // namespace qorvel::handover

@@ -1,12 +1,15 @@
 // The one surface through which a page acts on another page: the filter page's entry points and direct
-// appends, the dissection hand-overs and the check that no filter run is working. Pages include this header,
-// never another page's header or folder.
+// appends, the dissection hand-overs, the dialogs one page lends another and the check that no filter run
+// is working. Pages include this header, never another page's header or folder.
 #pragma once
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "combos/filter_conditions.h"
+#include "combos/value_criteria.h"
 #include "engine/dissection_input.h"
 
 class QWidget;
@@ -24,8 +27,8 @@ inline constexpr const char* kBusyBeforeAssistant = "正在过滤，请等过滤
 
 // The filter page's own entry points: the self-set dialog with `numbers` ticked, the tail-set dialog with
 // `digits` ticked, the check-list picker over rangeStart..rangeEnd for `formula` (main list) or for the
-// special list of the type. Each opens the filter page, appends on OK and ticks its list's switch; false
-// when cancelled, refused or when there is no filter page.
+// special list of the type. Each appends on OK, confirms it and ticks its list's switch, without bringing
+// the filter page to the front; false when cancelled, refused or when there is no filter page.
 bool addforselfcond(const std::vector<int>& numbers = {});
 bool addforselfcond_ws(const std::vector<int>& digits = {});
 bool addforselfzb(const QString& formula, int rangeStart, int rangeEnd, int currentValue);
@@ -36,12 +39,18 @@ AddResult appendSelfSetCondition(const SelfSetCondition& condition, const std::s
 // The custom-indicator list a condition goes to: the main list, or the special tab the type uses ("蓝号过滤"
 // with one special number, "副区过滤" with two).
 enum class CustomList { Main, Special };
-// Refused with a message when the type has no such special list.
+// With more special numbers than two there is no special list: nothing is added and the result carries
+// no message, as there is nothing the user could change.
 AddResult appendCustomCondition(CustomList list, const CustomIndicatorCondition& condition,
                                 const std::string& listLine = {});
 // Opens the filter page, writes `formula` into the main custom tab's formula field and brings that tab to
 // the front. False when there is no filter page.
 bool placeFormulaInFilter(const QString& formula);
+
+// The check-list value picker "取值选择" of the filter page, lent to another page: opens it over
+// `owner` (one picker per owner, reused) for `request`; the chosen values, nothing when cancelled.
+[[nodiscard]] std::optional<std::vector<int32_t>> pickValues(QWidget& owner,
+                                                             const ValuePickerRequest& request);
 
 // ---- the dissection page "指标剖析" ----
 
@@ -56,5 +65,11 @@ void OpenDissection(const DissectionInput& input, DissectionWindow where = Disse
 bool dissectIndicator(const QString& code, const QString& name);
 bool dissectIndicator(const QString& code, const QString& name, int from, int to);
 bool dissectFormula(const QString& formula, const QString& name);
+
+// ---- the banker and kill page "定胆杀号" ----
+
+// The indicator chooser of the custom kill settings, lent to another page under the caption `title`: an
+// indicator code or a formula of the user's; nothing when cancelled.
+[[nodiscard]] std::optional<std::string> chooseIndicator(QWidget* parent, const QString& title);
 
 }  // namespace qorvel::handover

@@ -18,6 +18,8 @@ class Page {
     virtual void typeChanged(bool reloaded) { (void)reloaded; }
     // Draws were added, edited, deleted, imported or transformed.
     virtual void historyChanged() {}
+    // The program is closing: the page writes what it keeps for the next start.
+    virtual void programClosing() {}
 };
 
 }  // namespace qorvel

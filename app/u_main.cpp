@@ -18,11 +18,10 @@
 #include "app/dialogs/u_bh.h"
 #include "app/dialogs/u_gxsjq.h"
 #include "app/first_start.h"
+#include "app/handover.h"
 #include "app/help_page.h"
 #include "app/page.h"
 #include "app/pages/online_update.h"
-#include "app/pages/u_zbpx.h"
-#include "app/pages/u_zh.h"
 #include "app/u_showpic.h"
 #include "draws/forecast_row.h"
 #include "ui/ball_pictures.h"
@@ -318,8 +317,7 @@ void Tf_main::showDataTransformation() {
 }
 
 void Tf_main::analyseSpecialNumbers() {
-    if (f_zbpx)
-        f_zbpx->dissectExistingIndicator("f_num1", QStringLiteral("蓝号"), 1, workspace().params.SpecialTo);
+    handover::dissectIndicator("f_num1", QStringLiteral("蓝号"), 1, workspace().params.SpecialTo);
 }
 
 void Tf_main::launchCalculator() {
@@ -371,7 +369,8 @@ void Tf_main::runShutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     Workspace& ws = workspace();
-    if (f_zh) f_zh->saveExitConditions(ws.file("exitset.zh"));
+    for (const PageInfo& info : pageTable())
+        if (Page* hooks = info.window.page()) hooks->programClosing();
     for (int n = 0; n < kUndoConditionFiles; ++n) {
         std::error_code ec;
         std::filesystem::remove(ws.file("hfset" + std::to_string(n) + ".zh"), ec);

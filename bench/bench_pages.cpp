@@ -3,7 +3,8 @@
 // trend page opened from the menu with its window painted, and the
 // dissection page — OpenDissection of getylz(getzf(z_hz)) with its first view drawn (the series computed
 // beforehand), a switch to each sub-page with its picture drawn, the two value tables for a narrow-range
-// indicator, and one scroll step of the signal chart.
+// indicator, the omission table and value distribution of the first main number, and one scroll step of
+// the signal chart and of the value distribution.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,7 +27,7 @@ using namespace qorvel::testing;
 namespace {
 
 const DrawRows& sample() {
-    static const DrawRows rows = fxd::ssqSample();
+    static const DrawRows rows = sampleHistory();
     return rows;
 }
 
@@ -120,12 +121,16 @@ Tf_zbpxz& dissectionPage() {
     return *program().dissection;
 }
 
+QTabWidget* subPages(Tf_zbpxz& page) {
+    return control<QTabWidget>(&page, "pc_zbpxz");
+}
+
 void BM_OpenDissection(benchmark::State& state) {
     const DissectionInput input = dissectionInput();
     Tf_zbpxz& page = dissectionPage();
     for (auto _ : state) {
         page.OpenDissection(input);
-        drawShown(page.pc_zbpxz->currentWidget());
+        drawShown(subPages(page)->currentWidget());
     }
 }
 BENCHMARK(BM_OpenDissection)->Unit(benchmark::kMillisecond);
@@ -134,18 +139,18 @@ void BM_SwitchDissectionSubPage(benchmark::State& state) {
     Tf_zbpxz& page = dissectionPage();
     page.OpenDissection(dissectionInput());
     const int target = static_cast<int>(state.range(0));
-    if (target >= page.pc_zbpxz->count()) {
+    if (target >= subPages(page)->count()) {
         state.SkipWithError("no such sub-page");
         return;
     }
-    state.SetLabel(page.pc_zbpxz->tabText(target).toStdString());
+    state.SetLabel(subPages(page)->tabText(target).toStdString());
     const int away = target == 0 ? 1 : 0;
     for (auto _ : state) {
         state.PauseTiming();
-        page.pc_zbpxz->setCurrentIndex(away);
+        subPages(page)->setCurrentIndex(away);
         state.ResumeTiming();
-        page.pc_zbpxz->setCurrentIndex(target);
-        drawShown(page.pc_zbpxz->currentWidget());
+        subPages(page)->setCurrentIndex(target);
+        drawShown(subPages(page)->currentWidget());
     }
 }
 BENCHMARK(BM_SwitchDissectionSubPage)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
@@ -156,21 +161,54 @@ void BM_SwitchDissectionNarrowTable(benchmark::State& state) {
     Tf_zbpxz& page = dissectionPage();
     page.OpenDissection(dissectionInput("xc21"));
     const int target = static_cast<int>(state.range(0));
-    state.SetLabel(page.pc_zbpxz->tabText(target).toStdString());
+    state.SetLabel(subPages(page)->tabText(target).toStdString());
     for (auto _ : state) {
         state.PauseTiming();
-        page.pc_zbpxz->setCurrentIndex(0);
+        subPages(page)->setCurrentIndex(0);
         state.ResumeTiming();
-        page.pc_zbpxz->setCurrentIndex(target);
-        drawShown(page.pc_zbpxz->currentWidget());
+        subPages(page)->setCurrentIndex(target);
+        drawShown(subPages(page)->currentWidget());
     }
 }
 BENCHMARK(BM_SwitchDissectionNarrowTable)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// The omission table and the value distribution of the first main number: a series of 1 … 28 whose table
+// fits, next to the wide formula above. Range: the sub-page's index.
+void BM_SwitchDissectionFirstNumber(benchmark::State& state) {
+    Tf_zbpxz& page = dissectionPage();
+    page.OpenDissection(dissectionInput("z_num1"));
+    const int target = static_cast<int>(state.range(0));
+    state.SetLabel(subPages(page)->tabText(target).toStdString());
+    for (auto _ : state) {
+        state.PauseTiming();
+        subPages(page)->setCurrentIndex(0);
+        state.ResumeTiming();
+        subPages(page)->setCurrentIndex(target);
+        drawShown(subPages(page)->currentWidget());
+    }
+}
+BENCHMARK(BM_SwitchDissectionFirstNumber)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// One step of the value distribution's scroll bar with its picture drawn again.
+void BM_DistributionScrollStep(benchmark::State& state) {
+    Tf_zbpxz& page = dissectionPage();
+    page.OpenDissection(dissectionInput());
+    subPages(page)->setCurrentWidget(control<QWidget>(&page, "ts_sjfb"));
+    auto* bar = control<QScrollBar>(&page, "sb_sjfb");
+    auto* host = control<DrawingHost>(&page, "im_sjfb");
+    int step = -1;
+    for (auto _ : state) {
+        if (bar->value() == bar->maximum() || bar->value() == bar->minimum()) step = -step;
+        bar->setValue(bar->value() + step);
+        host->picture();
+    }
+}
+BENCHMARK(BM_DistributionScrollStep)->Unit(benchmark::kMillisecond);
+
 void BM_SignalChartScrollStep(benchmark::State& state) {
     Tf_zbpxz& page = dissectionPage();
     page.OpenDissection(dissectionInput());
-    page.pc_zbpxz->setCurrentIndex(0);
+    subPages(page)->setCurrentIndex(0);
     auto* bar = control<QScrollBar>(&page, "sb_ftc");
     auto* host = control<DrawingHost>(&page, "im_ftc");
     int step = 1;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "app/handover.h"
 #include "app/pages/display_modes.h"
 #include "app/pages/fxd/fxd_data_tables_view.h"
 #include "app/pages/fxd/fxd_distribution_view.h"
@@ -15,7 +16,6 @@
 #include "app/pages/fxd/fxd_omission_view.h"
 #include "app/pages/fxd/fxd_trend_view.h"
 #include "app/pages/fxd/fxd_view.h"
-#include "app/pages/u_zh.h"
 #include "ui/drawing_host.h"
 
 namespace qorvel {
@@ -98,8 +98,7 @@ void Tf_fxd::buildViewMenu() {
     QAction* conditions = pm_view->addAction(QString::fromUtf8("过滤条件"));
     conditions->setObjectName("mi_glcond");
     connect(conditions, &QAction::triggered, this, [this] {
-        if (!f_zh) return;
-        f_zh->addforselfcond(menuView_ ? menuView_->selectedMainNumbers() : std::vector<int>{});
+        handover::addforselfcond(menuView_ ? menuView_->selectedMainNumbers() : std::vector<int>{});
     });
     pm_view->addSeparator();
     saveAction_ = pm_view->addAction(QString::fromUtf8(kSavePictureCaption));

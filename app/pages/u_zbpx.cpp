@@ -14,8 +14,8 @@
 #include "app/app_state.h"
 #include "app/dialogs/u_addselfzb.h"
 #include "app/dialogs/u_fzsr.h"
+#include "app/handover.h"
 #include "app/pages/current_indicator.h"
-#include "app/pages/u_zbpxz.h"
 #include "app/u_main.h"
 #include "engine/custom_indicators.h"
 #include "engine/indicator_catalogue.h"
@@ -29,8 +29,6 @@ namespace {
 
 constexpr int kRangeFieldDigits = 3;
 constexpr const char* kSavedPageCaption = "已保存的自定义指标";
-// The name that gives the dissection tab the caption "蓝号分析".
-constexpr const char* kSpecialNumbersName = "蓝号";
 
 QListWidget* makeList(QWidget* parent, const QString& name) {
     auto* list = new QListWidget(parent);
@@ -187,11 +185,6 @@ void Tf_zbpx::pickListItem(QListWidget* list) {
     clearRange();
 }
 
-QListWidget* Tf_zbpx::menuList(int page) const {
-    if (page < 0 || page >= kIndicatorMenuPageCount) return nullptr;
-    return static_cast<QListWidget*>(pagecontrol1->widget(page));
-}
-
 void Tf_zbpx::openAssistedInput() {
     assistedInputDialog().fillLineEdit(e_selfzb);
 }
@@ -268,21 +261,23 @@ void Tf_zbpx::modifyIndicator() {
 
 // ---- dissection ----
 
-void Tf_zbpx::dissectExistingIndicator(const QString& code, const QString& name, int from, int to) {
+bool Tf_zbpx::dissectExistingIndicator(const QString& code, const QString& name, int from, int to) {
     e_yyzb->setText(code);
     rb_yyzb->setChecked(true);
     e_zbmm->setText(name);
     me_zbqzfrom->setText(QString::number(from));
     me_zbqzto->setText(QString::number(to));
-    startDissection();
+    return startDissection();
 }
 
 bool Tf_zbpx::dissect(const QString& expression, const QString& name, bool existing) {
+    // Choosing the formula radio renames the indicator "自定义指标", so it goes before the name is
+    // written; choosing the existing radio looks up the code in its field, so it goes after the code.
+    if (!existing) rb_selfzb->setChecked(true);
     (existing ? e_yyzb : e_selfzb)->setText(expression);
     e_zbmm->setText(name);
-    me_zbqzfrom->clear();
-    me_zbqzto->clear();
-    (existing ? rb_yyzb : rb_selfzb)->setChecked(true);
+    clearRange();
+    if (existing) rb_yyzb->setChecked(true);
     return startDissection();
 }
 
@@ -330,23 +325,8 @@ bool Tf_zbpx::startDissection() {
     input.formula = expression;
     input.name = toUtf8(name);
     input.cursorRow = store.RecNo();
-    handOver(input, name);
+    handover::OpenDissection(input);
     return true;
-}
-
-// The dissection tab becomes visible and active, captioned "蓝号分析" for the special numbers; the status
-// lines name the indicator.
-void Tf_zbpx::handOver(const DissectionInput& input, const QString& name) {
-    if (!f_zbpxz) return;
-    if (f_main) {
-        const bool special = name == QString::fromUtf8(kSpecialNumbersName);
-        f_main->openPage(PageId::zbpxz);
-        const int tab = f_main->pc_main->indexOf(f_main->tabSheet(PageId::zbpxz));
-        f_main->pc_main->setTabText(tab, special ? QStringLiteral("蓝号分析") : QStringLiteral("指标剖析"));
-        f_main->setStatusText(name + QStringLiteral("的分析"));
-    }
-    f_zbpxz->OpenDissection(input);
-    f_zbpxz->show();
 }
 
 }  // namespace qorvel

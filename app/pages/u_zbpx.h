@@ -17,21 +17,18 @@ class QTabWidget;
 
 namespace qorvel {
 
-struct DissectionInput;
-
 class Tf_zbpx : public QWidget, public Page {
   public:
     explicit Tf_zbpx(QWidget* parent = nullptr);
 
     // Fills the page with an existing indicator (code, display name, value range) and dissects it; the
-    // shell's "蓝号分析" entry uses it.
-    void dissectExistingIndicator(const QString& code, const QString& name, int from, int to);
+    // shell's "蓝号分析" entry uses it. False when a message stopped it.
+    bool dissectExistingIndicator(const QString& code, const QString& name, int from, int to);
     // Fills the page with a catalogue code (existing) or a formula under a display name, with an empty value
     // range, and dissects it as "开始剖析" would.
     bool dissect(const QString& expression, const QString& name, bool existing);
-    // Shows the dissection tab with `input`, captioned "蓝号分析" for the special numbers.
-    void handOver(const DissectionInput& input, const QString& name);
 
+  private:
     // "开始剖析": computes the chosen expression for every draw and hands the series over. False when a
     // message stopped it.
     bool startDissection();
@@ -40,9 +37,6 @@ class Tf_zbpx : public QWidget, public Page {
     void addIndicator();
     void deleteIndicator();
     void modifyIndicator();
-
-    // The list of menu page `page` (0-based, in menu order).
-    QListWidget* menuList(int page) const;
 
     QRadioButton* rb_yyzb = nullptr;
     QLineEdit* e_yyzb = nullptr;
@@ -60,7 +54,6 @@ class Tf_zbpx : public QWidget, public Page {
     QPushButton* b_ok = nullptr;
     QPushButton* b_cancel = nullptr;
 
-  private:
     void buildControls();
     void layOut();
     QWidget* savedPage();

@@ -1,6 +1,7 @@
 // Tf_zbpxz: the indicator dissection page, docked into the tab "指标剖析" or shown in a modal window for the
-// value-choice dialogs. OpenDissection is its single entry point; each sub-page is a class of its own under
-// app/pages/zbpxz and draws the handed-over series from one angle.
+// value-choice dialogs. OpenDissection is its single entry point, which other pages reach through
+// app/handover.h; each sub-page is a class of its own under app/pages/zbpxz and draws the handed-over
+// series from one angle.
 #pragma once
 
 #include <QWidget>
@@ -46,6 +47,7 @@ class Tf_zbpxz : public QWidget, public Page {
     void pageClosed() override;
     void historyChanged() override;
 
+  private:
     QLabel* l_status = nullptr;
     QTabWidget* pc_zbpxz = nullptr;
     ZbpxzSignalPage* ts_ftc = nullptr;
@@ -64,7 +66,6 @@ class Tf_zbpxz : public QWidget, public Page {
     ZbpxzFeaturePage* ts_tzt = nullptr;
     ZbpxzChangePage* ts_blws = nullptr;
 
-  private:
     void subPageChanged(int index);
     void fillIssues();
 

@@ -520,6 +520,10 @@ void Tf_zh::saveExitConditions(const std::filesystem::path& path) {
     saveConditionsTo(path);
 }
 
+void Tf_zh::programClosing() {
+    saveExitConditions(workspace().file("exitset.zh"));
+}
+
 void Tf_zh::rebuildForType() {
     // A run of the previous type has nothing left to give the new one.
     cancelRunAndWait();
@@ -645,6 +649,30 @@ bool Tf_zh::addforspecialzb(const QString& formula, int rangeStart, int rangeEnd
     showMessage(
         QString::fromUtf8(specialCount == 1 ? kBlueCustomExportedMessage : kZoneCustomExportedMessage), this);
     return true;
+}
+
+AddResult Tf_zh::appendSelfSetCondition(const SelfSetCondition& condition, const std::string& listLine) {
+    return selfSetTab_->append(condition, listLine);
+}
+
+AddResult Tf_zh::appendCustomCondition(handover::CustomList list, const CustomIndicatorCondition& condition,
+                                       const std::string& listLine) {
+    ZhCustomTab* tab = customTab_;
+    if (list == handover::CustomList::Special) {
+        const int specialCount = workspace().params.SpecialCount;
+        if (specialCount != 1 && specialCount != 2) return {};
+        tab = specialCount == 1 ? blueTab_->customTab() : zoneTab_->customTab();
+    }
+    return tab->append(condition, listLine);
+}
+
+void Tf_zh::placeFormulaInFilter(const QString& formula) {
+    customTab_->e_selfzb->setText(formula);
+    // Every tab page on the way up to the window becomes the current one, so the formula field is in front.
+    for (QWidget* child = customTab_; child && child->parentWidget(); child = child->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(child->parentWidget()->parentWidget());
+        if (tabs && tabs->indexOf(child) >= 0) tabs->setCurrentWidget(child);
+    }
 }
 
 }  // namespace qorvel

@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "app/handover.h"
 #include "app/page.h"
 #include "types/special_tabs.h"
 
@@ -61,6 +62,8 @@ class Tf_zh : public QWidget, public Page {
     void typeChanged(bool reloaded) override;
     // The reference-issue list follows the history.
     void historyChanged() override;
+    // Saves the conditions to "exitset.zh" for the next start.
+    void programClosing() override;
     // Rebuilds the combination space for a newly chosen lottery type.
     void rebuildForType();
     // Refreshes the parts that depend on the type (after every use of the type dialog).
@@ -107,13 +110,14 @@ class Tf_zh : public QWidget, public Page {
     // The same for the custom list of the special-zone tab the type uses ("蓝号过滤" with one special
     // number, "副区过滤" with two); false with more special numbers.
     bool addforspecialzb(const QString& formula, int rangeStart, int rangeEnd, int currentValue);
-    ZhSelfSetTab* selfSetTab() const { return selfSetTab_; }
-    ZhTailSetTab* tailSetTab() const { return tailSetTab_; }
-    ZhCustomTab* customTab() const { return customTab_; }
-    ZhOperations* operations() const { return operations_; }
-    ZhBlueTab* blueTab() const { return blueTab_; }
-    ZhZoneTab* zoneTab() const { return zoneTab_; }
-    ZhDualTab* dualTab() const { return dualTab_; }
+    // Direct appends without a dialog, with the list line the caller built (empty: the list writes it):
+    // a self-set condition, and a custom-indicator condition to the main list or to the special list of
+    // the type (nothing is added, without a message, when the type has none). Each ticks its list's switch.
+    AddResult appendSelfSetCondition(const SelfSetCondition& condition, const std::string& listLine);
+    AddResult appendCustomCondition(handover::CustomList list, const CustomIndicatorCondition& condition,
+                                    const std::string& listLine);
+    // Writes `formula` into the main custom tab's formula field and brings that tab to the front.
+    void placeFormulaInFilter(const QString& formula);
 
     // The special-zone state: the conditions of the two special tabs, the special result set they fill
     // and the dual result set the matching builds from it and the main result set.
@@ -122,6 +126,11 @@ class Tf_zh : public QWidget, public Page {
     DualResultSet& dualResults() { return *dualResults_; }
     // The random source of the random matching and of random full tickets.
     std::mt19937& random() { return random_; }
+
+  private:
+    // The helpers of the page's own folder that drive its controls.
+    friend class ZhResults;
+    friend void wireValuePickers(Tf_zh& page);
 
     QTabWidget* pc_zh = nullptr;
     QPushButton* b_zqkxhm = nullptr;
@@ -153,7 +162,6 @@ class Tf_zh : public QWidget, public Page {
     QComboBox* combo_rcnum_from = nullptr;
     QComboBox* combo_rcnum_to = nullptr;
 
-  private:
     QWidget* buildMainTab();
     QWidget* buildControls();
     QWidget* buildConditionTabs();

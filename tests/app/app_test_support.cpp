@@ -125,17 +125,32 @@ void clickControl(QObject* owner, const QString& name) {
     QTest::mouseClick(control(owner, name), Qt::LeftButton);
 }
 
-void whenModalShown(const std::function<void(QDialog*)>& handler) {
+namespace {
+
+// Polls for the modal dialog `wanted` accepts until the deadline; calls `handler` with it when it came.
+void whenModalAccepted(const std::function<bool(const QDialog*)>& wanted,
+                       const std::function<void(QDialog*)>& handler) {
     auto* timer = new QTimer(qApp);
     auto deadline = std::make_shared<QDeadlineTimer>(5000);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, deadline, handler] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, deadline, wanted, handler] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog && !deadline->hasExpired()) return;
+        const bool found = dialog && wanted(dialog);
+        if (!found && !deadline->hasExpired()) return;
         timer->stop();
         timer->deleteLater();
-        if (dialog) handler(dialog);
+        if (found) handler(dialog);
     });
     timer->start(10);
+}
+
+}  // namespace
+
+void whenModalShown(const std::function<void(QDialog*)>& handler) {
+    whenModalAccepted([](const QDialog*) { return true; }, handler);
+}
+
+void whenDialogShown(const QString& name, const std::function<void(QDialog*)>& handler) {
+    whenModalAccepted([name](const QDialog* dialog) { return dialog->objectName() == name; }, handler);
 }
 
 QAction* mainAction(const char* name) {

@@ -132,12 +132,24 @@ T* control(QObject* owner, const QString& name) {
     return w;
 }
 
+// The part of a page below `owner` with this object name whose class has no meta-object of its own (a
+// sub-tab, a sub-page), so the search goes by name and the class is checked afterwards.
+template <class T>
+T* pagePart(QObject* owner, const QString& name) {
+    T* part = dynamic_cast<T*>(control<QObject>(owner, name));
+    if (!part) qFatal("%s is not of the expected class", qPrintable(name));
+    return part;
+}
+
 // A mouse click on the named control (its window must be laid out, as a shown window is).
 void clickControl(QObject* owner, const QString& name);
 
 // Once a modal dialog runs its loop, calls `handler` with it (from inside the loop). Gives up after a
 // few seconds so a test that never opens a dialog cannot hang.
 void whenModalShown(const std::function<void(QDialog*)>& handler);
+// The same for the modal dialog named `name` only: it waits for that very dialog, so it can be armed from
+// inside another dialog that is already modal.
+void whenDialogShown(const QString& name, const std::function<void(QDialog*)>& handler);
 
 // A main-window menu entry or popup entry by its object name.
 QAction* mainAction(const char* name);

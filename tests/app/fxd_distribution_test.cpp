@@ -61,7 +61,7 @@ class FxdDistributionTest : public QObject {
 };
 
 void FxdDistributionTest::itOpensOnTheNewestDrawsWithTheSelectionRowAfterThem() {
-    const DrawRows sample = fxd::ssqSample();
+    const DrawRows sample = sampleHistory();
     auto program = fxd::startOn(sample);
     FxdDistributionView* view = distributionView();
     fxd::grabIfAsked(view, "fxd_fbt_association");
@@ -162,7 +162,7 @@ void FxdDistributionTest::theSelectionRowTakesAtMostTheMainCountAndImports() {
 }
 
 void FxdDistributionTest::coldWarmHotColoursEveryNumber() {
-    const DrawRows sample = fxd::ssqSample();
+    const DrawRows sample = sampleHistory();
     auto program = fxd::startOn(sample);
     FxdDistributionView* view = distributionView();
     view->rb_fbd_lrh->setChecked(true);

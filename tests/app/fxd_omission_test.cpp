@@ -38,7 +38,7 @@ class FxdOmissionTest : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         quietOffscreenWarnings();
-        sample_ = fxd::ssqSample();
+        sample_ = sampleHistory();
     }
     void theMainTableOpensOnTheLastHundredDraws();
     void anOrderingRearrangesTheColumns();

@@ -24,7 +24,7 @@ class FxdPageTest : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         quietOffscreenWarnings();
-        sample_ = fxd::ssqSample();
+        sample_ = sampleHistory();
     }
     void theSubPagesComeInTabOrder();
     void theViewMenuOffersModesScrollingAndConditions();

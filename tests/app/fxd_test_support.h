@@ -1,10 +1,9 @@
-// Shared set-up of the trend analysis page's widget tests: the bundled 双色球 sample as a history, a
-// started program on it with the main window at 1024 x 768, and screenshots on request
+// Shared set-up of the trend analysis page's widget tests: a started program on a history (mostly the
+// bundled 双色球 sample, sampleHistory()) with the main window at 1024 x 768, and screenshots on request
 // (QORVEL_GRAB_DIR=/some/folder saves each sub-page there as a PNG; unset, nothing is written).
 #pragma once
 
 #include <QDir>
-#include <QFile>
 #include <QTabWidget>
 #include <QtTest>
 #include <memory>
@@ -14,21 +13,6 @@
 #include "app_test_support.h"
 
 namespace qorvel::testing::fxd {
-
-inline DrawRows ssqSample() {
-    DrawRows rows;
-    QFile file(QString(QORVEL_SAMPLE_DIR) + "/ssq.txt");
-    if (!file.open(QIODevice::ReadOnly)) qFatal("sample history missing");
-    while (!file.atEnd()) {
-        const QStringList tokens =
-            QString::fromLatin1(file.readLine()).simplified().split(' ', Qt::SkipEmptyParts);
-        if (tokens.size() < 8) continue;
-        std::vector<int> row;
-        for (const QString& t : tokens.mid(0, 8)) row.push_back(t.toInt());
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 using testing::withHistory;
 

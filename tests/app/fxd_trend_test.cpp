@@ -60,7 +60,7 @@ class FxdTrendTest : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         quietOffscreenWarnings();
-        sample_ = fxd::ssqSample();
+        sample_ = sampleHistory();
     }
     void theProgramOpensOnTheFirstIndicatorDrawn();
     void featuresGiveTitlesAndLabels_data();

@@ -180,9 +180,9 @@ void ShellDefectsTest::aLongDissectionCanBeStoppedWithEscape() {
     for (int r = 1; r <= kDraws; ++r) store.MutableRow(r).value = kSentinel;
     store.SetRecNo(100);
     EscapeOnPassProgress escape;
-    f_zbpx->rb_selfzb->setChecked(true);
-    f_zbpx->e_selfzb->setText("getylz(getzf(z_hz))");
-    QTest::mouseClick(f_zbpx->b_ok, Qt::LeftButton);
+    control<QRadioButton>(f_zbpx, "rb_selfzb")->setChecked(true);
+    control<QLineEdit>(f_zbpx, "e_selfzb")->setText("getylz(getzf(z_hz))");
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_ok"), Qt::LeftButton);
 
     QVERIFY(escape.shown);
     QCOMPARE(escape.label, QStringLiteral("正在计算指标值，请稍候..."));

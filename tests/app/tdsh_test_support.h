@@ -4,11 +4,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include "app/app_state.h"
@@ -93,22 +91,6 @@ inline void choose(QObject* parent, const QString& name, const QString& item) {
     const int index = combo->findText(item);
     if (index < 0) qFatal("no item %s in %s", qPrintable(item), qPrintable(name));
     combo->setCurrentIndex(index);
-}
-
-// Once the modal dialog named `name` runs its loop, calls handler with it (waits for that very dialog, so
-// it can be armed from inside another modal dialog).
-inline void whenDialogShown(const QString& name, const std::function<void(QDialog*)>& handler) {
-    auto* timer = new QTimer(qApp);
-    auto deadline = std::make_shared<QDeadlineTimer>(5000);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, deadline, handler, name] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        const bool found = dialog && dialog->objectName() == name;
-        if (!found && !deadline->hasExpired()) return;
-        timer->stop();
-        timer->deleteLater();
-        if (found) handler(dialog);
-    });
-    timer->start(10);
 }
 
 }  // namespace qorvel::testing

@@ -109,13 +109,13 @@ QString zbpxzTabCaption() {
 }
 
 void setRange(const QString& from, const QString& to) {
-    f_zbpx->me_zbqzfrom->setText(from);
-    f_zbpx->me_zbqzto->setText(to);
+    control<QLineEdit>(f_zbpx, "me_zbqzfrom")->setText(from);
+    control<QLineEdit>(f_zbpx, "me_zbqzto")->setText(to);
 }
 
 void chooseFormula(const QString& formula) {
-    f_zbpx->rb_selfzb->setChecked(true);
-    f_zbpx->e_selfzb->setText(formula);
+    control<QRadioButton>(f_zbpx, "rb_selfzb")->setChecked(true);
+    control<QLineEdit>(f_zbpx, "e_selfzb")->setText(formula);
 }
 
 }  // namespace
@@ -149,50 +149,50 @@ class ZbpxTest : public QObject {
 void ZbpxTest::savedIndicatorsRoundTripInGbk() {
     const QByteArray existing = gbk("z_hz        和值\r\nz_num1%3        首号除三\r\n");
     ZbpxProgram program(withHistory(sampleDraws(40), existing));
-    QCOMPARE(listLines(f_zbpx->lb_save),
+    QCOMPARE(listLines(control<QListWidget>(f_zbpx, "lb_save")),
              QStringList({QStringLiteral("z_hz        和值"), QStringLiteral("z_num1%3        首号除三")}));
 
     QString caption;
     answerEditor(QStringLiteral("  z_num1+z_num2 "), QStringLiteral(" 首二和"), true, &caption);
-    QTest::mouseClick(f_zbpx->b_add, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_add"), Qt::LeftButton);
     QCOMPARE(caption, QStringLiteral("添加自定义指标"));
     QCOMPARE(savedFile(program), existing + gbk("z_num1+z_num2        首二和\r\n"));
 
-    f_zbpx->lb_save->setCurrentRow(0);
+    control<QListWidget>(f_zbpx, "lb_save")->setCurrentRow(0);
     QStringList shown;
     answerEditor(QStringLiteral("z_hz%10"), QStringLiteral("和尾"), true, &caption, &shown);
-    QTest::mouseClick(f_zbpx->b_mod, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_mod"), Qt::LeftButton);
     QCOMPARE(caption, QStringLiteral("修改自定义指标"));
     QCOMPARE(shown, QStringList({QStringLiteral("z_hz"), QStringLiteral("和值")}));
     QCOMPARE(savedFile(program),
              gbk("z_hz%10        和尾\r\nz_num1%3        首号除三\r\nz_num1+z_num2        首二和\r\n"));
 
-    f_zbpx->lb_save->setCurrentRow(1);
-    QTest::mouseClick(f_zbpx->b_delete, Qt::LeftButton);
+    control<QListWidget>(f_zbpx, "lb_save")->setCurrentRow(1);
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_delete"), Qt::LeftButton);
     QCOMPARE(savedFile(program), gbk("z_hz%10        和尾\r\nz_num1+z_num2        首二和\r\n"));
 
     // A cancelled editor changes nothing.
-    f_zbpx->lb_save->setCurrentRow(0);
+    control<QListWidget>(f_zbpx, "lb_save")->setCurrentRow(0);
     answerEditor(QStringLiteral("z_hw"), QStringLiteral("x"), false);
-    QTest::mouseClick(f_zbpx->b_mod, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_mod"), Qt::LeftButton);
     QCOMPARE(savedFile(program), gbk("z_hz%10        和尾\r\nz_num1+z_num2        首二和\r\n"));
     QVERIFY(program.platform.messages.texts().isEmpty());
 }
 
 void ZbpxTest::lineWithoutSpaceOpensWithEmptyName() {
     ZbpxProgram program(withHistory(sampleDraws(40), gbk("z_hz\r\n")));
-    f_zbpx->lb_save->setCurrentRow(0);
+    control<QListWidget>(f_zbpx, "lb_save")->setCurrentRow(0);
     QStringList shown;
     answerEditor(std::nullopt, QStringLiteral("和值"), true, nullptr, &shown);
-    QTest::mouseClick(f_zbpx->b_mod, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_mod"), Qt::LeftButton);
     QCOMPARE(shown, QStringList({QStringLiteral("z_hz"), QString()}));
     QCOMPARE(savedFile(program), gbk("z_hz        和值\r\n"));
 
     // Picking the line dissects its formula under its name.
     f_zbpx->show();
-    clickItem(f_zbpx->lb_save, 0);
-    QCOMPARE(f_zbpx->e_yyzb->text(), QStringLiteral("z_hz"));
-    QCOMPARE(f_zbpx->e_zbmm->text(), QStringLiteral("和值"));
+    clickItem(control<QListWidget>(f_zbpx, "lb_save"), 0);
+    QCOMPARE(control<QLineEdit>(f_zbpx, "e_yyzb")->text(), QStringLiteral("z_hz"));
+    QCOMPARE(control<QLineEdit>(f_zbpx, "e_zbmm")->text(), QStringLiteral("和值"));
 }
 
 void ZbpxTest::editorRejectsBadFormulas_data() {
@@ -216,19 +216,19 @@ void ZbpxTest::editorRejectsBadFormulas() {
         stayedOpen = dialog->isVisible();
         dialog->reject();
     });
-    QTest::mouseClick(f_zbpx->b_add, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_add"), Qt::LeftButton);
     QVERIFY(stayedOpen);
     QCOMPARE(program.platform.messages.texts(), QStringList{message});
     QCOMPARE(savedFile(program), QByteArray("<missing>"));
-    QCOMPARE(f_zbpx->lb_save->count(), 0);
+    QCOMPARE(control<QListWidget>(f_zbpx, "lb_save")->count(), 0);
 }
 
 void ZbpxTest::editingWithoutSelectionOnlyTellsTheUser() {
     const QByteArray existing = gbk("z_hz        和值\r\n");
     ZbpxProgram program(withHistory(sampleDraws(40), existing));
-    f_zbpx->lb_save->clearSelection();
-    QTest::mouseClick(f_zbpx->b_delete, Qt::LeftButton);
-    QTest::mouseClick(f_zbpx->b_mod, Qt::LeftButton);
+    control<QListWidget>(f_zbpx, "lb_save")->clearSelection();
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_delete"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_mod"), Qt::LeftButton);
     QCOMPARE(program.platform.messages.texts(), QStringList({QStringLiteral("请先选择你要删除的指标"),
                                                              QStringLiteral("请先选择你要修改的指标")}));
     QCOMPARE(savedFile(program), existing);
@@ -236,25 +236,25 @@ void ZbpxTest::editingWithoutSelectionOnlyTellsTheUser() {
 
 void ZbpxTest::optionsSwitchTheControls() {
     ZbpxProgram program(withHistory(sampleDraws(40)));
-    QVERIFY(f_zbpx->rb_yyzb->isChecked());
-    QCOMPARE(f_zbpx->e_yyzb->text(), QStringLiteral("z_num1"));
-    QCOMPARE(f_zbpx->e_zbmm->text(), QStringLiteral("红号一"));
-    QVERIFY(!f_zbpx->e_selfzb->isEnabled());
-    QVERIFY(!f_zbpx->b_fzsr->isEnabled());
+    QVERIFY(control<QRadioButton>(f_zbpx, "rb_yyzb")->isChecked());
+    QCOMPARE(control<QLineEdit>(f_zbpx, "e_yyzb")->text(), QStringLiteral("z_num1"));
+    QCOMPARE(control<QLineEdit>(f_zbpx, "e_zbmm")->text(), QStringLiteral("红号一"));
+    QVERIFY(!control<QLineEdit>(f_zbpx, "e_selfzb")->isEnabled());
+    QVERIFY(!control<QPushButton>(f_zbpx, "b_fzsr")->isEnabled());
     setRange("1", "33");
 
-    f_zbpx->rb_selfzb->setChecked(true);
-    QCOMPARE(f_zbpx->e_zbmm->text(), QStringLiteral("自定义指标"));
-    QCOMPARE(f_zbpx->me_zbqzfrom->text(), QString());
-    QCOMPARE(f_zbpx->me_zbqzto->text(), QString());
-    QVERIFY(!f_zbpx->e_yyzb->isEnabled());
-    QVERIFY(f_zbpx->e_selfzb->isEnabled());
-    QVERIFY(f_zbpx->b_fzsr->isEnabled());
+    control<QRadioButton>(f_zbpx, "rb_selfzb")->setChecked(true);
+    QCOMPARE(control<QLineEdit>(f_zbpx, "e_zbmm")->text(), QStringLiteral("自定义指标"));
+    QCOMPARE(control<QLineEdit>(f_zbpx, "me_zbqzfrom")->text(), QString());
+    QCOMPARE(control<QLineEdit>(f_zbpx, "me_zbqzto")->text(), QString());
+    QVERIFY(!control<QLineEdit>(f_zbpx, "e_yyzb")->isEnabled());
+    QVERIFY(control<QLineEdit>(f_zbpx, "e_selfzb")->isEnabled());
+    QVERIFY(control<QPushButton>(f_zbpx, "b_fzsr")->isEnabled());
 
-    f_zbpx->rb_yyzb->setChecked(true);
-    QVERIFY(f_zbpx->e_yyzb->isEnabled());
-    QVERIFY(!f_zbpx->e_selfzb->isEnabled());
-    QVERIFY(!f_zbpx->b_fzsr->isEnabled());
+    control<QRadioButton>(f_zbpx, "rb_yyzb")->setChecked(true);
+    QVERIFY(control<QLineEdit>(f_zbpx, "e_yyzb")->isEnabled());
+    QVERIFY(!control<QLineEdit>(f_zbpx, "e_selfzb")->isEnabled());
+    QVERIFY(!control<QPushButton>(f_zbpx, "b_fzsr")->isEnabled());
     // Choosing the option looks the code up, which refreshes the shared indicator record.
     QCOMPARE(workspace().indicatorInfo.code, std::string("z_num1"));
 }
@@ -264,27 +264,30 @@ void ZbpxTest::pickingAnItemFillsTheFields() {
     f_main->openPage(PageId::zbpx);
     chooseFormula("z_hz");
     setRange("5", "9");
-    QListWidget* sums = f_zbpx->menuList(1);
-    f_zbpx->pagecontrol1->setCurrentIndex(1);
+    QListWidget* sums = control<QListWidget>(f_zbpx, "lb_menu2");
+    control<QTabWidget>(f_zbpx, "pagecontrol1")->setCurrentIndex(1);
     const auto [expression, name] = splitIndicatorLine(toUtf8(sums->item(2)->text()));
     for (bool twice : {false, true}) {
         clickItem(sums, 2, twice);
-        QVERIFY(f_zbpx->rb_yyzb->isChecked());
-        QCOMPARE(f_zbpx->e_yyzb->text(), fromUtf8(expression));
-        QCOMPARE(f_zbpx->e_zbmm->text(), fromUtf8(name));
-        QCOMPARE(f_zbpx->me_zbqzfrom->text() + f_zbpx->me_zbqzto->text(), QString());
+        QVERIFY(control<QRadioButton>(f_zbpx, "rb_yyzb")->isChecked());
+        QCOMPARE(control<QLineEdit>(f_zbpx, "e_yyzb")->text(), fromUtf8(expression));
+        QCOMPARE(control<QLineEdit>(f_zbpx, "e_zbmm")->text(), fromUtf8(name));
+        QCOMPARE(control<QLineEdit>(f_zbpx, "me_zbqzfrom")->text() +
+                     control<QLineEdit>(f_zbpx, "me_zbqzto")->text(),
+                 QString());
     }
     QVERIFY(!name.empty());
     QVERIFY(program.platform.messages.texts().isEmpty());
 
     // A click that leaves no item selected only asks for one.
-    f_zbpx->pagecontrol1->setCurrentIndex(0);
-    QListWidget* regular = f_zbpx->menuList(0);
+    control<QTabWidget>(f_zbpx, "pagecontrol1")->setCurrentIndex(0);
+    QListWidget* regular = control<QListWidget>(f_zbpx, "lb_menu1");
     regular->clearSelection();
-    f_zbpx->pickListItem(regular);
+    // A release without a press on an item, as after a click that took the selection away.
+    QTest::mouseRelease(regular->viewport(), Qt::LeftButton);
     QCOMPARE(program.platform.messages.texts(),
              QStringList{QStringLiteral("请在列表框中单击你要输入的内容")});
-    QCOMPARE(f_zbpx->e_yyzb->text(), fromUtf8(expression));
+    QCOMPARE(control<QLineEdit>(f_zbpx, "e_yyzb")->text(), fromUtf8(expression));
 }
 
 void ZbpxTest::assistedInputAppendsDoubleClickedItems() {
@@ -317,13 +320,13 @@ void ZbpxTest::assistedInputAppendsDoubleClickedItems() {
         edit->setText(" z_hz+getzf(z_hz) ");
         QTest::mouseClick(child<QPushButton>(dialog, "b_ok"), Qt::LeftButton);
     });
-    QTest::mouseClick(f_zbpx->b_fzsr, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_fzsr"), Qt::LeftButton);
     QCOMPARE(startPage, QStringLiteral("运算符及函数"));
     QCOMPARE(built, QStringLiteral("z_num1%3+z_num1getzf"));
     QVERIFY(stayedOpen);
     QCOMPARE(program.platform.messages.texts(), QStringList({QStringLiteral("请在列表框中双击你要输入的内容"),
                                                              QStringLiteral("\"(\"与\")\"不匹配")}));
-    QCOMPARE(f_zbpx->e_selfzb->text(), QStringLiteral("z_hz+getzf(z_hz)"));
+    QCOMPARE(control<QLineEdit>(f_zbpx, "e_selfzb")->text(), QStringLiteral("z_hz+getzf(z_hz)"));
 }
 
 void ZbpxTest::dissectionRange_data() {
@@ -371,9 +374,9 @@ void ZbpxTest::dissectionRange() {
     if (typed)
         chooseFormula(" " + expression + " ");
     else
-        f_zbpx->e_yyzb->setText(" " + expression);
+        control<QLineEdit>(f_zbpx, "e_yyzb")->setText(" " + expression);
     setRange(from, to);
-    QTest::mouseClick(f_zbpx->b_ok, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_ok"), Qt::LeftButton);
 
     QVERIFY2(program.platform.messages.texts().isEmpty(),
              qPrintable(program.platform.messages.texts().join('|')));
@@ -409,9 +412,9 @@ void ZbpxTest::rangeFieldsThatAreNoNumbersHandNothingOver() {
     QFETCH(QString, message);
     ZbpxProgram program(withHistory(sumNinetyDraws(50)));
     const int tabsBefore = f_main->OpenPageCount();
-    f_zbpx->e_yyzb->setText("z_hz");
+    control<QLineEdit>(f_zbpx, "e_yyzb")->setText("z_hz");
     setRange(from, to);
-    QTest::mouseClick(f_zbpx->b_ok, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_ok"), Qt::LeftButton);
     QCOMPARE(program.platform.messages.texts(), QStringList{message});
     QVERIFY(f_zbpxz->input().series.empty());
     QVERIFY(!visibleTabs().contains("ts_zbpxz"));
@@ -426,7 +429,7 @@ void ZbpxTest::failureKeepsTheValuesComputedBeforeIt() {
     for (int r = 1; r <= kDraws; ++r) store.MutableRow(r).value = kValueSentinel;
     store.SetRecNo(20);
     chooseFormula("100/(z_num1-10)");
-    QTest::mouseClick(f_zbpx->b_ok, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_ok"), Qt::LeftButton);
 
     QCOMPARE(program.platform.messages.texts(), QStringList{QStringLiteral("公式有误:除数不能为0")});
     for (int r = 1; r < kFailingDraw; ++r) QCOMPARE(store.Row(r).value, -100);
@@ -451,10 +454,11 @@ void ZbpxTest::handOverNamesTheTabAndStatusLines() {
     f_main->openPage(PageId::zbpx);
     const int openBefore = f_main->OpenPageCount();
     // A previous dissection captioned the tab the other way; the caption follows the latest name.
-    f_zbpx->e_zbmm->setText(name == QStringLiteral("蓝号") ? QStringLiteral("x") : QStringLiteral("蓝号"));
-    QTest::mouseClick(f_zbpx->b_ok, Qt::LeftButton);
-    f_zbpx->e_zbmm->setText(name);
-    QTest::mouseClick(f_zbpx->b_ok, Qt::LeftButton);
+    control<QLineEdit>(f_zbpx, "e_zbmm")
+        ->setText(name == QStringLiteral("蓝号") ? QStringLiteral("x") : QStringLiteral("蓝号"));
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_ok"), Qt::LeftButton);
+    control<QLineEdit>(f_zbpx, "e_zbmm")->setText(name);
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_ok"), Qt::LeftButton);
 
     QVERIFY(program.platform.messages.texts().isEmpty());
     QCOMPARE(zbpxzTabCaption(), tabCaption);
@@ -472,11 +476,11 @@ void ZbpxTest::handOverNamesTheTabAndStatusLines() {
 void ZbpxTest::specialNumbersEntryDissectsTheSpecialNumber() {
     constexpr int kDraws = 50;
     ZbpxProgram program(withHistory(sampleDraws(kDraws)));
-    f_zbpx->rb_selfzb->setChecked(true);
+    control<QRadioButton>(f_zbpx, "rb_selfzb")->setChecked(true);
     mainAction("n_lhfx")->trigger();
     QVERIFY(program.platform.messages.texts().isEmpty());
-    QVERIFY(f_zbpx->rb_yyzb->isChecked());
-    QCOMPARE(f_zbpx->e_yyzb->text(), QStringLiteral("f_num1"));
+    QVERIFY(control<QRadioButton>(f_zbpx, "rb_yyzb")->isChecked());
+    QCOMPARE(control<QLineEdit>(f_zbpx, "e_yyzb")->text(), QStringLiteral("f_num1"));
     QCOMPARE(zbpxzTabCaption(), QStringLiteral("蓝号分析"));
     QCOMPARE(currentIndicatorCode, std::string("f_num1"));
     const DissectionInput& input = f_zbpxz->input();
@@ -509,14 +513,16 @@ void ZbpxTest::dissectionViewCountsValues() {
     input.cursorRow = 2;
     f_zbpxz->OpenDissection(input);
     QCOMPARE(f_zbpxz->input().seriesMax, shownMax);
-    QCOMPARE(f_zbpxz->pc_zbpxz->currentWidget(), static_cast<QWidget*>(f_zbpxz->ts_ftc));
-    QCOMPARE(int(f_zbpxz->ts_ftc->columns().size()), 4);
+    QCOMPARE(control<QTabWidget>(f_zbpxz, "pc_zbpxz")->currentWidget(),
+             static_cast<QWidget*>(pagePart<ZbpxzSignalPage>(f_zbpxz, "ts_ftc")));
+    QCOMPARE(int(pagePart<ZbpxzSignalPage>(f_zbpxz, "ts_ftc")->columns().size()), 4);
 
     QString modalTitle;
     int modalColumns = 0;
     whenModalShown([&](QDialog* dialog) {
         modalTitle = dialog->windowTitle();
-        modalColumns = int(child<Tf_zbpxz>(dialog, "f_zbpxz")->ts_ftc->columns().size());
+        modalColumns =
+            int(pagePart<ZbpxzSignalPage>(child<Tf_zbpxz>(dialog, "f_zbpxz"), "ts_ftc")->columns().size());
         dialog->reject();
     });
     showDissectionModally(input, f_main);
@@ -533,7 +539,7 @@ void ZbpxTest::sampleHistoryDissectsQuickly() {
         chooseFormula(expression);
         QElapsedTimer timer;
         timer.start();
-        QTest::mouseClick(f_zbpx->b_ok, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(f_zbpx, "b_ok"), Qt::LeftButton);
         const qint64 ms = timer.elapsed();
         qInfo("开始剖析 %s over %d draws: %lld ms", expression, static_cast<int>(history.size()), ms);
         QVERIFY(program.platform.messages.texts().isEmpty());
@@ -547,7 +553,8 @@ void ZbpxTest::sampleHistoryDissectsQuickly() {
     f_main->grab().save(shots + "/zbpx.png");
     f_main->pc_main->setCurrentWidget(f_main->tabSheet(PageId::zbpxz));
     f_main->grab().save(shots + "/zbpxz.png");
-    for (QPushButton* button : {f_zbpx->b_fzsr, f_zbpx->b_add}) {
+    for (QPushButton* button :
+         {control<QPushButton>(f_zbpx, "b_fzsr"), control<QPushButton>(f_zbpx, "b_add")}) {
         whenModalShown([&](QDialog* dialog) {
             dialog->grab().save(shots + "/" + dialog->objectName() + ".png");
             dialog->reject();

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +34,10 @@ using namespace qorvel::testing;
 
 namespace {
 
+using zbpxz::dissect;
 using zbpxz::Program;
+using zbpxz::subPage;
+using zbpxz::subPages;
 
 // Five draws over the values −2…2: 1 never drawn, −1 only in the last draw.
 const std::vector<int32_t> kSeries = {0, -2, 0, 2, -1};
@@ -52,15 +54,9 @@ void openSeries(const std::vector<int32_t>& series, int32_t min, int32_t max) {
 
 ZbpxzOmissionPage* showTable() {
     f_main->openPage(PageId::zbpxz);
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_ylfb);
+    subPages()->setCurrentWidget(subPage<ZbpxzOmissionPage>("ts_ylfb"));
     QApplication::processEvents();
-    return f_zbpxz->ts_ylfb;
-}
-
-void dissect(const QString& formula) {
-    f_zbpx->rb_selfzb->setChecked(true);
-    f_zbpx->e_selfzb->setText(formula);
-    QTest::mouseClick(f_zbpx->b_ok, Qt::LeftButton);
+    return subPage<ZbpxzOmissionPage>("ts_ylfb");
 }
 
 QImage cellImage(FxdCellGrid* grid, int row, int col) {
@@ -96,22 +92,22 @@ class ZbpxzOmissionTest : public QObject {
     void tooWideRangeShowsTheMessage();
     void distributionBounds_data();
     void distributionBounds();
-    void sampleHistoryDrawsQuickly();
     void screenshots();
 };
 
 void ZbpxzOmissionTest::subPagesTakeTheirPlaces() {
     Program program(sampleDraws(5));
     openSeries(kSeries, -2, 2);
-    const int table = f_zbpxz->pc_zbpxz->indexOf(f_zbpxz->ts_ylfb);
-    QCOMPARE(f_zbpxz->pc_zbpxz->tabText(table - 1), QStringLiteral("均值走势图"));
-    QCOMPARE(f_zbpxz->pc_zbpxz->indexOf(f_zbpxz->ts_sjfb), table + 1);
-    QCOMPARE(f_zbpxz->pc_zbpxz->tabText(table + 2), QStringLiteral("田野走势图"));
+    const int table = subPages()->indexOf(subPage<ZbpxzOmissionPage>("ts_ylfb"));
+    QCOMPARE(subPages()->tabText(table - 1), QStringLiteral("均值走势图"));
+    QCOMPARE(subPages()->indexOf(subPage<ZbpxzDistributionPage>("ts_sjfb")), table + 1);
+    QCOMPARE(subPages()->tabText(table + 2), QStringLiteral("田野走势图"));
     for (const char* name : {"遗漏分布图表", "数据分布图"}) {
         const int index = name == QStringLiteral("遗漏分布图表") ? table : table + 1;
-        f_zbpxz->pc_zbpxz->setCurrentIndex(index);
-        QCOMPARE(f_zbpxz->pc_zbpxz->tabText(index), QString::fromUtf8(name));
-        QCOMPARE(f_zbpxz->l_status->text(), QStringLiteral("测试序列的") + QString::fromUtf8(name));
+        subPages()->setCurrentIndex(index);
+        QCOMPARE(subPages()->tabText(index), QString::fromUtf8(name));
+        QCOMPARE(control<QLabel>(f_zbpxz, "l_status")->text(),
+                 QStringLiteral("测试序列的") + QString::fromUtf8(name));
     }
     QVERIFY(program.platform.messages.texts().isEmpty());
 }
@@ -236,8 +232,8 @@ void ZbpxzOmissionTest::distributionBounds() {
     Program program(sampleDraws(5));
     openSeries(kSeries, -2, 2);
     f_main->openPage(PageId::zbpxz);
-    ZbpxzDistributionPage* page = f_zbpxz->ts_sjfb;
-    f_zbpxz->pc_zbpxz->setCurrentWidget(page);
+    ZbpxzDistributionPage* page = subPage<ZbpxzDistributionPage>("ts_sjfb");
+    subPages()->setCurrentWidget(page);
     QCOMPARE(page->e_sjfb_min->text(), QStringLiteral("-2"));
     QCOMPARE(page->e_sjfb_max->text(), QStringLiteral("2"));
     const QImage series = page->im->picture();
@@ -258,37 +254,15 @@ void ZbpxzOmissionTest::distributionBounds() {
     }
 }
 
-// Prints how long switching to each of the two sub-pages and one scroll step take for the bundled sample,
-// after one grab of the window has loaded fonts and pictures.
-void ZbpxzOmissionTest::sampleHistoryDrawsQuickly() {
-    Program program(sampleHistory());
-    QElapsedTimer timer;
-    for (const char* formula : {"z_num1", "getylz(getzf(z_hz))"}) {
-        dissect(formula);
-        QApplication::processEvents();
-        f_main->grab();
-        for (QWidget* page : std::initializer_list<QWidget*>{f_zbpxz->ts_ylfb, f_zbpxz->ts_sjfb}) {
-            timer.start();
-            f_zbpxz->pc_zbpxz->setCurrentWidget(page);
-            for (DrawingHost* host : page->findChildren<DrawingHost*>()) host->picture();
-            page->grab();
-            qInfo("%s, switch to %s: %lld ms", formula, qPrintable(page->objectName()), timer.elapsed());
-        }
-    }
-    timer.restart();
-    f_zbpxz->ts_sjfb->sb->setValue(f_zbpxz->ts_sjfb->sb->value() - 1);
-    f_zbpxz->ts_sjfb->im->picture();
-    qInfo("one scroll step of the distribution picture: %lld ms", timer.elapsed());
-}
-
 void ZbpxzOmissionTest::screenshots() {
     const QString shots = qEnvironmentVariable("QORVEL_GRAB_DIR");
     if (shots.isEmpty()) QSKIP("QORVEL_GRAB_DIR not set");
     Program program(sampleHistory());
     f_main->openPage(PageId::zbpx);
     auto grabBoth = [&](const QString& prefix) {
-        for (QWidget* page : std::initializer_list<QWidget*>{f_zbpxz->ts_ylfb, f_zbpxz->ts_sjfb}) {
-            f_zbpxz->pc_zbpxz->setCurrentWidget(page);
+        for (QWidget* page : std::initializer_list<QWidget*>{subPage<ZbpxzOmissionPage>("ts_ylfb"),
+                                                             subPage<ZbpxzDistributionPage>("ts_sjfb")}) {
+            subPages()->setCurrentWidget(page);
             QApplication::processEvents();
             f_main->grab().save(shots + "/" + prefix + "_" + page->objectName() + ".png");
         }
@@ -296,7 +270,7 @@ void ZbpxzOmissionTest::screenshots() {
     dissect("z_hz");
     QApplication::processEvents();
     grabBoth("zbpxz_hz");
-    ZbpxzDistributionPage* distribution = f_zbpxz->ts_sjfb;
+    ZbpxzDistributionPage* distribution = subPage<ZbpxzDistributionPage>("ts_sjfb");
     distribution->e_sjfb_min->setText("70");
     distribution->e_sjfb_max->setText("130");
     distribution->b_sjfb_update->click();
@@ -308,18 +282,19 @@ void ZbpxzOmissionTest::screenshots() {
     dissect("getylz(getzf(z_hz))");
     QApplication::processEvents();
     grabBoth("zbpxz_formula");
-    f_zbpxz->ts_ylfb->cb_ylfb_line->setChecked(true);
-    f_zbpxz->ts_ylfb->cb_ylfb_sortaccofq->setCurrentIndex(2);
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_ylfb);
+    subPage<ZbpxzOmissionPage>("ts_ylfb")->cb_ylfb_line->setChecked(true);
+    subPage<ZbpxzOmissionPage>("ts_ylfb")->cb_ylfb_sortaccofq->setCurrentIndex(2);
+    subPages()->setCurrentWidget(subPage<ZbpxzOmissionPage>("ts_ylfb"));
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_formula_ts_ylfb_line_oddeven.png");
     // A narrow range shows the table itself.
     dissect("z_num1");
     QApplication::processEvents();
     grabBoth("zbpxz_num1");
-    f_zbpxz->ts_ylfb->cb_ylfb_specshow->setCurrentIndex(1);
-    f_zbpxz->ts_ylfb->cb_ylfb_width->setCurrentIndex(f_zbpxz->ts_ylfb->cb_ylfb_width->findText("40"));
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_ylfb);
+    subPage<ZbpxzOmissionPage>("ts_ylfb")->cb_ylfb_specshow->setCurrentIndex(1);
+    subPage<ZbpxzOmissionPage>("ts_ylfb")->cb_ylfb_width->setCurrentIndex(
+        subPage<ZbpxzOmissionPage>("ts_ylfb")->cb_ylfb_width->findText("40"));
+    subPages()->setCurrentWidget(subPage<ZbpxzOmissionPage>("ts_ylfb"));
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_num1_ts_ylfb_odd_wide.png");
 }

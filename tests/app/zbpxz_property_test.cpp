@@ -35,7 +35,10 @@ using namespace qorvel::testing;
 
 namespace {
 
+using zbpxz::dissect;
 using zbpxz::Program;
+using zbpxz::subPage;
+using zbpxz::subPages;
 
 QStringList items(const QListWidget* list) {
     QStringList out;
@@ -64,9 +67,9 @@ ZbpxzPropertyPage* showProperties(const std::vector<int32_t>& series, int32_t mi
     input.title = "测试";
     f_main->openPage(PageId::zbpxz);
     f_zbpxz->OpenDissection(input);
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_txtb);
+    subPages()->setCurrentWidget(subPage<ZbpxzPropertyPage>("ts_txtb"));
     QApplication::processEvents();
-    return f_zbpxz->ts_txtb;
+    return subPage<ZbpxzPropertyPage>("ts_txtb");
 }
 
 QPoint cellCentre(FxdCellGrid* grid, int row, int col) {
@@ -195,8 +198,8 @@ void ZbpxzPropertyTest::tableOfASmallSeries() {
     Program program(sampleDraws(4));
     writeForecastFields(workspace().MainStore, workspace().params.MainCount, {1, 2, 3, 4, 5, 6}, {});
     ZbpxzPropertyPage* page = showProperties({7, 12, 7, 3, 16}, 1, 16);
-    QCOMPARE(f_zbpxz->pc_zbpxz->indexOf(page), 1);
-    QCOMPARE(f_zbpxz->pc_zbpxz->tabText(1), QStringLiteral("特性图表"));
+    QCOMPARE(subPages()->indexOf(page), 1);
+    QCOMPARE(subPages()->tabText(1), QStringLiteral("特性图表"));
     QCOMPARE(f_zbpxz->statusText(), QStringLiteral("测试的特性图表"));
     QCOMPARE(page->cb_txtb_from->currentText(), QStringLiteral("2020001"));
     QCOMPARE(page->cb_txtb_to->currentText(), QStringLiteral("9999999"));
@@ -307,16 +310,14 @@ void ZbpxzPropertyTest::screenshots() {
     const QString shots = qEnvironmentVariable("QORVEL_GRAB_DIR");
     Program program(sampleHistory());
     f_main->openPage(PageId::zbpx);
-    f_zbpx->rb_selfzb->setChecked(true);
-    f_zbpx->e_selfzb->setText("z_hz");
-    QTest::mouseClick(f_zbpx->b_ok, Qt::LeftButton);
+    dissect("z_hz");
     QElapsedTimer timer;
     timer.start();
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_txtb);
-    f_zbpxz->ts_txtb->sg_txtb->viewport()->repaint();
+    subPages()->setCurrentWidget(subPage<ZbpxzPropertyPage>("ts_txtb"));
+    subPage<ZbpxzPropertyPage>("ts_txtb")->sg_txtb->viewport()->repaint();
     qInfo("特性图表 over %d draws shown: %lld ms",
           f_zbpxz->input().series.size() > 0 ? int(f_zbpxz->input().series.size()) : 0, timer.elapsed());
-    QCOMPARE(f_zbpxz->ts_txtb->table().rows.size(), std::size_t(100));
+    QCOMPARE(subPage<ZbpxzPropertyPage>("ts_txtb")->table().rows.size(), std::size_t(100));
     if (shots.isEmpty()) QSKIP("QORVEL_GRAB_DIR not set");
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_hz_txtb.png");
@@ -324,12 +325,12 @@ void ZbpxzPropertyTest::screenshots() {
         dialog->grab().save(shots + "/zbpxz_component_dialog.png");
         dialog->accept();
     });
-    f_zbpxz->ts_txtb->b_txtb_zj->click();
+    subPage<ZbpxzPropertyPage>("ts_txtb")->b_txtb_zj->click();
     whenModalShown([&](QDialog* dialog) {
         dialog->grab().save(shots + "/zbpxz_zone_viewer.png");
         dialog->accept();
     });
-    f_zbpxz->ts_txtb->b_txtb_fq->click();
+    subPage<ZbpxzPropertyPage>("ts_txtb")->b_txtb_fq->click();
 }
 
 QTEST_MAIN(ZbpxzPropertyTest)

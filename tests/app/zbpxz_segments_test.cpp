@@ -28,7 +28,10 @@ using namespace qorvel::testing;
 
 namespace {
 
+using zbpxz::dissect;
 using zbpxz::Program;
+using zbpxz::subPage;
+using zbpxz::subPages;
 
 // Ten draws of the fixture series over the issues 2020001 … 2020010 of sampleDraws(10).
 const std::vector<int32_t> kSeries{3, 5, 5, 2, 8, 8, 8, 1, 4, 6};
@@ -40,13 +43,6 @@ void openSeries(const std::vector<int32_t>& series, int32_t min, int32_t max) {
     input.seriesMax = max;
     input.title = "测试值";
     f_zbpxz->OpenDissection(input);
-}
-
-// Dissects a typed formula through the indicator management page, as the user does.
-void dissect(const QString& formula) {
-    f_zbpx->rb_selfzb->setChecked(true);
-    f_zbpx->e_selfzb->setText(formula);
-    QTest::mouseClick(f_zbpx->b_ok, Qt::LeftButton);
 }
 
 struct Expected {
@@ -93,20 +89,21 @@ class ZbpxzSegmentsTest : public QObject {
 void ZbpxzSegmentsTest::subPagesSitAroundTheOmissionTrend() {
     Program program(sampleDraws(10));
     openSeries(kSeries, 1, 8);
-    QTabWidget* tabs = f_zbpxz->pc_zbpxz;
-    const int omissionTrend = tabs->indexOf(f_zbpxz->ts_ylzs);
-    QCOMPARE(tabs->indexOf(f_zbpxz->ts_fdzs), omissionTrend - 1);
-    QCOMPARE(tabs->indexOf(f_zbpxz->ts_dgyl), omissionTrend + 1);
-    QCOMPARE(f_zbpxz->ts_fdzs->objectName(), QStringLiteral("ts_fdzs"));
-    QCOMPARE(f_zbpxz->ts_dgyl->objectName(), QStringLiteral("ts_dgyl"));
-    const QList<QPair<QWidget*, QString>> pages{{f_zbpxz->ts_fdzs, QStringLiteral("按期数分段走势")},
-                                                {f_zbpxz->ts_dgyl, QStringLiteral("单个取值遗漏走势")}};
+    QTabWidget* tabs = subPages();
+    const int omissionTrend = tabs->indexOf(subPage<ZbpxzOmissionTrendPage>("ts_ylzs"));
+    QCOMPARE(tabs->indexOf(subPage<ZbpxzSegmentPage>("ts_fdzs")), omissionTrend - 1);
+    QCOMPARE(tabs->indexOf(subPage<ZbpxzValueOmissionPage>("ts_dgyl")), omissionTrend + 1);
+    QCOMPARE(subPage<ZbpxzSegmentPage>("ts_fdzs")->objectName(), QStringLiteral("ts_fdzs"));
+    QCOMPARE(subPage<ZbpxzValueOmissionPage>("ts_dgyl")->objectName(), QStringLiteral("ts_dgyl"));
+    const QList<QPair<QWidget*, QString>> pages{
+        {subPage<ZbpxzSegmentPage>("ts_fdzs"), QStringLiteral("按期数分段走势")},
+        {subPage<ZbpxzValueOmissionPage>("ts_dgyl"), QStringLiteral("单个取值遗漏走势")}};
     for (const auto& [page, name] : pages) {
         tabs->setCurrentWidget(page);
         QCOMPARE(tabs->tabText(tabs->currentIndex()), name);
         QCOMPARE(f_zbpxz->statusText(), QStringLiteral("测试值的") + name);
     }
-    const ZbpxzSegmentPage* segments = f_zbpxz->ts_fdzs;
+    const ZbpxzSegmentPage* segments = subPage<ZbpxzSegmentPage>("ts_fdzs");
     QCOMPARE(segments->cb_fdzs_length->currentText(), QStringLiteral("5"));
     QCOMPARE(segments->cb_fdzs_offset->currentText(), QStringLiteral("1"));
     QCOMPARE(segments->cb_fdzs_content->currentText(), QStringLiteral("区段总和"));
@@ -147,8 +144,8 @@ void ZbpxzSegmentsTest::controlsRecutTheSegments() {
     QFETCH(QString, title);
     Program program(sampleDraws(10));
     openSeries(kSeries, 1, 8);
-    ZbpxzSegmentPage* page = f_zbpxz->ts_fdzs;
-    f_zbpxz->pc_zbpxz->setCurrentWidget(page);
+    ZbpxzSegmentPage* page = subPage<ZbpxzSegmentPage>("ts_fdzs");
+    subPages()->setCurrentWidget(page);
     page->cb_fdzs_length->setCurrentText(length);
     page->cb_fdzs_offset->setCurrentText(offset);
     page->cb_fdzs_content->setCurrentText(content);
@@ -163,8 +160,8 @@ void ZbpxzSegmentsTest::windowStartsAtTheNewestSegments() {
     std::vector<int32_t> series;
     for (int i = 0; i < 60; ++i) series.push_back(i % 7);
     openSeries(series, 0, 6);
-    ZbpxzSegmentPage* page = f_zbpxz->ts_fdzs;
-    f_zbpxz->pc_zbpxz->setCurrentWidget(page);
+    ZbpxzSegmentPage* page = subPage<ZbpxzSegmentPage>("ts_fdzs");
+    subPages()->setCurrentWidget(page);
     page->cb_fdzs_length->setCurrentText("2");
     QCOMPARE(int(page->segments().size()), 30);
     QCOMPARE(page->sb->maximum(), 10);
@@ -185,8 +182,8 @@ void ZbpxzSegmentsTest::windowStartsAtTheNewestSegments() {
 void ZbpxzSegmentsTest::valueComboAndOmissions() {
     Program program(sampleDraws(10));
     openSeries(kSeries, 1, 8);
-    ZbpxzValueOmissionPage* page = f_zbpxz->ts_dgyl;
-    f_zbpxz->pc_zbpxz->setCurrentWidget(page);
+    ZbpxzValueOmissionPage* page = subPage<ZbpxzValueOmissionPage>("ts_dgyl");
+    subPages()->setCurrentWidget(page);
     QCOMPARE(itemsOf(page->cb_dgyl_value), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
     QCOMPARE(page->cb_dgyl_value->currentText(), QStringLiteral("6"));  // the newest draw's value
     QCOMPARE(page->entries(), (std::vector<ValueOmission>{{2020010, 9, 9}}));
@@ -221,12 +218,12 @@ void ZbpxzSegmentsTest::forecastRowHasNoDrawnValue() {
     std::vector<int32_t> series = kSeries;
     series.push_back(5);
     openSeries(series, 1, 8);
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_fdzs);
-    f_zbpxz->ts_fdzs->cb_fdzs_length->setCurrentText("4");
-    QCOMPARE(segmentsOf(f_zbpxz->ts_fdzs),
+    subPages()->setCurrentWidget(subPage<ZbpxzSegmentPage>("ts_fdzs"));
+    subPage<ZbpxzSegmentPage>("ts_fdzs")->cb_fdzs_length->setCurrentText("4");
+    QCOMPARE(segmentsOf(subPage<ZbpxzSegmentPage>("ts_fdzs")),
              (QList<Expected>{{2020002, 2, 8}, {2020006, 4, 23}, {2020010, 4, 19}}));
-    ZbpxzValueOmissionPage* page = f_zbpxz->ts_dgyl;
-    f_zbpxz->pc_zbpxz->setCurrentWidget(page);
+    ZbpxzValueOmissionPage* page = subPage<ZbpxzValueOmissionPage>("ts_dgyl");
+    subPages()->setCurrentWidget(page);
     QCOMPARE(page->cb_dgyl_value->currentText(), QStringLiteral("6"));
     QCOMPARE(page->entries(), (std::vector<ValueOmission>{{2020010, 9, 9}, {kTrendForecastIssue, 0, 9}}));
     page->cb_dgyl_value->setCurrentText("5");
@@ -244,11 +241,11 @@ void ZbpxzSegmentsTest::sampleHistoryDrawsQuickly() {
     dissect("z_hz");
     QApplication::processEvents();
     QVERIFY(program.platform.messages.texts().isEmpty());
-    for (ZbpxzWindowedPage* page :
-         std::initializer_list<ZbpxzWindowedPage*>{f_zbpxz->ts_fdzs, f_zbpxz->ts_dgyl}) {
+    for (ZbpxzWindowedPage* page : std::initializer_list<ZbpxzWindowedPage*>{
+             subPage<ZbpxzSegmentPage>("ts_fdzs"), subPage<ZbpxzValueOmissionPage>("ts_dgyl")}) {
         QElapsedTimer timer;
         timer.start();
-        f_zbpxz->pc_zbpxz->setCurrentWidget(page);
+        subPages()->setCurrentWidget(page);
         page->im->picture();
         qInfo("switch to %s: %lld ms", qPrintable(page->pageName()), timer.elapsed());
         constexpr int kSteps = 10;
@@ -269,15 +266,15 @@ void ZbpxzSegmentsTest::screenshots() {
     f_main->resize(1024, 768);
     f_main->openPage(PageId::zbpx);
     dissect("z_hz");
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_fdzs);
+    subPages()->setCurrentWidget(subPage<ZbpxzSegmentPage>("ts_fdzs"));
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_hz_ts_fdzs.png");
-    f_zbpxz->ts_fdzs->cb_fdzs_length->setCurrentText("10");
-    f_zbpxz->ts_fdzs->cb_fdzs_content->setCurrentText("区段平均振幅");
+    subPage<ZbpxzSegmentPage>("ts_fdzs")->cb_fdzs_length->setCurrentText("10");
+    subPage<ZbpxzSegmentPage>("ts_fdzs")->cb_fdzs_content->setCurrentText("区段平均振幅");
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_hz_ts_fdzs_amplitude.png");
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_dgyl);
-    f_zbpxz->ts_dgyl->cb_dgyl_value->setCurrentText("100");
+    subPages()->setCurrentWidget(subPage<ZbpxzValueOmissionPage>("ts_dgyl"));
+    subPage<ZbpxzValueOmissionPage>("ts_dgyl")->cb_dgyl_value->setCurrentText("100");
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_hz_ts_dgyl.png");
 }

@@ -23,6 +23,7 @@
 #include "app/app_state.h"
 #include "app/dialogs/zbpxz/field_style_dialog.h"
 #include "app/dialogs/zbpxz/filter_setting_dialog.h"
+#include "app/handover.h"
 #include "app/pages/u_zbpx.h"
 #include "app/pages/u_zbpxz.h"
 #include "app/pages/u_zh.h"
@@ -46,14 +47,10 @@ using namespace qorvel::testing;
 
 namespace {
 
+using zbpxz::dissect;
 using zbpxz::Program;
-
-// Dissects a typed formula through the indicator management page, as the user does.
-void dissect(const QString& formula) {
-    f_zbpx->rb_selfzb->setChecked(true);
-    f_zbpx->e_selfzb->setText(formula);
-    QTest::mouseClick(f_zbpx->b_ok, Qt::LeftButton);
-}
+using zbpxz::subPage;
+using zbpxz::subPages;
 
 // Answers the filter dialog: bounds, options, then the button named `button`. `messages` receives what the
 // dialog showed before it closed (its refusals).
@@ -97,6 +94,7 @@ class ZbpxzSignalTest : public QObject {
     void exportAppendsTheAllowedValues();
     void exportRefusals_data();
     void exportRefusals();
+    void fullListRefusesTheExportOnce();
     void averageChartExportsTheValues();
     void fieldChartFilesAndTheirEditor();
     void sampleHistoryDrawsQuickly();
@@ -113,38 +111,39 @@ void ZbpxzSignalTest::subPagesNameTheStatusLine() {
                             "数据分布图",     "田野走势图",     "分项统计",      "出现次数统计图",
                             "遗漏次数统计图", "按期数分段走势", "遗漏值走势",    "单个取值遗漏走势",
                             "余数走势图",     "特征图",         "变化量及尾数图"};
-    QCOMPARE(f_zbpxz->pc_zbpxz->count(), int(names.size()));
+    QCOMPARE(subPages()->count(), int(names.size()));
     for (int i = names.size() - 1; i >= 0; --i) {
-        f_zbpxz->pc_zbpxz->setCurrentIndex(i);
+        subPages()->setCurrentIndex(i);
         const QString expected = title + QStringLiteral("的") + names[i];
-        QCOMPARE(f_zbpxz->pc_zbpxz->tabText(i), names[i]);
+        QCOMPARE(subPages()->tabText(i), names[i]);
         QCOMPARE(f_zbpxz->statusText(), expected);
-        QCOMPARE(f_zbpxz->l_status->text(), expected);
+        QCOMPARE(control<QLabel>(f_zbpxz, "l_status")->text(), expected);
         QCOMPARE(f_zbpxz->windowTitle(), expected);
     }
     // The remainder chart charts every modulus of the chosen group.
-    f_zbpxz->ts_yszs->cb_yszs_group->setCurrentIndex(1);
-    QVERIFY(f_zbpxz->ts_yszs->divisors() == (std::vector<int>{6, 7}));
+    subPage<ZbpxzRemainderPage>("ts_yszs")->cb_yszs_group->setCurrentIndex(1);
+    QVERIFY(subPage<ZbpxzRemainderPage>("ts_yszs")->divisors() == (std::vector<int>{6, 7}));
     // The feature chart names the middle of the handed-over range, the upper half counting as big.
     const DissectionInput& in = f_zbpxz->input();
-    QCOMPARE(f_zbpxz->ts_tzt->l_tzt_middle->text(),
+    QCOMPARE(subPage<ZbpxzFeaturePage>("ts_tzt")->l_tzt_middle->text(),
              QStringLiteral("中间值是:") + QString::number((in.seriesMin + in.seriesMax + 1) / 2));
     // A new dissection starts on the signal chart again with the default types, its window at the caller's
     // cursor.
-    f_zbpxz->pc_zbpxz->setCurrentIndex(0);
-    f_zbpxz->ts_ftc->rb_ftc_ws->setChecked(true);
-    f_zbpxz->ts_ftc->rb_ftc_jo->setChecked(true);
+    subPages()->setCurrentIndex(0);
+    subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_ws->setChecked(true);
+    subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_jo->setChecked(true);
     dissect("z_num2");
-    QVERIFY(f_zbpxz->ts_ftc->rb_ftc_cg->isChecked() && f_zbpxz->ts_ftc->rb_ftc_sj->isChecked());
-    QVERIFY(f_zbpxz->ts_ftc->shown() == f_zbpxz->input().series);
-    QCOMPARE(f_zbpxz->pc_zbpxz->currentWidget(), static_cast<QWidget*>(f_zbpxz->ts_ftc));
-    QCOMPARE(f_zbpxz->ts_ftc->sb_ftc->value(), 60 - 36);
+    QVERIFY(subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_cg->isChecked() &&
+            subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_sj->isChecked());
+    QVERIFY(subPage<ZbpxzSignalPage>("ts_ftc")->shown() == f_zbpxz->input().series);
+    QCOMPARE(subPages()->currentWidget(), static_cast<QWidget*>(subPage<ZbpxzSignalPage>("ts_ftc")));
+    QCOMPARE(subPage<ZbpxzSignalPage>("ts_ftc")->sb_ftc->value(), 60 - 36);
 }
 
 void ZbpxzSignalTest::chartKindChangesTheShownSeriesAndSignals() {
     Program program(sampleDraws(40));
     dissect("z_hz");
-    ZbpxzSignalPage* page = f_zbpxz->ts_ftc;
+    ZbpxzSignalPage* page = subPage<ZbpxzSignalPage>("ts_ftc");
     const std::vector<int32_t> series = f_zbpxz->input().series;
     QVERIFY(page->shown() == series);
     page->rb_ftc_ws->setChecked(true);
@@ -171,13 +170,13 @@ void ZbpxzSignalTest::exportAppendsTheAllowedValues() {
     std::copy_n(std::vector<int>{12, 14, 16, 18, 20, 22}.begin(), 6, rows.back().begin() + 1);
     Program program(rows);
     dissect("z_num1");
-    QCOMPARE(f_zbpxz->ts_ftc->shown().back(), 12);
+    QCOMPARE(subPage<ZbpxzSignalPage>("ts_ftc")->shown().back(), 12);
     QString specialCaption;
     answerFilter({"10", "15", true, true, true, "b_main"}, &specialCaption);
-    f_zbpxz->ts_ftc->b_ftc_filter->click();
+    subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
     QCOMPARE(program.platform.messages.texts(),
              QStringList{QString::fromUtf8(mainExportConfirmation(workspace().MainLabel()).c_str())});
-    ZhCustomTab* list = f_zh->customTab();
+    ZhCustomTab* list = pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb");
     QCOMPARE(listLines(list->list).last(), QStringLiteral("z_num1  容错  取值: 13  15  "));
     QVERIFY(list->e_selfzb->text().isEmpty());
     QVERIFY(!list->cb_selfzbrc->isChecked());
@@ -186,12 +185,12 @@ void ZbpxzSignalTest::exportAppendsTheAllowedValues() {
 
     // The tail chart exports its wrapped formula to the blue list of a one-special-number type.
     program.platform.messages.messages.clear();
-    f_zbpxz->ts_ftc->rb_ftc_ws->setChecked(true);
+    subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_ws->setChecked(true);
     answerFilter({"0", "3", false, false, false, "b_special"});
-    f_zbpxz->ts_ftc->b_ftc_filter->click();
+    subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
     QCOMPARE(program.platform.messages.texts(),
              QStringList{QString::fromUtf8(specialExportConfirmation(1).c_str())});
-    QCOMPARE(listLines(f_zh->blueTab()->customTab()->list).last(),
+    QCOMPARE(listLines(pagePart<ZhCustomTab>(f_zh, "ts_lh_selfzb")->list).last(),
              QStringLiteral("z_num1%10  取值: 0  1  2  3  "));
 }
 
@@ -219,11 +218,11 @@ void ZbpxzSignalTest::exportRefusals() {
     QFETCH(QStringList, messages);
     Program program(sampleDraws(30));
     dissect(formula);
-    const int before = f_zh->customTab()->list->count();
+    const int before = pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list->count();
     answerFilter({min, max});
-    f_zbpxz->ts_ftc->b_ftc_filter->click();
+    subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
     QCOMPARE(program.platform.messages.texts(), messages);
-    QCOMPARE(f_zh->customTab()->list->count(), before);
+    QCOMPARE(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list->count(), before);
 
     // A series with neither formula nor name cannot be exported.
     program.platform.messages.messages.clear();
@@ -231,22 +230,35 @@ void ZbpxzSignalTest::exportRefusals() {
     input.formula.clear();
     input.name.clear();
     f_zbpxz->OpenDissection(input);
-    f_zbpxz->ts_ftc->b_ftc_filter->click();
+    subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
     QCOMPARE(program.platform.messages.texts(), QStringList{QString::fromUtf8(kCannotExport)});
+}
+
+// A full list refuses the export and says so once, not once more from the signal chart.
+void ZbpxzSignalTest::fullListRefusesTheExportOnce() {
+    Program program(sampleDraws(30));
+    dissect("z_num1");
+    for (int k = 0; k < kMaxCustomConditions; ++k)
+        QVERIFY(handover::appendCustomCondition(handover::CustomList::Main, {"z_num1", {k}, false}).added);
+    program.platform.messages.messages.clear();
+    answerFilter({"1", "5"});
+    subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
+    QCOMPARE(program.platform.messages.texts(), QStringList{QString::fromUtf8(kCustomLimitMessage)});
+    QCOMPARE(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list->count(), kMaxCustomConditions);
 }
 
 void ZbpxzSignalTest::averageChartExportsTheValues() {
     const DrawRows rows = sampleDraws(12);
     Program program(rows);
     dissect("z_num1");
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_jzzs);
+    subPages()->setCurrentWidget(subPage<ZbpxzAveragePage>("ts_jzzs"));
     QTemporaryDir folder;
     FileAnswers answers;
     answers.answers << folder.filePath("values");
     Platform seams = platform();
     seams.files = &answers;
     const Platform previous = installPlatform(seams);
-    f_zbpxz->ts_jzzs->b_jz_export->click();
+    subPage<ZbpxzAveragePage>("ts_jzzs")->b_jz_export->click();
     installPlatform(previous);
     QCOMPARE(answers.titles, QStringList{QStringLiteral("导出指标值")});
     QCOMPARE(answers.filters, QStringList{QStringLiteral("指标值(*.txt)|*.txt")});
@@ -264,9 +276,9 @@ void ZbpxzSignalTest::fieldChartFilesAndTheirEditor() {
     dissect("z_num1");
     const QString file3 = program.home.file("database/tyzsd3.txt");
     QVERIFY(!QFile::exists(program.home.file("database/tyzsd4.txt")));
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_tyd);
+    subPages()->setCurrentWidget(subPage<ZbpxzFieldPage>("ts_tyd"));
     QVERIFY(QFile::exists(program.home.file("database/tyzsd4.txt")));
-    f_zbpxz->ts_tyd->cb_tyd_zhs->setCurrentText("3");
+    subPage<ZbpxzFieldPage>("ts_tyd")->cb_tyd_zhs->setCurrentText("3");
     QStringList expected;
     for (int s = 0; s < 10; ++s)
         expected << "01"
@@ -274,7 +286,7 @@ void ZbpxzSignalTest::fieldChartFilesAndTheirEditor() {
                  << "03";
     QCOMPARE(QString::fromLatin1(fileBytes(file3)).split("\r\n", Qt::SkipEmptyParts), expected);
 
-    f_zbpxz->ts_tyd->cb_tyd_style->setCurrentIndex(1);
+    subPage<ZbpxzFieldPage>("ts_tyd")->cb_tyd_style->setCurrentIndex(1);
     QStringList shown;
     whenModalShown([&](QDialog* dialog) {
         auto* d = static_cast<FieldStyleDialog*>(dialog);
@@ -283,18 +295,18 @@ void ZbpxzSignalTest::fieldChartFilesAndTheirEditor() {
         d->e_row[1]->setText("04 05");
         QTest::mouseClick(d->b_ok, Qt::LeftButton);
     });
-    f_zbpxz->ts_tyd->b_tyd_modify->click();
+    subPage<ZbpxzFieldPage>("ts_tyd")->b_tyd_modify->click();
     QCOMPARE(shown, (QStringList{"01", "02", "03", "-", "-", "-", "-", "-", "-", "-"}));
     expected[3] = "01 02 03";
     expected[4] = "04 05";
     QCOMPARE(QString::fromLatin1(fileBytes(file3)).split("\r\n", Qt::SkipEmptyParts), expected);
-    QCOMPARE(f_zbpxz->ts_tyd->styles().styles[1][1], std::string("04 05"));
+    QCOMPARE(subPage<ZbpxzFieldPage>("ts_tyd")->styles().styles[1][1], std::string("04 05"));
 
     whenModalShown([](QDialog* dialog) {
         static_cast<FieldStyleDialog*>(dialog)->e_row[0]->setText("09");
         QTest::mouseClick(static_cast<FieldStyleDialog*>(dialog)->b_cancel, Qt::LeftButton);
     });
-    f_zbpxz->ts_tyd->b_tyd_modify->click();
+    subPage<ZbpxzFieldPage>("ts_tyd")->b_tyd_modify->click();
     QCOMPARE(QString::fromLatin1(fileBytes(file3)).split("\r\n", Qt::SkipEmptyParts), expected);
     QVERIFY(program.platform.messages.texts().isEmpty());
 }
@@ -311,21 +323,21 @@ void ZbpxzSignalTest::sampleHistoryDrawsQuickly() {
     QElapsedTimer timer;
     timer.start();
     f_zbpxz->OpenDissection(input);
-    f_zbpxz->ts_ftc->im_ftc->picture();
-    f_zbpxz->ts_ftc->sg_ftc_signal->picture();
+    subPage<ZbpxzSignalPage>("ts_ftc")->im_ftc->picture();
+    subPage<ZbpxzSignalPage>("ts_ftc")->sg_ftc_signal->picture();
     qInfo("OpenDissection over %d draws, first view drawn: %lld ms", int(input.series.size()),
           timer.elapsed());
-    for (int i = 1; i < f_zbpxz->pc_zbpxz->count(); ++i) {
+    for (int i = 1; i < subPages()->count(); ++i) {
         timer.restart();
-        f_zbpxz->pc_zbpxz->setCurrentIndex(i);
-        for (DrawingHost* host : f_zbpxz->pc_zbpxz->currentWidget()->findChildren<DrawingHost*>())
-            host->picture();
-        qInfo("switch to %s: %lld ms", qPrintable(f_zbpxz->pc_zbpxz->tabText(i)), timer.elapsed());
+        subPages()->setCurrentIndex(i);
+        for (DrawingHost* host : subPages()->currentWidget()->findChildren<DrawingHost*>()) host->picture();
+        qInfo("switch to %s: %lld ms", qPrintable(subPages()->tabText(i)), timer.elapsed());
     }
-    f_zbpxz->pc_zbpxz->setCurrentIndex(0);
+    subPages()->setCurrentIndex(0);
     timer.restart();
-    f_zbpxz->ts_ftc->sb_ftc->setValue(f_zbpxz->ts_ftc->sb_ftc->value() - 1);
-    f_zbpxz->ts_ftc->im_ftc->picture();
+    subPage<ZbpxzSignalPage>("ts_ftc")->sb_ftc->setValue(subPage<ZbpxzSignalPage>("ts_ftc")->sb_ftc->value() -
+                                                         1);
+    subPage<ZbpxzSignalPage>("ts_ftc")->im_ftc->picture();
     qInfo("one scroll step of the signal chart: %lld ms", timer.elapsed());
 }
 
@@ -338,37 +350,37 @@ void ZbpxzSignalTest::screenshots() {
     dissect("z_hz");
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_hz_signal.png");
-    f_zbpxz->ts_ftc->rb_ftc_wz->setChecked(true);
-    f_zbpxz->ts_ftc->rb_ftc_jo->setChecked(true);
-    f_zbpxz->ts_ftc->rb_ftc_ws->setChecked(true);
+    subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_wz->setChecked(true);
+    subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_jo->setChecked(true);
+    subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_ws->setChecked(true);
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_hz_signal_tail_words.png");
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_jzzs);
-    f_zbpxz->ts_jzzs->cb_jz[2]->setChecked(true);
-    f_zbpxz->ts_jzzs->cb_jz[4]->setChecked(true);
+    subPages()->setCurrentWidget(subPage<ZbpxzAveragePage>("ts_jzzs"));
+    subPage<ZbpxzAveragePage>("ts_jzzs")->cb_jz[2]->setChecked(true);
+    subPage<ZbpxzAveragePage>("ts_jzzs")->cb_jz[4]->setChecked(true);
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_hz_average.png");
-    for (int i = 1; i < f_zbpxz->pc_zbpxz->count(); ++i) {
-        f_zbpxz->pc_zbpxz->setCurrentIndex(i);
+    for (int i = 1; i < subPages()->count(); ++i) {
+        subPages()->setCurrentIndex(i);
         QApplication::processEvents();
         f_main->grab().save(
-            shots + QStringLiteral("/zbpxz_hz_%1.png").arg(f_zbpxz->pc_zbpxz->currentWidget()->objectName()));
+            shots + QStringLiteral("/zbpxz_hz_%1.png").arg(subPages()->currentWidget()->objectName()));
     }
     dissect("getylz(getzf(z_hz))");
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_formula_signal.png");
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_ylfb);
+    subPages()->setCurrentWidget(subPage<ZbpxzOmissionPage>("ts_ylfb"));
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_formula_ts_ylfb.png");
     dissect("getzf(z_num1)");
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_ylfb);
+    subPages()->setCurrentWidget(subPage<ZbpxzOmissionPage>("ts_ylfb"));
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_formula_zf_num1_ts_ylfb.png");
     whenModalShown([&](QDialog* dialog) {
         dialog->grab().save(shots + "/zbpxz_filter_dialog.png");
         dialog->reject();
     });
-    f_zbpxz->ts_ftc->b_ftc_filter->click();
+    subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
 }
 
 QTEST_MAIN(ZbpxzSignalTest)

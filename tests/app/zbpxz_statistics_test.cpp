@@ -33,7 +33,10 @@ namespace {
 // Twelve draws, issues 2020001…2020012: 6 three times, 1 twice, 5 never.
 const std::vector<int32_t> kSeries{3, 8, 1, 6, 6, 2, 9, 4, 7, 6, 1, 10};
 
+using zbpxz::dissect;
 using zbpxz::Program;
+using zbpxz::subPage;
+using zbpxz::subPages;
 
 void openSeries(int32_t max) {
     DissectionInput input;
@@ -65,12 +68,6 @@ QStringList slotTexts(const BarChartModel& m, const QString& label) {
     return texts;
 }
 
-void dissect(const QString& formula) {
-    f_zbpx->rb_selfzb->setChecked(true);
-    f_zbpx->e_selfzb->setText(formula);
-    QTest::mouseClick(f_zbpx->b_ok, Qt::LeftButton);
-}
-
 }  // namespace
 
 class ZbpxzStatisticsTest : public QObject {
@@ -92,11 +89,12 @@ class ZbpxzStatisticsTest : public QObject {
 void ZbpxzStatisticsTest::subPagesFollowTheFieldChart() {
     Program program(sampleDraws(12));
     openSeries(10);
-    QTabWidget* tabs = f_zbpxz->pc_zbpxz;
-    const int field = tabs->indexOf(f_zbpxz->ts_tyd);
-    const QList<QPair<QWidget*, QString>> pages = {{f_zbpxz->ts_fxtj, "分项统计"},
-                                                   {f_zbpxz->ts_cxcs, "出现次数统计图"},
-                                                   {f_zbpxz->ts_ylcs, "遗漏次数统计图"}};
+    QTabWidget* tabs = subPages();
+    const int field = tabs->indexOf(subPage<ZbpxzFieldPage>("ts_tyd"));
+    const QList<QPair<QWidget*, QString>> pages = {
+        {subPage<ZbpxzItemStatsPage>("ts_fxtj"), "分项统计"},
+        {subPage<ZbpxzCountChartPage>("ts_cxcs"), "出现次数统计图"},
+        {subPage<ZbpxzOmissionCountPage>("ts_ylcs"), "遗漏次数统计图"}};
     for (int i = 0; i < pages.size(); ++i) {
         QCOMPARE(tabs->indexOf(pages[i].first), field + 1 + i);
         QCOMPARE(tabs->tabText(field + 1 + i), pages[i].second);
@@ -104,7 +102,7 @@ void ZbpxzStatisticsTest::subPagesFollowTheFieldChart() {
         QCOMPARE(f_zbpxz->statusText(), QStringLiteral("测试的") + pages[i].second);
         QCOMPARE(pages[i].first->objectName(), QStringList({"ts_fxtj", "ts_cxcs", "ts_ylcs"})[i]);
     }
-    QCOMPARE(tabs->indexOf(f_zbpxz->ts_fdzs), field + 4);
+    QCOMPARE(tabs->indexOf(subPage<ZbpxzSegmentPage>("ts_fdzs")), field + 4);
 }
 
 void ZbpxzStatisticsTest::itemStatistics_data() {
@@ -147,8 +145,8 @@ void ZbpxzStatisticsTest::itemStatistics() {
     QFETCH(QStringList, texts);
     Program program(sampleDraws(12));
     openSeries(10);
-    ZbpxzItemStatsPage* page = f_zbpxz->ts_fxtj;
-    f_zbpxz->pc_zbpxz->setCurrentWidget(page);
+    ZbpxzItemStatsPage* page = subPage<ZbpxzItemStatsPage>("ts_fxtj");
+    subPages()->setCurrentWidget(page);
     control<QComboBox>(page, "cb_fxtj_nearqs")->setCurrentText(near);
     if (grouping == "rb_fxtj_fq") page->cb_fxtj_fq->setCurrentText(QString::number(parameter));
     if (grouping == "rb_fxtj_ys") page->cb_fxtj_ys->setCurrentText(QString::number(parameter));
@@ -163,8 +161,8 @@ void ZbpxzStatisticsTest::itemStatistics() {
 void ZbpxzStatisticsTest::customRangeCountsTheChosenIssues() {
     Program program(sampleDraws(12));
     openSeries(10);
-    ZbpxzItemStatsPage* page = f_zbpxz->ts_fxtj;
-    f_zbpxz->pc_zbpxz->setCurrentWidget(page);
+    ZbpxzItemStatsPage* page = subPage<ZbpxzItemStatsPage>("ts_fxtj");
+    subPages()->setCurrentWidget(page);
     page->rb_fxtj_ys->setChecked(true);
     page->cb_fxtj_ys->setCurrentText("4");
     QVERIFY(!page->cb_from->isEnabled());
@@ -197,8 +195,8 @@ void ZbpxzStatisticsTest::customRangeCountsTheChosenIssues() {
 void ZbpxzStatisticsTest::occurrenceChartSortsAndPages() {
     Program program(sampleDraws(12));
     openSeries(30);  // values 1…30: two pages
-    ZbpxzCountChartPage* page = f_zbpxz->ts_cxcs;
-    f_zbpxz->pc_zbpxz->setCurrentWidget(page);
+    ZbpxzCountChartPage* page = subPage<ZbpxzCountChartPage>("ts_cxcs");
+    subPages()->setCurrentWidget(page);
     QCOMPARE(page->l_page->text(), QStringLiteral("第1/2页"));
     QCOMPARE(slotLabels(page->model()).first(), QStringLiteral("1"));
     QCOMPARE(slotLabels(page->model()).last(), QStringLiteral("25"));
@@ -230,8 +228,8 @@ void ZbpxzStatisticsTest::occurrenceChartSortsAndPages() {
 void ZbpxzStatisticsTest::omissionChartMeasures() {
     Program program(sampleDraws(12));
     openSeries(10);
-    ZbpxzOmissionCountPage* page = f_zbpxz->ts_ylcs;
-    f_zbpxz->pc_zbpxz->setCurrentWidget(page);
+    ZbpxzOmissionCountPage* page = subPage<ZbpxzOmissionCountPage>("ts_ylcs");
+    subPages()->setCurrentWidget(page);
     QCOMPARE(page->l_page->text(), QStringLiteral("第1/1页"));
     QCOMPARE(slotLabels(page->model()), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     QStringList legend;
@@ -269,30 +267,32 @@ void ZbpxzStatisticsTest::unusualSeries() {
     input.seriesMin = 1;
     input.seriesMax = 3;
     f_zbpxz->OpenDissection(input);
-    for (ZbpxzStatisticsPage* page :
-         std::initializer_list<ZbpxzStatisticsPage*>{f_zbpxz->ts_fxtj, f_zbpxz->ts_cxcs, f_zbpxz->ts_ylcs}) {
-        f_zbpxz->pc_zbpxz->setCurrentWidget(page);
+    for (ZbpxzStatisticsPage* page : std::initializer_list<ZbpxzStatisticsPage*>{
+             subPage<ZbpxzItemStatsPage>("ts_fxtj"), subPage<ZbpxzCountChartPage>("ts_cxcs"),
+             subPage<ZbpxzOmissionCountPage>("ts_ylcs")}) {
+        subPages()->setCurrentWidget(page);
         page->rb_self->setChecked(true);
         QCOMPARE(page->span().count(), 0);
         QVERIFY(fromUtf8(page->model().title).endsWith(QStringLiteral("共0期）")));
         QVERIFY(!page->im->picture().isNull());
     }
-    QCOMPARE(barTexts(f_zbpxz->ts_fxtj->model()), (QStringList{"0", "0"}));
-    QCOMPARE(slotLabels(f_zbpxz->ts_cxcs->model()), (QStringList{"1", "2", "3"}));
-    QCOMPARE(slotTexts(f_zbpxz->ts_ylcs->model(), "2"), (QStringList{"9999", "9999", "9999", "9999", "0"}));
+    QCOMPARE(barTexts(subPage<ZbpxzItemStatsPage>("ts_fxtj")->model()), (QStringList{"0", "0"}));
+    QCOMPARE(slotLabels(subPage<ZbpxzCountChartPage>("ts_cxcs")->model()), (QStringList{"1", "2", "3"}));
+    QCOMPARE(slotTexts(subPage<ZbpxzOmissionCountPage>("ts_ylcs")->model(), "2"),
+             (QStringList{"9999", "9999", "9999", "9999", "0"}));
 
     input.series = {5, -7, 5};
     input.seriesMin = INT32_MIN;
     input.seriesMax = INT32_MAX;
     f_zbpxz->OpenDissection(input);
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_cxcs);
-    QCOMPARE(slotLabels(f_zbpxz->ts_cxcs->model()), (QStringList{"-7", "5"}));
-    QCOMPARE(barTexts(f_zbpxz->ts_cxcs->model()), (QStringList{"1", "2"}));
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_fxtj);
-    f_zbpxz->ts_fxtj->rb_fxtj_fq->setChecked(true);
-    f_zbpxz->ts_fxtj->cb_fxtj_fq->setCurrentText("2");
-    QCOMPARE(barTexts(f_zbpxz->ts_fxtj->model()), (QStringList{"1", "2"}));
-    QVERIFY(!f_zbpxz->ts_fxtj->im->picture().isNull());
+    subPages()->setCurrentWidget(subPage<ZbpxzCountChartPage>("ts_cxcs"));
+    QCOMPARE(slotLabels(subPage<ZbpxzCountChartPage>("ts_cxcs")->model()), (QStringList{"-7", "5"}));
+    QCOMPARE(barTexts(subPage<ZbpxzCountChartPage>("ts_cxcs")->model()), (QStringList{"1", "2"}));
+    subPages()->setCurrentWidget(subPage<ZbpxzItemStatsPage>("ts_fxtj"));
+    subPage<ZbpxzItemStatsPage>("ts_fxtj")->rb_fxtj_fq->setChecked(true);
+    subPage<ZbpxzItemStatsPage>("ts_fxtj")->cb_fxtj_fq->setCurrentText("2");
+    QCOMPARE(barTexts(subPage<ZbpxzItemStatsPage>("ts_fxtj")->model()), (QStringList{"1", "2"}));
+    QVERIFY(!subPage<ZbpxzItemStatsPage>("ts_fxtj")->im->picture().isNull());
 }
 
 void ZbpxzStatisticsTest::sampleHistoryDrawsQuickly() {
@@ -302,11 +302,12 @@ void ZbpxzStatisticsTest::sampleHistoryDrawsQuickly() {
     dissect("z_hz");
     QApplication::processEvents();
     QVERIFY(program.platform.messages.texts().isEmpty());
-    for (ZbpxzStatisticsPage* page :
-         std::initializer_list<ZbpxzStatisticsPage*>{f_zbpxz->ts_fxtj, f_zbpxz->ts_cxcs, f_zbpxz->ts_ylcs}) {
+    for (ZbpxzStatisticsPage* page : std::initializer_list<ZbpxzStatisticsPage*>{
+             subPage<ZbpxzItemStatsPage>("ts_fxtj"), subPage<ZbpxzCountChartPage>("ts_cxcs"),
+             subPage<ZbpxzOmissionCountPage>("ts_ylcs")}) {
         QElapsedTimer timer;
         timer.start();
-        f_zbpxz->pc_zbpxz->setCurrentWidget(page);
+        subPages()->setCurrentWidget(page);
         page->im->picture();
         const qint64 shown = timer.elapsed();
         page->cb_near->setCurrentText(QStringLiteral("所有"));
@@ -331,26 +332,27 @@ void ZbpxzStatisticsTest::screenshots() {
         QApplication::processEvents();
         f_main->grab().save(shots + "/zbpxz_hz_" + name + ".png");
     };
-    ZbpxzItemStatsPage* items = f_zbpxz->ts_fxtj;
-    f_zbpxz->pc_zbpxz->setCurrentWidget(items);
+    ZbpxzItemStatsPage* items = subPage<ZbpxzItemStatsPage>("ts_fxtj");
+    subPages()->setCurrentWidget(items);
     grab("fxtj");
     items->cb_fxtj_fq->setCurrentText("7");
     items->rb_fxtj_fq->setChecked(true);
     items->rb_bl->setChecked(true);
     grab("fxtj_zones_percent");
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_cxcs);
+    subPages()->setCurrentWidget(subPage<ZbpxzCountChartPage>("ts_cxcs"));
     grab("cxcs");
-    QTest::mouseClick(f_zbpxz->ts_cxcs->b_desc, Qt::LeftButton);
-    f_zbpxz->ts_cxcs->rb_bl->setChecked(true);
+    QTest::mouseClick(subPage<ZbpxzCountChartPage>("ts_cxcs")->b_desc, Qt::LeftButton);
+    subPage<ZbpxzCountChartPage>("ts_cxcs")->rb_bl->setChecked(true);
     grab("cxcs_desc_percent");
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_ylcs);
+    subPages()->setCurrentWidget(subPage<ZbpxzOmissionCountPage>("ts_ylcs"));
     grab("ylcs");
-    f_zbpxz->ts_ylcs->cb_near->setCurrentText(QStringLiteral("所有"));
-    f_zbpxz->ts_ylcs->b_next->click();
-    f_zbpxz->ts_ylcs->b_next->click();
+    subPage<ZbpxzOmissionCountPage>("ts_ylcs")->cb_near->setCurrentText(QStringLiteral("所有"));
+    subPage<ZbpxzOmissionCountPage>("ts_ylcs")->b_next->click();
+    subPage<ZbpxzOmissionCountPage>("ts_ylcs")->b_next->click();
     grab("ylcs_all_page3");
-    f_zbpxz->ts_ylcs->cb_ylcs_sort->setCurrentIndex(static_cast<int>(OmissionMeasure::Max));
-    QTest::mouseClick(f_zbpxz->ts_ylcs->b_desc, Qt::LeftButton);
+    subPage<ZbpxzOmissionCountPage>("ts_ylcs")->cb_ylcs_sort->setCurrentIndex(
+        static_cast<int>(OmissionMeasure::Max));
+    QTest::mouseClick(subPage<ZbpxzOmissionCountPage>("ts_ylcs")->b_desc, Qt::LeftButton);
     grab("ylcs_max_desc");
 }
 

@@ -1,7 +1,16 @@
 // The program the dissection page's tests start: the given draws as the history, the main window at
-// 1024 x 768 and the start-up notices dropped.
+// 1024 x 768 and the start-up notices dropped; a formula dissected as the user does it; the page's page
+// control and sub-pages found by their object names.
 #pragma once
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "app/pages/u_zbpx.h"
+#include "app/pages/u_zbpxz.h"
 #include "app/u_main.h"
 #include "app_test_support.h"
 #include "fxd_test_support.h"
@@ -14,5 +23,23 @@ struct Program : StartedProgram {
         platform.messages.messages.clear();
     }
 };
+
+// Dissects a typed formula through the indicator management page, as the user does.
+inline void dissect(const QString& formula) {
+    control<QRadioButton>(f_zbpx, "rb_selfzb")->setChecked(true);
+    control<QLineEdit>(f_zbpx, "e_selfzb")->setText(formula);
+    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_ok"), Qt::LeftButton);
+}
+
+// The dissection page's page control "pc_zbpxz".
+inline QTabWidget* subPages() {
+    return control<QTabWidget>(f_zbpxz, "pc_zbpxz");
+}
+
+// The dissection page's sub-page with this tab name ("ts_ftc", "ts_ylfb", ...).
+template <class T>
+T* subPage(const char* name) {
+    return pagePart<T>(f_zbpxz, name);
+}
 
 }  // namespace qorvel::testing::zbpxz

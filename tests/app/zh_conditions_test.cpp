@@ -108,22 +108,6 @@ void click(QObject* parent, const QString& name) {
     QTest::mouseClick(child<QPushButton>(parent, name), Qt::LeftButton);
 }
 
-// Once the modal dialog named `name` runs its loop, calls handler with it. Unlike whenModalShown it waits
-// for that very dialog, so it can be armed from inside another dialog that is already modal.
-void whenDialogShown(const QString& name, const std::function<void(QDialog*)>& handler) {
-    auto* timer = new QTimer(qApp);
-    auto deadline = std::make_shared<QDeadlineTimer>(5000);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, deadline, handler, name] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        const bool found = dialog && dialog->objectName() == name;
-        if (!found && !deadline->hasExpired()) return;
-        timer->stop();
-        timer->deleteLater();
-        if (found) handler(dialog);
-    });
-    timer->start(10);
-}
-
 // Ticks `values` in the open tile picker and confirms it.
 void pickTiles(QDialog* picker, const std::vector<int>& values) {
     for (int v : values)
@@ -477,8 +461,8 @@ void ZhConditionsTest::fullListsRefuseAnotherCondition() {
         {"b_addselfzb", QStringLiteral("最多可添加400注自定义指标条件，不能再添加"),
          [](const ConditionSet& s) { return s.customs.size(); }},
     };
-    f_zh->customTab()->e_selfzb->setText("z_ac");
-    f_zh->customTab()->setPendingValues({3});
+    control<QLineEdit>(f_zh, "e_selfzb")->setText("z_ac");
+    pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->setPendingValues({3});
     for (const auto& c : cases) {
         fx.clearMessages();
         const std::size_t before = c.size(set);
@@ -539,9 +523,10 @@ void ZhConditionsTest::savedConditionsComeBackAfterAReset() {
     f_zh->conditionRow(1)->enableBox->setChecked(true);
     f_zh->conditionRow(1)->setValues({2, 3});
     f_zh->conditionRow(1)->tolerantBox->setChecked(true);
-    f_zh->selfSetTab()->append(SelfSetCondition{{1, 2, 3}, {0, 1}, true});
-    f_zh->tailSetTab()->append(TailSetCondition{{4, 7}, {2}, false, false});
-    f_zh->customTab()->append(CustomIndicatorCondition{"z_hz+z_ac", {50, 60}, true});
+    pagePart<ZhSelfSetTab>(f_zh, "ts_zh_selfcond")->append(SelfSetCondition{{1, 2, 3}, {0, 1}, true});
+    pagePart<ZhTailSetTab>(f_zh, "ts_zh_wsset")->append(TailSetCondition{{4, 7}, {2}, false, false});
+    pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")
+        ->append(CustomIndicatorCondition{"z_hz+z_ac", {50, 60}, true});
     f_zh->setCandidates(range(1, 20));
     f_zh->setBankers({5});
     page<QCheckBox>("cb_nothistory")->setChecked(true);

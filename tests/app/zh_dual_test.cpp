@@ -80,7 +80,7 @@ struct DualFixture {
         f_zh->filter().results.clear();
         f_zh->specialResults().clear();
         f_zh->dualResults().clear();
-        tab = f_zh->dualTab();
+        tab = pagePart<ZhDualTab>(f_zh, "ts_sqpp");
         tab->showResults();
     }
     ~DualFixture() { installPlatform(Platform{nullptr, previous.files, nullptr, nullptr}); }

@@ -157,15 +157,16 @@ void ZhSpecialTest::tabsFollowTheType() {
     QCOMPARE(f_zh->specialTabVisible(ZhSpecialTab::SpecialFilter), zone);
     QCOMPARE(f_zh->specialTabVisible(ZhSpecialTab::DualZoneMatch), dual);
     if (!blue && !zone) return;
-    QCOMPARE(f_zh->pc_zh->tabText(f_zh->pc_zh->indexOf(f_zh->blueTab())), blueCaption);
+    auto* tabs = control<QTabWidget>(f_zh, "pc_zh");
+    QCOMPARE(tabs->tabText(tabs->indexOf(control<QWidget>(f_zh, "ts_lhgl"))), blueCaption);
 
     // On the page at 1024x768 every button and box of the shown tab shows its whole caption.
     f_main->showNormal();
     f_main->resize(1024, 768);
     mainAction("n_zh")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(f_main));
-    QWidget* tab = blue ? static_cast<QWidget*>(f_zh->blueTab()) : f_zh->zoneTab();
-    f_zh->pc_zh->setCurrentWidget(tab);
+    QWidget* tab = control<QWidget>(f_zh, blue ? "ts_lhgl" : "ts_fqgl");
+    tabs->setCurrentWidget(tab);
     QApplication::processEvents();
     QVERIFY(tab->isVisible());
     for (QAbstractButton* b : tab->findChildren<QAbstractButton*>()) {
@@ -316,10 +317,10 @@ void ZhSpecialTest::zoneFilterNumbersAndConditions() {
     QCOMPARE(zoneRows(), (QStringList{"03 04", "02 04", "01 04", "02 03", "01 03", "01 02"}));
 
     // Three bankers are refused and cleared; one banker is in every group.
-    f_zh->zoneTab()->setBankers({1, 2, 3});
+    pagePart<ZhZoneTab>(f_zh, "ts_fqgl")->setBankers({1, 2, 3});
     QCOMPARE(fx.messages(), QStringList{"选择副区胆码不能大于2个"});
     QVERIFY(control<QPlainTextEdit>(f_zh, "m_fqdm")->toPlainText().isEmpty());
-    f_zh->zoneTab()->setBankers({3});
+    pagePart<ZhZoneTab>(f_zh, "ts_fqgl")->setBankers({3});
     clickControl(f_zh, "b_fqfilter");
     QCOMPARE(zoneRows(), (QStringList{"03 04", "02 03", "01 03"}));
 
@@ -328,7 +329,7 @@ void ZhSpecialTest::zoneFilterNumbersAndConditions() {
     pickTiles("fqhz", {5});
     clickControl(f_zh, "b_fqfilter");
     QCOMPARE(zoneRows(), (QStringList{"02 03"}));
-    QVERIFY(!control<QWidget>(f_zh, "row_fqpd")->isVisibleTo(f_zh->zoneTab()));
+    QVERIFY(!control<QWidget>(f_zh, "row_fqpd")->isVisibleTo(pagePart<ZhZoneTab>(f_zh, "ts_fqgl")));
 
     clickControl(f_zh, "b_fqreset");
     clickControl(f_zh, "b_fqfilter");
@@ -337,8 +338,8 @@ void ZhSpecialTest::zoneFilterNumbersAndConditions() {
 
 void ZhSpecialTest::zoneConditionFileRoundTrip() {
     SpecialFixture fx(2);
-    f_zh->zoneTab()->setCandidates({2, 4, 6, 8});
-    f_zh->zoneTab()->setBankers({4});
+    pagePart<ZhZoneTab>(f_zh, "ts_fqgl")->setCandidates({2, 4, 6, 8});
+    pagePart<ZhZoneTab>(f_zh, "ts_fqgl")->setBankers({4});
     control<QCheckBox>(f_zh, "cb_fqcz")->setChecked(true);
     pickTiles("fqcz", {2, 4});
     const QString file = fx.program.home.file("zone.fzh");

@@ -122,11 +122,11 @@ void ZhWalkthroughTest::wholeFiltering() {
     // Save the conditions, reset, load them back.
     const QString saved = program.home.file("save/three-odd.zh");
     files.answers = {saved};
-    f_zh->operations()->n_savecond->trigger();
-    f_zh->operations()->n_reset->trigger();
+    control<QAction>(f_zh, "n_savecond")->trigger();
+    control<QAction>(f_zh, "n_reset")->trigger();
     QVERIFY(!control<QCheckBox>(f_zh, "cb_jsgs")->isChecked());
     files.answers = {saved};
-    f_zh->operations()->n_loadcond->trigger();
+    control<QAction>(f_zh, "n_loadcond")->trigger();
     QVERIFY(control<QCheckBox>(f_zh, "cb_jsgs")->isChecked());
     QCOMPARE(control<QLineEdit>(f_zh, "e_jsgs")->text(), QStringLiteral("3  "));
 
@@ -139,12 +139,12 @@ void ZhWalkthroughTest::wholeFiltering() {
     for (const auto& t : tickets) QVERIFY(t.front() == 1 && odds(t) == 3);
 
     // Undo brings back the conditions of the run before.
-    f_zh->operations()->n_undo->trigger();
+    control<QAction>(f_zh, "n_undo")->trigger();
     QVERIFY(control<QCheckBox>(f_zh, "cb_jsgs")->isChecked());
     QVERIFY(!control<QCheckBox>(f_zh, "cb_num1")->isChecked());
 
     // The blue filter keeps the odd special numbers.
-    f_zh->pc_zh->setCurrentWidget(f_zh->blueTab());
+    control<QTabWidget>(f_zh, "pc_zh")->setCurrentWidget(control<QWidget>(f_zh, "ts_lhgl"));
     control<QCheckBox>(f_zh, "cb_lhjo")->setChecked(true);
     control<QComboBox>(f_zh, "combo_lhjo")->setCurrentIndex(0);
     clickControl(f_zh, "b_lhgl_filter");
@@ -152,9 +152,9 @@ void ZhWalkthroughTest::wholeFiltering() {
     shot("blue");
 
     // Sequential matching pairs the 60 tickets with 1, 3, 5, ... in turn.
-    ZhDualTab* dual = f_zh->dualTab();
+    ZhDualTab* dual = pagePart<ZhDualTab>(f_zh, "ts_sqpp");
     QVERIFY(f_zh->specialTabVisible(ZhSpecialTab::DualZoneMatch));
-    f_zh->pc_zh->setCurrentWidget(dual);
+    control<QTabWidget>(f_zh, "pc_zh")->setCurrentWidget(dual);
     dual->rb_sxpp->setChecked(true);
     clickControl(dual, "b_startpp");
     const DualResultSet& set = f_zh->dualResults();

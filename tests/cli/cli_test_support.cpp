@@ -1,5 +1,6 @@
 #include "cli_test_support.h"
 
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -36,6 +37,21 @@ std::vector<std::string> outputLines(const std::string& text) {
     std::istringstream in(text);
     while (std::getline(in, line)) out.push_back(line);
     return out;
+}
+
+void FiveDrawsTest::SetUp() {
+    std::ofstream(dir / "h.txt") << kFiveDraws;
+}
+
+CliRun FiveDrawsTest::runOnHistory(const std::vector<std::string>& args, const char* typeParams) const {
+    std::vector<std::string> all = {"--draws", (dir / "h.txt").string(), "--type-params", typeParams};
+    all.insert(all.end(), args.begin(), args.end());
+    return runTool(all);
+}
+
+std::string FiveDrawsTest::file(const std::string& name, const std::string& text) const {
+    std::ofstream(dir / name, std::ios::binary) << text;
+    return (dir / name).string();
 }
 
 }  // namespace qorvel::testing

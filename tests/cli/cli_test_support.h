@@ -1,6 +1,8 @@
 // Runs the command-line tool in process and captures what it prints.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,6 +30,29 @@ class CliTempDir {
 
   private:
     std::filesystem::path path_;
+};
+
+// Five draws of a six-of-33 type with one special number from 1 to 16. Main sums 21 42 21 105 33; first
+// numbers 1 2 1 5 3; special numbers 07 03 09 01 07.
+inline constexpr const char* kFiveDraws =
+    "2020001 01 02 03 04 05 06 07\n"
+    "2020002 02 04 06 08 10 12 03\n"
+    "2020003 01 02 03 04 05 06 09\n"
+    "2020004 05 10 15 20 25 30 01\n"
+    "2020005 03 04 05 06 07 08 07\n";
+// The type parameters of those draws for --type-params.
+inline constexpr const char* kSixOf33 = "6,1,33,1,1,16";
+
+// Commands run on kFiveDraws, written to a fresh folder as "h.txt" and read with --draws.
+class FiveDrawsTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    // Runs `args` after the history and type options; `typeParams` is the type the history is read as.
+    CliRun runOnHistory(const std::vector<std::string>& args, const char* typeParams = kSixOf33) const;
+    // Writes `text` to `name` in the folder and returns the file's path.
+    std::string file(const std::string& name, const std::string& text) const;
+
+    CliTempDir dir;
 };
 
 }  // namespace qorvel::testing

@@ -2,22 +2,12 @@
 // with --draws.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "cli_test_support.h"
 
 namespace qorvel::testing {
 namespace {
-
-// Main sums 21 42 21 105 33; first numbers 1 2 1 5 3; special numbers 7 3 9 1 7.
-constexpr const char* kHistory =
-    "2020001 01 02 03 04 05 06 07\n"
-    "2020002 02 04 06 08 10 12 03\n"
-    "2020003 01 02 03 04 05 06 09\n"
-    "2020004 05 10 15 20 25 30 01\n"
-    "2020005 03 04 05 06 07 08 07\n";
-constexpr const char* kSixOf33 = "6,1,33,1,1,16";
 
 std::vector<std::string> splitText(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -27,15 +17,11 @@ std::vector<std::string> splitText(const std::string& text, char separator) {
     return parts;
 }
 
-class EngineCommands : public ::testing::Test {
+class EngineCommands : public FiveDrawsTest {
   protected:
-    void SetUp() override { std::ofstream(dir / "h.txt") << kHistory; }
-    CliRun run(std::vector<std::string> command, const char* typeParams = kSixOf33) {
-        std::vector<std::string> args = {"--draws", (dir / "h.txt").string(), "--type-params", typeParams};
-        args.insert(args.end(), command.begin(), command.end());
-        return runTool(args);
+    CliRun run(const std::vector<std::string>& command, const char* typeParams = kSixOf33) const {
+        return runOnHistory(command, typeParams);
     }
-    CliTempDir dir;
 };
 
 struct EvalCase {

@@ -2,7 +2,6 @@
 // formula search headless, both on a small history read with --draws.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "cli_test_support.h"
@@ -10,28 +9,10 @@
 namespace qorvel::testing {
 namespace {
 
-// Special numbers 07 03 09 01 07.
-constexpr const char* kHistory =
-    "2020001 01 02 03 04 05 06 07\n"
-    "2020002 02 04 06 08 10 12 03\n"
-    "2020003 01 02 03 04 05 06 09\n"
-    "2020004 05 10 15 20 25 30 01\n"
-    "2020005 03 04 05 06 07 08 07\n";
-
-class KillCommands : public ::testing::Test {
+// The special numbers of the history are 07 03 09 01 07.
+class KillCommands : public FiveDrawsTest {
   protected:
-    void SetUp() override { std::ofstream(dir / "h.txt") << kHistory; }
-    CliRun run(std::vector<std::string> command) {
-        std::vector<std::string> args = {"--draws", (dir / "h.txt").string(), "--type-params",
-                                         "6,1,33,1,1,16"};
-        args.insert(args.end(), command.begin(), command.end());
-        return runTool(args);
-    }
-    std::string file(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name, std::ios::binary) << text;
-        return (dir / name).string();
-    }
-    CliTempDir dir;
+    CliRun run(const std::vector<std::string>& command) const { return runOnHistory(command); }
 };
 
 TEST_F(KillCommands, KillPrintsEveryRowOfTheGrid) {

@@ -2,33 +2,19 @@
 // history read with --draws, with its argument and formula errors.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "analysis/fxd/indicator_trend.h"
 #include "cli_test_support.h"
 
 namespace qorvel::testing {
 namespace {
 
-// Sums of the main numbers: 21, 42, 21, 105, 33.
-constexpr const char* kHistory =
-    "2020001 01 02 03 04 05 06 07\n"
-    "2020002 02 04 06 08 10 12 03\n"
-    "2020003 01 02 03 04 05 06 09\n"
-    "2020004 05 10 15 20 25 30 01\n"
-    "2020005 03 04 05 06 07 08 07\n";
-
-class TrendCommand : public ::testing::Test {
+// The sums of the main numbers are 21, 42, 21, 105, 33.
+class TrendCommand : public FiveDrawsTest {
   protected:
-    void SetUp() override { std::ofstream(dir / "h.txt") << kHistory; }
-    CliRun run(std::vector<std::string> command) {
-        std::vector<std::string> args = {"--draws", (dir / "h.txt").string(), "--type-params",
-                                         "6,1,33,1,1,16", "trend"};
-        args.insert(args.end(), command.begin(), command.end());
-        return runTool(args);
+    CliRun run(std::vector<std::string> command) const {
+        command.insert(command.begin(), "trend");
+        return runOnHistory(command);
     }
-    CliTempDir dir;
 };
 
 TEST_F(TrendCommand, PrintsTheMemoOfTheWholeHistory) {

@@ -11,13 +11,6 @@
 namespace qorvel::testing {
 namespace {
 
-constexpr const char* kHistory =
-    "2020001 01 02 03 04 05 06 07\n"
-    "2020002 02 04 06 08 10 12 03\n"
-    "2020003 01 02 03 04 05 06 09\n"
-    "2020004 05 10 15 20 25 30 01\n"
-    "2020005 03 04 05 06 07 08 07\n";
-
 // The tab-separated fields of one line, empty ones included.
 std::vector<std::string> fieldsOf(const std::string& line) {
     std::vector<std::string> fields(1);
@@ -36,17 +29,12 @@ bool hasLine(const std::string& text, const std::string& wanted) {
     return false;
 }
 
-class ViewCommands : public ::testing::Test {
+class ViewCommands : public FiveDrawsTest {
   protected:
-    void SetUp() override { std::ofstream(dir / "h.txt") << kHistory; }
-    CliRun run(std::vector<std::string> command) {
-        std::vector<std::string> args = {"--draws",       (dir / "h.txt").string(),
-                                         "--type-params", "6,1,33,1,1,16",
-                                         "--coldhot",     "5,1,3,5,1,2"};
-        args.insert(args.end(), command.begin(), command.end());
-        return runTool(args);
+    CliRun run(std::vector<std::string> command) const {
+        command.insert(command.begin(), {"--coldhot", "5,1,3,5,1,2"});
+        return runOnHistory(command);
     }
-    CliTempDir dir;
 };
 
 TEST_F(ViewCommands, StatsPrintsTheRecordsOfThePage) {

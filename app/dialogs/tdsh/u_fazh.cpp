@@ -13,8 +13,8 @@
 
 #include "app/app_state.h"
 #include "app/dialogs/tdsh/u_fazh_set.h"
+#include "app/handover.h"
 #include "app/pages/u_tdsh.h"
-#include "app/pages/u_zh.h"
 #include "killbanker/kill_pages.h"
 #include "ui/platform.h"
 
@@ -30,7 +30,6 @@ constexpr int kHighestDrawIssue = 9999989;
 constexpr const char* kForecastItem = "预测期";
 constexpr const char* kMainListsOnly = "只有红码杀号和红码提胆的列表能转至自设条件";
 constexpr const char* kEmptyList = "组合列表中没有号码";
-constexpr const char* kFilterBusy = "正在过滤，请等过滤结束后再转至过滤";
 constexpr int kCustomRangeFrom = 0;
 constexpr int kCustomRangeTo = 999;
 
@@ -352,12 +351,8 @@ void Tf_fazh::handOverCombined(bool comparison) {
         showMessage(QString::fromUtf8(kEmptyList), this);
         return;
     }
-    if (!f_zh) return;
-    if (f_zh->running()) {
-        showMessage(QString::fromUtf8(kFilterBusy), this);
-        return;
-    }
-    f_zh->addforselfcond(std::vector<int>(list.begin(), list.end()));
+    if (handover::filterRunning(this, handover::kBusyBeforeHandOver)) return;
+    handover::addforselfcond(std::vector<int>(list.begin(), list.end()));
 }
 
 void Tf_fazh::handOverIndicator(bool comparison) {
@@ -370,13 +365,9 @@ void Tf_fazh::handOverIndicator(bool comparison) {
         showMessage(QString::fromUtf8(kNeedCustomSetMessage), this);
         return;
     }
-    if (!f_zh) return;
-    if (f_zh->running()) {
-        showMessage(QString::fromUtf8(kFilterBusy), this);
-        return;
-    }
-    f_zh->addforselfzb(QString::fromStdString(target), kCustomRangeFrom, kCustomRangeTo,
-                       comparison ? comparedTarget_ : -1);
+    if (handover::filterRunning(this, handover::kBusyBeforeHandOver)) return;
+    handover::addforselfzb(QString::fromStdString(target), kCustomRangeFrom, kCustomRangeTo,
+                           comparison ? comparedTarget_ : -1);
 }
 
 Tf_fazh& schemeSynthesis() {

@@ -10,8 +10,7 @@
 #include "app/app_state.h"
 #include "app/dialogs/zh/u_picker_common.h"
 #include "app/dialogs/zh/zh_value_choice.h"
-#include "app/pages/u_zbpxz.h"
-#include "app/pages/u_zh.h"
+#include "app/handover.h"
 #include "combos/group_series.h"
 #include "ui/platform.h"
 
@@ -19,7 +18,6 @@ namespace qorvel {
 namespace {
 
 constexpr int kCountFieldWidth = 170;  // room for the counts 0..7 with their spacing
-const char* const kBusyMessage = "正在过滤，请等过滤结束后再使用过滤助手";
 
 }  // namespace
 
@@ -128,13 +126,11 @@ void GroupSetDialog::showAssistant() {
         return;
     }
     // A run owns the draw store while it works.
-    if (f_zh && f_zh->running()) {
-        showMessage(QString::fromUtf8(kBusyMessage), this);
-        return;
-    }
+    if (handover::filterRunning(this, handover::kBusyBeforeAssistant)) return;
     const GroupChart chart = groupChart(values);
     Workspace& ws = workspace();
-    showDissectionModally(groupDissection(ws.MainStore, ws.params.MainCount, chart.title, chart.count), this);
+    handover::OpenDissection(groupDissection(ws.MainStore, ws.params.MainCount, chart.title, chart.count),
+                             handover::DissectionWindow::Modal, this);
 }
 
 }  // namespace qorvel

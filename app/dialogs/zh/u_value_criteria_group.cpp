@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
-#include "app/pages/u_zbpxz.h"
+#include "app/handover.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -203,7 +203,7 @@ void openFilterAssistant(const std::string& source, QWidget* parent) {
         showMessage(QString::fromStdString(outcome.error), parent);
         return;
     }
-    showDissectionModally(outcome.input, parent);
+    handover::OpenDissection(outcome.input, handover::DissectionWindow::Modal, parent);
 }
 
 }  // namespace qorvel

@@ -16,8 +16,8 @@
 
 #include "app/app_state.h"
 #include "app/dialogs/u_largerset.h"
+#include "app/handover.h"
 #include "app/pages/u_fxd.h"
-#include "app/pages/u_zbpx.h"
 #include "engine/custom_indicators.h"
 #include "ui/drawing_host.h"
 #include "ui/pass_progress.h"
@@ -422,13 +422,8 @@ void FxdTrendView::applySettings(const TrendChartSettings& settings) {
 
 void FxdTrendView::dissect() {
     QTreeWidgetItem* item = selectedIndicator();
-    if (!item || !f_zbpx) return;
-    f_zbpx->e_yyzb->setText(item->data(0, Qt::UserRole).toString());
-    f_zbpx->e_zbmm->setText(item->text(0));
-    f_zbpx->me_zbqzfrom->clear();
-    f_zbpx->me_zbqzto->clear();
-    f_zbpx->rb_yyzb->setChecked(true);
-    f_zbpx->startDissection();
+    if (!item) return;
+    handover::dissectIndicator(item->data(0, Qt::UserRole).toString(), item->text(0));
 }
 
 }  // namespace qorvel

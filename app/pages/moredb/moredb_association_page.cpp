@@ -17,10 +17,7 @@
 
 #include "analysis/fxd/data_tables.h"
 #include "app/app_state.h"
-#include "app/dialogs/tdsh/u_selfsh_set.h"
-#include "app/dialogs/zh/u_list_picker.h"
-#include "app/pages/u_zbpxz.h"
-#include "app/pages/zh/zh_value_pickers.h"
+#include "app/handover.h"
 #include "combos/value_criteria.h"
 #include "draws/import_export.h"
 #include "text/file_io.h"
@@ -218,17 +215,15 @@ void MoredbAssociationPage::indicatorToggled(int k) {
 }
 
 void MoredbAssociationPage::chooseIndicator(int k) {
-    Tf_selfsh_set dialog(this);
-    dialog.setWindowTitle(QStringLiteral("选择指标"));
-    if (const std::optional<CustomKillChoice> choice = dialog.choose())
-        rows[k].formula->setText(fromUtf8(choice->target));
+    if (const std::optional<std::string> target = handover::chooseIndicator(this, QStringLiteral("选择指标")))
+        rows[k].formula->setText(fromUtf8(*target));
 }
 
 void MoredbAssociationPage::chooseValues(int k) {
     Workspace& ws = workspace();
     const std::string formula = toUtf8(rows[k].formula->text().trimmed());
     const ValuePickerRequest request = formulaPickerRequest(ws, formula, kValueFrom, kValueTo, allowed_[k]);
-    const std::optional<std::vector<int32_t>> values = listPickerOf(*this).choose(request);
+    const std::optional<std::vector<int32_t>> values = handover::pickValues(*this, request);
     if (!values) return;
     allowed_[k] = *values;
     rows[k].values->setText(allowedText(allowed_[k]));
@@ -272,7 +267,7 @@ void MoredbAssociationPage::rebuild() {
 void MoredbAssociationPage::dissectColumn(int column) {
     const std::optional<DissectionInput> input =
         associationColumnSeries(table_, column, workspace().params.MainCount);
-    if (input) showDissectionModally(*input, this);
+    if (input) handover::OpenDissection(*input, handover::DissectionWindow::Modal, this);
 }
 
 void MoredbAssociationPage::exportNextDraws() {

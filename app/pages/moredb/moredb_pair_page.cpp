@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
-#include "app/pages/u_zh.h"
+#include "app/handover.h"
 
 namespace qorvel {
 
@@ -218,9 +218,7 @@ MoredbPairPage::MoredbPairPage(QWidget* parent) : QWidget(parent) {
         });
     for (QComboBox* limit : {cb_xsxk_xs, cb_xsxk_xk})
         connect(limit, &QComboBox::currentIndexChanged, this, [this] { recompute(); });
-    connect(b_xsxk_filter, &QPushButton::clicked, this, [] {
-        if (f_zh) f_zh->addforselfcond();
-    });
+    connect(b_xsxk_filter, &QPushButton::clicked, this, [] { handover::addforselfcond(); });
 
     rangeChoiceChanged();
 }

@@ -20,9 +20,8 @@
 #include "app/dialogs/tdsh/u_searchgs.h"
 #include "app/dialogs/tdsh/u_selfsh_set.h"
 #include "app/dialogs/u_fzsr.h"
+#include "app/handover.h"
 #include "app/pages/tdsh/kill_grid_model.h"
-#include "app/pages/u_zh.h"
-#include "app/pages/zh/zh_selfset_tab.h"
 #include "killbanker/kill_page_actions.h"
 #include "ui/pass_progress.h"
 #include "ui/platform.h"
@@ -36,7 +35,6 @@ constexpr const char* kSaveFolder = "save";
 constexpr const char* kNoCustomSet = "请先载入自定义杀号";
 constexpr const char* kNoRunYet = "请先开始分析";
 constexpr const char* kNoRowChosen = "请先在表格中点选一行";
-constexpr const char* kFilterBusy = "正在过滤，请等过滤结束后再转至过滤";
 constexpr const char* kSaveCustomTitle = "保存自定义杀号存储文件";
 constexpr const char* kFrequencyTitle = "当前行频率统计";
 constexpr int kMemoWidth = 180;
@@ -490,12 +488,8 @@ void TdshSubPage::handOverForecast() {
         showMessage(QString::fromStdString(handOver.error), this);
         return;
     }
-    if (!f_zh) return;
-    if (f_zh->running()) {
-        showMessage(QString::fromUtf8(kFilterBusy), this);
-        return;
-    }
-    if (f_zh->selfSetTab()->append(handOver.condition).added)
+    if (handover::filterRunning(this, handover::kBusyBeforeHandOver)) return;
+    if (handover::appendSelfSetCondition(handOver.condition).added)
         showMessage(QString::fromStdString(selfSetExportedMessage(handOver.condition)), this);
 }
 

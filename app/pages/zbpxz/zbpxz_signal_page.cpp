@@ -14,11 +14,8 @@
 
 #include "app/app_state.h"
 #include "app/dialogs/zbpxz/filter_setting_dialog.h"
-#include "app/pages/u_zh.h"
+#include "app/handover.h"
 #include "app/pages/zbpxz/zbpxz_auto_scroll.h"
-#include "app/pages/zh/zh_blue_tab.h"
-#include "app/pages/zh/zh_custom_tab.h"
-#include "app/pages/zh/zh_zone_tab.h"
 #include "core/analysis/zbpxz/dissection_signal_grid.h"
 #include "core/engine/formula.h"
 #include "ui/drawing_host.h"
@@ -299,21 +296,17 @@ void ZbpxzSignalPage::exportCondition() {
     }
     FilterSettingDialog dialog(shownRange_, shown_.back(), ws.params.HasSpecial && ws.params.SpecialCount > 0,
                                this);
-    if (dialog.exec() != QDialog::Accepted || !f_zh) return;
-    ZhCustomTab* list = nullptr;
-    std::string confirmation;
-    if (dialog.target() == ExportTarget::Main) {
-        list = f_zh->customTab();
-        confirmation = mainExportConfirmation(ws.MainLabel());
-    } else if (ws.params.SpecialCount == 1 || ws.params.SpecialCount == 2) {
-        list = ws.params.SpecialCount == 1 ? f_zh->blueTab()->customTab() : f_zh->zoneTab()->customTab();
-        confirmation = specialExportConfirmation(ws.params.SpecialCount);
-    }
-    if (!list) return;
+    if (dialog.exec() != QDialog::Accepted) return;
+    const bool main = dialog.target() == ExportTarget::Main;
     CustomIndicatorCondition condition{formula, dialog.values(), dialog.tolerant()};
-    const AddResult added =
-        list->append(condition, exportListLine(formula, condition.tolerant, condition.values));
-    showMessage(fromUtf8(added.added ? confirmation : added.message), this);
+    const AddResult added = handover::appendCustomCondition(
+        main ? handover::CustomList::Main : handover::CustomList::Special, condition,
+        exportListLine(formula, condition.tolerant, condition.values));
+    // A refusal (a full list, a formula too long) the list has shown already.
+    if (!added.added) return;
+    const std::string confirmation =
+        main ? mainExportConfirmation(ws.MainLabel()) : specialExportConfirmation(ws.params.SpecialCount);
+    showMessage(fromUtf8(confirmation), this);
 }
 
 }  // namespace qorvel

@@ -7,15 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <algorithm>
 
 #include "app/app_state.h"
-#include "app/page_table.h"
-#include "app/pages/u_zbpx.h"
-#include "app/pages/u_zh.h"
-#include "app/pages/zh/zh_custom_tab.h"
-#include "app/u_main.h"
+#include "app/handover.h"
 #include "core/analysis/fxd/image_charts.h"
 #include "ui/drawing_host.h"
 
@@ -44,14 +39,6 @@ QComboBox* selectBox(QWidget* parent, const char* name) {
 
 int valueOf(const QComboBox* box) {
     return box->currentIndex() >= 0 ? box->currentData().toInt() : 0;
-}
-
-// Makes every tab page on the way from `w` up to its window the current one, so `w` is in front.
-void bringToFront(QWidget* w) {
-    for (QWidget* child = w; child && child->parentWidget(); child = child->parentWidget()) {
-        auto* tabs = qobject_cast<QTabWidget*>(child->parentWidget()->parentWidget());
-        if (tabs && tabs->indexOf(child) >= 0) tabs->setCurrentWidget(child);
-    }
 }
 
 }  // namespace
@@ -206,23 +193,12 @@ void ExtensionView::render(DrawSurface& surface, int width, int height) {
 // The indicator management page computes and hands over the formula as if the user had typed it; its
 // name field carries the formula so the dissection's title says what it shows.
 bool ExtensionView::dissect() {
-    if (!f_zbpx) return false;
     const QString formula = fromUtf8(extensionFormula(choice()));
-    f_zbpx->rb_selfzb->setChecked(true);
-    f_zbpx->e_selfzb->setText(formula);
-    f_zbpx->e_zbmm->setText(formula);
-    f_zbpx->me_zbqzfrom->clear();
-    f_zbpx->me_zbqzto->clear();
-    return f_zbpx->startDissection();
+    return handover::dissectFormula(formula, formula);
 }
 
 bool ExtensionView::toFilter() {
-    if (!f_zh) return false;
-    if (f_main) f_main->openPage(PageId::zh);
-    ZhCustomTab* tab = f_zh->customTab();
-    tab->e_selfzb->setText(fromUtf8(extensionFormula(choice())));
-    bringToFront(tab);
-    return true;
+    return handover::placeFormulaInFilter(fromUtf8(extensionFormula(choice())));
 }
 
 }  // namespace qorvel

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
-#include "app/pages/u_zbpxz.h"
+#include "app/handover.h"
 #include "core/analysis/fxd/image_charts.h"
 #include "core/engine/custom_indicators.h"
 #include "ui/drawing_host.h"
@@ -88,7 +88,7 @@ bool OmissionTrendView::dissect() {
     input.seriesMax = range.high;
     input.title = omissionDissectionCaption(number());
     input.cursorRow = std::max(1, handOver.Count() - kOmissionTrendWindow);
-    showDissectionModally(input, this);
+    handover::OpenDissection(input, handover::DissectionWindow::Modal, this);
     return true;
 }
 

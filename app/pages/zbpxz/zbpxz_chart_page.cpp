@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/pages/zbpxz/zbpxz_auto_scroll.h"
+#include "ui/auto_scroll.h"
 #include "ui/drawing_host.h"
 
 namespace qorvel {
@@ -28,7 +28,7 @@ ZbpxzChartPage::ZbpxzChartPage(const DissectionState& state, const QString& capt
     sb = new QScrollBar(Qt::Horizontal, this);
     sb->setObjectName("sb_" + name);
     menu_ = new QMenu(this);
-    autoScroll = new AutoScroll(menu_, sb, this);
+    autoScroll = new AutoScroll(menu_, {.axis = ScrollAxis::Horizontal}, scrollBarStep(sb), this);
     im->setPopupMenu(menu_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

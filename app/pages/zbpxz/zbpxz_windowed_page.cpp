@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/pages/zbpxz/zbpxz_auto_scroll.h"
+#include "ui/auto_scroll.h"
 #include "ui/drawing_host.h"
 
 namespace qorvel {
@@ -24,7 +24,7 @@ ZbpxzWindowedPage::ZbpxzWindowedPage(const DissectionState& state, const QString
     sb->setObjectName("sb_" + name);
     sb->setRange(0, 0);
     menu_ = new QMenu(this);
-    autoScroll = new AutoScroll(menu_, sb, this);
+    autoScroll = new AutoScroll(menu_, {.axis = ScrollAxis::Horizontal}, scrollBarStep(sb), this);
     im->setPopupMenu(menu_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

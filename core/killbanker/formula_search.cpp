@@ -185,8 +185,12 @@ std::string FormulaSearch::longestWrongText() const {
 void defaultSearchRange(const t_s_dm& store, int& firstIssue, int& lastIssue) {
     firstIssue = lastIssue = 0;
     if (store.Count() < 1) return;
-    firstIssue = store.Row(std::max(1, store.Count() - kDefaultSearchSpan)).fields[0];
+    firstIssue = store.Row(defaultSearchFromRow(store.Count())).fields[0];
     lastIssue = store.Row(store.Count()).fields[0];
+}
+
+int defaultSearchFromRow(int drawCount) {
+    return std::max(1, drawCount - kDefaultSearchSpan);
 }
 
 std::string searchRateText(double rate) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/dialogs/tdsh/indicator_items.h"
+#include "ui/issue_range_picker.h"
 
 namespace qorvel {
 namespace {
@@ -45,8 +46,9 @@ FormulaRunWindow::FormulaRunWindow(const char* objectName, RunCaptions captions,
     e_hsqs = makeEdit(this, "e_hsqs", "6");
     e_qzfrom = makeEdit(this, "e_qzfrom", "1");
     e_qzto = makeEdit(this, "e_qzto", "10");
-    cb_ssfw_from = makeCombo(this, "cb_ssfw_from");
-    cb_ssfw_to = makeCombo(this, "cb_ssfw_to");
+    range_ = makeSearchRange(this);
+    cb_ssfw_from = range_->from();
+    cb_ssfw_to = range_->to();
     cb_quick = new QCheckBox(QStringLiteral("加速"), this);
     cb_quick->setObjectName("cb_quick");
     cb_quick->setChecked(true);
@@ -94,7 +96,7 @@ void FormulaRunWindow::setInputsEnabled(bool enabled) {
 void FormulaRunWindow::openFor(KillPage page, const std::string& target) {
     page_ = page;
     target_ = target;
-    fillSearchRange(cb_ssfw_from, cb_ssfw_to);
+    fillSearchRange(range_);
     b_apply->setEnabled(false);
 }
 

@@ -22,6 +22,8 @@ class QTimer;
 
 namespace qorvel {
 
+class IssueRangePicker;
+
 class FormulaRunWindow : public QDialog {
   public:
     // "开始…" / "停止…".
@@ -83,6 +85,7 @@ class FormulaRunWindow : public QDialog {
 
   private:
     RunCaptions captions_;
+    IssueRangePicker* range_ = nullptr;
     QTimer* timer_ = nullptr;
 };
 

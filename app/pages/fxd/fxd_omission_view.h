@@ -16,6 +16,7 @@ class QPushButton;
 namespace qorvel {
 
 class FxdCellGrid;
+class IssueRangePicker;
 
 class FxdOmissionView : public FxdView {
   public:
@@ -50,6 +51,7 @@ class FxdOmissionView : public FxdView {
     FxdCellGrid* sg_table = nullptr;     // sg_zhyltb / sg_wsyltb
 
   private:
+    IssueRangePicker* range_ = nullptr;
     void fillRangeCombos();
     void layOutColumns();
     void paintCell(DrawSurface& s, const Rect& cell, int row, int col);

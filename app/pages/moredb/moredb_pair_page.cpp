@@ -20,6 +20,7 @@
 
 #include "app/app_state.h"
 #include "app/pages/u_zh.h"
+#include "ui/issue_range_picker.h"
 
 namespace qorvel {
 
@@ -128,10 +129,10 @@ MoredbPairPage::MoredbPairPage(QWidget* parent) : QWidget(parent) {
     sb_xsxk->setMinimumWidth(160);
     rb_xsxk_self = new QRadioButton(QStringLiteral("自定义"), conditions);
     rb_xsxk_self->setObjectName("rb_xsxk_self");
-    cb_xsxk_from = new QComboBox(conditions);
-    cb_xsxk_from->setObjectName("cb_xsxk_from");
-    cb_xsxk_to = new QComboBox(conditions);
-    cb_xsxk_to->setObjectName("cb_xsxk_to");
+    issueRange_ = new IssueRangePicker(conditions, "cb_xsxk_from", "cb_xsxk_to",
+                                       [](int count) { return std::max(1, count - kIssuesBeforeLast); });
+    cb_xsxk_from = issueRange_->from();
+    cb_xsxk_to = issueRange_->to();
     l_xsxk = new QLabel(conditions);
     l_xsxk->setObjectName("l_xsxk");
     cb_xsxk_xs = limitCombo("cb_xsxk_xs", kDefaultAffineLimit, conditions);
@@ -226,20 +227,7 @@ MoredbPairPage::MoredbPairPage(QWidget* parent) : QWidget(parent) {
 }
 
 void MoredbPairPage::fillIssueCombos() {
-    const t_s_dm& store = workspace().MainStore;
-    QStringList issues;
-    for (int r = 1; r <= store.Count(); ++r) issues << QString::number(store.Row(r).fields[0]);
-    for (QComboBox* combo : {cb_xsxk_from, cb_xsxk_to}) {
-        const QSignalBlocker blocker(combo);
-        combo->clear();
-        combo->addItems(issues);
-    }
-    if (!issues.isEmpty()) {
-        const QSignalBlocker fromBlocker(cb_xsxk_from);
-        const QSignalBlocker toBlocker(cb_xsxk_to);
-        cb_xsxk_from->setCurrentIndex(std::max(0, static_cast<int>(issues.size()) - 1 - kIssuesBeforeLast));
-        cb_xsxk_to->setCurrentIndex(static_cast<int>(issues.size()) - 1);
-    }
+    issueRange_->fill(issueTexts(workspace().MainStore));
     updateRangeLabel();
 }
 

@@ -17,6 +17,7 @@ class QTableView;
 
 namespace qorvel {
 
+class IssueRangePicker;
 class PairAffinityModel;
 
 class MoredbPairPage : public QWidget {
@@ -50,6 +51,7 @@ class MoredbPairPage : public QWidget {
     QTableView* sg_xsxk = nullptr;
 
   private:
+    IssueRangePicker* issueRange_ = nullptr;
     void rangeChoiceChanged();
     void nearChoiceChanged();
     void scrollBarMoved(int position);

@@ -20,6 +20,8 @@ class QPushButton;
 
 namespace qorvel {
 
+class IssueRangePicker;
+
 class FxdCellGrid;
 
 class ZbpxzOmissionPage : public ZbpxzSubPage {
@@ -56,6 +58,7 @@ class ZbpxzOmissionPage : public ZbpxzSubPage {
     QMenu* pm_ylfb = nullptr;
 
   private:
+    IssueRangePicker* range_ = nullptr;
     QWidget* buildControls();
     void rebuild();
     void layOutColumns();

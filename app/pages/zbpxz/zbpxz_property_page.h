@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace qorvel {
 
+class IssueRangePicker;
+
 class FxdCellGrid;
 
 inline constexpr int kPropertyFixedColumns = 2;  // issue and value
@@ -58,6 +60,7 @@ class ZbpxzPropertyPage : public ZbpxzSubPage {
     QMenu* pm_txtb = nullptr;
 
   private:
+    IssueRangePicker* range_ = nullptr;
     void rebuild();
     void layOutColumns();
     void paintCell(DrawSurface& s, const Rect& cell, int row, int col);

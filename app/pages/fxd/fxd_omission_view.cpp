@@ -13,9 +13,9 @@
 #include "analysis/fxd/number_ordering.h"
 #include "analysis/fxd/omission_cells.h"
 #include "app/app_state.h"
-#include "app/pages/fxd/fxd_cell_grid.h"
 #include "app/pages/u_fxd.h"
 #include "text/number_text.h"
+#include "ui/cell_grid.h"
 #include "ui/image_surface.h"
 #include "ui/issue_range_picker.h"
 #include "ui/platform.h"
@@ -57,7 +57,7 @@ FxdOmissionView::FxdOmissionView(Tf_fxd* page, QWidget* parent, bool tails)
     cb_specshow = combo(prefix + "specshow", this);
     for (const char* caption : specShowCaptions()) cb_specshow->addItem(QString::fromUtf8(caption));
 
-    sg_table = new FxdCellGrid(this);
+    sg_table = new CellGrid(this);
     sg_table->setObjectName(tails ? "sg_wsyltb" : "sg_zhyltb");
     sg_table->showHeaderRow(omission_colours::kHeader);
     sg_table->setCellPainter(

@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace qorvel {
 
-class FxdCellGrid;
+class CellGrid;
 class IssueRangePicker;
 
 class FxdOmissionView : public FxdView {
@@ -48,7 +48,7 @@ class FxdOmissionView : public FxdView {
     QComboBox* cb_sortaccofq = nullptr;  // cb_sortaccofq / cb_ws_sortaccofq
     QComboBox* cb_fq = nullptr;          // cb_fq / cb_ws_fq
     QComboBox* cb_specshow = nullptr;    // cb_specshow / cb_ws_specshow
-    FxdCellGrid* sg_table = nullptr;     // sg_zhyltb / sg_wsyltb
+    CellGrid* sg_table = nullptr;        // sg_zhyltb / sg_wsyltb
 
   private:
     IssueRangePicker* range_ = nullptr;

@@ -12,10 +12,10 @@
 
 #include "app/app_state.h"
 #include "app/pages/display_modes.h"
-#include "app/pages/fxd/fxd_cell_grid.h"
 #include "core/analysis/fxd/number_ordering.h"
 #include "core/analysis/fxd/omission_cells.h"
 #include "core/views/view_colours.h"
+#include "ui/cell_grid.h"
 #include "ui/image_surface.h"
 #include "ui/issue_range_picker.h"
 #include "ui/platform.h"
@@ -47,7 +47,7 @@ QLabel* label(const char* caption, QWidget* parent) {
 ZbpxzOmissionPage::ZbpxzOmissionPage(const DissectionState& state, QWidget* parent)
     : ZbpxzSubPage(state, parent) {
     setObjectName("ts_ylfb");
-    sg_ylfb = new FxdCellGrid(this);
+    sg_ylfb = new CellGrid(this);
     sg_ylfb->setObjectName("sg_ylfb");
     sg_ylfb->showHeaderRow(omission_colours::kHeader);
     sg_ylfb->setCellPainter(

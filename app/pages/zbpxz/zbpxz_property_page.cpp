@@ -16,10 +16,10 @@
 #include "app/dialogs/zbpxz/component_dialog.h"
 #include "app/dialogs/zbpxz/zone_viewer_dialog.h"
 #include "app/pages/display_modes.h"
-#include "app/pages/fxd/fxd_cell_grid.h"
 #include "core/analysis/fxd/omission_table.h"
 #include "core/views/ball_picture.h"
 #include "core/views/view_colours.h"
+#include "ui/cell_grid.h"
 #include "ui/image_surface.h"
 #include "ui/issue_range_picker.h"
 
@@ -134,7 +134,7 @@ ZbpxzPropertyPage::ZbpxzPropertyPage(const DissectionState& state, QWidget* pare
     b_txtb_zj = button("组件设置", "b_txtb_zj", this);
     b_txtb_fq = button("分区及范围", "b_txtb_fq", this);
 
-    sg_txtb = new FxdCellGrid(this);
+    sg_txtb = new CellGrid(this);
     sg_txtb->setObjectName("sg_txtb");
     sg_txtb->setHorizontalHeader(new PropertyHeader(
         [this](int section) {

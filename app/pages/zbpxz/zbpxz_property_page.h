@@ -19,7 +19,7 @@ namespace qorvel {
 
 class IssueRangePicker;
 
-class FxdCellGrid;
+class CellGrid;
 
 inline constexpr int kPropertyFixedColumns = 2;  // issue and value
 inline constexpr int kMinPropertyCellWidth = 10;
@@ -56,7 +56,7 @@ class ZbpxzPropertyPage : public ZbpxzSubPage {
     QPushButton* b_txtb_refresh = nullptr;
     QPushButton* b_txtb_zj = nullptr;  // 组件设置
     QPushButton* b_txtb_fq = nullptr;  // 分区及范围
-    FxdCellGrid* sg_txtb = nullptr;
+    CellGrid* sg_txtb = nullptr;
     QMenu* pm_txtb = nullptr;
 
   private:

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "analysis/bh/transform_cell.h"
 #include "app/app_state.h"
 #include "app/u_main.h"
 #include "draws/history_edit.h"
@@ -37,19 +38,9 @@ constexpr int kLastColumnExtra = 20;  // the draw text column is this much wider
 constexpr int kIssueColumnExtra = 16;
 constexpr int kDefaultZones = 3;
 constexpr int kPopupOffset = 5;  // the popup opens this many pixels right of the click
-constexpr int kBallStyle = 2;    // the masked 46-pixel balls of the tables
-constexpr int kMainBallTile = 0;
 constexpr const char* kWidestDrawText = "01 02 03 04 05 06 07 08";
 
 const QColor kHeaderBack(255, 203, 179);
-const QColor kRowBack(255, 255, 255);
-const QColor kIssueText(0, 0, 255);
-const QColor kDrawText(0, 128, 0);
-const QColor kOddZoneBack(255, 219, 247);
-const QColor kEvenZoneBack(231, 239, 255);
-const QColor kBallText(252, 254, 216);
-const QColor kEmptyText(53, 96, 142);
-const QColor kSelectedText(255, 255, 255);
 
 // Extra roles of the grid's cells.
 enum CellRole { ZoneRole = Qt::UserRole + 1, BallRole };
@@ -132,7 +123,7 @@ class BhGridModel : public QAbstractTableModel {
 
 namespace {
 
-// Paints every cell itself: zone shading, ball pictures and the fixed text colours; the view's own
+// Paints every cell through the transform-cell painter of the core; the view's own
 // selection highlight is not drawn over them.
 class BhCellPainter : public QStyledItemDelegate {
   public:
@@ -141,32 +132,19 @@ class BhCellPainter : public QStyledItemDelegate {
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         const auto* model = static_cast<const BhGridModel*>(index.model());
-        const QRect cell = option.rect;
-        const QString text = index.data(Qt::DisplayRole).toString();
+        TransformCell cell;
+        cell.cell = fromQRect(option.rect);
+        cell.font = surfaceFont(option.font);
+        cell.text = toUtf8(index.data(Qt::DisplayRole).toString());
+        cell.column = model->isNumberColumn(index.column()) ? TransformColumn::Number
+                      : index.column() == 0                 ? TransformColumn::Issue
+                                                            : TransformColumn::DrawText;
+        cell.zone = index.data(ZoneRole).toInt();
+        cell.ball = index.data(BallRole).toBool();
+        cell.selectionRow = index.row() == model->selectionRow();
         painter->save();
-        if (model->isNumberColumn(index.column())) {
-            const int zone = index.data(ZoneRole).toInt();
-            painter->fillRect(cell, zone % 2 == 1 ? kOddZoneBack : kEvenZoneBack);
-            const bool ball = index.data(BallRole).toBool();
-            if (ball) {
-                PainterSurface surface(*painter, cell.right() + 1, cell.bottom() + 1);
-                DrawBallPicture(surface, fromQRect(cell), kBallStyle, kMainBallTile);
-            }
-            const bool selectionRow = index.row() == model->selectionRow();
-            painter->setPen(!ball ? kEmptyText : selectionRow ? kSelectedText : kBallText);
-            QFont font = option.font;
-            font.setBold(ball);
-            painter->setFont(font);
-            painter->drawText(cell, Qt::AlignCenter, text);
-        } else {
-            painter->fillRect(cell, kRowBack);
-            painter->setPen(index.column() == 0 ? kIssueText : kDrawText);
-            painter->setFont(option.font);
-            painter->drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
-        }
-        painter->setPen(QColor(220, 220, 220));
-        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
-        painter->drawLine(cell.topRight(), cell.bottomRight());
+        PainterSurface surface(*painter, option.rect.right() + 1, option.rect.bottom() + 1);
+        paintTransformCell(surface, cell);
         painter->restore();
     }
 };

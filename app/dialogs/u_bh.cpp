@@ -1,6 +1,5 @@
 #include "app/dialogs/u_bh.h"
 
-#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -27,6 +26,7 @@
 #include "draws/transform_table.h"
 #include "text/number_text.h"
 #include "ui/ball_pictures.h"
+#include "ui/cell_table_model.h"
 #include "ui/image_surface.h"
 #include "ui/platform.h"
 
@@ -42,89 +42,38 @@ constexpr const char* kWidestDrawText = "01 02 03 04 05 06 07 08";
 
 const QColor kHeaderBack(255, 203, 179);
 
-// Extra roles of the grid's cells.
-enum CellRole { ZoneRole = Qt::UserRole + 1, BallRole };
-
 }  // namespace
 
-// The grid's rows: one per draw of the history as it was at the last refresh, then the selection row.
-class BhGridModel : public QAbstractTableModel {
+// The grid through the table adapter: the core's transformation grid and the dialog's selection.
+class BhGridModel : public CellTableModel {
   public:
-    explicit BhGridModel(const SelectionFlags& selection, QObject* parent)
-        : QAbstractTableModel(parent), selection_(selection) {}
+    BhGridModel(const SelectionFlags& selection, QObject* parent)
+        : CellTableModel(parent), selection_(selection) {}
 
     void rebuild(const Workspace& ws, int zones, bool withSpecials) {
-        beginResetModel();
-        from_ = ws.params.MainFrom;
-        to_ = std::min(ws.params.MainTo, 63);
-        zones_ = zones;
-        zoneBounds_ = ws.zones;
-        rows_.clear();
-        const t_s_dm& store = ws.MainStore;
-        rows_.reserve(static_cast<std::size_t>(store.Count()));
-        for (int r = 1; r <= store.Count(); ++r)
-            rows_.push_back(transformTableRow(store.Row(r).fields, ws.params, withSpecials));
-        endResetModel();
+        // The views let go of the old rows before they are replaced.
+        setTable({});
+        grid_ = transformGrid(ws, zones, withSpecials);
+        setTable(transformCellTable(grid_, selection_));
     }
+    void selectionChanged() { rowsChanged(selectionRow(), selectionRow()); }
 
-    void selectionChanged() {
-        const int row = static_cast<int>(rows_.size());
-        Q_EMIT dataChanged(index(row, 1), index(row, numberCount()));
-    }
-
-    int numberCount() const { return std::max(0, to_ - from_ + 1); }
-    int numberAt(int column) const { return from_ + column - 1; }
-    bool isNumberColumn(int column) const { return column >= 1 && column <= numberCount(); }
-    int selectionRow() const { return static_cast<int>(rows_.size()); }
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size()) + 1;
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : numberCount() + 2;
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        if (section == 0) return QStringLiteral("期号");
-        if (isNumberColumn(section)) return QString::number(numberAt(section));
-        return QString();
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid()) return {};
-        const int column = index.column();
-        const bool selectionRowCell = index.row() == selectionRow();
-        if (isNumberColumn(column)) {
-            const int x = numberAt(column);
-            const bool marked = selectionRowCell ? x >= 1 && x <= kSelectionNumbers && selection_[x]
-                                                 : holdsNumber(rows_[index.row()], x);
-            if (role == BallRole) return marked;
-            if (role == ZoneRole) return zoneBounds_.zoneOf(zones_, x);
-            if (role == Qt::DisplayRole) return marked ? fromUtf8(TwoDigitText(x)) : QString();
-            return {};
-        }
-        if (role != Qt::DisplayRole) return {};
-        if (selectionRowCell) return column == 0 ? QStringLiteral("选号区") : QString();
-        const TransformTableRow& row = rows_[index.row()];
-        if (column == 0)
-            return row.issue == kForecastIssue ? QStringLiteral("预测区") : QString::number(row.issue);
-        return fromUtf8(row.text);
-    }
+    const TransformGrid& grid() const { return grid_; }
+    const SelectionFlags& selection() const { return selection_; }
+    int numberCount() const { return grid_.numberCount(); }
+    int numberAt(int column) const { return grid_.numberAt(column); }
+    bool isNumberColumn(int column) const { return grid_.isNumberColumn(column); }
+    int selectionRow() const { return grid_.selectionRow(); }
 
   private:
     const SelectionFlags& selection_;
-    std::vector<TransformTableRow> rows_;
-    ZoneBounds zoneBounds_;
-    int from_ = 1;
-    int to_ = 0;
-    int zones_ = kDefaultZones;
+    TransformGrid grid_;
 };
 
 namespace {
 
-// Paints every cell through the transform-cell painter of the core; the view's own
-// selection highlight is not drawn over them.
+// Paints every cell through the core's transform-cell painter; the view's own selection highlight is
+// not drawn over them.
 class BhCellPainter : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -132,16 +81,9 @@ class BhCellPainter : public QStyledItemDelegate {
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         const auto* model = static_cast<const BhGridModel*>(index.model());
-        TransformCell cell;
+        TransformCell cell = model->grid().cell(index.row(), index.column(), model->selection());
         cell.cell = fromQRect(option.rect);
         cell.font = surfaceFont(option.font);
-        cell.text = toUtf8(index.data(Qt::DisplayRole).toString());
-        cell.column = model->isNumberColumn(index.column()) ? TransformColumn::Number
-                      : index.column() == 0                 ? TransformColumn::Issue
-                                                            : TransformColumn::DrawText;
-        cell.zone = index.data(ZoneRole).toInt();
-        cell.ball = index.data(BallRole).toBool();
-        cell.selectionRow = index.row() == model->selectionRow();
         painter->save();
         PainterSurface surface(*painter, option.rect.right() + 1, option.rect.bottom() + 1);
         paintTransformCell(surface, cell);

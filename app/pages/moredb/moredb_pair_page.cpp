@@ -1,6 +1,5 @@
 #include "app/pages/moredb/moredb_pair_page.h"
 
-#include <QAbstractTableModel>
 #include <QColor>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -20,6 +19,7 @@
 
 #include "app/app_state.h"
 #include "app/pages/u_zh.h"
+#include "ui/cell_table_model.h"
 #include "ui/issue_range_picker.h"
 
 namespace qorvel {
@@ -30,22 +30,6 @@ constexpr int kIssuesBeforeLast = 99;  // "from" is preset to the 100th-last iss
 constexpr int kScrollPageStep = 10;
 
 const QColor kHeaderBackground(255, 203, 179);
-const QColor kAffineBackground(255, 0, 0);
-const QColor kHostileBackground(0, 128, 0);
-const QColor kNeutralBackground(209, 254, 254);
-
-QColor backgroundOf(PairKind kind) {
-    switch (kind) {
-        case PairKind::Affine:
-            return kAffineBackground;
-        case PairKind::Hostile:
-            return kHostileBackground;
-        case PairKind::Neutral:
-            break;
-    }
-    return kNeutralBackground;
-}
-
 QComboBox* limitCombo(const char* name, int preset, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
@@ -58,56 +42,6 @@ QComboBox* limitCombo(const char* name, int preset, QWidget* parent) {
 }
 
 }  // namespace
-
-// The pair table as the view reads it: model row and column i stand for the number i + 1; the headers
-// carry the numbers, each cell the count of its pair, coloured by the limits.
-class PairAffinityModel : public QAbstractTableModel {
-  public:
-    explicit PairAffinityModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-    void setAffinity(const PairAffinity* affinity) {
-        beginResetModel();
-        affinity_ = affinity;
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() || !affinity_ ? 0 : affinity_->highest;
-    }
-    int columnCount(const QModelIndex& parent = {}) const override { return rowCount(parent); }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!affinity_ || !index.isValid()) return {};
-        const int a = index.row() + 1;
-        const int b = index.column() + 1;
-        switch (role) {
-            case Qt::DisplayRole:
-                return fromUtf8(affinity_->cellText(a, b));
-            case Qt::TextAlignmentRole:
-                return int(Qt::AlignCenter);
-            case Qt::BackgroundRole:
-                return backgroundOf(affinity_->kindOf(a, b));
-            case Qt::ForegroundRole:
-                return QColor(Qt::black);
-            default:
-                return {};
-        }
-    }
-    QVariant headerData(int section, Qt::Orientation, int role) const override {
-        if (!affinity_ || section < 0 || section >= affinity_->highest) return {};
-        switch (role) {
-            case Qt::DisplayRole:
-                return QString::number(section + 1);
-            case Qt::TextAlignmentRole:
-                return int(Qt::AlignCenter);
-            case Qt::BackgroundRole:
-                return kHeaderBackground;
-            default:
-                return {};
-        }
-    }
-
-  private:
-    const PairAffinity* affinity_ = nullptr;
-};
 
 MoredbPairPage::MoredbPairPage(QWidget* parent) : QWidget(parent) {
     setObjectName("ts_xsxk");
@@ -176,7 +110,7 @@ MoredbPairPage::MoredbPairPage(QWidget* parent) : QWidget(parent) {
 
     sg_xsxk = new QTableView(this);
     sg_xsxk->setObjectName("sg_xsxk");
-    model_ = new PairAffinityModel(sg_xsxk);
+    model_ = new CellTableModel(sg_xsxk);
     sg_xsxk->setModel(model_);
     sg_xsxk->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg_xsxk->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -293,10 +227,10 @@ PairDrawRange MoredbPairPage::chosenRange() const {
 
 void MoredbPairPage::recompute(bool takeFocus) {
     const Workspace& ws = workspace();
-    model_->setAffinity(nullptr);
+    model_->setTable({});
     affinity_ = pairAffinity(ws.MainStore, ws.params, chosenRange(), cb_xsxk_xs->currentIndex(),
                              cb_xsxk_xk->currentIndex());
-    model_->setAffinity(&affinity_);
+    model_->setTable(pairCellTable(affinity_));
 
     lb_xsxk_xs->clear();
     lb_xsxk_xk->clear();

@@ -18,7 +18,7 @@ class QTableView;
 namespace qorvel {
 
 class IssueRangePicker;
-class PairAffinityModel;
+class CellTableModel;
 
 class MoredbPairPage : public QWidget {
   public:
@@ -59,7 +59,7 @@ class MoredbPairPage : public QWidget {
     PairDrawRange chosenRange() const;
 
     PairAffinity affinity_;
-    PairAffinityModel* model_ = nullptr;
+    CellTableModel* model_ = nullptr;
 };
 
 }  // namespace qorvel

@@ -1,5 +1,6 @@
-// A cell of the data-transformation grid: text columns on white in their colours, number columns shaded
-// by zone with a ball and a bold number where the row holds the number, and the light grid lines.
+// The data-transformation grid: which cell shows what (draw rows, the selection row, the captions) and
+// how a cell is painted — text columns on white in their colours, number columns shaded by zone with a
+// ball and a bold number where the row holds the number, and the light grid lines.
 #include "analysis/bh/transform_cell.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_test_support.h"
 #include "views/recording_surface.h"
 
 namespace qorvel {
@@ -65,6 +67,44 @@ TEST(TransformCell, PaintsEachKindOfCell) {
             << c.name;
         EXPECT_EQ(log.back(), "line " + right + ",0 " + right + "," + bottom + " DCDCDC/1/solid") << c.name;
     }
+}
+
+// Two draws of six-of-33 and the selection row with 33 chosen.
+TEST(TransformGrid, DrawRowsThenTheSelectionRow) {
+    const auto ws =
+        testing::workspaceWith({{2020001, 1, 2, 3, 11, 21, 33, 5}, {9999999, 4, 5, 6, 7, 8, 9, 1}});
+    const TransformGrid grid = transformGrid(*ws, 3, false);
+    SelectionFlags selection{};
+    selection[33] = true;
+    ASSERT_EQ(grid.numberCount(), 33);
+    ASSERT_EQ(grid.selectionRow(), 2);
+    struct Case {
+        int row, column;
+        TransformColumn kind;
+        std::string text;
+        bool ball;
+    } cases[] = {
+        {0, 0, TransformColumn::Issue, "2020001", false}, {1, 0, TransformColumn::Issue, "预测区", false},
+        {2, 0, TransformColumn::Issue, "选号区", false},  {0, 1, TransformColumn::Number, "01", true},
+        {0, 4, TransformColumn::Number, "", false},       {0, 33, TransformColumn::Number, "33", true},
+        {2, 1, TransformColumn::Number, "", false},       {2, 33, TransformColumn::Number, "33", true},
+        {2, 34, TransformColumn::DrawText, "", false},
+    };
+    for (const Case& c : cases) {
+        const TransformCell cell = grid.cell(c.row, c.column, selection);
+        EXPECT_EQ(cell.column, c.kind) << c.row << "," << c.column;
+        EXPECT_EQ(cell.text, c.text) << c.row << "," << c.column;
+        EXPECT_EQ(cell.ball, c.ball) << c.row << "," << c.column;
+        EXPECT_EQ(cell.selectionRow, c.row == 2) << c.row << "," << c.column;
+    }
+    EXPECT_EQ(grid.cell(0, 1, selection).zone, 1);
+    EXPECT_EQ(grid.cell(0, 33, selection).zone, 3);
+    const CellTable table = transformCellTable(grid, selection);
+    EXPECT_EQ(table.rows, 3);
+    EXPECT_EQ(table.columns, 35);
+    EXPECT_EQ(table.columnCaptions.front(), "期号");
+    EXPECT_EQ(table.columnCaptions[33], "33");
+    EXPECT_EQ(table.cell(2, 33).text, "33");
 }
 
 }  // namespace

@@ -36,6 +36,13 @@ struct AutoScrollOptions {
     std::function<bool()> canStart;
 };
 
+// Sideways scrolling ("向右滚动"/"向左滚动") at the common speeds, the tick showing the state.
+inline AutoScrollOptions sidewaysScrolling() {
+    AutoScrollOptions options;
+    options.axis = ScrollAxis::Horizontal;
+    return options;
+}
+
 class AutoScroll : public QObject {
   public:
     // One step in `direction` (+1 or −1); false when the view could not move, which stops the scrolling.

@@ -59,7 +59,7 @@ ZbpxzAveragePage::ZbpxzAveragePage(const DissectionState& state, QWidget* parent
     sb_jz = new QScrollBar(Qt::Horizontal, this);
     sb_jz->setObjectName("sb_jz");
     menu_ = new QMenu(this);
-    autoScroll = new AutoScroll(menu_, {.axis = ScrollAxis::Horizontal}, scrollBarStep(sb_jz), this);
+    autoScroll = new AutoScroll(menu_, sidewaysScrolling(), scrollBarStep(sb_jz), this);
     im_jz->setPopupMenu(menu_);
     l_jz_legend = new QLabel(QString::fromUtf8(kAverageLegend), this);
     l_jz_legend->setObjectName("l_jz_legend");

@@ -21,7 +21,7 @@ ZbpxzChartWindow::ZbpxzChartWindow(const DissectionState& state, const QString& 
     sb = new QScrollBar(Qt::Horizontal, this);
     sb->setObjectName("sb_" + name);
     menu_ = new QMenu(this);
-    autoScroll = new AutoScroll(menu_, {.axis = ScrollAxis::Horizontal}, scrollBarStep(sb), this);
+    autoScroll = new AutoScroll(menu_, sidewaysScrolling(), scrollBarStep(sb), this);
     im->setPopupMenu(menu_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

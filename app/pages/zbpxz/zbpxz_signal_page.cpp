@@ -64,7 +64,7 @@ ZbpxzSignalPage::ZbpxzSignalPage(const DissectionState& state, QWidget* parent)
     sb_ftc = new QScrollBar(Qt::Horizontal, this);
     sb_ftc->setObjectName("sb_ftc");
     chartMenu_ = new QMenu(this);
-    autoScroll = new AutoScroll(chartMenu_, {.axis = ScrollAxis::Horizontal}, scrollBarStep(sb_ftc), this);
+    autoScroll = new AutoScroll(chartMenu_, sidewaysScrolling(), scrollBarStep(sb_ftc), this);
     im_ftc->setPopupMenu(chartMenu_);
 
     sg_ftc_signal = new DrawingHost(this);

@@ -63,14 +63,14 @@ void CellTableModelTest::headersCarryTheCaptions() {
     CellTableModel model;
     CellTable table = smallTable(true);
     model.setTable(table);
-    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("期号"));
-    QVERIFY(!model.headerData(2, Qt::Horizontal).isValid());
-    QVERIFY(!model.headerData(0, Qt::Vertical).isValid());  // no row header
+    QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("期号"));
+    QVERIFY(!model.headerData(2, Qt::Horizontal, Qt::DisplayRole).isValid());
+    QVERIFY(!model.headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());  // no row header
     QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::BackgroundRole).isValid());
     table.rowCaptions = {"1", "2"};
     table.captionBackground = rgbColour(255, 203, 179);
     model.setTable(table);
-    QCOMPARE(model.headerData(1, Qt::Vertical).toString(), QStringLiteral("2"));
+    QCOMPARE(model.headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("2"));
     QCOMPARE(model.headerData(1, Qt::Vertical, Qt::BackgroundRole).value<QColor>(), QColor(255, 203, 179));
     QCOMPARE(model.headerData(1, Qt::Vertical, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
 }

@@ -21,6 +21,12 @@ constexpr Colour kDrawText = rgbColour(0, 128, 0);
 constexpr Colour kSelectedText = rgbColour(255, 255, 255);
 constexpr Colour kGridLine = rgbColour(220, 220, 220);
 
+// The offset that centres `extent` in `space`. Measured sizes are whole pixels rounded up, so the half
+// pixel is rounded up too, which puts the text where the toolkit's own centring puts it.
+int centred(int space, int extent) {
+    return (space - extent + 1) / 2;
+}
+
 Colour surfaceColour(const RgbColour& c) {
     return rgbColour(c.r, c.g, c.b);
 }
@@ -42,9 +48,9 @@ void paintNumber(DrawSurface& surface, const TransformCell& c) {
     font.bold = c.ball;
     font.colour = numberText(c);
     const TextSize size = surface.measureText(c.text, font);
-    surface.text(
-        {c.cell.left + (c.cell.width() - size.width) / 2, c.cell.top + (c.cell.height() - size.height) / 2},
-        c.text, font);
+    surface.text({c.cell.left + centred(c.cell.width(), size.width),
+                  c.cell.top + centred(c.cell.height(), size.height)},
+                 c.text, font);
 }
 
 void paintText(DrawSurface& surface, const TransformCell& c) {
@@ -54,7 +60,7 @@ void paintText(DrawSurface& surface, const TransformCell& c) {
     font.bold = false;
     font.colour = c.column == TransformColumn::Issue ? kIssueText : kDrawText;
     const TextSize size = surface.measureText(c.text, font);
-    surface.text({c.cell.left + kTextPadding, c.cell.top + (c.cell.height() - size.height) / 2}, c.text,
+    surface.text({c.cell.left + kTextPadding, c.cell.top + centred(c.cell.height(), size.height)}, c.text,
                  font);
 }
 

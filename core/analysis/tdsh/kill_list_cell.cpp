@@ -7,6 +7,12 @@ namespace {
 
 constexpr int kTextPadding = 3;  // pixels between the cell's edges and its text
 
+// The offset that centres `extent` in `space`. Measured sizes are whole pixels rounded up, so the half
+// pixel is rounded up too, which puts the text where the toolkit's own centring puts it.
+int centred(int space, int extent) {
+    return (space - extent + 1) / 2;
+}
+
 Colour surfaceColour(const KillRgb& c) {
     return rgbColour(c.r, c.g, c.b);
 }
@@ -41,7 +47,7 @@ void paintKillListCell(DrawSurface& surface, const KillListCell& c) {
             const bool number = error == std::errc{} && end == piece.data() + piece.size();
             font.colour =
                 surfaceColour(number && grid.wasDrawn(c.row, value) ? kKillDrawnText : colours.text);
-            surface.text({x, c.cell.top + (c.cell.height() - size.height) / 2}, piece, font);
+            surface.text({x, c.cell.top + centred(c.cell.height(), size.height)}, piece, font);
         }
         x += size.width;
         i = j;

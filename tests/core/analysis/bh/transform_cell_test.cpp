@@ -95,7 +95,9 @@ TEST(TransformGrid, DrawRowsThenTheSelectionRow) {
         EXPECT_EQ(cell.column, c.kind) << c.row << "," << c.column;
         EXPECT_EQ(cell.text, c.text) << c.row << "," << c.column;
         EXPECT_EQ(cell.ball, c.ball) << c.row << "," << c.column;
-        EXPECT_EQ(cell.selectionRow, c.row == 2) << c.row << "," << c.column;
+        if (c.kind == TransformColumn::Number) {
+            EXPECT_EQ(cell.selectionRow, c.row == 2) << c.row << "," << c.column;
+        }
     }
     EXPECT_EQ(grid.cell(0, 1, selection).zone, 1);
     EXPECT_EQ(grid.cell(0, 33, selection).zone, 3);

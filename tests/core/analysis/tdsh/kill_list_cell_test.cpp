@@ -12,15 +12,15 @@
 namespace qorvel {
 namespace {
 
-// A header row and one draw row whose draw held 12; the list column is the last of three.
+// A header row and one draw row whose draw held 12: order, issue, numbers, one formula, then the list.
 KillGrid listGrid(const std::string& list) {
     KillGrid grid;
     grid.rows = 2;
-    grid.columns = 3;
-    grid.firstFormulaColumn = 1;
-    grid.listColumn = 2;
-    grid.cells.resize(6);
-    grid.at(1, 2).text = list;
+    grid.columns = 5;
+    grid.firstFormulaColumn = 3;
+    grid.listColumn = 4;
+    grid.cells.resize(10);
+    grid.at(1, 4).text = list;
     grid.rowKinds = {KillRowKind::Header, KillRowKind::Draw};
     grid.testedValues = {{}, {12}};
     return grid;
@@ -28,10 +28,10 @@ KillGrid listGrid(const std::string& list) {
 
 TEST(KillListCell, OnlyTheListColumnOfDrawRows) {
     const KillGrid grid = listGrid("05");
-    EXPECT_TRUE(isKillListCell(grid, 1, 2));
-    EXPECT_FALSE(isKillListCell(grid, 0, 2));  // the header row
-    EXPECT_FALSE(isKillListCell(grid, 1, 1));
-    EXPECT_FALSE(isKillListCell(grid, 2, 2));  // past the last row
+    EXPECT_TRUE(isKillListCell(grid, 1, 4));
+    EXPECT_FALSE(isKillListCell(grid, 0, 4));  // the header row
+    EXPECT_FALSE(isKillListCell(grid, 1, 3));
+    EXPECT_FALSE(isKillListCell(grid, 2, 4));  // past the last row
 }
 
 TEST(KillListCell, PaintsTokensInTheirColours) {

@@ -94,6 +94,14 @@ QFont platformFont(const Font& font) {
     return q;
 }
 
+Font surfaceFont(const QFont& font) {
+    Font f;
+    f.face = font.family().toStdString();
+    if (font.pointSize() > 0) f.size = font.pointSize();
+    f.bold = font.bold();
+    return f;
+}
+
 PainterSurface::PainterSurface(QPainter& painter, int width, int height)
     : painter_(&painter),
       width_(width),

@@ -28,6 +28,9 @@ Rect fromQRect(const QRect& rect);
 // The one place a font of core becomes a Qt font: "MS Sans Serif" (and an empty face) becomes the
 // platform's default sans-serif CJK font (Noto Sans CJK where installed) at the same point size.
 QFont platformFont(const Font& font);
+// The other way round, for a widget's font that a core painter draws with: its face, point size and
+// weight (a font sized in pixels keeps the default point size).
+Font surfaceFont(const QFont& font);
 
 class PainterSurface : public DrawSurface {
   public:

@@ -1,6 +1,5 @@
 #include "app/dialogs/u_bh.h"
 
-#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,12 +19,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "analysis/bh/transform_cell.h"
 #include "app/app_state.h"
 #include "app/u_main.h"
 #include "draws/history_edit.h"
 #include "draws/transform_table.h"
 #include "text/number_text.h"
 #include "ui/ball_pictures.h"
+#include "ui/cell_table_model.h"
 #include "ui/image_surface.h"
 #include "ui/platform.h"
 
@@ -37,103 +38,42 @@ constexpr int kLastColumnExtra = 20;  // the draw text column is this much wider
 constexpr int kIssueColumnExtra = 16;
 constexpr int kDefaultZones = 3;
 constexpr int kPopupOffset = 5;  // the popup opens this many pixels right of the click
-constexpr int kBallStyle = 2;    // the masked 46-pixel balls of the tables
-constexpr int kMainBallTile = 0;
 constexpr const char* kWidestDrawText = "01 02 03 04 05 06 07 08";
 
 const QColor kHeaderBack(255, 203, 179);
-const QColor kRowBack(255, 255, 255);
-const QColor kIssueText(0, 0, 255);
-const QColor kDrawText(0, 128, 0);
-const QColor kOddZoneBack(255, 219, 247);
-const QColor kEvenZoneBack(231, 239, 255);
-const QColor kBallText(252, 254, 216);
-const QColor kEmptyText(53, 96, 142);
-const QColor kSelectedText(255, 255, 255);
-
-// Extra roles of the grid's cells.
-enum CellRole { ZoneRole = Qt::UserRole + 1, BallRole };
 
 }  // namespace
 
-// The grid's rows: one per draw of the history as it was at the last refresh, then the selection row.
-class BhGridModel : public QAbstractTableModel {
+// The grid through the table adapter: the core's transformation grid and the dialog's selection.
+class BhGridModel : public CellTableModel {
   public:
-    explicit BhGridModel(const SelectionFlags& selection, QObject* parent)
-        : QAbstractTableModel(parent), selection_(selection) {}
+    BhGridModel(const SelectionFlags& selection, QObject* parent)
+        : CellTableModel(parent), selection_(selection) {}
 
     void rebuild(const Workspace& ws, int zones, bool withSpecials) {
-        beginResetModel();
-        from_ = ws.params.MainFrom;
-        to_ = std::min(ws.params.MainTo, 63);
-        zones_ = zones;
-        zoneBounds_ = ws.zones;
-        rows_.clear();
-        const t_s_dm& store = ws.MainStore;
-        rows_.reserve(static_cast<std::size_t>(store.Count()));
-        for (int r = 1; r <= store.Count(); ++r)
-            rows_.push_back(transformTableRow(store.Row(r).fields, ws.params, withSpecials));
-        endResetModel();
+        // The views let go of the old rows before they are replaced.
+        setTable({});
+        grid_ = transformGrid(ws, zones, withSpecials);
+        setTable(transformCellTable(grid_, selection_));
     }
+    void selectionChanged() { rowsChanged(selectionRow(), selectionRow()); }
 
-    void selectionChanged() {
-        const int row = static_cast<int>(rows_.size());
-        Q_EMIT dataChanged(index(row, 1), index(row, numberCount()));
-    }
-
-    int numberCount() const { return std::max(0, to_ - from_ + 1); }
-    int numberAt(int column) const { return from_ + column - 1; }
-    bool isNumberColumn(int column) const { return column >= 1 && column <= numberCount(); }
-    int selectionRow() const { return static_cast<int>(rows_.size()); }
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size()) + 1;
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : numberCount() + 2;
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        if (section == 0) return QStringLiteral("期号");
-        if (isNumberColumn(section)) return QString::number(numberAt(section));
-        return QString();
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid()) return {};
-        const int column = index.column();
-        const bool selectionRowCell = index.row() == selectionRow();
-        if (isNumberColumn(column)) {
-            const int x = numberAt(column);
-            const bool marked = selectionRowCell ? x >= 1 && x <= kSelectionNumbers && selection_[x]
-                                                 : holdsNumber(rows_[index.row()], x);
-            if (role == BallRole) return marked;
-            if (role == ZoneRole) return zoneBounds_.zoneOf(zones_, x);
-            if (role == Qt::DisplayRole) return marked ? fromUtf8(TwoDigitText(x)) : QString();
-            return {};
-        }
-        if (role != Qt::DisplayRole) return {};
-        if (selectionRowCell) return column == 0 ? QStringLiteral("选号区") : QString();
-        const TransformTableRow& row = rows_[index.row()];
-        if (column == 0)
-            return row.issue == kForecastIssue ? QStringLiteral("预测区") : QString::number(row.issue);
-        return fromUtf8(row.text);
-    }
+    const TransformGrid& grid() const { return grid_; }
+    const SelectionFlags& selection() const { return selection_; }
+    int numberCount() const { return grid_.numberCount(); }
+    int numberAt(int column) const { return grid_.numberAt(column); }
+    bool isNumberColumn(int column) const { return grid_.isNumberColumn(column); }
+    int selectionRow() const { return grid_.selectionRow(); }
 
   private:
     const SelectionFlags& selection_;
-    std::vector<TransformTableRow> rows_;
-    ZoneBounds zoneBounds_;
-    int from_ = 1;
-    int to_ = 0;
-    int zones_ = kDefaultZones;
+    TransformGrid grid_;
 };
 
 namespace {
 
-// Paints every cell itself: zone shading, ball pictures and the fixed text colours; the view's own
-// selection highlight is not drawn over them.
+// Paints every cell through the core's transform-cell painter; the view's own selection highlight is
+// not drawn over them.
 class BhCellPainter : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -141,32 +81,12 @@ class BhCellPainter : public QStyledItemDelegate {
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         const auto* model = static_cast<const BhGridModel*>(index.model());
-        const QRect cell = option.rect;
-        const QString text = index.data(Qt::DisplayRole).toString();
+        TransformCell cell = model->grid().cell(index.row(), index.column(), model->selection());
+        cell.cell = fromQRect(option.rect);
+        cell.font = surfaceFont(option.font);
         painter->save();
-        if (model->isNumberColumn(index.column())) {
-            const int zone = index.data(ZoneRole).toInt();
-            painter->fillRect(cell, zone % 2 == 1 ? kOddZoneBack : kEvenZoneBack);
-            const bool ball = index.data(BallRole).toBool();
-            if (ball) {
-                PainterSurface surface(*painter, cell.right() + 1, cell.bottom() + 1);
-                DrawBallPicture(surface, fromQRect(cell), kBallStyle, kMainBallTile);
-            }
-            const bool selectionRow = index.row() == model->selectionRow();
-            painter->setPen(!ball ? kEmptyText : selectionRow ? kSelectedText : kBallText);
-            QFont font = option.font;
-            font.setBold(ball);
-            painter->setFont(font);
-            painter->drawText(cell, Qt::AlignCenter, text);
-        } else {
-            painter->fillRect(cell, kRowBack);
-            painter->setPen(index.column() == 0 ? kIssueText : kDrawText);
-            painter->setFont(option.font);
-            painter->drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
-        }
-        painter->setPen(QColor(220, 220, 220));
-        painter->drawLine(cell.bottomLeft(), cell.bottomRight());
-        painter->drawLine(cell.topRight(), cell.bottomRight());
+        PainterSurface surface(*painter, option.rect.right() + 1, option.rect.bottom() + 1);
+        paintTransformCell(surface, cell);
         painter->restore();
     }
 };

@@ -1,6 +1,5 @@
 #include "app/dialogs/u_gxsjq.h"
 
-#include <QAbstractTableModel>
 #include <QColor>
 #include <QEvent>
 #include <QFile>
@@ -15,6 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "analysis/gxsjq/maintenance_cells.h"
 #include "app/app_state.h"
 #include "app/dialogs/draw_masks.h"
 #include "app/dialogs/u_addsj.h"
@@ -24,62 +24,10 @@
 #include "draws/graphical_entry.h"
 #include "draws/history_edit.h"
 #include "draws/import_export.h"
+#include "ui/cell_table_model.h"
 #include "ui/platform.h"
 
 namespace qorvel {
-
-// The draws of MainStore as grid rows: the issue ("预测区" for the forecast row) and the numbers as
-// two-digit texts. It reads the store's rows directly, so listing never moves the store's cursor.
-class DrawListModel : public QAbstractTableModel {
-  public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void reload() {
-        beginResetModel();
-        const Workspace& ws = workspace();
-        header_.clear();
-        for (const std::string& text : maintenanceGridHeader(ws)) header_ << fromUtf8(text);
-        rows_ = ws.MainStore.Count();
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : rows_;
-    }
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : static_cast<int>(header_.size());
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid()) return {};
-        const bool issueColumn = index.column() == 0;
-        switch (role) {
-            case Qt::DisplayRole: {
-                const std::vector<std::string> cells = maintenanceGridRow(workspace(), index.row() + 1);
-                const auto column = static_cast<std::size_t>(index.column());
-                return column < cells.size() ? fromUtf8(cells[column]) : QString();
-            }
-            case Qt::TextAlignmentRole:
-                return int(Qt::AlignCenter);
-            case Qt::BackgroundRole:
-                return issueColumn ? QColor(251, 232, 210) : QColor(206, 255, 255);
-            case Qt::ForegroundRole:
-                return issueColumn ? QColor(Qt::blue) : QColor(Qt::black);
-            default:
-                return {};
-        }
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || section < 0 || section >= header_.size()) return {};
-        if (role == Qt::DisplayRole) return header_[section];
-        return {};
-    }
-
-  private:
-    QStringList header_;
-    int rows_ = 0;
-};
 
 namespace {
 
@@ -114,7 +62,7 @@ std::filesystem::path filePath(const QString& name) {
 Tf_gxsjq::Tf_gxsjq(QWidget* parent) : QDialog(parent) {
     setObjectName("f_gxsjq");
     setWindowTitle(QString::fromUtf8(kMaintenanceCaption));
-    model_ = new DrawListModel(this);
+    model_ = new CellTableModel(this);
     sg_sjk = new QTableView(this);
     sg_sjk->setObjectName("sg_sjk");
     sg_sjk->setModel(model_);
@@ -223,7 +171,7 @@ void Tf_gxsjq::prepare() {
 }
 
 void Tf_gxsjq::refreshGrid() {
-    model_->reload();
+    model_->setTable(maintenanceCellTable(workspace()));
     const QFontMetrics metrics(sg_sjk->font());
     sg_sjk->setColumnWidth(0, metrics.horizontalAdvance(QString::fromUtf8(kIssueColumnSample)) + 8);
     const int numberWidth = metrics.horizontalAdvance(QString::fromUtf8(kNumberColumnSample));

@@ -14,7 +14,7 @@ class QTableView;
 
 namespace qorvel {
 
-class DrawListModel;
+class CellTableModel;
 
 class Tf_gxsjq : public QDialog {
   public:
@@ -63,7 +63,7 @@ class Tf_gxsjq : public QDialog {
     void showOutcome(const std::string& message);
     void clearEditors();
 
-    DrawListModel* model_ = nullptr;
+    CellTableModel* model_ = nullptr;
 };
 
 inline Tf_gxsjq* f_gxsjq = nullptr;

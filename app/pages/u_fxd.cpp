@@ -1,12 +1,9 @@
 #include "app/pages/u_fxd.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <array>
 
 #include "app/handover.h"
 #include "app/pages/display_modes.h"
@@ -16,25 +13,10 @@
 #include "app/pages/fxd/fxd_omission_view.h"
 #include "app/pages/fxd/fxd_trend_view.h"
 #include "app/pages/fxd/fxd_view.h"
+#include "ui/auto_scroll.h"
 #include "ui/drawing_host.h"
 
 namespace qorvel {
-
-namespace {
-
-constexpr std::array<const char*, kScrollSpeeds> kSpeedCaptions = {"慢速", "中速", "快速", "特快"};
-constexpr std::array<int, kScrollSpeeds> kSpeedIntervals = {1000, 800, 500, 200};  // milliseconds a row
-
-QAction* addChoice(QMenu* menu, QActionGroup* group, const char* name, const char* caption, bool on) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
-    action->setObjectName(name);
-    action->setCheckable(true);
-    action->setChecked(on);
-    group->addAction(action);
-    return action;
-}
-
-}  // namespace
 
 Tf_fxd::Tf_fxd(QWidget* parent) : QWidget(parent) {
     setObjectName("f_fxd");
@@ -44,10 +26,6 @@ Tf_fxd::Tf_fxd(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pc_fxd);
 
-    scrollTimer_ = new QTimer(this);
-    scrollTimer_->setObjectName("t_scroll");
-    scrollTimer_->setInterval(kSpeedIntervals[0]);
-    connect(scrollTimer_, &QTimer::timeout, this, [this] { scrollTick(); });
     buildViewMenu();
     buildSelectionMenu();
 
@@ -71,29 +49,18 @@ void Tf_fxd::buildViewMenu() {
     pm_view->setObjectName("pm_view");
     addDisplayModeMenu(pm_view, this, 0, [this](int mode) { setDisplayMode(mode); });
     pm_view->addSeparator();
-    QAction* start = pm_view->addAction(QString::fromUtf8("开始滚动"));
-    start->setObjectName("mi_startscroll");
-    connect(start, &QAction::triggered, this, [this] { startScrolling(); });
-    QAction* stop = pm_view->addAction(QString::fromUtf8("停止滚动"));
-    stop->setObjectName("mi_stopscroll");
-    connect(stop, &QAction::triggered, this, [this] { stopScrolling(); });
-
-    QMenu* direction = pm_view->addMenu(QString::fromUtf8("滚动方向"));
-    direction->menuAction()->setObjectName("mi_scrolldirection");
-    auto* directionGroup = new QActionGroup(this);
-    QAction* down = addChoice(direction, directionGroup, "mi_scrolldown", "向下滚动", true);
-    QAction* up = addChoice(direction, directionGroup, "mi_scrollup", "向上滚动", false);
-    connect(down, &QAction::triggered, this, [this] { scrollDirection_ = 1; });
-    connect(up, &QAction::triggered, this, [this] { scrollDirection_ = -1; });
-
-    QMenu* speed = pm_view->addMenu(QString::fromUtf8("滚动速度"));
-    speed->menuAction()->setObjectName("mi_scrollspeed");
-    auto* speedGroup = new QActionGroup(this);
-    for (int k = 0; k < kScrollSpeeds; ++k) {
-        const QByteArray name = "mi_speed" + QByteArray::number(k);
-        QAction* a = addChoice(speed, speedGroup, name.constData(), kSpeedCaptions[k], k == 0);
-        connect(a, &QAction::triggered, this, [this, k] { scrollTimer_->setInterval(kSpeedIntervals[k]); });
-    }
+    // The scrolling moves whichever sub-page is in front; only a sub-page that is a view can scroll.
+    AutoScrollOptions scrolling;
+    scrolling.tickState = false;
+    scrolling.timerName = "t_scroll";
+    scrolling.canStart = [this] { return currentView() != nullptr; };
+    scroll_ = new AutoScroll(
+        pm_view, std::move(scrolling),
+        [this](int direction) {
+            FxdView* view = currentView();
+            return view && view->scrollStep(direction);
+        },
+        this);
     pm_view->addSeparator();
     QAction* conditions = pm_view->addAction(QString::fromUtf8("过滤条件"));
     conditions->setObjectName("mi_glcond");
@@ -146,24 +113,23 @@ void Tf_fxd::setDisplayMode(int mode) {
 }
 
 void Tf_fxd::startScrolling() {
-    if (currentView()) scrollTimer_->start();
+    scroll_->start();
 }
 
 void Tf_fxd::stopScrolling() {
-    scrollTimer_->stop();
+    scroll_->stop();
 }
 
 bool Tf_fxd::scrolling() const {
-    return scrollTimer_->isActive();
+    return scroll_->running();
+}
+
+int Tf_fxd::scrollDirection() const {
+    return scroll_->direction();
 }
 
 int Tf_fxd::scrollInterval() const {
-    return scrollTimer_->interval();
-}
-
-void Tf_fxd::scrollTick() {
-    FxdView* view = currentView();
-    if (!view || !view->scrollStep(scrollDirection_)) stopScrolling();
+    return scroll_->intervalMs();
 }
 
 FxdView* Tf_fxd::currentView() const {

@@ -13,14 +13,12 @@
 class QAction;
 class QMenu;
 class QTabWidget;
-class QTimer;
 
 namespace qorvel {
 
+class AutoScroll;
 class DrawingHost;
 class FxdView;
-
-constexpr int kScrollSpeeds = 4;  // 慢速, 中速, 快速, 特快
 
 class Tf_fxd : public QWidget, public Page {
   public:
@@ -46,7 +44,7 @@ class Tf_fxd : public QWidget, public Page {
     void startScrolling();
     void stopScrolling();
     bool scrolling() const;
-    int scrollDirection() const { return scrollDirection_; }
+    int scrollDirection() const;
     int scrollInterval() const;
 
     FxdView* currentView() const;
@@ -60,13 +58,11 @@ class Tf_fxd : public QWidget, public Page {
     void buildSelectionMenu();
     void addView(FxdView* view, const char* name, const char* caption);
     void setDisplayMode(int mode);
-    void scrollTick();
     void tabChanged();
 
     std::vector<FxdView*> views_;
-    QTimer* scrollTimer_ = nullptr;
+    AutoScroll* scroll_ = nullptr;
     int displayMode_ = 0;
-    int scrollDirection_ = 1;
     FxdView* menuView_ = nullptr;
     QPointer<DrawingHost> menuHost_;
     QAction* saveAction_ = nullptr;

@@ -17,6 +17,7 @@
 #include "app/pages/tjq/tjq_item_sheets.h"
 #include "draws/t_s_dm.h"
 #include "text/number_text.h"
+#include "ui/issue_range_picker.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -59,8 +60,9 @@ QWidget* Tf_tjq::buildRangeBar() {
     sb_fxtj->setPageStep(kScrollLargeStep);
     sb_fxtj->setMinimumWidth(120);
     rb_fxtj_self = named(new QRadioButton(QStringLiteral("自定义"), bar), "rb_fxtj_self");
-    cb_fxtj_from = named(new QComboBox(bar), "cb_fxtj_from");
-    cb_fxtj_to = named(new QComboBox(bar), "cb_fxtj_to");
+    issueRange_ = new IssueRangePicker(bar, "cb_fxtj_from", "cb_fxtj_to", statisticsDefaultFromRow);
+    cb_fxtj_from = issueRange_->from();
+    cb_fxtj_to = issueRange_->to();
     for (QComboBox* list : {cb_fxtj_from, cb_fxtj_to}) {
         list->setEditable(true);
         list->setMinimumWidth(kIssueListWidth);
@@ -110,20 +112,10 @@ void Tf_tjq::connectRangeBar() {
 }
 
 void Tf_tjq::fillRangeControls() {
-    const QSignalBlocker blockFrom(cb_fxtj_from), blockTo(cb_fxtj_to), blockBar(sb_fxtj);
+    const QSignalBlocker blockBar(sb_fxtj);
     const t_s_dm& store = workspace().MainStore;
     const int draws = store.Count();
-    QStringList issues;
-    issues.reserve(draws);
-    for (int r = 1; r <= draws; ++r) issues << QString::number(store.Row(r).fields[0]);
-    for (QComboBox* list : {cb_fxtj_from, cb_fxtj_to}) {
-        list->clear();
-        list->addItems(issues);
-    }
-    if (draws > 0) {
-        cb_fxtj_from->setCurrentIndex(statisticsDefaultFromRow(draws) - 1);
-        cb_fxtj_to->setCurrentIndex(draws - 1);
-    }
+    issueRange_->fill(issueTexts(store));
     sb_fxtj->setRange(1, std::max(draws, 1));
     const auto near = parseNearCount(toUtf8(combo_fxtj_nearqs->currentText()));
     sb_fxtj->setValue(near && *near > 0 ? *near : draws);

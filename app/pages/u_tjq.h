@@ -17,6 +17,7 @@ class QTabWidget;
 
 namespace qorvel {
 
+class IssueRangePicker;
 class TjqBarChart;
 class TjqItemSheets;
 
@@ -52,6 +53,7 @@ class Tf_tjq : public QWidget, public Page {
     void showEvent(QShowEvent* event) override;
 
   private:
+    IssueRangePicker* issueRange_ = nullptr;
     QWidget* buildRangeBar();
     void connectRangeBar();
     // Refills the issue lists and the scroll bar for the current history, as showing the page does.

@@ -11,10 +11,11 @@
 
 namespace qorvel {
 
-constexpr int kDrawFields = 51;           // fields 0..50 of a draw record
-constexpr int kDrawRecordBytes = 204;     // 51 little-endian int32 in the draw file
-constexpr int kForecastIssue = 9999999;   // the row for the coming draw
-constexpr int kCandidateIssue = 9999998;  // the temporary row of a ticket being checked
+constexpr int kDrawFields = 51;             // fields 0..50 of a draw record
+constexpr int kDrawRecordBytes = 204;       // 51 little-endian int32 in the draw file
+constexpr int kForecastIssue = 9999999;     // the row for the coming draw
+constexpr int kCandidateIssue = 9999998;    // the temporary row of a ticket being checked
+constexpr int kHighestDrawIssue = 9999989;  // issues above it belong to temporary rows, never to a draw
 constexpr int kDefaultDrawIssue = 2008001;
 constexpr int kRowSlotStep = 1000;  // rows are allocated in steps of this many slots
 

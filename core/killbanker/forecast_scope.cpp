@@ -1,10 +1,6 @@
 #include "killbanker/forecast_scope.h"
 
 namespace qorvel {
-namespace {
-constexpr int32_t kHighestDrawIssue = 9999989;  // issues above it belong to temporary rows
-}
-
 void deleteForecastRows(t_s_dm& store) {
     for (int r = store.Count(); r >= 1; --r) {
         if (store.Row(r).fields[0] != kForecastIssue) continue;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "draws/t_s_dm.h"
 #include "engine/indicators.h"
 
 namespace qorvel {
@@ -15,7 +16,6 @@ constexpr const char* kShapeDepthMessage = "回溯期数应在1到100之间";
 constexpr const char* kShapeIndicatorMessage = "请选择公式所用指标";
 constexpr const char* kRateRangeMessage = "目标准确率范围有误";
 constexpr int kMaxShapeValue = 99999;
-constexpr int kHighestDrawIssue = 9999989;  // issues above it belong to temporary rows
 
 int32_t wrappingMultiply(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
@@ -185,8 +185,12 @@ std::string FormulaSearch::longestWrongText() const {
 void defaultSearchRange(const t_s_dm& store, int& firstIssue, int& lastIssue) {
     firstIssue = lastIssue = 0;
     if (store.Count() < 1) return;
-    firstIssue = store.Row(std::max(1, store.Count() - kDefaultSearchSpan)).fields[0];
+    firstIssue = store.Row(defaultSearchFromRow(store.Count())).fields[0];
     lastIssue = store.Row(store.Count()).fields[0];
+}
+
+int defaultSearchFromRow(int drawCount) {
+    return std::max(1, drawCount - kDefaultSearchSpan);
 }
 
 std::string searchRateText(double rate) {

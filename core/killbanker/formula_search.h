@@ -140,6 +140,8 @@ class FormulaSearch {
 // The default range of the search windows: the draw kDefaultSearchSpan positions before the last (or the
 // first draw) to the last draw. Zeros for an empty store.
 void defaultSearchRange(const t_s_dm& store, int& firstIssue, int& lastIssue);
+// The 1-based row the default range starts on, for `drawCount` draws.
+int defaultSearchFromRow(int drawCount);
 
 // The success rate as the result field shows it: at most two decimals, no trailing zeros ("85", "83.33").
 std::string searchRateText(double rate);

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "draws/t_s_dm.h"
+
 namespace qorvel {
 namespace {
 constexpr const char* kNoCustomSetMessage = "请先载入自定义杀号";
 constexpr const char* kNoSetMessage = "没有可用的公式集";
 constexpr const char* kNoFormulasMessage = "没有可放入方案的公式";
-constexpr int32_t kHighestDrawIssue = 9999989;  // issues above it belong to temporary rows
 }  // namespace
 
 KillPageModel::KillPageModel(Workspace& ws, KillPage page, FormulaSet* set)

@@ -4,9 +4,9 @@
 #include <QScrollBar>
 
 #include "app/app_state.h"
-#include "app/pages/fxd/fxd_cell_grid.h"
 #include "app/pages/fxd/fxd_omission_view.h"
 #include "fxd_test_support.h"
+#include "ui/cell_grid.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -18,7 +18,7 @@ FxdOmissionView* omissionView(const char* name) {
 }
 
 void pressCell(FxdOmissionView* view, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
-    FxdCellGrid* grid = view->sg_table;
+    CellGrid* grid = view->sg_table;
     const QModelIndex index = grid->model()->index(row, col);
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), button, Qt::NoModifier, grid->visualRect(index).center());

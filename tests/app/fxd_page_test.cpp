@@ -8,11 +8,11 @@
 
 #include "analysis/fxd/data_tables.h"
 #include "app/app_state.h"
-#include "app/pages/fxd/fxd_cell_grid.h"
 #include "app/pages/fxd/fxd_data_tables_view.h"
 #include "app/pages/fxd/fxd_distribution_view.h"
 #include "app/pages/fxd/fxd_trend_view.h"
 #include "fxd_test_support.h"
+#include "ui/cell_grid.h"
 #include "ui/drawing_host.h"
 
 using namespace qorvel;
@@ -163,7 +163,7 @@ void FxdPageTest::theDataTablesShowEveryDraw() {
         QCOMPARE(shown.header, expected.header);
         QCOMPARE(shown.rows.size(), sample_.size());
         QCOMPARE(shown.rows.back(), expected.rows.back());
-        FxdCellGrid* grid = view->grid(k);
+        CellGrid* grid = view->grid(k);
         QCOMPARE(grid->rowCount(), static_cast<int>(sample_.size()));
         QCOMPARE(grid->currentRow(), grid->rowCount() - 1);
         QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("期数"));

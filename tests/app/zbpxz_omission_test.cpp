@@ -17,7 +17,6 @@
 #include <QtTest>
 
 #include "app/app_state.h"
-#include "app/pages/fxd/fxd_cell_grid.h"
 #include "app/pages/u_zbpx.h"
 #include "app/pages/u_zbpxz.h"
 #include "app/pages/zbpxz/zbpxz_distribution_page.h"
@@ -26,6 +25,7 @@
 #include "app_test_support.h"
 #include "core/analysis/fxd/omission_cells.h"
 #include "core/analysis/zbpxz/dissection_distribution.h"
+#include "ui/cell_grid.h"
 #include "ui/drawing_host.h"
 #include "zbpxz_test_support.h"
 
@@ -59,20 +59,20 @@ ZbpxzOmissionPage* showTable() {
     return subPage<ZbpxzOmissionPage>("ts_ylfb");
 }
 
-QImage cellImage(FxdCellGrid* grid, int row, int col) {
+QImage cellImage(CellGrid* grid, int row, int col) {
     const QModelIndex index = grid->model()->index(row, col);
     grid->scrollTo(index);
     QApplication::processEvents();
     return grid->viewport()->grab(grid->visualRect(index)).toImage();
 }
 
-void pressCell(FxdCellGrid* grid, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+void pressCell(CellGrid* grid, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
     const QModelIndex index = grid->model()->index(row, col);
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), button, Qt::NoModifier, grid->visualRect(index).center());
 }
 
-QStringList headerTexts(FxdCellGrid* grid) {
+QStringList headerTexts(CellGrid* grid) {
     QStringList texts;
     for (int c = 0; c < grid->columnCount(); ++c) texts << grid->horizontalHeaderItem(c)->text();
     return texts;
@@ -116,7 +116,7 @@ void ZbpxzOmissionTest::tableFollowsTheSeries() {
     Program program(sampleDraws(5));
     openSeries(kSeries, -2, 2);
     ZbpxzOmissionPage* page = showTable();
-    FxdCellGrid* grid = page->sg_ylfb;
+    CellGrid* grid = page->sg_ylfb;
     QVERIFY(grid->isVisible());
     QCOMPARE(headerTexts(grid), (QStringList{"期号", "-2", "-1", "00", "01", "02", "指标取值"}));
     QCOMPARE(grid->rowCount(), 5 + 1 + 5);
@@ -138,7 +138,7 @@ void ZbpxzOmissionTest::selectionRowAndDisplayMode() {
     Program program(sampleDraws(5));
     openSeries(kSeries, -2, 2);
     ZbpxzOmissionPage* page = showTable();
-    FxdCellGrid* grid = page->sg_ylfb;
+    CellGrid* grid = page->sg_ylfb;
     const int selectionRow = omissionSelectionRow(page->table());
     pressCell(grid, selectionRow, 2);  // −1
     pressCell(grid, selectionRow, 5);  // 2
@@ -168,7 +168,7 @@ void ZbpxzOmissionTest::lineJoinsTheDrawnCells() {
     Program program(sampleDraws(5));
     openSeries(kSeries, -2, 2);
     ZbpxzOmissionPage* page = showTable();
-    FxdCellGrid* grid = page->sg_ylfb;
+    CellGrid* grid = page->sg_ylfb;
     grid->scrollToTop();
     QApplication::processEvents();
     // Draw 1 is drawn in column 3 (value 0), draw 2 in column 1 (−2): the line passes the midpoint.

@@ -20,7 +20,6 @@
 #include "app/app_state.h"
 #include "app/dialogs/zbpxz/component_dialog.h"
 #include "app/dialogs/zbpxz/zone_viewer_dialog.h"
-#include "app/pages/fxd/fxd_cell_grid.h"
 #include "app/pages/u_zbpx.h"
 #include "app/pages/u_zbpxz.h"
 #include "app/pages/zbpxz/zbpxz_property_page.h"
@@ -28,6 +27,7 @@
 #include "app_test_support.h"
 #include "core/analysis/zbpxz/dissection_export.h"
 #include "core/draws/forecast_row.h"
+#include "ui/cell_grid.h"
 #include "zbpxz_test_support.h"
 
 using namespace qorvel;
@@ -72,12 +72,12 @@ ZbpxzPropertyPage* showProperties(const std::vector<int32_t>& series, int32_t mi
     return subPage<ZbpxzPropertyPage>("ts_txtb");
 }
 
-QPoint cellCentre(FxdCellGrid* grid, int row, int col) {
+QPoint cellCentre(CellGrid* grid, int row, int col) {
     grid->scrollTo(grid->model()->index(row, col));
     return grid->visualRect(grid->model()->index(row, col)).center();
 }
 
-QImage cellPicture(FxdCellGrid* grid, int row, int col) {
+QImage cellPicture(CellGrid* grid, int row, int col) {
     const QRect r = grid->visualRect(grid->model()->index(row, col));
     return grid->viewport()->grab(r).toImage();
 }
@@ -239,7 +239,7 @@ void ZbpxzPropertyTest::tableOfASmallSeries() {
 void ZbpxzPropertyTest::selectionRowAndDisplayModes() {
     Program program(sampleDraws(5));
     ZbpxzPropertyPage* page = showProperties({7, 12, 7, 3, 16}, 1, 16);
-    FxdCellGrid* grid = page->sg_txtb;
+    CellGrid* grid = page->sg_txtb;
     const int even = kPropertyFixedColumns + page->table().columnOf(1, 1);
     const int selection = page->selectionRow();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, selection, even));

@@ -7,6 +7,7 @@
 #include "killbanker/forecast_scope.h"
 #include "killbanker/formula_collection.h"
 #include "killbanker/formula_search.h"
+#include "ui/issue_range_picker.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -45,20 +46,14 @@ bool readDecimal(const QString& text, double& value, QWidget* parent) {
     return ok;
 }
 
-void fillSearchRange(QComboBox* from, QComboBox* to) {
+IssueRangePicker* makeSearchRange(QWidget* parent) {
+    return new IssueRangePicker(parent, "cb_ssfw_from", "cb_ssfw_to", defaultSearchFromRow);
+}
+
+void fillSearchRange(IssueRangePicker* range) {
     t_s_dm& store = workspace().MainStore;
     dropTemporaryLastRow(store);
-    from->clear();
-    to->clear();
-    for (int r = 1; r <= store.Count(); ++r) {
-        const QString issue = QString::number(store.Row(r).fields[0]);
-        from->addItem(issue);
-        to->addItem(issue);
-    }
-    int first = 0, last = 0;
-    defaultSearchRange(store, first, last);
-    from->setCurrentIndex(from->findText(QString::number(first)));
-    to->setCurrentIndex(to->findText(QString::number(last)));
+    range->fill(issueTexts(store));
 }
 
 }  // namespace qorvel

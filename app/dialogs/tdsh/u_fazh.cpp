@@ -26,7 +26,6 @@ constexpr int kWidthFrom = 50;
 constexpr int kWidthTo = 1000;
 constexpr int kWidthStep = 10;
 constexpr int kDefaultCount = 10;
-constexpr int kHighestDrawIssue = 9999989;
 constexpr const char* kForecastItem = "预测期";
 constexpr const char* kMainListsOnly = "只有红码杀号和红码提胆的列表能转至自设条件";
 constexpr const char* kEmptyList = "组合列表中没有号码";

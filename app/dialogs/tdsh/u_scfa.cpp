@@ -9,7 +9,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
@@ -20,11 +19,9 @@
 namespace qorvel {
 namespace {
 
-constexpr const char* kStartCaption = "开始生成";
-constexpr const char* kStopCaption = "停止生成";
-constexpr int kTickMs = 10;
 constexpr int kLimitChoices = 20;
 constexpr int kFormulaChoices = 100;
+constexpr int kRateEditWidth = 60;
 
 QLineEdit* makeEdit(QWidget* parent, const char* name, const char* text = "") {
     auto* e = new QLineEdit(QString::fromUtf8(text), parent);
@@ -53,38 +50,21 @@ QLabel* label(const char* text, QWidget* parent) {
 
 }  // namespace
 
-Tf_scfa::Tf_scfa(QWidget* parent) : QDialog(parent) {
-    setObjectName("f_scfa");
+Tf_scfa::Tf_scfa(QWidget* parent) : FormulaRunWindow("f_scfa", {"b_begin", "开始生成", "停止生成"}, parent) {
     setWindowTitle(QString::fromUtf8(kGeneratorCaption));
+    b_begin = startButton_;
     buildControls();
     layOut();
-    timer_ = new QTimer(this);
-    timer_->setInterval(kTickMs);
-    connect(timer_, &QTimer::timeout, this, &Tf_scfa::tick);
-    connect(b_begin, &QPushButton::clicked, this, &Tf_scfa::toggleRun);
-    connect(b_apply, &QPushButton::clicked, this, &QDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(rb_sssc, &QRadioButton::toggled, this, &Tf_scfa::chooseMode);
 }
 
 void Tf_scfa::buildControls() {
-    cb_gszb = new QComboBox(this);
-    cb_gszb->setObjectName("cb_gszb");
-    fillIndicatorCombo(cb_gszb);
-    e_hsqs = makeEdit(this, "e_hsqs", "6");
-    e_qzfrom = makeEdit(this, "e_qzfrom", "1");
-    e_qzto = makeEdit(this, "e_qzto", "10");
-    cb_ssfw_from = new QComboBox(this);
-    cb_ssfw_from->setObjectName("cb_ssfw_from");
-    cb_ssfw_to = new QComboBox(this);
-    cb_ssfw_to->setObjectName("cb_ssfw_to");
-    cb_quick = makeCheck(this, "cb_quick", "加速");
-    cb_quick->setChecked(true);
     rb_sssc = new QRadioButton(QStringLiteral("搜索生成"), this);
     rb_sssc->setObjectName("rb_sssc");
     rb_sssc->setChecked(true);
     e_mbzqlfrom = makeEdit(this, "e_mbzqlfrom", "80");
     e_mbzqlto = makeEdit(this, "e_mbzqlto", "100");
+    for (QLineEdit* e : {e_mbzqlfrom, e_mbzqlto}) e->setMaximumWidth(kRateEditWidth);
     rb_randsc = new QRadioButton(QStringLiteral("随机生成"), this);
     rb_randsc->setObjectName("rb_randsc");
     cb_contwrong = makeCheck(this, "cb_contwrong", "方案中公式允许最大连错<=");
@@ -103,14 +83,32 @@ void Tf_scfa::buildControls() {
     e_contwrong = makeEdit(this, "e_contwrong");
     e_contwrong->setReadOnly(true);
     e_contwrong->hide();
-    b_begin = new QPushButton(QString::fromUtf8(kStartCaption), this);
-    b_begin->setObjectName("b_begin");
-    b_apply = new QPushButton(QStringLiteral("应用"), this);
-    b_apply->setObjectName("b_apply");
-    b_cancel = new QPushButton(QStringLiteral("取消"), this);
-    b_cancel->setObjectName("b_cancel");
-    for (QPushButton* b : {b_begin, b_apply, b_cancel}) b->setAutoDefault(false);
-    for (QLineEdit* e : {e_hsqs, e_qzfrom, e_qzto, e_mbzqlfrom, e_mbzqlto}) e->setMaximumWidth(60);
+    setTabChain({cb_gszb,
+                 e_hsqs,
+                 e_qzfrom,
+                 e_qzto,
+                 cb_ssfw_from,
+                 cb_ssfw_to,
+                 cb_quick,
+                 rb_sssc,
+                 e_mbzqlfrom,
+                 e_mbzqlto,
+                 rb_randsc,
+                 cb_contwrong,
+                 combo_contwrong,
+                 cb_fa_contwrong,
+                 combo_fa_contwrong,
+                 cb_gsgs,
+                 cb_fags_lastlc,
+                 combo_fags_lastlc,
+                 combo_fags_lastlc_gsgs,
+                 cb_wronggs_per_qs,
+                 combo_wronggs_per_qs,
+                 combo_wronggs_gsgs,
+                 e_contwrong,
+                 b_begin,
+                 b_apply,
+                 b_cancel});
 }
 
 void Tf_scfa::layOut() {
@@ -152,18 +150,14 @@ void Tf_scfa::layOut() {
     }
     grid->addWidget(pb1, r++, 0, 1, 5);
     grid->addWidget(e_contwrong, r++, 0, 1, 5);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {b_begin, b_apply, b_cancel}) buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow());
 }
 
 std::optional<std::vector<std::string>> Tf_scfa::generate(KillPage page, const std::string& target, int count,
                                                           bool single) {
-    page_ = page;
-    target_ = target;
+    openFor(page, target);
     count_ = single ? 1 : std::clamp(count, 1, kMaxGeneratedFormulas);
     single_ = single;
     prepareOpening();
@@ -176,37 +170,20 @@ void Tf_scfa::prepareOpening() {
     for (QWidget* w : schemeControls_) w->setVisible(!single_);
     e_contwrong->clear();
     e_contwrong->hide();
-    fillSearchRange(cb_ssfw_from, cb_ssfw_to);
     pb1->setRange(0, count_);
     pb1->setValue(0);
-    b_apply->setEnabled(false);
-}
-
-bool Tf_scfa::running() const {
-    return timer_->isActive();
-}
-
-void Tf_scfa::toggleRun() {
-    if (running())
-        stopRun(false);
-    else
-        startRun();
 }
 
 bool Tf_scfa::readSettings(GeneratorSettings& s) {
     s.page = page_;
     s.target = target_;
-    s.shape.indicator = indicatorOfItem(cb_gszb->currentText()).toStdString();
-    if (!readWholeNumber(e_hsqs->text(), s.shape.depth, this) ||
-        !readWholeNumber(e_qzfrom->text(), s.shape.lo, this) ||
-        !readWholeNumber(e_qzto->text(), s.shape.hi, this))
-        return false;
+    if (!readShape(s.shape)) return false;
     s.randomOnly = rb_randsc->isChecked();
     if (!s.randomOnly && (!readDecimal(e_mbzqlfrom->text(), s.rateFrom, this) ||
                           !readDecimal(e_mbzqlto->text(), s.rateTo, this)))
         return false;
-    s.firstIssue = cb_ssfw_from->currentText().toInt();
-    s.lastIssue = cb_ssfw_to->currentText().toInt();
+    s.firstIssue = firstIssue();
+    s.lastIssue = lastIssue();
     s.accelerated = cb_quick->isChecked();
     s.formulaCount = count_;
     s.limitFormulaWrongRun = cb_contwrong->isChecked();
@@ -219,32 +196,27 @@ bool Tf_scfa::readSettings(GeneratorSettings& s) {
     s.schemeWrongRun = limit(cb_fa_contwrong, combo_fa_contwrong, cb_gsgs);
     s.lastWrongRun = limit(cb_fags_lastlc, combo_fags_lastlc, combo_fags_lastlc_gsgs);
     s.wrongPerDraw = limit(cb_wronggs_per_qs, combo_wronggs_per_qs, combo_wronggs_gsgs);
-    s.seed = fixedSeed ? *fixedSeed : clockSeed();
+    s.seed = seed();
     return true;
 }
 
-void Tf_scfa::startRun() {
+bool Tf_scfa::begin() {
     GeneratorSettings settings;
-    if (!readSettings(settings)) return;
+    if (!readSettings(settings)) return false;
     if (const std::string error = generator_.start(workspace(), settings); !error.empty()) {
         showMessage(QString::fromStdString(error), this);
-        return;
+        return false;
     }
     e_contwrong->clear();
     e_contwrong->hide();
     pb1->setValue(0);
-    setInputsEnabled(false);
-    b_apply->setEnabled(false);
-    b_begin->setText(QString::fromUtf8(kStopCaption));
     setWindowTitle(QString::fromUtf8(kGeneratingCaption));
-    timer_->start();
+    return true;
 }
 
 // The run has ended, complete or stopped: "应用" takes what was accepted so far.
 void Tf_scfa::stopRun(bool finished) {
-    timer_->stop();
-    setInputsEnabled(true);
-    b_begin->setText(QString::fromUtf8(kStartCaption));
+    stopTicking();
     setWindowTitle(QString::fromUtf8(finished ? kFinishedCaption
                                               : (single_ ? kSingleSearchCaption : kGeneratorCaption)));
     b_apply->setEnabled(generator_.acceptedCount() > 0);
@@ -265,27 +237,11 @@ void Tf_scfa::tick() {
 }
 
 void Tf_scfa::setInputsEnabled(bool enabled) {
-    for (QWidget* w : std::initializer_list<QWidget*>{cb_gszb,
-                                                      e_hsqs,
-                                                      e_qzfrom,
-                                                      e_qzto,
-                                                      cb_ssfw_from,
-                                                      cb_ssfw_to,
-                                                      cb_quick,
-                                                      rb_sssc,
-                                                      rb_randsc,
-                                                      cb_contwrong,
-                                                      combo_contwrong,
-                                                      cb_fa_contwrong,
-                                                      combo_fa_contwrong,
-                                                      cb_gsgs,
-                                                      cb_fags_lastlc,
-                                                      combo_fags_lastlc,
-                                                      combo_fags_lastlc_gsgs,
-                                                      cb_wronggs_per_qs,
-                                                      combo_wronggs_per_qs,
-                                                      combo_wronggs_gsgs,
-                                                      b_cancel})
+    FormulaRunWindow::setInputsEnabled(enabled);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             rb_sssc, rb_randsc, cb_contwrong, combo_contwrong, cb_fa_contwrong, combo_fa_contwrong, cb_gsgs,
+             cb_fags_lastlc, combo_fags_lastlc, combo_fags_lastlc_gsgs, cb_wronggs_per_qs,
+             combo_wronggs_per_qs, combo_wronggs_gsgs})
         w->setEnabled(enabled);
     const bool rates = enabled && rb_sssc->isChecked();
     e_mbzqlfrom->setEnabled(rates);
@@ -295,11 +251,6 @@ void Tf_scfa::setInputsEnabled(bool enabled) {
 void Tf_scfa::chooseMode() {
     e_mbzqlfrom->setEnabled(rb_sssc->isChecked());
     e_mbzqlto->setEnabled(rb_sssc->isChecked());
-}
-
-void Tf_scfa::done(int result) {
-    if (running()) stopRun(false);
-    QDialog::done(result);
 }
 
 Tf_scfa& schemeGenerator() {

@@ -1,27 +1,22 @@
 // Tf_scfa: the scheme generator "优化方案" — builds a scheme of T random formulas of the search shape that
 // meet success and wrong-run constraints for each formula and for the scheme; with one formula and the
-// scheme-level controls hidden it serves as "单个公式搜索". A 10 ms timer drives the generator.
+// scheme-level controls hidden it serves as "单个公式搜索". The window's timer drives the generator.
 #pragma once
 
-#include <QDialog>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/dialogs/tdsh/formula_run_window.h"
 #include "killbanker/scheme_generator.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
 class QProgressBar;
-class QPushButton;
 class QRadioButton;
-class QTimer;
 class QWidget;
 
 namespace qorvel {
 
-class Tf_scfa : public QDialog {
+class Tf_scfa : public FormulaRunWindow {
   public:
     explicit Tf_scfa(QWidget* parent = nullptr);
 
@@ -30,20 +25,9 @@ class Tf_scfa : public QDialog {
     std::optional<std::vector<std::string>> generate(KillPage page, const std::string& target, int count,
                                                      bool single);
 
-    // "开始生成" / "停止生成".
-    void toggleRun();
-    bool running() const;
+    // "开始生成" / "停止生成" is toggleRun().
     const SchemeGenerator& generator() const { return generator_; }
 
-    std::optional<uint32_t> fixedSeed;  // tests fix the candidates; otherwise each run seeds from the clock
-
-    QComboBox* cb_gszb = nullptr;
-    QLineEdit* e_hsqs = nullptr;
-    QLineEdit* e_qzfrom = nullptr;
-    QLineEdit* e_qzto = nullptr;
-    QComboBox* cb_ssfw_from = nullptr;
-    QComboBox* cb_ssfw_to = nullptr;
-    QCheckBox* cb_quick = nullptr;
     QRadioButton* rb_sssc = nullptr;
     QLineEdit* e_mbzqlfrom = nullptr;
     QLineEdit* e_mbzqlto = nullptr;
@@ -62,29 +46,24 @@ class Tf_scfa : public QDialog {
     QProgressBar* pb1 = nullptr;
     QLineEdit* e_contwrong = nullptr;
     QPushButton* b_begin = nullptr;
-    QPushButton* b_apply = nullptr;
-    QPushButton* b_cancel = nullptr;
 
   protected:
-    void done(int result) override;
+    bool begin() override;
+    void tick() override;
+    void interrupted() override { stopRun(false); }
+    void setInputsEnabled(bool enabled) override;
 
   private:
     void buildControls();
     void layOut();
     void prepareOpening();
     bool readSettings(GeneratorSettings& settings);
-    void startRun();
     void stopRun(bool finished);
-    void tick();
-    void setInputsEnabled(bool enabled);
     void chooseMode();
 
-    KillPage page_ = KillPage::MainKill;
-    std::string target_;
     int count_ = 5;
     bool single_ = false;
     SchemeGenerator generator_;
-    QTimer* timer_ = nullptr;
     std::vector<QWidget*> schemeControls_;  // hidden in the single-formula search
 };
 

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
@@ -20,11 +19,9 @@ namespace qorvel {
 namespace {
 
 constexpr const char* kCaption = "公式搜索";
-constexpr const char* kStartCaption = "开始搜索";
-constexpr const char* kStopCaption = "停止搜索";
-constexpr int kTickMs = 10;
 constexpr int kWrongRunChoices = 20;
 constexpr int kDefaultWrongRunIndex = 2;  // 3
+constexpr int kRateEditWidth = 60;
 
 QLineEdit* makeEdit(QWidget* parent, const char* name, const char* text = "", bool readOnly = false) {
     auto* e = new QLineEdit(QString::fromUtf8(text), parent);
@@ -39,54 +36,32 @@ QLabel* label(const char* text, QWidget* parent) {
 
 }  // namespace
 
-Tf_searchgs::Tf_searchgs(QWidget* parent) : QDialog(parent) {
-    setObjectName("f_searchgs");
+Tf_searchgs::Tf_searchgs(QWidget* parent)
+    : FormulaRunWindow("f_searchgs", {"b_beginss", "开始搜索", "停止搜索"}, parent) {
     setWindowTitle(QString::fromUtf8(kCaption));
+    b_beginss = startButton_;
     buildControls();
     layOut();
-    timer_ = new QTimer(this);
-    timer_->setInterval(kTickMs);
-    connect(timer_, &QTimer::timeout, this, &Tf_searchgs::tick);
-    connect(b_beginss, &QPushButton::clicked, this, &Tf_searchgs::toggleSearch);
-    connect(b_apply, &QPushButton::clicked, this, &QDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tf_searchgs::buildControls() {
-    cb_gszb = new QComboBox(this);
-    cb_gszb->setObjectName("cb_gszb");
-    fillIndicatorCombo(cb_gszb);
-    e_hsqs = makeEdit(this, "e_hsqs", "6");
-    e_qzfrom = makeEdit(this, "e_qzfrom", "1");
-    e_qzto = makeEdit(this, "e_qzto", "10");
     e_mbzql = makeEdit(this, "e_mbzql", "80");
     e_mbzqlto = makeEdit(this, "e_mbzqlto", "100");
-    cb_ssfw_from = new QComboBox(this);
-    cb_ssfw_from->setObjectName("cb_ssfw_from");
-    cb_ssfw_to = new QComboBox(this);
-    cb_ssfw_to->setObjectName("cb_ssfw_to");
+    for (QLineEdit* e : {e_mbzql, e_mbzqlto}) e->setMaximumWidth(kRateEditWidth);
     cb_contwrong = new QCheckBox(QStringLiteral("允许最大连错"), this);
     cb_contwrong->setObjectName("cb_contwrong");
     combo_contwrong = new QComboBox(this);
     combo_contwrong->setObjectName("combo_contwrong");
     for (int n = 1; n <= kWrongRunChoices; ++n) combo_contwrong->addItem(QString::number(n));
     combo_contwrong->setCurrentIndex(kDefaultWrongRunIndex);
-    cb_quick = new QCheckBox(QStringLiteral("加速"), this);
-    cb_quick->setObjectName("cb_quick");
-    cb_quick->setChecked(true);
     e_xdzql = makeEdit(this, "e_xdzql", "", true);
     e_ssgs = makeEdit(this, "e_ssgs", "", true);
     e_contwrong = makeEdit(this, "e_contwrong", "", true);
     l_tested = new QLabel(this);
     l_tested->setObjectName("l_tested");
-    b_beginss = new QPushButton(QString::fromUtf8(kStartCaption), this);
-    b_beginss->setObjectName("b_beginss");
-    b_apply = new QPushButton(QStringLiteral("应用"), this);
-    b_apply->setObjectName("b_apply");
-    b_cancel = new QPushButton(QStringLiteral("取消"), this);
-    b_cancel->setObjectName("b_cancel");
-    for (QPushButton* b : {b_beginss, b_apply, b_cancel}) b->setAutoDefault(false);
-    for (QLineEdit* e : {e_hsqs, e_qzfrom, e_qzto, e_mbzql, e_mbzqlto}) e->setMaximumWidth(60);
+    setTabChain({cb_gszb, e_hsqs, e_qzfrom, e_qzto, e_mbzql, e_mbzqlto, cb_ssfw_from, cb_ssfw_to,
+                 cb_contwrong, combo_contwrong, cb_quick, e_xdzql, e_ssgs, e_contwrong, b_beginss, b_apply,
+                 b_cancel});
 }
 
 void Tf_searchgs::layOut() {
@@ -116,17 +91,13 @@ void Tf_searchgs::layOut() {
     grid->addWidget(e_ssgs, r++, 1, 1, 4);
     grid->addWidget(e_contwrong, r++, 1, 1, 4);
     grid->addWidget(l_tested, r++, 1, 1, 4);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {b_beginss, b_apply, b_cancel}) buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow());
 }
 
 std::optional<QString> Tf_searchgs::searchFor(KillPage page, const std::string& target) {
-    page_ = page;
-    target_ = target;
+    openFor(page, target);
     prepareOpening();
     if (exec() != QDialog::Accepted || !search_.accepted()) return std::nullopt;
     return e_ssgs->text();
@@ -138,59 +109,42 @@ void Tf_searchgs::prepareOpening() {
     for (QLineEdit* e : {e_xdzql, e_ssgs, e_contwrong}) e->clear();
     l_tested->clear();
     setWindowTitle(QString::fromUtf8(kCaption));
-    fillSearchRange(cb_ssfw_from, cb_ssfw_to);
-    b_apply->setEnabled(false);
-}
-
-bool Tf_searchgs::searching() const {
-    return timer_->isActive();
-}
-
-void Tf_searchgs::toggleSearch() {
-    if (searching())
-        stopSearch(QString::fromUtf8(kCaption));
-    else
-        startSearch();
 }
 
 bool Tf_searchgs::readSettings(FormulaSearchSettings& s) {
     s.page = page_;
     s.target = target_;
-    s.shape.indicator = indicatorOfItem(cb_gszb->currentText()).toStdString();
-    if (!readWholeNumber(e_hsqs->text(), s.shape.depth, this) ||
-        !readWholeNumber(e_qzfrom->text(), s.shape.lo, this) ||
-        !readWholeNumber(e_qzto->text(), s.shape.hi, this) ||
-        !readDecimal(e_mbzql->text(), s.rateFrom, this) || !readDecimal(e_mbzqlto->text(), s.rateTo, this))
+    if (!readShape(s.shape) || !readDecimal(e_mbzql->text(), s.rateFrom, this) ||
+        !readDecimal(e_mbzqlto->text(), s.rateTo, this))
         return false;
-    s.firstIssue = cb_ssfw_from->currentText().toInt();
-    s.lastIssue = cb_ssfw_to->currentText().toInt();
+    s.firstIssue = firstIssue();
+    s.lastIssue = lastIssue();
     s.limitWrongRun = cb_contwrong->isChecked();
     s.maxWrongRun = combo_contwrong->currentIndex() + 1;
     s.accelerated = cb_quick->isChecked();
-    s.seed = fixedSeed ? *fixedSeed : clockSeed();
+    s.seed = seed();
     return true;
 }
 
-void Tf_searchgs::startSearch() {
+bool Tf_searchgs::begin() {
     FormulaSearchSettings settings;
-    if (!readSettings(settings)) return;
+    if (!readSettings(settings)) return false;
     if (const std::string error = search_.start(workspace(), settings); !error.empty()) {
         showMessage(QString::fromStdString(error), this);
-        return;
+        return false;
     }
     for (QLineEdit* e : {e_xdzql, e_ssgs, e_contwrong}) e->clear();
-    setInputsEnabled(false);
-    b_apply->setEnabled(false);
-    b_beginss->setText(QString::fromUtf8(kStopCaption));
     setWindowTitle(QString::fromUtf8(kSearchingCaption));
-    timer_->start();
+    return true;
 }
 
 void Tf_searchgs::stopSearch(const QString& caption) {
-    timer_->stop();
-    setInputsEnabled(true);
-    b_beginss->setText(QString::fromUtf8(kStartCaption));
+    stopTicking();
     setWindowTitle(caption);
+}
+
+void Tf_searchgs::interrupted() {
+    stopSearch(QString::fromUtf8(kCaption));
 }
 
 void Tf_searchgs::tick() {
@@ -211,16 +165,9 @@ void Tf_searchgs::tick() {
 }
 
 void Tf_searchgs::setInputsEnabled(bool enabled) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cb_gszb, e_hsqs, e_qzfrom, e_qzto, e_mbzql, e_mbzqlto, cb_ssfw_from,
-                                         cb_ssfw_to, cb_contwrong, combo_contwrong, cb_quick, b_cancel})
+    FormulaRunWindow::setInputsEnabled(enabled);
+    for (QWidget* w : std::initializer_list<QWidget*>{e_mbzql, e_mbzqlto, cb_contwrong, combo_contwrong})
         w->setEnabled(enabled);
-}
-
-// Closing the window by any means ends a running search.
-void Tf_searchgs::done(int result) {
-    if (searching()) stopSearch(QString::fromUtf8(kCaption));
-    QDialog::done(result);
 }
 
 Tf_searchgs& formulaSearch() {

@@ -1,24 +1,19 @@
 // Tf_searchgs: the formula search window "公式搜索" — random formulas of one shape over one indicator,
 // tested against a range of past draws by the rule of the active sub-page until one reaches the target
-// success rate. A 10 ms timer drives the search; each tick tests candidates for a few milliseconds.
+// success rate. Each tick of the window's timer tests candidates for a few milliseconds.
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <optional>
 
+#include "app/dialogs/tdsh/formula_run_window.h"
 #include "killbanker/formula_search.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
 
 namespace qorvel {
 
-class Tf_searchgs : public QDialog {
+class Tf_searchgs : public FormulaRunWindow {
   public:
     explicit Tf_searchgs(QWidget* parent = nullptr);
 
@@ -26,49 +21,34 @@ class Tf_searchgs : public QDialog {
     std::optional<QString> searchFor(KillPage page, const std::string& target);
 
     // "开始搜索" / "停止搜索".
-    void toggleSearch();
-    bool searching() const;
+    void toggleSearch() { toggleRun(); }
+    bool searching() const { return running(); }
     const FormulaSearch& search() const { return search_; }
 
-    // Tests set a seed so the accepted candidate is known; otherwise every search seeds from the clock.
-    std::optional<uint32_t> fixedSeed;
-
-    QComboBox* cb_gszb = nullptr;
-    QLineEdit* e_hsqs = nullptr;
-    QLineEdit* e_qzfrom = nullptr;
-    QLineEdit* e_qzto = nullptr;
     QLineEdit* e_mbzql = nullptr;
     QLineEdit* e_mbzqlto = nullptr;
-    QComboBox* cb_ssfw_from = nullptr;
-    QComboBox* cb_ssfw_to = nullptr;
     QCheckBox* cb_contwrong = nullptr;
     QComboBox* combo_contwrong = nullptr;
-    QCheckBox* cb_quick = nullptr;
     QLineEdit* e_xdzql = nullptr;
     QLineEdit* e_ssgs = nullptr;
     QLineEdit* e_contwrong = nullptr;
     QLabel* l_tested = nullptr;
     QPushButton* b_beginss = nullptr;
-    QPushButton* b_apply = nullptr;
-    QPushButton* b_cancel = nullptr;
 
   protected:
-    void done(int result) override;
+    bool begin() override;
+    void tick() override;
+    void interrupted() override;
+    void setInputsEnabled(bool enabled) override;
 
   private:
     void buildControls();
     void layOut();
     void prepareOpening();
     bool readSettings(FormulaSearchSettings& settings);
-    void startSearch();
     void stopSearch(const QString& caption);
-    void tick();
-    void setInputsEnabled(bool enabled);
 
-    KillPage page_ = KillPage::MainKill;
-    std::string target_;
     FormulaSearch search_;
-    QTimer* timer_ = nullptr;
 };
 
 inline Tf_searchgs* f_searchgs = nullptr;

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
-#include "app/pages/fxd/fxd_cell_grid.h"
+#include "ui/cell_grid.h"
 #include "ui/image_surface.h"
 
 namespace qorvel {
@@ -29,7 +29,7 @@ FxdDataTablesView::FxdDataTablesView(Tf_fxd* page, QWidget* parent) : FxdView(pa
     pc_sjb = new QTabWidget(this);
     pc_sjb->setObjectName("pc_sjb");
     for (int k = 0; k < kDataTableCount; ++k) {
-        auto* grid = new FxdCellGrid(pc_sjb);
+        auto* grid = new CellGrid(pc_sjb);
         grid->setObjectName(QStringLiteral("sg_sjb%1").arg(k + 1));
         grid->showHeaderRow(kHeaderColour);
         grid->setCellPainter([this, k](DrawSurface& s, const Rect& cell, int row, int col) {
@@ -66,7 +66,7 @@ void FxdDataTablesView::refresh() {
 
 void FxdDataTablesView::fillGrid(int k) {
     const DataTable& t = tables_[k];
-    FxdCellGrid* grid = grids_[k];
+    CellGrid* grid = grids_[k];
     const int rows = static_cast<int>(t.rows.size());
     const int cols = static_cast<int>(t.header.size());
     grid->setColumnCount(cols);

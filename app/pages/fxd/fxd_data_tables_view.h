@@ -13,7 +13,7 @@ class QTabWidget;
 
 namespace qorvel {
 
-class FxdCellGrid;
+class CellGrid;
 
 class FxdDataTablesView : public FxdView {
   public:
@@ -24,7 +24,7 @@ class FxdDataTablesView : public FxdView {
     bool scrollStep(int direction) override;
 
     const DataTable& table(int k) const { return tables_[k]; }
-    FxdCellGrid* grid(int k) const { return grids_[k]; }
+    CellGrid* grid(int k) const { return grids_[k]; }
 
     QTabWidget* pc_sjb = nullptr;
     QPushButton* b_sjb_refresh = nullptr;
@@ -34,7 +34,7 @@ class FxdDataTablesView : public FxdView {
     void paintCell(int k, DrawSurface& s, const Rect& cell, int row, int col);
 
     std::array<DataTable, kDataTableCount> tables_;
-    std::array<FxdCellGrid*, kDataTableCount> grids_{};
+    std::array<CellGrid*, kDataTableCount> grids_{};
     int numberColumns_ = 0;  // main and special number columns after "期数"
     int mainColumns_ = 0;
 };

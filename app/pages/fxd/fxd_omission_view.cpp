@@ -13,10 +13,11 @@
 #include "analysis/fxd/number_ordering.h"
 #include "analysis/fxd/omission_cells.h"
 #include "app/app_state.h"
-#include "app/pages/fxd/fxd_cell_grid.h"
 #include "app/pages/u_fxd.h"
 #include "text/number_text.h"
+#include "ui/cell_grid.h"
 #include "ui/image_surface.h"
+#include "ui/issue_range_picker.h"
 #include "ui/platform.h"
 #include "views/view_colours.h"
 
@@ -42,8 +43,10 @@ FxdOmissionView::FxdOmissionView(Tf_fxd* page, QWidget* parent, bool tails)
     : FxdView(page, parent), tails_(tails) {
     const QString range = tails ? "wsyltb" : "zhyltb";
     const QString prefix = tails ? "cb_ws_" : "cb_";
-    cb_startfrom = combo("cb_" + range + "_startfrom", this);
-    cb_to = combo("cb_" + range + "_to", this);
+    range_ = new IssueRangePicker(this, "cb_" + range + "_startfrom", "cb_" + range + "_to",
+                                  omissionDefaultFromRow);
+    cb_startfrom = range_->from();
+    cb_to = range_->to();
     b_refresh = new QPushButton(QString::fromUtf8("刷新"), this);
     b_refresh->setObjectName("b_" + range + "_refresh");
     cb_sortaccofq = combo(prefix + "sortaccofq", this);
@@ -54,7 +57,7 @@ FxdOmissionView::FxdOmissionView(Tf_fxd* page, QWidget* parent, bool tails)
     cb_specshow = combo(prefix + "specshow", this);
     for (const char* caption : specShowCaptions()) cb_specshow->addItem(QString::fromUtf8(caption));
 
-    sg_table = new FxdCellGrid(this);
+    sg_table = new CellGrid(this);
     sg_table->setObjectName(tails ? "sg_wsyltb" : "sg_zhyltb");
     sg_table->showHeaderRow(omission_colours::kHeader);
     sg_table->setCellPainter(
@@ -100,25 +103,8 @@ FxdOmissionView::FxdOmissionView(Tf_fxd* page, QWidget* parent, bool tails)
 }
 
 void FxdOmissionView::fillRangeCombos() {
-    const t_s_dm& store = workspace().MainStore;
-    const int count = store.Count();
     // The choice survives a refresh while its issue is still there; an end on the last draw stays there.
-    const QString from = cb_startfrom->currentText();
-    const bool toLast = cb_to->count() == 0 || cb_to->currentIndex() == cb_to->count() - 1;
-    const QString to = cb_to->currentText();
-    filling_ = true;
-    cb_startfrom->clear();
-    cb_to->clear();
-    for (int r = 1; r <= count; ++r) {
-        const QString issue = QString::number(store.Row(r).fields[0]);
-        cb_startfrom->addItem(issue);
-        cb_to->addItem(issue);
-    }
-    const int fromAt = cb_startfrom->findText(from);
-    cb_startfrom->setCurrentIndex(fromAt >= 0 ? fromAt : omissionDefaultFromRow(count) - 1);
-    const int toAt = cb_to->findText(to);
-    cb_to->setCurrentIndex(!toLast && toAt >= 0 ? toAt : count - 1);
-    filling_ = false;
+    range_->refill(issueTexts(workspace().MainStore));
 }
 
 void FxdOmissionView::refresh() {

@@ -15,7 +15,8 @@ class QPushButton;
 
 namespace qorvel {
 
-class FxdCellGrid;
+class CellGrid;
+class IssueRangePicker;
 
 class FxdOmissionView : public FxdView {
   public:
@@ -47,9 +48,10 @@ class FxdOmissionView : public FxdView {
     QComboBox* cb_sortaccofq = nullptr;  // cb_sortaccofq / cb_ws_sortaccofq
     QComboBox* cb_fq = nullptr;          // cb_fq / cb_ws_fq
     QComboBox* cb_specshow = nullptr;    // cb_specshow / cb_ws_specshow
-    FxdCellGrid* sg_table = nullptr;     // sg_zhyltb / sg_wsyltb
+    CellGrid* sg_table = nullptr;        // sg_zhyltb / sg_wsyltb
 
   private:
+    IssueRangePicker* range_ = nullptr;
     void fillRangeCombos();
     void layOutColumns();
     void paintCell(DrawSurface& s, const Rect& cell, int row, int col);

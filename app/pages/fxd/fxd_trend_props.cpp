@@ -14,6 +14,7 @@
 #include <array>
 
 #include "analysis/fxd/omission_table.h"
+#include "ui/issue_range_picker.h"
 #include "views/view_text.h"
 
 namespace qorvel {
@@ -48,21 +49,17 @@ FxdTrendProperties::FxdTrendProperties(const TrendChartSettings& settings, const
     rb_tj_all = radio("rb_tj_all", "全部记录", range);
     rb_tj_show = radio("rb_tj_show", "当前显示的记录", range);
     rb_tj_range = radio("rb_tj_range", "设定范围", range);
-    cb_fxtj_from = new QComboBox(range);
-    cb_fxtj_from->setObjectName("cb_fxtj_from");
-    cb_fxtj_to = new QComboBox(range);
-    cb_fxtj_to->setObjectName("cb_fxtj_to");
-    for (int32_t issue : issues) {
-        cb_fxtj_from->addItem(QString::fromUtf8(issueCaption(issue)));
-        cb_fxtj_to->addItem(QString::fromUtf8(issueCaption(issue)));
-    }
-    const int count = static_cast<int>(issues.size());
-    if (settings.statMode == 2 && settings.statFrom >= 1 && settings.statTo <= count) {
+    auto* issueRange = new IssueRangePicker(range, "cb_fxtj_from", "cb_fxtj_to", omissionDefaultFromRow);
+    cb_fxtj_from = issueRange->from();
+    cb_fxtj_to = issueRange->to();
+    QStringList captions;
+    for (int32_t issue : issues) captions << QString::fromUtf8(issueCaption(issue));
+    issueRange->fill(captions);
+    // A range the user set before comes back as it was.
+    if (settings.statMode == 2 && settings.statFrom >= 1 &&
+        settings.statTo <= static_cast<int>(issues.size())) {
         cb_fxtj_from->setCurrentIndex(settings.statFrom - 1);
         cb_fxtj_to->setCurrentIndex(settings.statTo - 1);
-    } else if (count > 0) {
-        cb_fxtj_from->setCurrentIndex(omissionDefaultFromRow(count) - 1);
-        cb_fxtj_to->setCurrentIndex(count - 1);
     }
     std::array<QRadioButton*, 3> statRadios = {rb_tj_all, rb_tj_show, rb_tj_range};
     statRadios[std::clamp(settings.statMode, 0, 2)]->setChecked(true);

@@ -1,6 +1,5 @@
 #include "app/pages/moredb/moredb_association_page.h"
 
-#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -22,6 +21,7 @@
 #include "draws/import_export.h"
 #include "text/file_io.h"
 #include "text/number_text.h"
+#include "ui/cell_table_model.h"
 #include "ui/pass_progress.h"
 #include "ui/platform.h"
 
@@ -36,9 +36,6 @@ constexpr int kPositionValues = 49;  // "00" … "49"
 constexpr const char* kExportSpecialQuestion = "是否有蓝号，如果有蓝号请选yes,如果没有请选no.";
 
 const QColor kHeaderBackground(255, 203, 179);
-const QColor kIssueBackground(210, 250, 186);
-const QColor kOddBackground(138, 237, 156);
-const QColor kEvenBackground(162, 222, 223);
 
 QString allowedText(const std::vector<int32_t>& values) {
     QString text;
@@ -47,52 +44,6 @@ QString allowedText(const std::vector<int32_t>& values) {
 }
 
 }  // namespace
-
-// The association table as the view reads it: the header captions, each cell's text and the colours of
-// its column (the issue columns of both halves, the others alternating by their place in their half).
-class AssociationModel : public QAbstractTableModel {
-  public:
-    explicit AssociationModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-    void setTable(const AssociationTable* table) {
-        beginResetModel();
-        table_ = table;
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() || !table_ ? 0 : static_cast<int>(table_->rows.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() || !table_ ? 0 : table_->columnCount();
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!table_ || !index.isValid()) return {};
-        const int h = table_->half();
-        const int c = index.column();
-        const bool issueColumn = c == 0 || c == h;
-        switch (role) {
-            case Qt::DisplayRole:
-                return fromUtf8(table_->cell(index.row(), c));
-            case Qt::TextAlignmentRole:
-                return int(Qt::AlignCenter);
-            case Qt::BackgroundRole:
-                if (issueColumn) return kIssueBackground;
-                return ((c < h ? c : c - h) % 2 == 1) ? kOddBackground : kEvenBackground;
-            case Qt::ForegroundRole:
-                return issueColumn ? QColor(Qt::red) : QColor(Qt::black);
-            default:
-                return {};
-        }
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (!table_ || orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        if (section < 0 || section >= static_cast<int>(table_->header.size())) return {};
-        return fromUtf8(table_->header[static_cast<std::size_t>(section)]);
-    }
-
-  private:
-    const AssociationTable* table_ = nullptr;
-};
 
 MoredbAssociationPage::MoredbAssociationPage(QWidget* parent) : QWidget(parent) {
     setObjectName("ts_glfx");
@@ -168,7 +119,7 @@ MoredbAssociationPage::MoredbAssociationPage(QWidget* parent) : QWidget(parent) 
 
     sg_glfx = new QTableView(this);
     sg_glfx->setObjectName("sg_glfx");
-    model_ = new AssociationModel(sg_glfx);
+    model_ = new CellTableModel(sg_glfx);
     sg_glfx->setModel(model_);
     sg_glfx->verticalHeader()->hide();
     sg_glfx->verticalHeader()->setDefaultSectionSize(20);
@@ -249,9 +200,9 @@ void MoredbAssociationPage::rebuild() {
     UiPassProgress pass(this, QStringLiteral("正在计算公式，请稍候..."));
     AssociationTable table = buildAssociationTable(workspace(), filter(), pass.callback());
     if (table.stopped) return;
-    model_->setTable(nullptr);
+    model_->setTable({});
     table_ = std::move(table);
-    model_->setTable(&table_);
+    model_->setTable(associationCellTable(table_));
     const QFontMetrics metrics(sg_glfx->font());
     const int issueWidth = metrics.horizontalAdvance(QStringLiteral("  2008001  "));
     const int otherWidth = metrics.horizontalAdvance(QStringLiteral(" 红号一 "));

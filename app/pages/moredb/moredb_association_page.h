@@ -17,7 +17,7 @@ class QTableView;
 
 namespace qorvel {
 
-class AssociationModel;
+class CellTableModel;
 
 class MoredbAssociationPage : public QWidget {
   public:
@@ -60,7 +60,7 @@ class MoredbAssociationPage : public QWidget {
     AssociationFilter filter() const;
 
     AssociationTable table_;
-    AssociationModel* model_ = nullptr;
+    CellTableModel* model_ = nullptr;
     // The in-use flags and allowed values of the indicator rows; "确定" copies the check boxes into the
     // flags.
     std::array<bool, kAssociationIndicators> inUse_{};

@@ -1,6 +1,6 @@
 #include "app/pages/moredb/moredb_chart_page.h"
 
-#include <QActionGroup>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,12 +11,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 
 #include "app/app_state.h"
+#include "ui/auto_scroll.h"
 #include "ui/drawing_host.h"
 
 namespace qorvel {
@@ -27,9 +26,8 @@ constexpr int kVerticalPageStep = 10;
 constexpr int kHorizontalStep = 10, kHorizontalPageStep = 50;
 constexpr int kHorizontalSlack = 30;
 constexpr int kZoneCountFrom = 2, kZoneCountTo = 11, kZoneCountDefault = 3;
-constexpr int kScrollSpeeds = 4;
-constexpr std::array<const char*, kScrollSpeeds> kSpeedCaptions = {"慢速", "中速", "快速", "特快"};
-constexpr std::array<int, kScrollSpeeds> kSpeedIntervals = {1000, 800, 500, 300};  // milliseconds a row
+// The sheets' fastest speed is slower than the other pages' one.
+constexpr ScrollSpeed kSheetScrollSpeeds[] = {{"慢速", 1000}, {"中速", 800}, {"快速", 500}, {"特快", 300}};
 
 const char* prefixOf(MoredbChartPage::Kind kind) {
     switch (kind) {
@@ -41,15 +39,6 @@ const char* prefixOf(MoredbChartPage::Kind kind) {
             break;
     }
     return "tyzsd";
-}
-
-QAction* addChoice(QMenu* menu, QActionGroup* group, const char* objectName, const char* caption, bool on) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
-    action->setObjectName(objectName);
-    action->setCheckable(true);
-    action->setChecked(on);
-    group->addAction(action);
-    return action;
 }
 
 }  // namespace
@@ -91,10 +80,6 @@ MoredbChartPage::MoredbChartPage(Kind kind, QWidget* parent) : QWidget(parent), 
     b_refresh = new QPushButton(QString::fromUtf8("刷新"), this);
     b_refresh->setObjectName(QStringLiteral("b_%1_refresh").arg(prefixOf(kind)));
     connect(b_refresh, &QPushButton::clicked, this, [this] { redraw(); });
-    t_zsd = new QTimer(this);
-    t_zsd->setObjectName("t_zsd");
-    t_zsd->setInterval(kSpeedIntervals[0]);
-    connect(t_zsd, &QTimer::timeout, this, [this] { scrollTick(); });
     buildMenu();
 
     QWidget* controls = kind == Kind::Feature    ? buildFeatureControls()
@@ -208,24 +193,21 @@ QWidget* MoredbChartPage::buildFieldControls() {
 void MoredbChartPage::buildMenu() {
     pm_zsd = new QMenu(this);
     pm_zsd->setObjectName("pm_zsd");
-    auto* stateGroup = new QActionGroup(this);
-    mi_startscroll = addChoice(pm_zsd, stateGroup, "mi_startscroll", "开始滚动", false);
-    mi_stopscroll = addChoice(pm_zsd, stateGroup, "mi_stopscroll", "停止滚动", true);
-    connect(mi_startscroll, &QAction::triggered, this, [this] { startScrolling(); });
-    connect(mi_stopscroll, &QAction::triggered, this, [this] { stopScrolling(); });
-    QMenu* direction = pm_zsd->addMenu(QString::fromUtf8("滚动方向"));
-    auto* directionGroup = new QActionGroup(this);
-    QAction* down = addChoice(direction, directionGroup, "mi_scrolldown", "向下滚动", true);
-    QAction* up = addChoice(direction, directionGroup, "mi_scrollup", "向上滚动", false);
-    connect(down, &QAction::triggered, this, [this] { scrollDirection_ = 1; });
-    connect(up, &QAction::triggered, this, [this] { scrollDirection_ = -1; });
-    QMenu* speed = pm_zsd->addMenu(QString::fromUtf8("滚动速度"));
-    auto* speedGroup = new QActionGroup(this);
-    for (int k = 0; k < kScrollSpeeds; ++k) {
-        const QByteArray objectName = "mi_speed" + QByteArray::number(k);
-        QAction* a = addChoice(speed, speedGroup, objectName.constData(), kSpeedCaptions[k], k == 0);
-        connect(a, &QAction::triggered, this, [this, k] { t_zsd->setInterval(kSpeedIntervals[k]); });
-    }
+    AutoScrollOptions scrolling;
+    scrolling.speeds = kSheetScrollSpeeds;
+    scrolling.timerName = "t_zsd";
+    // The timer runs only while its own sheet is in view; the scroll bar itself stops at either end.
+    scroll_ = new AutoScroll(
+        pm_zsd, std::move(scrolling),
+        [this](int direction) {
+            if (!isVisible()) return false;
+            sb_v->setValue(sb_v->value() + direction);
+            return true;
+        },
+        this);
+    mi_startscroll = scroll_->mi_start;
+    mi_stopscroll = scroll_->mi_stop;
+    t_zsd = scroll_->timer();
     QAction* clear = pm_zsd->addAction(QString::fromUtf8("清除选号区"));
     clear->setObjectName("mi_clearselection");
     connect(clear, &QAction::triggered, this, [this] { clearSelectionRow(); });
@@ -301,22 +283,11 @@ void MoredbChartPage::clearSelectionRow() {
 }
 
 void MoredbChartPage::startScrolling() {
-    mi_startscroll->setChecked(true);
-    t_zsd->start();
+    scroll_->start();
 }
 
 void MoredbChartPage::stopScrolling() {
-    t_zsd->stop();
-    mi_stopscroll->setChecked(true);
-}
-
-void MoredbChartPage::scrollTick() {
-    // The timer runs only while its own sheet is in view.
-    if (!isVisible()) {
-        stopScrolling();
-        return;
-    }
-    sb_v->setValue(sb_v->value() + scrollDirection_);
+    scroll_->stop();
 }
 
 }  // namespace qorvel

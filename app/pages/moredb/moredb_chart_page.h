@@ -20,6 +20,7 @@ class QTimer;
 
 namespace qorvel {
 
+class AutoScroll;
 class DrawingHost;
 
 class MoredbChartPage : public QWidget {
@@ -51,7 +52,7 @@ class MoredbChartPage : public QWidget {
     QMenu* pm_zsd = nullptr;
     QAction* mi_startscroll = nullptr;
     QAction* mi_stopscroll = nullptr;
-    QTimer* t_zsd = nullptr;
+    QTimer* t_zsd = nullptr;  // the timer of the automatic scrolling
     // 特性分布
     QRadioButton* rb_whfb_wh = nullptr;  // 尾号
     QRadioButton* rb_whfb_jo = nullptr;  // 奇偶
@@ -77,12 +78,11 @@ class MoredbChartPage : public QWidget {
     void loadStyle();
     void render(DrawSurface& surface, int width, int height);
     void syncScrollBars();
-    void scrollTick();
 
     Kind kind_;
     t_s_grid grid_;
     ChartSettings settings_;
-    int scrollDirection_ = 1;
+    AutoScroll* scroll_ = nullptr;
     bool syncing_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "app/pages/moredb/moredb_pair_page.h"
 
-#include <QAbstractTableModel>
 #include <QColor>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -20,6 +19,8 @@
 
 #include "app/app_state.h"
 #include "app/handover.h"
+#include "ui/cell_table_model.h"
+#include "ui/issue_range_picker.h"
 
 namespace qorvel {
 
@@ -29,22 +30,6 @@ constexpr int kIssuesBeforeLast = 99;  // "from" is preset to the 100th-last iss
 constexpr int kScrollPageStep = 10;
 
 const QColor kHeaderBackground(255, 203, 179);
-const QColor kAffineBackground(255, 0, 0);
-const QColor kHostileBackground(0, 128, 0);
-const QColor kNeutralBackground(209, 254, 254);
-
-QColor backgroundOf(PairKind kind) {
-    switch (kind) {
-        case PairKind::Affine:
-            return kAffineBackground;
-        case PairKind::Hostile:
-            return kHostileBackground;
-        case PairKind::Neutral:
-            break;
-    }
-    return kNeutralBackground;
-}
-
 QComboBox* limitCombo(const char* name, int preset, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
@@ -57,56 +42,6 @@ QComboBox* limitCombo(const char* name, int preset, QWidget* parent) {
 }
 
 }  // namespace
-
-// The pair table as the view reads it: model row and column i stand for the number i + 1; the headers
-// carry the numbers, each cell the count of its pair, coloured by the limits.
-class PairAffinityModel : public QAbstractTableModel {
-  public:
-    explicit PairAffinityModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-    void setAffinity(const PairAffinity* affinity) {
-        beginResetModel();
-        affinity_ = affinity;
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() || !affinity_ ? 0 : affinity_->highest;
-    }
-    int columnCount(const QModelIndex& parent = {}) const override { return rowCount(parent); }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!affinity_ || !index.isValid()) return {};
-        const int a = index.row() + 1;
-        const int b = index.column() + 1;
-        switch (role) {
-            case Qt::DisplayRole:
-                return fromUtf8(affinity_->cellText(a, b));
-            case Qt::TextAlignmentRole:
-                return int(Qt::AlignCenter);
-            case Qt::BackgroundRole:
-                return backgroundOf(affinity_->kindOf(a, b));
-            case Qt::ForegroundRole:
-                return QColor(Qt::black);
-            default:
-                return {};
-        }
-    }
-    QVariant headerData(int section, Qt::Orientation, int role) const override {
-        if (!affinity_ || section < 0 || section >= affinity_->highest) return {};
-        switch (role) {
-            case Qt::DisplayRole:
-                return QString::number(section + 1);
-            case Qt::TextAlignmentRole:
-                return int(Qt::AlignCenter);
-            case Qt::BackgroundRole:
-                return kHeaderBackground;
-            default:
-                return {};
-        }
-    }
-
-  private:
-    const PairAffinity* affinity_ = nullptr;
-};
 
 MoredbPairPage::MoredbPairPage(QWidget* parent) : QWidget(parent) {
     setObjectName("ts_xsxk");
@@ -128,10 +63,10 @@ MoredbPairPage::MoredbPairPage(QWidget* parent) : QWidget(parent) {
     sb_xsxk->setMinimumWidth(160);
     rb_xsxk_self = new QRadioButton(QStringLiteral("自定义"), conditions);
     rb_xsxk_self->setObjectName("rb_xsxk_self");
-    cb_xsxk_from = new QComboBox(conditions);
-    cb_xsxk_from->setObjectName("cb_xsxk_from");
-    cb_xsxk_to = new QComboBox(conditions);
-    cb_xsxk_to->setObjectName("cb_xsxk_to");
+    issueRange_ = new IssueRangePicker(conditions, "cb_xsxk_from", "cb_xsxk_to",
+                                       [](int count) { return std::max(1, count - kIssuesBeforeLast); });
+    cb_xsxk_from = issueRange_->from();
+    cb_xsxk_to = issueRange_->to();
     l_xsxk = new QLabel(conditions);
     l_xsxk->setObjectName("l_xsxk");
     cb_xsxk_xs = limitCombo("cb_xsxk_xs", kDefaultAffineLimit, conditions);
@@ -175,7 +110,7 @@ MoredbPairPage::MoredbPairPage(QWidget* parent) : QWidget(parent) {
 
     sg_xsxk = new QTableView(this);
     sg_xsxk->setObjectName("sg_xsxk");
-    model_ = new PairAffinityModel(sg_xsxk);
+    model_ = new CellTableModel(sg_xsxk);
     sg_xsxk->setModel(model_);
     sg_xsxk->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg_xsxk->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -224,20 +159,7 @@ MoredbPairPage::MoredbPairPage(QWidget* parent) : QWidget(parent) {
 }
 
 void MoredbPairPage::fillIssueCombos() {
-    const t_s_dm& store = workspace().MainStore;
-    QStringList issues;
-    for (int r = 1; r <= store.Count(); ++r) issues << QString::number(store.Row(r).fields[0]);
-    for (QComboBox* combo : {cb_xsxk_from, cb_xsxk_to}) {
-        const QSignalBlocker blocker(combo);
-        combo->clear();
-        combo->addItems(issues);
-    }
-    if (!issues.isEmpty()) {
-        const QSignalBlocker fromBlocker(cb_xsxk_from);
-        const QSignalBlocker toBlocker(cb_xsxk_to);
-        cb_xsxk_from->setCurrentIndex(std::max(0, static_cast<int>(issues.size()) - 1 - kIssuesBeforeLast));
-        cb_xsxk_to->setCurrentIndex(static_cast<int>(issues.size()) - 1);
-    }
+    issueRange_->fill(issueTexts(workspace().MainStore));
     updateRangeLabel();
 }
 
@@ -303,10 +225,10 @@ PairDrawRange MoredbPairPage::chosenRange() const {
 
 void MoredbPairPage::recompute(bool takeFocus) {
     const Workspace& ws = workspace();
-    model_->setAffinity(nullptr);
+    model_->setTable({});
     affinity_ = pairAffinity(ws.MainStore, ws.params, chosenRange(), cb_xsxk_xs->currentIndex(),
                              cb_xsxk_xk->currentIndex());
-    model_->setAffinity(&affinity_);
+    model_->setTable(pairCellTable(affinity_));
 
     lb_xsxk_xs->clear();
     lb_xsxk_xk->clear();

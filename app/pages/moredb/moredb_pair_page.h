@@ -17,7 +17,8 @@ class QTableView;
 
 namespace qorvel {
 
-class PairAffinityModel;
+class IssueRangePicker;
+class CellTableModel;
 
 class MoredbPairPage : public QWidget {
   public:
@@ -50,6 +51,7 @@ class MoredbPairPage : public QWidget {
     QTableView* sg_xsxk = nullptr;
 
   private:
+    IssueRangePicker* issueRange_ = nullptr;
     void rangeChoiceChanged();
     void nearChoiceChanged();
     void scrollBarMoved(int position);
@@ -57,7 +59,7 @@ class MoredbPairPage : public QWidget {
     PairDrawRange chosenRange() const;
 
     PairAffinity affinity_;
-    PairAffinityModel* model_ = nullptr;
+    CellTableModel* model_ = nullptr;
 };
 
 }  // namespace qorvel

@@ -1,6 +1,5 @@
 #include "app/pages/moredb/moredb_pattern_page.h"
 
-#include <QAbstractTableModel>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColor>
@@ -14,6 +13,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "ui/cell_table_model.h"
 
 namespace qorvel {
 
@@ -40,59 +40,7 @@ const QString kIssueWidthText = QStringLiteral("  2008001  ");
 const QString kNumbersWidthText = QStringLiteral(" 00 00 00 00 00 00 00 00 ");
 const QString kClassWidthText = QStringLiteral(" 红号间1尾 ");
 
-QColor classColour(int value) {
-    const RgbColour& c = ClassColours[static_cast<std::size_t>(value)];
-    return QColor(c.r, c.g, c.b);
-}
-
 }  // namespace
-
-// The pattern table as the view reads it: the issue, the drawn numbers and the gap texts on white, every
-// class cell filled with the colour of its class digit.
-class PatternModel : public QAbstractTableModel {
-  public:
-    explicit PatternModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-    void setTable(const PatternTable* table) {
-        beginResetModel();
-        table_ = table;
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() || !table_ ? 0 : static_cast<int>(table_->rows.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() || !table_ ? 0 : table_->columnCount();
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!table_ || !index.isValid()) return {};
-        const int c = index.column();
-        switch (role) {
-            case Qt::DisplayRole:
-                return fromUtf8(table_->cell(index.row(), c));
-            case Qt::TextAlignmentRole:
-                return int(Qt::AlignCenter);
-            case Qt::BackgroundRole: {
-                const std::string text = table_->cell(index.row(), c);
-                if (table_->isClassColumn(c) && text.size() == 1 && text[0] >= '0' && text[0] <= '9')
-                    return classColour(text[0] - '0');
-                return QColor(Qt::white);
-            }
-            case Qt::ForegroundRole:
-                return c == 0 ? QColor(Qt::blue) : QColor(Qt::black);
-            default:
-                return {};
-        }
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (!table_ || orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        if (section < 0 || section >= static_cast<int>(table_->header.size())) return {};
-        return fromUtf8(table_->header[static_cast<std::size_t>(section)]);
-    }
-
-  private:
-    const PatternTable* table_ = nullptr;
-};
 
 MoredbPatternPage::MoredbPatternPage(QWidget* parent) : QWidget(parent) {
     setObjectName("ts_zhxt");
@@ -130,7 +78,7 @@ MoredbPatternPage::MoredbPatternPage(QWidget* parent) : QWidget(parent) {
 
     sg_zhxt = new QTableView(this);
     sg_zhxt->setObjectName("sg_zhxt");
-    model_ = new PatternModel(sg_zhxt);
+    model_ = new CellTableModel(sg_zhxt);
     sg_zhxt->setModel(model_);
     sg_zhxt->verticalHeader()->hide();
     sg_zhxt->verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -160,9 +108,9 @@ PatternTableOptions MoredbPatternPage::options() const {
 
 void MoredbPatternPage::rebuild() {
     const PatternTableOptions chosen = options();
-    model_->setTable(nullptr);
+    model_->setTable({});
     table_ = buildPatternTable(workspace(), chosen);
-    model_->setTable(&table_);
+    model_->setTable(patternCellTable(table_));
     const QFontMetrics metrics(sg_zhxt->font());
     const int issueWidth = metrics.horizontalAdvance(kIssueWidthText);
     const int numbersWidth = metrics.horizontalAdvance(kNumbersWidthText);

@@ -15,7 +15,7 @@ class QTableView;
 
 namespace qorvel {
 
-class PatternModel;
+class CellTableModel;
 
 constexpr int kPatternClassKinds = 8;
 
@@ -40,7 +40,7 @@ class MoredbPatternPage : public QWidget {
   private:
     QButtonGroup* kinds_ = nullptr;
     PatternTable table_;
-    PatternModel* model_ = nullptr;
+    CellTableModel* model_ = nullptr;
 };
 
 }  // namespace qorvel

@@ -1,27 +1,24 @@
-// The result grid of a banker or kill sub-page: a table model over the engine's KillGrid, with the cell
-// colours the engine gives, and a delegate that paints the drawn numbers of the list column red.
+// The result grid of a banker or kill sub-page: the engine's KillGrid shown through the table adapter,
+// with the cell colours the engine gives and the selected row, and a delegate that paints the drawn
+// numbers of the list column red.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 
 #include "killbanker/kill_run.h"
+#include "ui/cell_table_model.h"
 
 namespace qorvel {
 
-class KillGridModel : public QAbstractTableModel {
+class KillGridModel : public CellTableModel {
   public:
-    using QAbstractTableModel::QAbstractTableModel;
+    using CellTableModel::CellTableModel;
 
     void setGrid(KillGrid grid);
     const KillGrid& grid() const { return grid_; }
     // The selected row is painted green (data rows only); −1 selects none.
     void setSelectedRow(int row);
     int selectedRow() const { return selected_; }
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
 
   private:
     KillGrid grid_;

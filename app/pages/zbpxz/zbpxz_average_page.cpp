@@ -12,9 +12,9 @@
 #include <algorithm>
 
 #include "app/app_state.h"
-#include "app/pages/zbpxz/zbpxz_auto_scroll.h"
 #include "core/analysis/zbpxz/dissection_export.h"
 #include "core/text/file_io.h"
+#include "ui/auto_scroll.h"
 #include "ui/drawing_host.h"
 #include "ui/platform.h"
 
@@ -59,7 +59,7 @@ ZbpxzAveragePage::ZbpxzAveragePage(const DissectionState& state, QWidget* parent
     sb_jz = new QScrollBar(Qt::Horizontal, this);
     sb_jz->setObjectName("sb_jz");
     menu_ = new QMenu(this);
-    autoScroll = new AutoScroll(menu_, sb_jz, this);
+    autoScroll = new AutoScroll(menu_, sidewaysScrolling(), scrollBarStep(sb_jz), this);
     im_jz->setPopupMenu(menu_);
     l_jz_legend = new QLabel(QString::fromUtf8(kAverageLegend), this);
     l_jz_legend->setObjectName("l_jz_legend");

@@ -2,43 +2,23 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/pages/zbpxz/zbpxz_auto_scroll.h"
+#include "ui/auto_scroll.h"
 #include "ui/drawing_host.h"
 
 namespace qorvel {
 
 ZbpxzChartPage::ZbpxzChartPage(const DissectionState& state, const QString& caption, const QString& name,
                                QWidget* parent)
-    : ZbpxzSubPage(state, parent), caption_(caption) {
-    setObjectName("ts_" + name);
-    controls_ = new QHBoxLayout;
+    : ZbpxzChartWindow(state, caption, name, parent) {
     cb_qs = new QComboBox(this);
     cb_qs->setObjectName("cb_" + name + "_qs");
     for (int n = kFewestWindowDraws; n <= kMostWindowDraws; n += kWindowDrawsStep)
         cb_qs->addItem(QStringLiteral("显示%1期").arg(n), n);
-    controls_->addWidget(cb_qs);
-    im = new DrawingHost(this);
-    im->setObjectName("im_" + name);
-    im->setRenderer([this](DrawSurface& s, int w, int h) { draw(s, w, h); });
-    sb = new QScrollBar(Qt::Horizontal, this);
-    sb->setObjectName("sb_" + name);
-    menu_ = new QMenu(this);
-    autoScroll = new AutoScroll(menu_, sb, this);
-    im->setPopupMenu(menu_);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addLayout(controls_);
-    layout->addWidget(im, 1);
-    layout->addWidget(sb);
-
+    controls()->addWidget(cb_qs);
     connect(cb_qs, &QComboBox::currentIndexChanged, this, [this] { placeWindow(true); });
-    connect(sb, &QScrollBar::valueChanged, this, [this] { im->redraw(); });
-    connect(im, &DrawingHost::wheelStepped, this, [this](int steps) { sb->setValue(sb->value() + steps); });
 }
 
 int ZbpxzChartPage::windowDraws() const {
@@ -63,10 +43,6 @@ void ZbpxzChartPage::opened() {
 void ZbpxzChartPage::refresh() {
     recompute();
     placeWindow(true);
-}
-
-void ZbpxzChartPage::left() {
-    autoScroll->stop();
 }
 
 void ZbpxzChartPage::placeWindow(bool keepFirst) {

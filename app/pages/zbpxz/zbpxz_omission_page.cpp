@@ -12,11 +12,12 @@
 
 #include "app/app_state.h"
 #include "app/pages/display_modes.h"
-#include "app/pages/fxd/fxd_cell_grid.h"
 #include "core/analysis/fxd/number_ordering.h"
 #include "core/analysis/fxd/omission_cells.h"
 #include "core/views/view_colours.h"
+#include "ui/cell_grid.h"
 #include "ui/image_surface.h"
+#include "ui/issue_range_picker.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -46,7 +47,7 @@ QLabel* label(const char* caption, QWidget* parent) {
 ZbpxzOmissionPage::ZbpxzOmissionPage(const DissectionState& state, QWidget* parent)
     : ZbpxzSubPage(state, parent) {
     setObjectName("ts_ylfb");
-    sg_ylfb = new FxdCellGrid(this);
+    sg_ylfb = new CellGrid(this);
     sg_ylfb->setObjectName("sg_ylfb");
     sg_ylfb->showHeaderRow(omission_colours::kHeader);
     sg_ylfb->setCellPainter(
@@ -82,8 +83,9 @@ ZbpxzOmissionPage::ZbpxzOmissionPage(const DissectionState& state, QWidget* pare
 
 QWidget* ZbpxzOmissionPage::buildControls() {
     auto* box = new QWidget(this);
-    cb_ylfb_startfrom = combo("cb_ylfb_startfrom", box);
-    cb_ylfb_to = combo("cb_ylfb_to", box);
+    range_ = makeIssueRange(box, "cb_ylfb_startfrom", "cb_ylfb_to");
+    cb_ylfb_startfrom = range_->from();
+    cb_ylfb_to = range_->to();
     // Sized for an issue, not by measuring every one of a few thousand items.
     for (QComboBox* c : {cb_ylfb_startfrom, cb_ylfb_to}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -144,7 +146,7 @@ QWidget* ZbpxzOmissionPage::buildControls() {
 
 // A new series keeps the controls' choices but not the selection, whose values belong to the old series.
 void ZbpxzOmissionPage::opened() {
-    fillIssueRange(cb_ylfb_startfrom, cb_ylfb_to);
+    fillIssueRange(range_);
     selection_.clear();
     tooWide_ = valueRangeTooWide(state_.range.min, state_.range.max);
     table_ = {};
@@ -162,8 +164,7 @@ void ZbpxzOmissionPage::rebuild() {
     l_ylfb_message->setVisible(tooWide_);
     l_ylfb_message->setText(tooWide_ ? QString::fromUtf8(kValueRangeTooWide) : QString());
     table_ = buildValueOmissionTable(state_.input.series, state_.issues, state_.range.min, state_.range.max,
-                                     chosenDraw(cb_ylfb_startfrom), chosenDraw(cb_ylfb_to),
-                                     cb_ylfb_sortaccofq->currentIndex());
+                                     range_->fromRow(), range_->toRow(), cb_ylfb_sortaccofq->currentIndex());
     statistics_ = table_.statisticsRows();
     drawnColumns_ = table_.drawnColumns();
     rezone();

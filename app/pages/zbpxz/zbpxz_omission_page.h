@@ -20,7 +20,9 @@ class QPushButton;
 
 namespace qorvel {
 
-class FxdCellGrid;
+class IssueRangePicker;
+
+class CellGrid;
 
 class ZbpxzOmissionPage : public ZbpxzSubPage {
   public:
@@ -51,11 +53,12 @@ class ZbpxzOmissionPage : public ZbpxzSubPage {
     QComboBox* cb_ylfb_sortaccofq = nullptr;  // 按类型排序
     QComboBox* cb_ylfb_width = nullptr;       // cell width
     QCheckBox* cb_ylfb_line = nullptr;        // 显示折线图
-    FxdCellGrid* sg_ylfb = nullptr;
+    CellGrid* sg_ylfb = nullptr;
     QLabel* l_ylfb_message = nullptr;
     QMenu* pm_ylfb = nullptr;
 
   private:
+    IssueRangePicker* range_ = nullptr;
     QWidget* buildControls();
     void rebuild();
     void layOutColumns();

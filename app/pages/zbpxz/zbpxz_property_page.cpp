@@ -16,11 +16,12 @@
 #include "app/dialogs/zbpxz/component_dialog.h"
 #include "app/dialogs/zbpxz/zone_viewer_dialog.h"
 #include "app/pages/display_modes.h"
-#include "app/pages/fxd/fxd_cell_grid.h"
 #include "core/analysis/fxd/omission_table.h"
 #include "core/views/ball_picture.h"
 #include "core/views/view_colours.h"
+#include "ui/cell_grid.h"
 #include "ui/image_surface.h"
+#include "ui/issue_range_picker.h"
 
 namespace qorvel {
 
@@ -122,8 +123,9 @@ QComboBox* combo(const char* name, QWidget* parent) {
 ZbpxzPropertyPage::ZbpxzPropertyPage(const DissectionState& state, QWidget* parent)
     : ZbpxzSubPage(state, parent) {
     setObjectName("ts_txtb");
-    cb_txtb_from = combo("cb_txtb_from", this);
-    cb_txtb_to = combo("cb_txtb_to", this);
+    range_ = makeIssueRange(this, "cb_txtb_from", "cb_txtb_to");
+    cb_txtb_from = range_->from();
+    cb_txtb_to = range_->to();
     cb_txtb_width = combo("cb_txtb_width", this);
     for (int w = kMinPropertyCellWidth; w <= kMaxPropertyCellWidth; w += kPropertyCellWidthStep)
         cb_txtb_width->addItem(QString::number(w));
@@ -132,7 +134,7 @@ ZbpxzPropertyPage::ZbpxzPropertyPage(const DissectionState& state, QWidget* pare
     b_txtb_zj = button("组件设置", "b_txtb_zj", this);
     b_txtb_fq = button("分区及范围", "b_txtb_fq", this);
 
-    sg_txtb = new FxdCellGrid(this);
+    sg_txtb = new CellGrid(this);
     sg_txtb->setObjectName("sg_txtb");
     sg_txtb->setHorizontalHeader(new PropertyHeader(
         [this](int section) {
@@ -195,7 +197,7 @@ ZbpxzPropertyPage::ZbpxzPropertyPage(const DissectionState& state, QWidget* pare
 }
 
 void ZbpxzPropertyPage::opened() {
-    fillIssueRange(cb_txtb_from, cb_txtb_to);
+    fillIssueRange(range_);
     selection_.clear();
     columnKeys_.clear();
     table_ = {};
@@ -209,7 +211,7 @@ void ZbpxzPropertyPage::refresh() {
 
 void ZbpxzPropertyPage::rebuild() {
     table_ = buildPropertyTable(state_.input.series, state_.issues, state_.range, workspace().numberClasses,
-                                chosenDraw(cb_txtb_from), chosenDraw(cb_txtb_to));
+                                range_->fromRow(), range_->toRow());
     // The selection belongs to the classes it was made under; other components start it afresh.
     std::vector<std::string> keys;
     for (const PropertyComponent& k : table_.components) keys.push_back(k.name);

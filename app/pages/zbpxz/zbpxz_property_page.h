@@ -17,7 +17,9 @@ class QPushButton;
 
 namespace qorvel {
 
-class FxdCellGrid;
+class IssueRangePicker;
+
+class CellGrid;
 
 inline constexpr int kPropertyFixedColumns = 2;  // issue and value
 inline constexpr int kMinPropertyCellWidth = 10;
@@ -54,10 +56,11 @@ class ZbpxzPropertyPage : public ZbpxzSubPage {
     QPushButton* b_txtb_refresh = nullptr;
     QPushButton* b_txtb_zj = nullptr;  // 组件设置
     QPushButton* b_txtb_fq = nullptr;  // 分区及范围
-    FxdCellGrid* sg_txtb = nullptr;
+    CellGrid* sg_txtb = nullptr;
     QMenu* pm_txtb = nullptr;
 
   private:
+    IssueRangePicker* range_ = nullptr;
     void rebuild();
     void layOutColumns();
     void paintCell(DrawSurface& s, const Rect& cell, int row, int col);

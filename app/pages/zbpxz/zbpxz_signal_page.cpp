@@ -15,9 +15,9 @@
 #include "app/app_state.h"
 #include "app/dialogs/zbpxz/filter_setting_dialog.h"
 #include "app/handover.h"
-#include "app/pages/zbpxz/zbpxz_auto_scroll.h"
 #include "core/analysis/zbpxz/dissection_signal_grid.h"
 #include "core/engine/formula.h"
+#include "ui/auto_scroll.h"
 #include "ui/drawing_host.h"
 #include "ui/platform.h"
 
@@ -61,7 +61,7 @@ ZbpxzSignalPage::ZbpxzSignalPage(const DissectionState& state, QWidget* parent)
     sb_ftc = new QScrollBar(Qt::Horizontal, this);
     sb_ftc->setObjectName("sb_ftc");
     chartMenu_ = new QMenu(this);
-    autoScroll = new AutoScroll(chartMenu_, sb_ftc, this);
+    autoScroll = new AutoScroll(chartMenu_, sidewaysScrolling(), scrollBarStep(sb_ftc), this);
     im_ftc->setPopupMenu(chartMenu_);
 
     sg_ftc_signal = new DrawingHost(this);

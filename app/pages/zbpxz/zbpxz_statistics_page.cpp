@@ -15,6 +15,7 @@
 #include "core/analysis/tjq/statistics_page.h"
 #include "core/views/view_text.h"
 #include "ui/drawing_host.h"
+#include "ui/issue_range_picker.h"
 
 namespace qorvel {
 
@@ -33,10 +34,9 @@ ZbpxzStatisticsPage::ZbpxzStatisticsPage(const DissectionState& state, const QSt
     cb_near->setCurrentText(QString::number(kDefaultStatisticsDraws));
     rb_self = new QRadioButton(QStringLiteral("自定义"), this);
     rb_self->setObjectName(controlName("rb", "self"));
-    cb_from = new QComboBox(this);
-    cb_from->setObjectName(controlName("cb", "from"));
-    cb_to = new QComboBox(this);
-    cb_to->setObjectName(controlName("cb", "to"));
+    range_ = makeIssueRange(this, controlName("cb", "from"), controlName("cb", "to"));
+    cb_from = range_->from();
+    cb_to = range_->to();
     l_count = new QLabel(this);
     l_count->setObjectName(controlName("l", "count"));
     mode->addButton(rb_near);
@@ -84,7 +84,7 @@ QString ZbpxzStatisticsPage::controlName(const char* kind, const char* what) con
 
 void ZbpxzStatisticsPage::opened() {
     opened_ = true;
-    fillIssueRange(cb_from, cb_to);
+    fillIssueRange(range_);
     updateCountLabel();
     page_ = 0;
     recompute();
@@ -95,7 +95,7 @@ void ZbpxzStatisticsPage::opened() {
 void ZbpxzStatisticsPage::refresh() {
     if (opened_ && !issuesCurrent()) {
         const int from = cb_from->currentIndex(), to = cb_to->currentIndex();
-        fillIssueRange(cb_from, cb_to);
+        fillIssueRange(range_);
         const QSignalBlocker blockFrom(cb_from), blockTo(cb_to);
         if (from >= 0 && from < cb_from->count()) cb_from->setCurrentIndex(from);
         if (to >= 0 && to < cb_to->count()) cb_to->setCurrentIndex(to);
@@ -113,7 +113,7 @@ bool ZbpxzStatisticsPage::issuesCurrent() const {
 }
 
 DrawSpan ZbpxzStatisticsPage::span() const {
-    if (rb_self->isChecked()) return drawsBetween(chosenDraw(cb_from), chosenDraw(cb_to), state_.count());
+    if (rb_self->isChecked()) return drawsBetween(range_->fromRow(), range_->toRow(), state_.count());
     // The combo holds only its own items, so anything but a count is "所有".
     return lastDrawsSpan(state_.count(), parseNearCount(toUtf8(cb_near->currentText())).value_or(0));
 }
@@ -144,7 +144,7 @@ void ZbpxzStatisticsPage::rangeModeChanged() {
 // The count may be zero or less when the start lies after the end; nothing is counted then.
 void ZbpxzStatisticsPage::updateCountLabel() {
     l_count->setText(rb_self->isChecked()
-                         ? QStringLiteral("共%1期").arg(chosenDraw(cb_to) - chosenDraw(cb_from) + 1)
+                         ? QStringLiteral("共%1期").arg(range_->toRow() - range_->fromRow() + 1)
                          : QString());
 }
 

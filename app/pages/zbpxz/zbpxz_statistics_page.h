@@ -18,6 +18,8 @@ class QRadioButton;
 
 namespace qorvel {
 
+class IssueRangePicker;
+
 class DrawingHost;
 
 class ZbpxzStatisticsPage : public ZbpxzSubPage {
@@ -76,6 +78,7 @@ class ZbpxzStatisticsPage : public ZbpxzSubPage {
     void rebuild();
 
   private:
+    IssueRangePicker* range_ = nullptr;
     // The issue lists still hold the issues of the series.
     bool issuesCurrent() const;
     void rangeModeChanged();

@@ -10,9 +10,9 @@
 #include "core/analysis/zbpxz/dissection_series.h"
 #include "core/engine/dissection_input.h"
 
-class QComboBox;
-
 namespace qorvel {
+
+class IssueRangePicker;
 
 struct DissectionState {
     DissectionInput input;
@@ -37,12 +37,11 @@ class ZbpxzSubPage : public QWidget {
     virtual void left() {}
 
   protected:
-    // Fills a pair of issue combos ("<=统计区域<=") with every issue of the series, oldest first, the start
-    // preset to the 100th-last issue (or the first) and the end to the last. Signals are blocked while
-    // filling.
-    void fillIssueRange(QComboBox* from, QComboBox* to) const;
-    // The 1-based draw a combo filled by fillIssueRange has chosen (1 when empty).
-    static int chosenDraw(const QComboBox* combo);
+    // A pair of issue combos over the series' issues ("<=统计区域<="): the start preset to the 100th-last
+    // issue (or the first), the end to the last.
+    IssueRangePicker* makeIssueRange(QWidget* parent, const QString& fromName, const QString& toName);
+    // Lists the series' issues in the pair and presets it.
+    void fillIssueRange(IssueRangePicker* range) const;
 
     const DissectionState& state_;
 };

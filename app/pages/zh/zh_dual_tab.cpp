@@ -1,6 +1,5 @@
 #include "app/pages/zh/zh_dual_tab.h"
 
-#include <QAbstractTableModel>
 #include <QAction>
 #include <QButtonGroup>
 #include <QColor>
@@ -18,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "analysis/zh/result_cells.h"
 #include "app/app_state.h"
 #include "app/dialogs/u_textviewer.h"
 #include "app/dialogs/zh/u_result_dialogs.h"
@@ -32,6 +32,7 @@
 #include "combos/result_ops.h"
 #include "draws/forecast_row.h"
 #include "text/number_text.h"
+#include "ui/cell_table_model.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -90,64 +91,11 @@ DualTicket ticketOf(const std::vector<int>& numbers) {
 
 }  // namespace
 
-// The cells of the dual result grid: the texts of dualResultGrid, centred, with the serial and number
-// columns coloured.
-class DualGridModel : public QAbstractTableModel {
-  public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void setGrid(DualResultGrid grid, int numberColumns) {
-        beginResetModel();
-        grid_ = std::move(grid);
-        numberColumns_ = numberColumns;
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(grid_.rows.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(grid_.headers.size());
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid()) return {};
-        const int c = index.column();
-        switch (role) {
-            case Qt::DisplayRole: {
-                const auto& row = grid_.rows[static_cast<std::size_t>(index.row())];
-                return c < static_cast<int>(row.size()) ? fromUtf8(row[static_cast<std::size_t>(c)])
-                                                        : QString();
-            }
-            case Qt::TextAlignmentRole:
-                return int(Qt::AlignCenter);
-            case Qt::BackgroundRole: {
-                const QColor colour = resultCellBackground(c, numberColumns_);
-                return colour.isValid() ? QVariant(colour) : QVariant();
-            }
-            default:
-                return {};
-        }
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-            return QAbstractTableModel::headerData(section, orientation, role);
-        return section < static_cast<int>(grid_.headers.size())
-                   ? fromUtf8(grid_.headers[static_cast<std::size_t>(section)])
-                   : QVariant();
-    }
-
-  private:
-    DualResultGrid grid_;
-    int numberColumns_ = 0;
-};
-
 ZhDualTab::ZhDualTab(Tf_zh& page, QWidget* parent) : QWidget(parent), page_(page) {
     setObjectName("ts_sqpp");
     sg_sqresult = new QTableView(this);
     sg_sqresult->setObjectName("sg_sqresult");
-    model_ = new DualGridModel(sg_sqresult);
+    model_ = new CellTableModel(sg_sqresult);
     sg_sqresult->setModel(model_);
     sg_sqresult->setSelectionBehavior(QAbstractItemView::SelectRows);
     sg_sqresult->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -233,9 +181,9 @@ void ZhDualTab::popupAt(const QPoint& globalPos) {
 
 void ZhDualTab::showResults() {
     const Workspace& ws = workspace();
-    model_->setGrid(dualResultGrid(page_.dualResults(), mainCount(), specialCount(), ws.MainLabel(),
-                                   ws.SpecialLabel(), levelsShown_),
-                    mainCount() + specialCount());
+    model_->setTable(dualResultCellTable(dualResultGrid(page_.dualResults(), mainCount(), specialCount(),
+                                                        ws.MainLabel(), ws.SpecialLabel(), levelsShown_),
+                                         mainCount() + specialCount()));
 }
 
 void ZhDualTab::setStatus(const std::string& text) {

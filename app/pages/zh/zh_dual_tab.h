@@ -21,7 +21,7 @@ class QTableView;
 namespace qorvel {
 
 class Tf_zh;
-class DualGridModel;
+class CellTableModel;
 struct DualTicket;
 
 class ZhDualTab : public QWidget {
@@ -79,7 +79,7 @@ class ZhDualTab : public QWidget {
     bool busy() const;
 
     Tf_zh& page_;
-    DualGridModel* model_ = nullptr;
+    CellTableModel* model_ = nullptr;
     bool levelsShown_ = false;
     std::optional<WinningNumbers> lastWinning_;
 };

@@ -4,18 +4,13 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "analysis/zh/result_cells.h"
+#include "ui/image_surface.h"
+
 namespace qorvel {
 namespace {
-const QColor kSerialColour(251, 232, 210);
-const QColor kNumberColour(206, 255, 255);
 constexpr int kRowMargin = 6;
 }  // namespace
-
-QColor resultCellBackground(int column, int numberColumns) {
-    if (column == 0) return kSerialColour;
-    if (column <= numberColumns) return kNumberColour;
-    return {};
-}
 
 int resultRowHeight(const QWidget& grid) {
     return grid.fontMetrics().height() + kRowMargin;
@@ -42,8 +37,8 @@ void fillResultGrid(QTableWidget* grid, const std::vector<std::string>& headers,
         for (int c = 0; c < static_cast<int>(row.size()); ++c) {
             auto* item = new QTableWidgetItem(QString::fromStdString(row[static_cast<std::size_t>(c)]));
             item->setTextAlignment(Qt::AlignCenter);
-            if (const QColor colour = resultCellBackground(c, numberColumns); colour.isValid())
-                item->setBackground(colour);
+            if (const std::optional<Colour> colour = resultCellBackground(c, numberColumns))
+                item->setBackground(toQColor(*colour));
             grid->setItem(r, c, item);
         }
     }

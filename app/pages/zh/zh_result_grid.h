@@ -2,7 +2,6 @@
 // in their colours, read-only cells and whole-row selection.
 #pragma once
 
-#include <QColor>
 #include <string>
 #include <vector>
 
@@ -10,10 +9,6 @@ class QTableWidget;
 class QWidget;
 
 namespace qorvel {
-
-// The background of a cell in `column`: the serial colour for column 0, the number colour for columns
-// 1..numberColumns, none (an invalid colour) after them.
-QColor resultCellBackground(int column, int numberColumns);
 
 // The row height of the result grids: the text's height and a small margin.
 int resultRowHeight(const QWidget& grid);

@@ -167,4 +167,24 @@ std::optional<DissectionInput> associationColumnSeries(const AssociationTable& t
     return input;
 }
 
+CellTable associationCellTable(const AssociationTable& table) {
+    constexpr Colour kIssueBackground = rgbColour(210, 250, 186);
+    constexpr Colour kOddBackground = rgbColour(138, 237, 156);
+    constexpr Colour kEvenBackground = rgbColour(162, 222, 223);
+    CellTable cells;
+    cells.rows = static_cast<int>(table.rows.size());
+    cells.columns = table.columnCount();
+    cells.columnCaptions = table.header;
+    cells.centred = true;
+    cells.cell = [&table](int row, int c) {
+        const int h = table.half();
+        const bool issueColumn = c == 0 || c == h;
+        const Colour background = issueColumn                    ? kIssueBackground
+                                  : (c < h ? c : c - h) % 2 == 1 ? kOddBackground
+                                                                 : kEvenBackground;
+        return TableCell{table.cell(row, c), background, issueColumn ? kRed : kBlack};
+    };
+    return cells;
+}
+
 }  // namespace qorvel

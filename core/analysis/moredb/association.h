@@ -12,6 +12,7 @@
 
 #include "engine/dissection_input.h"
 #include "engine/formula_history.h"
+#include "views/cell_table.h"
 #include "workspace/workspace.h"
 
 namespace qorvel {
@@ -83,5 +84,9 @@ std::vector<std::string> associationExportLines(const AssociationTable& table, b
 // out of range or a column without a value. Equal extremes get the range minimum … minimum + mainCount − 1.
 std::optional<DissectionInput> associationColumnSeries(const AssociationTable& table, int column,
                                                        int mainCount);
+
+// The table as its grid shows it: the issue columns of both halves red on green, the other columns
+// alternating by their place in their half. The table must outlive the result.
+CellTable associationCellTable(const AssociationTable& table);
 
 }  // namespace qorvel

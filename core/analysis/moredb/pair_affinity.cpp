@@ -112,4 +112,25 @@ PairAffinity pairAffinity(const t_s_dm& store, const TypeParams& params, PairDra
     return result;
 }
 
+CellTable pairCellTable(const PairAffinity& affinity) {
+    constexpr Colour kAffineBackground = rgbColour(255, 0, 0);
+    constexpr Colour kHostileBackground = rgbColour(0, 128, 0);
+    constexpr Colour kNeutralBackground = rgbColour(209, 254, 254);
+    CellTable cells;
+    cells.rows = cells.columns = affinity.highest;
+    for (int n = 1; n <= affinity.highest; ++n) cells.columnCaptions.push_back(std::to_string(n));
+    cells.rowCaptions = cells.columnCaptions;
+    cells.captionBackground = rgbColour(255, 203, 179);
+    cells.centred = true;
+    cells.cell = [&affinity](int row, int column) {
+        const int a = row + 1, b = column + 1;
+        const PairKind kind = affinity.kindOf(a, b);
+        const Colour background = kind == PairKind::Affine    ? kAffineBackground
+                                  : kind == PairKind::Hostile ? kHostileBackground
+                                                              : kNeutralBackground;
+        return TableCell{affinity.cellText(a, b), background, kBlack};
+    };
+    return cells;
+}
+
 }  // namespace qorvel

@@ -9,6 +9,7 @@
 
 #include "draws/t_s_dm.h"
 #include "types/lottery_type.h"
+#include "views/cell_table.h"
 
 namespace qorvel {
 
@@ -74,5 +75,10 @@ struct PairAffinity {
 // numbered 1 … MainTo (at most 49) whatever MainFrom is; numbers outside 0 … 49 are not counted.
 PairAffinity pairAffinity(const t_s_dm& store, const TypeParams& params, PairDrawRange range, int affineLimit,
                           int hostileLimit);
+
+// The table as its grid shows it: row and column i stand for the number i + 1 and carry it as caption;
+// each cell holds the count of its pair, red when affine, green when hostile. The affinity must outlive
+// the result.
+CellTable pairCellTable(const PairAffinity& affinity);
 
 }  // namespace qorvel

@@ -124,4 +124,22 @@ PatternTable buildPatternTable(const Workspace& ws, const PatternTableOptions& o
     return table;
 }
 
+CellTable patternCellTable(const PatternTable& table) {
+    CellTable cells;
+    cells.rows = static_cast<int>(table.rows.size());
+    cells.columns = table.columnCount();
+    cells.columnCaptions = table.header;
+    cells.centred = true;
+    cells.cell = [&table](int row, int c) {
+        std::string text = table.cell(row, c);
+        Colour background = kWhite;
+        if (table.isClassColumn(c) && text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
+            const RgbColour& fill = ClassColours[static_cast<std::size_t>(text[0] - '0')];
+            background = rgbColour(fill.r, fill.g, fill.b);
+        }
+        return TableCell{std::move(text), background, c == 0 ? kBlue : kBlack};
+    };
+    return cells;
+}
+
 }  // namespace qorvel

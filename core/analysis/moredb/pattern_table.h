@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/indicator_kernels.h"
+#include "views/cell_table.h"
 #include "workspace/workspace.h"
 
 namespace qorvel {
@@ -81,5 +82,9 @@ std::vector<int> patternGaps(std::vector<int> mainNumbers, int mainFrom, int mai
 
 // Reads the whole history of ws.MainStore row by row; the cursor does not move.
 PatternTable buildPatternTable(const Workspace& ws, const PatternTableOptions& options);
+
+// The table as its grid shows it: the issue (blue), the drawn numbers and the gap texts on white, every
+// class cell filled with the colour of its class digit. The table must outlive the result.
+CellTable patternCellTable(const PatternTable& table);
 
 }  // namespace qorvel

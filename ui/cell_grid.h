@@ -1,6 +1,6 @@
-// FxdCellGrid: the string grid of the omission and data tables. It holds no items: every cell is painted
-// through the drawing surface by the owner's painter from the owner's table, and mouse presses (with the
-// right button too) are handed to the owner with the cell under them.
+// CellGrid: the string grid of the omission, data and property tables. It holds no items: every cell
+// is painted through the drawing surface by the owner's painter from the owner's table, and mouse
+// presses (with the right button too) are handed to the owner with the cell under them.
 #pragma once
 
 #include <QTableWidget>
@@ -14,14 +14,14 @@ namespace qorvel {
 
 class PainterSurface;
 
-class FxdCellGrid : public QTableWidget {
+class CellGrid : public QTableWidget {
   public:
     // Paints cell (row, col) into `cell` (a rectangle of `surface`, already filled white).
     using CellPainter = std::function<void(DrawSurface& surface, const Rect& cell, int row, int col)>;
     using PressHandler = std::function<void(int row, int col, Qt::MouseButton button, QPoint globalPos)>;
 
-    explicit FxdCellGrid(QWidget* parent = nullptr);
-    ~FxdCellGrid() override;
+    explicit CellGrid(QWidget* parent = nullptr);
+    ~CellGrid() override;
 
     void setCellPainter(CellPainter painter) { painter_ = std::move(painter); }
     void setPressHandler(PressHandler handler) { press_ = std::move(handler); }

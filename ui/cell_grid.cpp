@@ -1,4 +1,4 @@
-#include "app/pages/fxd/fxd_cell_grid.h"
+#include "ui/cell_grid.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -15,19 +15,19 @@ constexpr int kRowHeight = 20;
 
 class CellDelegate : public QStyledItemDelegate {
   public:
-    explicit CellDelegate(FxdCellGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    explicit CellDelegate(CellGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         grid_->paintCell(painter, option.rect, index.row(), index.column());
     }
 
   private:
-    FxdCellGrid* grid_;
+    CellGrid* grid_;
 };
 
 }  // namespace
 
-FxdCellGrid::FxdCellGrid(QWidget* parent) : QTableWidget(parent) {
+CellGrid::CellGrid(QWidget* parent) : QTableWidget(parent) {
     setItemDelegate(new CellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -43,9 +43,9 @@ FxdCellGrid::FxdCellGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setMinimumSectionSize(8);
 }
 
-FxdCellGrid::~FxdCellGrid() = default;
+CellGrid::~CellGrid() = default;
 
-void FxdCellGrid::paintCell(QPainter* painter, const QRect& rect, int row, int col) const {
+void CellGrid::paintCell(QPainter* painter, const QRect& rect, int row, int col) const {
     if (!painter_) return;
     painter->save();
     std::unique_ptr<PainterSurface> own;
@@ -67,7 +67,7 @@ void FxdCellGrid::paintCell(QPainter* painter, const QRect& rect, int row, int c
     painter->restore();
 }
 
-void FxdCellGrid::mousePressEvent(QMouseEvent* event) {
+void CellGrid::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const QModelIndex index = indexAt(pos);
     QTableWidget::mousePressEvent(event);
@@ -79,7 +79,7 @@ void FxdCellGrid::mousePressEvent(QMouseEvent* event) {
 
 namespace qorvel {
 
-void FxdCellGrid::showHeaderRow(RgbColour background) {
+void CellGrid::showHeaderRow(RgbColour background) {
     horizontalHeader()->show();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
@@ -91,7 +91,7 @@ void FxdCellGrid::showHeaderRow(RgbColour background) {
             .arg(background.b));
 }
 
-void FxdCellGrid::paintEvent(QPaintEvent* event) {
+void CellGrid::paintEvent(QPaintEvent* event) {
     painting_ = true;
     QTableWidget::paintEvent(event);
     painting_ = false;
@@ -103,7 +103,7 @@ void FxdCellGrid::paintEvent(QPaintEvent* event) {
     overlay_(surface);
 }
 
-void FxdCellGrid::resizeEvent(QResizeEvent* event) {
+void CellGrid::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
     if (resized_) resized_();
 }

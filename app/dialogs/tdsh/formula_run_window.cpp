@@ -1,0 +1,142 @@
+#include "app/dialogs/tdsh/formula_run_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/dialogs/tdsh/indicator_items.h"
+#include "ui/issue_range_picker.h"
+
+namespace qorvel {
+namespace {
+
+constexpr int kTickMs = 10;
+constexpr int kNumberEditWidth = 60;
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, const char* text) {
+    auto* e = new QLineEdit(QString::fromUtf8(text), parent);
+    e->setObjectName(name);
+    e->setMaximumWidth(kNumberEditWidth);
+    return e;
+}
+
+QComboBox* makeCombo(QWidget* parent, const char* name) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    return c;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+FormulaRunWindow::FormulaRunWindow(const char* objectName, RunCaptions captions, QWidget* parent)
+    : QDialog(parent), captions_(captions) {
+    setObjectName(objectName);
+    cb_gszb = makeCombo(this, "cb_gszb");
+    fillIndicatorCombo(cb_gszb);
+    e_hsqs = makeEdit(this, "e_hsqs", "6");
+    e_qzfrom = makeEdit(this, "e_qzfrom", "1");
+    e_qzto = makeEdit(this, "e_qzto", "10");
+    range_ = makeSearchRange(this);
+    cb_ssfw_from = range_->from();
+    cb_ssfw_to = range_->to();
+    cb_quick = new QCheckBox(QStringLiteral("加速"), this);
+    cb_quick->setObjectName("cb_quick");
+    cb_quick->setChecked(true);
+    startButton_ = makeButton(this, captions_.startButton, captions_.start);
+    b_apply = makeButton(this, "b_apply", "应用");
+    b_cancel = makeButton(this, "b_cancel", "取消");
+    timer_ = new QTimer(this);
+    timer_->setInterval(kTickMs);
+    connect(timer_, &QTimer::timeout, this, [this] { tick(); });
+    connect(startButton_, &QPushButton::clicked, this, &FormulaRunWindow::toggleRun);
+    connect(b_apply, &QPushButton::clicked, this, &QDialog::accept);
+    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool FormulaRunWindow::running() const {
+    return timer_->isActive();
+}
+
+void FormulaRunWindow::toggleRun() {
+    if (running())
+        interrupted();
+    else if (begin())
+        startTicking();
+}
+
+void FormulaRunWindow::startTicking() {
+    setInputsEnabled(false);
+    b_apply->setEnabled(false);
+    startButton_->setText(QString::fromUtf8(captions_.stop));
+    timer_->start();
+}
+
+void FormulaRunWindow::stopTicking() {
+    timer_->stop();
+    setInputsEnabled(true);
+    startButton_->setText(QString::fromUtf8(captions_.start));
+}
+
+void FormulaRunWindow::setInputsEnabled(bool enabled) {
+    for (QWidget* w : std::initializer_list<QWidget*>{cb_gszb, e_hsqs, e_qzfrom, e_qzto, cb_ssfw_from,
+                                                      cb_ssfw_to, cb_quick, b_cancel})
+        w->setEnabled(enabled);
+}
+
+void FormulaRunWindow::openFor(KillPage page, const std::string& target) {
+    page_ = page;
+    target_ = target;
+    fillSearchRange(range_);
+    b_apply->setEnabled(false);
+}
+
+bool FormulaRunWindow::readShape(CandidateShape& shape) {
+    shape.indicator = indicatorOfItem(cb_gszb->currentText()).toStdString();
+    return readWholeNumber(e_hsqs->text(), shape.depth, this) &&
+           readWholeNumber(e_qzfrom->text(), shape.lo, this) &&
+           readWholeNumber(e_qzto->text(), shape.hi, this);
+}
+
+int FormulaRunWindow::firstIssue() const {
+    return cb_ssfw_from->currentText().toInt();
+}
+
+int FormulaRunWindow::lastIssue() const {
+    return cb_ssfw_to->currentText().toInt();
+}
+
+uint32_t FormulaRunWindow::seed() const {
+    return fixedSeed ? *fixedSeed : clockSeed();
+}
+
+QHBoxLayout* FormulaRunWindow::buttonRow() {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {startButton_, b_apply, b_cancel}) buttons->addWidget(b);
+    return buttons;
+}
+
+void FormulaRunWindow::setTabChain(std::initializer_list<QWidget*> chain) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : chain) {
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void FormulaRunWindow::done(int result) {
+    if (running()) interrupted();
+    QDialog::done(result);
+}
+
+}  // namespace qorvel

@@ -1,0 +1,47 @@
+// The frame shared by the dissection's image sub-pages that chart a window of a series: the controls row,
+// the picture, the horizontal scroll bar that moves the window and the automatic-scrolling popup. The
+// sub-classes say what the window runs over (draws, segments, occurrences) and how it is placed.
+#pragma once
+
+#include <QString>
+
+#include "app/pages/zbpxz/zbpxz_sub_page.h"
+#include "core/views/draw_surface.h"
+#include "core/views/tcoordinate.h"
+
+class QHBoxLayout;
+class QMenu;
+class QScrollBar;
+
+namespace qorvel {
+
+class AutoScroll;
+class DrawingHost;
+
+class ZbpxzChartWindow : public ZbpxzSubPage {
+  public:
+    // `name` is the sub-page's abbreviation: the object names are "ts_", "im_" and "sb_" followed by it.
+    ZbpxzChartWindow(const DissectionState& state, const QString& caption, const QString& name,
+                     QWidget* parent);
+
+    QString pageName() const override { return caption_; }
+    void left() override;
+
+    DrawingHost* im = nullptr;
+    QScrollBar* sb = nullptr;
+    AutoScroll* autoScroll = nullptr;
+
+  protected:
+    // Controls of the sub-page go into this row, above the picture.
+    QHBoxLayout* controls() const { return controls_; }
+    virtual void draw(DrawSurface& surface, int width, int height) = 0;
+
+    tcoordinate axes_;
+
+  private:
+    QString caption_;
+    QHBoxLayout* controls_ = nullptr;
+    QMenu* menu_ = nullptr;
+};
+
+}  // namespace qorvel

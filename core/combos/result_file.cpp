@@ -33,22 +33,22 @@ std::vector<int32_t> parseResultLine(std::string_view line, int perLine) {
     return out;
 }
 
-std::string readResultFile(const std::filesystem::path& path, int perLine,
-                           const std::function<void(const int32_t*)>& onRow) {
+Status readResultFile(const std::filesystem::path& path, int perLine,
+                      const std::function<void(const int32_t*)>& onRow) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return "无法读取文件 " + path.string();
+    if (!in) return Failure{"无法读取文件 " + path.string()};
     std::string line;
     while (std::getline(in, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         const auto row = parseResultLine(line, perLine);
         onRow(row.data());
     }
-    if (in.bad()) return "读取文件失败 " + path.string();
+    if (in.bad()) return Failure{"读取文件失败 " + path.string()};
     return {};
 }
 
-std::string writeResultFile(const std::filesystem::path& path, int perLine,
-                            const std::function<bool(std::vector<int32_t>&)>& nextRow) {
+Status writeResultFile(const std::filesystem::path& path, int perLine,
+                       const std::function<bool(std::vector<int32_t>&)>& nextRow) {
     // Result files can hold millions of lines: they are written in pieces of about 1 MiB.
     std::vector<int32_t> row(static_cast<std::size_t>(perLine));
     return writeFileAtomicallyStreamed(path, [&](std::string& chunk) {
@@ -65,7 +65,7 @@ std::filesystem::path resultFileName(const std::string& chosen) {
     return withExtension(chosen, ".txt");
 }
 
-std::string saveMainResults(const std::filesystem::path& path, const ResultSet& results, int mainCount) {
+Status saveMainResults(const std::filesystem::path& path, const ResultSet& results, int mainCount) {
     const int perLine = std::clamp(mainCount, 1, kCombinationBytes);
     int k = 0;
     return writeResultFile(path, perLine, [&](std::vector<int32_t>& row) {
@@ -75,13 +75,13 @@ std::string saveMainResults(const std::filesystem::path& path, const ResultSet& 
     });
 }
 
-std::string loadMainResults(const std::filesystem::path& path, int mainCount, ResultSet& results) {
+Status loadMainResults(const std::filesystem::path& path, int mainCount, ResultSet& results) {
     const int perLine = std::clamp(mainCount, 1, kCombinationBytes);
     ResultSet loaded;
-    std::string error =
+    Status read =
         readResultFile(path, perLine, [&](const int32_t* row) { loaded.appendNumbers(row, perLine); });
-    if (error.empty()) results.swap(loaded);
-    return error;
+    if (read) results.swap(loaded);
+    return read;
 }
 
 }  // namespace qorvel

@@ -9,65 +9,86 @@
 namespace qorvel {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::size_t kReadChunkBytes = 1 << 16;
+
+std::string readFailure(const fs::path& path) {
+    return "无法读取文件 " + path.string();
+}
+
+std::string writeFailure(const fs::path& path) {
+    return "写入文件失败 " + path.string();
+}
+
+// Writes every piece to temp; false when any write failed.
+bool writePieces(const fs::path& temp, const std::function<bool(std::string& chunk)>& produce) {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    std::string chunk;
+    bool more = true;
+    while (more && out) {
+        chunk.clear();
+        more = produce(chunk);
+        out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    }
+    out.flush();
+    out.close();
+    return !out.fail();
+}
 
 }  // namespace
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
+Result<std::string> readFileBytes(const fs::path& path) {
+    auto present = readFileIfPresent(path);
+    if (!present) return Failure{present.error()};
+    if (!*present) return Failure{readFailure(path)};
+    return std::move(**present);
+}
+
+Result<std::optional<std::string>> readFileIfPresent(const fs::path& path) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return std::optional<std::string>{};
+    if (ec || status.type() == fs::file_type::directory) return Failure{readFailure(path)};
     // The stream reports read errors through its state; the catch covers a library that throws instead,
     // so no reader of a data file can end the program on a bad disk or a strange path.
     try {
         std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
+        if (!in) return Failure{readFailure(path)};
         std::string bytes;
         std::vector<char> buffer(kReadChunkBytes);
         while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
             bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
-        if (in.bad()) return std::nullopt;
-        return bytes;
+        if (in.bad()) return Failure{readFailure(path)};
+        return std::optional<std::string>(std::move(bytes));
     } catch (const std::exception&) {
-        return std::nullopt;
+        return Failure{readFailure(path)};
     }
 }
 
-std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+Status writeFileAtomically(const fs::path& path, std::string_view bytes) {
     return writeFileAtomicallyStreamed(path, [bytes](std::string& chunk) {
         chunk.append(bytes);
         return false;
     });
 }
 
-std::string writeFileAtomicallyStreamed(const std::filesystem::path& path,
-                                        const std::function<bool(std::string& chunk)>& produce) {
-    namespace fs = std::filesystem;
+Status writeFileAtomicallyStreamed(const fs::path& path,
+                                   const std::function<bool(std::string& chunk)>& produce) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     std::random_device rd;
     fs::path temp = path;
     temp += ".tmp" + std::to_string(rd() % 1000000);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return "无法写入文件 " + path.string();
-        std::string chunk;
-        bool more = true;
-        while (more && out) {
-            chunk.clear();
-            more = produce(chunk);
-            out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        }
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return "写入文件失败 " + path.string();
-        }
+    if (!writePieces(temp, produce)) {
+        fs::remove(temp, ec);
+        return Failure{writeFailure(path)};
     }
     fs::rename(temp, path, ec);
     if (ec) {
         fs::remove(temp, ec);
-        return "写入文件失败 " + path.string();
+        return Failure{writeFailure(path)};
     }
     return {};
 }

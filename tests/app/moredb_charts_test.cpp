@@ -232,7 +232,7 @@ void MoredbChartsTest::theFieldChartFollowsItsStyleFiles() {
     // Style 1 has a matrix of its own, of three columns and two rows.
     QVERIFY(writeFileAtomically(ws.file("save\\mb_tyd1.jz"),
                                 joinGbkLines({"小矩阵", "3", "2", "1 2 3", "4 5 99"}))
-                .empty());
+                .ok());
     MoredbChartPage* page = openSheet(tyzsd);
     QVERIFY(std::filesystem::exists(ws.file("save\\tyzsdstyle.txt")));
     QVERIFY(std::filesystem::exists(ws.file("save\\mb_tyd0.jz")));

@@ -17,11 +17,11 @@ TEST(ResultFile, SaveAndLoadReproduceTheSetInOrder) {
     // A name chosen without the extension gets it; the save writes exactly the path it is given.
     EXPECT_EQ(resultFileName((dir / "out").string()), dir / "out.txt");
     EXPECT_EQ(resultFileName((dir / "out.txt").string()), dir / "out.txt");
-    ASSERT_EQ(saveMainResults(resultFileName((dir / "out").string()), results, 6), "");
+    ASSERT_TRUE(testing::succeeded(saveMainResults(resultFileName((dir / "out").string()), results, 6)));
     EXPECT_EQ(*readFileBytes(dir / "out.txt"),
               "01 02 03 04 05 06 \r\n33 09 10 11 12 13 \r\n05 06 07 08 09 10 \r\n");
     ResultSet back;
-    ASSERT_EQ(loadMainResults(dir / "out.txt", 6, back), "");
+    ASSERT_TRUE(testing::succeeded(loadMainResults(dir / "out.txt", 6, back)));
     ASSERT_EQ(back.count(), 3);
     for (int k = 1; k <= 3; ++k)
         for (int i = 0; i < 6; ++i) EXPECT_EQ(back.slot(k).bytes[i], tickets[k - 1][i]);
@@ -46,14 +46,15 @@ TEST(ResultFile, LinesAreTakenAsTheyAre) {
 
 TEST(ResultFile, BlankLinesAreSkippedAndAMissingFileIsReported) {
     testing::TempDir dir;
-    ASSERT_EQ(writeFileAtomically(dir / "r.txt", "\r\n01 02 03 04 05 06 \n\n   \n07 08 09 10 11 12"), "");
+    ASSERT_TRUE(testing::succeeded(
+        writeFileAtomically(dir / "r.txt", "\r\n01 02 03 04 05 06 \n\n   \n07 08 09 10 11 12")));
     ResultSet r;
-    ASSERT_EQ(loadMainResults(dir / "r.txt", 6, r), "");
+    ASSERT_TRUE(testing::succeeded(loadMainResults(dir / "r.txt", 6, r)));
     EXPECT_EQ(r.count(), 2);
     EXPECT_EQ(r.slot(2).bytes[5], 12);
     ResultSet kept;
     kept.appendNumbers(std::vector<int32_t>{1, 2, 3, 4, 5, 6}.data(), 6);
-    EXPECT_FALSE(loadMainResults(dir / "none.txt", 6, kept).empty());
+    EXPECT_FALSE(loadMainResults(dir / "none.txt", 6, kept).ok());
     EXPECT_EQ(kept.count(), 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include "text/file_io.h"
 #include "tgs_test_support.h"
+#include "unreadable.h"
 
 namespace qorvel::testing {
 namespace {
@@ -37,6 +38,17 @@ TEST(IndicatorLine, PutsEightSpacesBetweenFormulaAndName) {
 TEST(IndicatorFile, MissingFileIsAnEmptyList) {
     TempDir dir;
     EXPECT_TRUE(loadIndicatorLines(dir.path()).value_or({"unreadable"}).empty());
+}
+
+// An unreadable list is not an empty one: the pages say so instead of showing no saved indicators.
+TEST(IndicatorFile, AnUnreadableFileIsReportedAndLeftAlone) {
+    for (testing::Unreadable kind : testing::kUnreadableKinds) {
+        TempDir dir;
+        const auto path = dir / "save/selfzb.txt";
+        testing::makeUnreadable(path, kind);
+        EXPECT_EQ(loadIndicatorLines(dir.path()).error(), "无法读取文件 " + path.string());
+        EXPECT_TRUE(testing::stillUnreadable(path, kind));
+    }
 }
 
 TEST(IndicatorFile, RoundTripsInGbkWithCrLf) {

@@ -10,6 +10,7 @@
 #include "engine/engine_test_support.h"
 #include "test_support.h"
 #include "text/file_io.h"
+#include "unreadable.h"
 #include "views/recording_surface.h"
 
 namespace qorvel {
@@ -287,6 +288,24 @@ TEST_F(MoredbChartsTest, MissingFilesAreWrittenWithTheirDefaults) {
     const FieldMatrix small = loadFieldMatrix(*ws, 0, "ignored").value_or({});
     EXPECT_EQ(small.name, "二行");
     EXPECT_EQ(small.cells[0][1], 7);
+}
+
+// A style list or matrix that exists but cannot be read is reported and left alone: only a missing one is
+// written with the defaults.
+TEST_F(MoredbChartsTest, UnreadableStyleAndMatrixFilesAreReportedAndLeftAlone) {
+    for (testing::Unreadable kind : testing::kUnreadableKinds) {
+        testing::TempDir folder;
+        use({});
+        ws->ProgramFolder = folder.path();
+        const auto styles = ws->file("save\\tyzsdstyle.txt");
+        const auto matrix = ws->file("save\\mb_tyd2.jz");
+        testing::makeUnreadable(styles, kind);
+        testing::makeUnreadable(matrix, kind);
+        EXPECT_EQ(loadFieldStyles(*ws).error(), "无法读取文件 " + styles.string());
+        EXPECT_EQ(loadFieldMatrix(*ws, 2, "田野走势图3").error(), "无法读取文件 " + matrix.string());
+        EXPECT_TRUE(testing::stillUnreadable(styles, kind));
+        EXPECT_TRUE(testing::stillUnreadable(matrix, kind));
+    }
 }
 
 TEST_F(MoredbChartsTest, DamagedMatrixFilesLoadWhatTheyCan) {

@@ -10,6 +10,7 @@
 #include "engine/derived_series.h"
 #include "test_support.h"
 #include "text/file_io.h"
+#include "unreadable.h"
 #include "views/recording_surface.h"
 
 namespace qorvel {
@@ -216,6 +217,16 @@ TEST(DissectionField, MissingFileIsCreatedWithNumberedRows) {
     for (int s = 0; s < kFieldStyles; ++s) expected.insert(expected.end(), {"01", "02", "03"});
     EXPECT_EQ(readGbkLines(*bytes), expected);
     EXPECT_EQ(load->styles[9], (std::vector<std::string>{"01", "02", "03"}));
+}
+
+TEST(DissectionField, AnUnreadableFileIsReportedAndLeftAlone) {
+    for (testing::Unreadable kind : testing::kUnreadableKinds) {
+        testing::TempDir dir;
+        const auto path = dir / "database/tyzsd4.txt";
+        testing::makeUnreadable(path, kind);
+        EXPECT_EQ(loadFieldStyles(dir.path(), 4).error(), "无法读取文件 " + path.string());
+        EXPECT_TRUE(testing::stillUnreadable(path, kind));
+    }
 }
 
 TEST(DissectionField, EditedStyleIsRewrittenAndReadBack) {

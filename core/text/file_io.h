@@ -20,10 +20,10 @@ Result<std::string> readFileBytes(const std::filesystem::path& path);
 // that are created with defaults when missing are read this way, so an unreadable one is never replaced.
 Result<std::optional<std::string>> readFileIfPresent(const std::filesystem::path& path);
 
-// Writes bytes to path through a temporary file and a rename, creating missing parent folders. Until the
-// rename the old file is untouched, so a write that fails half-way (a full disk, a folder standing in the
-// way) leaves the previous content whole. The failure names the file as the caller gave it, which is the
-// name the user chose.
+// Writes bytes to path through a temporary file and a rename. Creates missing parent folders. A symbolic
+// link is written through to its target; a file whose permission bits forbid writing is refused and left
+// as it is; a replaced file keeps its permission bits. Temporaries an earlier, interrupted save of the same
+// file left behind are removed.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // The same for output too large to hold at once: produce appends the next piece to chunk and returns false

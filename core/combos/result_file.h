@@ -1,6 +1,7 @@
 // Result files: GBK text, one ticket a line, each number as two digits followed by one space. Reading
-// takes the first perLine whitespace-separated whole numbers of each line and skips the rest; a short
-// line keeps 0 for the numbers it lacks, and nothing else is checked. Blank lines are skipped. Used for
+// takes the first perLine whitespace-separated whole numbers of each line and skips the rest. A line
+// holding fewer numbers, a word where a number belongs or a number outside 0..99 refuses the whole file
+// with the line number, so nothing the file does not say is ever loaded. Blank lines are skipped. Used for
 // the main result set here and, with other counts per line, for the special and dual result sets.
 #pragma once
 
@@ -19,11 +20,15 @@ namespace qorvel {
 // One line: each number as two digits followed by a space.
 std::string resultLine(const int32_t* numbers, int count);
 
-// The numbers of one line: the first perLine whole numbers (0 for those missing).
-std::vector<int32_t> parseResultLine(std::string_view line, int perLine);
+// The largest number a result file holds: every number is written with two digits.
+constexpr int32_t kMaxResultNumber = 99;
+
+// The first perLine numbers of one line, or why the line is not a ticket.
+Result<std::vector<int32_t>> parseResultLine(std::string_view line, int perLine);
 
 // Reads the file line by line, calling onRow with perLine numbers per ticket line. Fails when the file
-// cannot be read.
+// cannot be read or a line is not a ticket (the message names the line); a caller collects the rows aside
+// and keeps them only when the whole file was read.
 Status readResultFile(const std::filesystem::path& path, int perLine,
                       const std::function<void(const int32_t*)>& onRow);
 

@@ -22,8 +22,8 @@ void offerSampleHistories(const std::filesystem::path& programFolder, QWidget* p
         sampleHistoriesToOffer(programFolderFacts(), programFolder);
     if (!samples) return;
     if (!askYesNo(QString::fromUtf8(kOfferText), QString::fromUtf8(kOfferTitle), parent)) return;
-    const std::string error = createSampleFolder(programFolder, samples->ssq, samples->dlt);
-    if (!error.empty()) showMessage(fromUtf8(error), parent);
+    if (Status created = createSampleFolder(programFolder, samples->ssq, samples->dlt); !created)
+        showMessage(fromUtf8(created.error()), parent);
 }
 
 }  // namespace qorvel

@@ -24,7 +24,7 @@ QString helpFilePath() {
 
 QString ensureHelpPage() {
     if (QFileInfo::exists(helpFilePath())) return {};
-    return fromUtf8(writeFileAtomically(workspace().file(kHelpFile), utf8ToGbk(kHelpHtml)));
+    return fromUtf8(writeFileAtomically(workspace().file(kHelpFile), utf8ToGbk(kHelpHtml)).error());
 }
 
 void openHelp(QWidget* parent) {

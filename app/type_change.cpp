@@ -23,14 +23,14 @@ void showIfError(const std::string& error, QWidget* parent) {
 // so the previous type's draws can never be written into the new type's file.
 void openHistory(Workspace& ws, QWidget* parent) {
     t_s_dm& store = ws.MainStore;
-    if (!ws.openMainStore()) {
-        showIfError(store.lastError(), parent);
-        store.Clear(false);
+    if (Status opened = ws.openMainStore(); !opened) {
+        showIfError(opened.error(), parent);
+        (void)store.Clear(false);
         return;
     }
     showIfError(store.loadWarning(), parent);
     if (store.IsEmpty()) return;
-    if (clearForecastRow(store, true)) showIfError(store.lastError(), parent);
+    if (clearForecastRow(store)) showIfError(store.SortAndSave().error(), parent);
     store.Last();
     store.MoveBy(-kTypeChangeBackDraws);
 }

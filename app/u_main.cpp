@@ -154,13 +154,13 @@ void Tf_main::runCreationStep() {
     loadBallPictures(folder);
     if (QString error = ensureHelpPage(); !error.isEmpty()) showMessage(error, this);
 
-    if (auto error = ws.loadTypes(); !error.empty()) showMessage(fromUtf8(error), this);
+    if (Status loaded = ws.loadTypes(); !loaded) showMessage(fromUtf8(loaded.error()), this);
     ws.applyCurrentType(false);
     setTypeCaption(false);
 
     ws.MainStore.setMessageHandler([this](const std::string& text) { showMessage(fromUtf8(text), this); });
-    if (!ws.openMainStore()) {
-        showMessage(fromUtf8(ws.MainStore.lastError()), this);
+    if (Status opened = ws.openMainStore(); !opened) {
+        showMessage(fromUtf8(opened.error()), this);
     } else if (!ws.MainStore.loadWarning().empty()) {
         showMessage(fromUtf8(ws.MainStore.loadWarning()), this);
     }

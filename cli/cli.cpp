@@ -58,8 +58,7 @@ std::string CliContext::prepareWorkspace() {
     if (type < 0 || type >= kTypeSlots) return "类型编号必须在0到20之间";
     ws.CurrentType = type;
     if (drawsFile.empty() || !typeParams) {
-        std::string error = ws.loadTypes();
-        if (!error.empty()) return error;
+        if (Status loaded = ws.loadTypes(); !loaded) return loaded.error();
     }
     ws.applyCurrentType(false);
     if (typeParams) {
@@ -91,7 +90,7 @@ std::string CliContext::prepareWorkspace() {
         loadDrawsIntoStore(ws.MainStore, parsed.draws);
         return {};
     }
-    if (!ws.openMainStore()) return ws.MainStore.lastError();
+    if (Status opened = ws.openMainStore(); !opened) return opened.error();
     if (!ws.MainStore.loadWarning().empty()) *err << "qorvel-cli: " << ws.MainStore.loadWarning() << "\n";
     return {};
 }

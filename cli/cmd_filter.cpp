@@ -49,9 +49,9 @@ std::optional<int> issueOption(const CommandArgs& a, const char* name, std::stri
 
 // Loads the condition file; a file that ends inside a record is used with a warning on stderr.
 std::string loadConditions(CliContext& ctx, ComboFilter& filter, const std::string& file) {
-    const ConditionLoad load = filter.LoadConditions(file);
-    if (!load.found) return ComboFilter::loadMessage(load, file);
-    if (!load.warning.empty()) *ctx.err << "qorvel-cli: " << load.warning << "\n";
+    const Result<ConditionLoad> load = filter.LoadConditions(file);
+    if (!load) return load.error();
+    if (!load->warning.empty()) *ctx.err << "qorvel-cli: " << load->warning << "\n";
     return {};
 }
 
@@ -83,16 +83,14 @@ int runFilter(CliContext& ctx) {
         return fail(ctx, loadError);
     RunOutcome outcome;
     if (auto it = a.options.find("--continue"); it != a.options.end()) {
-        error = filter.loadResults(it->second);
-        if (!error.empty()) return fail(ctx, error);
+        if (Status loaded = filter.loadResults(it->second); !loaded) return fail(ctx, loaded.error());
         outcome = filter.ContinueRun(request);
     } else {
         outcome = filter.StartRun(request);
     }
     if (outcome.status != RunStatus::Completed) return fail(ctx, outcome.message);
     if (auto it = a.options.find("--out"); it != a.options.end()) {
-        error = filter.saveResults(it->second);
-        if (!error.empty()) return fail(ctx, error);
+        if (Status saved = filter.saveResults(it->second); !saved) return fail(ctx, saved.error());
     }
     *ctx.out << "count\t" << outcome.count << "\n"
              << "elapsed_ms\t" << outcome.elapsedMs << "\n";

@@ -45,8 +45,8 @@ int runDraws(CliContext& ctx) {
 // already holds a type table is left as it is, so the user's changes survive.
 int runInitDemo(CliContext& ctx) {
     if (ctx.args.size() != 2) return fail(ctx, "用法: init-demo SSQ.txt DLT.txt");
-    const std::string error = createSampleFolder(ctx.home, ctx.args[0], ctx.args[1]);
-    if (!error.empty()) return fail(ctx, error);
+    if (Status created = createSampleFolder(ctx.home, ctx.args[0], ctx.args[1]); !created)
+        return fail(ctx, created.error());
     return 0;
 }
 

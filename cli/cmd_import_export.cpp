@@ -34,10 +34,10 @@ int runImport(CliContext& ctx) {
     if (!ctx.drawsFile.empty()) return fail(ctx, "import 不能与 --draws 同用");
     std::string error = ctx.prepareWorkspace();
     if (!error.empty()) return fail(ctx, error);
-    ImportResult result =
+    const Result<ImportCounts> result =
         importDrawFile(*ctx.workspace, file, replace ? ImportMode::Replace : ImportMode::Append);
-    if (!result.error.empty()) return fail(ctx, file + ": " + result.error);
-    *ctx.out << "已导入" << result.added << "期，跳过" << result.skipped << "期\n";
+    if (!result) return fail(ctx, file + ": " + result.error());
+    *ctx.out << "已导入" << result->added << "期，跳过" << result->skipped << "期\n";
     return 0;
 }
 
@@ -49,8 +49,8 @@ int runExport(CliContext& ctx) {
     std::string error = ctx.prepareWorkspace();
     if (!error.empty()) return fail(ctx, error);
     Workspace& ws = *ctx.workspace;
-    error = exportDrawFile(ws.MainStore, ws.params, file, withSpecials);
-    if (!error.empty()) return fail(ctx, error);
+    if (Status written = exportDrawFile(ws.MainStore, ws.params, file, withSpecials); !written)
+        return fail(ctx, written.error());
     return 0;
 }
 

@@ -98,11 +98,11 @@ std::string readKillFormulas(const std::map<std::string, std::string>& options, 
         }
     }
     if (auto it = options.find("--scs"); it != options.end()) {
-        CustomKillSet custom;
-        if (auto e = loadCustomKillSet(it->second, custom); !e.empty()) return e;
+        const Result<CustomKillSet> custom = loadCustomKillSet(it->second);
+        if (!custom) return custom.error();
         if (!options.count("--formulas"))
-            request.formulas = custom.set.schemeFormulas(scheme == 0 ? 1 : scheme, info.capacity);
-        request.target = custom.target;
+            request.formulas = custom->set.schemeFormulas(scheme == 0 ? 1 : scheme, info.capacity);
+        request.target = custom->target;
     }
     if (auto it = options.find("--target"); it != options.end()) request.target = it->second;
     if (request.formulas.empty()) return "没有公式: 请用 --formulas 或 --scs 给出公式";

@@ -66,19 +66,17 @@ int runMatch(CliContext& ctx) {
     const int n = ws.params.MainCount, m = ws.params.SpecialCount;
     if (m < 1) return fail(ctx, "当前彩种没有副区号码");
     ResultSet mains;
-    error = loadMainResults(a.files[0], n, mains);
-    if (!error.empty()) return fail(ctx, error);
+    if (Status loaded = loadMainResults(a.files[0], n, mains); !loaded) return fail(ctx, loaded.error());
     SpecialResultSet specials;
-    error = loadSpecialResults(a.files[1], m, specials);
-    if (!error.empty()) return fail(ctx, error);
+    if (Status loaded = loadSpecialResults(a.files[1], m, specials); !loaded)
+        return fail(ctx, loaded.error());
 
     std::mt19937 random(a.seed ? static_cast<uint32_t>(*a.seed) : std::random_device{}());
     DualResultSet dual;
     const MatchOutcome outcome = Match(a.mode, mains, n, specials, m, ws.SpecialLabel(), random, dual);
     if (outcome.refused) return fail(ctx, outcome.message);
     if (!a.out.empty()) {
-        error = saveDualResults(a.out, dual, n, m);
-        if (!error.empty()) return fail(ctx, error);
+        if (Status saved = saveDualResults(a.out, dual, n, m); !saved) return fail(ctx, saved.error());
     }
     *ctx.out << "count\t" << dual.count() << "\n";
     return 0;

@@ -32,8 +32,8 @@ int runPrize(CliContext& ctx) {
     Workspace& ws = *ctx.workspace;
     const int mainCount = ws.params.MainCount;
     ResultSet results;
-    error = loadMainResults(ctx.args[0], mainCount, results);
-    if (!error.empty()) return fail(ctx, error);
+    if (Status loaded = loadMainResults(ctx.args[0], mainCount, results); !loaded)
+        return fail(ctx, loaded.error());
 
     t_s_dm& store = ws.MainStore;
     const int position = store.RecNo();

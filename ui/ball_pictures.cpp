@@ -224,9 +224,9 @@ QString ensureBallPictures(const QString& programFolder) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!makeBallStrip(strip).save(&buffer, "BMP")) return QStringLiteral("无法生成图片 ") + path;
-        const std::string error =
+        const Status saved =
             writeFileAtomically(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
-        if (!error.empty()) return QString::fromStdString(error);
+        if (!saved) return QString::fromStdString(saved.error());
     }
     return {};
 }

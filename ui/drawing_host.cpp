@@ -142,9 +142,9 @@ QString DrawingHost::savePicture(const QString& path) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!picture().save(&buffer, "PNG")) return QString::fromUtf8(kSavePictureFailed) + path;
-    const std::string error =
+    const Status saved =
         writeFileAtomically(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
-    return error.empty() ? QString() : QString::fromUtf8(kSavePictureFailed) + path;
+    return saved ? QString() : QString::fromUtf8(kSavePictureFailed) + path;
 }
 
 void DrawingHost::savePictureAs() {

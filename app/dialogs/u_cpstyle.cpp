@@ -181,8 +181,8 @@ void Tf_cpstyle::applyEditors() {
     slot.TypeKind = combo_ltorsz->currentText() == QString::fromUtf8(kLottoKind) ? 1 : 0;
     rb[ws.CurrentType]->setText(fromUtf8(slot.Name));
     if (cb_run->isChecked()) ws.types.StartType = static_cast<uint8_t>(ws.CurrentType);
-    if (auto error = saveLotteryTypes(ws.file("database\\cps.typ"), ws.types); !error.empty())
-        showMessage(fromUtf8(error), this);
+    if (Status saved = saveLotteryTypes(ws.file("database\\cps.typ"), ws.types); !saved)
+        showMessage(fromUtf8(saved.error()), this);
 }
 
 }  // namespace qorvel

@@ -168,8 +168,12 @@ QWidget* Tf_fzsr::operatorPage() const {
 // The operator page and the focus are set on every opening, whether or not the file exists.
 void Tf_fzsr::reloadSavedIndicators() {
     lb_save->clear();
-    for (const std::string& line : loadIndicatorLines(workspace().ProgramFolder))
-        lb_save->addItem(fromUtf8(line));
+    const auto lines = loadIndicatorLines(workspace().ProgramFolder);
+    if (!lines) {
+        showMessage(fromUtf8(lines.error()), this);
+        return;
+    }
+    for (const std::string& line : *lines) lb_save->addItem(fromUtf8(line));
 }
 
 std::optional<QString> Tf_fzsr::buildFormula(const QString& initial) {

@@ -237,13 +237,13 @@ void Tf_gxsjq::deleteSelected() {
         return;
     }
     if (!askYesNo(QString::fromUtf8(kDeleteQuestion), QString::fromUtf8(kDeleteTitle), this)) return;
-    showOutcome(deleteDrawAtRow(workspace(), row));
+    showOutcome(deleteDrawAtRow(workspace(), row).error());
     refreshGrid();
 }
 
 void Tf_gxsjq::clearAll() {
     if (!askYesNo(QString::fromUtf8(kClearQuestion), QString::fromUtf8(kClearTitle), this)) return;
-    showOutcome(clearHistory(workspace()));
+    showOutcome(clearHistory(workspace()).error());
     refreshGrid();
 }
 
@@ -258,9 +258,9 @@ void Tf_gxsjq::importFile(bool replace) {
     const QString title = QString::fromUtf8(replace ? kReplaceImportTitle : kAppendImportTitle);
     const QString name = platform().files->openFile(this, title, fileDialogFilter(kImportFilter));
     if (name.isEmpty()) return;
-    const ImportResult result =
+    const Result<ImportCounts> result =
         importDrawFile(workspace(), filePath(name), replace ? ImportMode::Replace : ImportMode::Append);
-    showOutcome(result.error);
+    showOutcome(result.error());
     refreshGrid();
 }
 
@@ -274,7 +274,7 @@ void Tf_gxsjq::exportFile() {
     const bool withSpecials =
         effectiveSpecialCount(ws.params) > 0 && askYesNo(fromUtf8(exportSpecialQuestion(ws.SpecialLabel())),
                                                          QString::fromUtf8(kExportQuestionTitle), this);
-    showOutcome(exportDrawFile(ws.MainStore, ws.params, filePath(name), withSpecials));
+    showOutcome(exportDrawFile(ws.MainStore, ws.params, filePath(name), withSpecials).error());
 }
 
 void Tf_gxsjq::updateOnline() {

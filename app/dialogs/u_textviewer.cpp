@@ -37,7 +37,7 @@ TextViewer::TextViewer(const QString& path, QWidget* parent) : QDialog(parent), 
     m_text->setObjectName("m_text");
     m_text->setOpenLinks(false);
     const auto bytes = readFileBytes(toUtf8(path));
-    const QString text = bytes ? fromUtf8(gbkToUtf8(*bytes)) : QStringLiteral("无法读取文件 ") + path;
+    const QString text = bytes ? fromUtf8(gbkToUtf8(*bytes)) : fromUtf8(bytes.error());
     if (bytes && isHtml(path))
         m_text->setHtml(text);
     else
@@ -72,9 +72,8 @@ void TextViewer::saveAs() {
         platform().files->saveFile(this, QString::fromUtf8(kSaveAsTitle), fileDialogFilter(kSaveAsFilter));
     if (name.isEmpty()) return;
     const auto bytes = readFileBytes(toUtf8(path_));
-    const std::string error =
-        bytes ? writeFileAtomically(toUtf8(name), *bytes) : "无法读取文件 " + toUtf8(path_);
-    if (!error.empty()) showMessage(fromUtf8(error), this);
+    const Status copied = bytes ? writeFileAtomically(toUtf8(name), *bytes) : statusOf(bytes);
+    if (!copied) showMessage(fromUtf8(copied.error()), this);
 }
 
 TextViewer* openTextDocument(const QString& path, QWidget* parent) {

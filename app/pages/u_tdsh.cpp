@@ -59,8 +59,8 @@ Tf_tdsh::~Tf_tdsh() {
 void Tf_tdsh::loadSets() {
     const Workspace& ws = workspace();
     std::array<FormulaSet, kFormulaSetKinds.size()> sets;
-    const std::string error = loadFormulaSets(ws.ProgramFolder, ws.CurrentType, sets);
-    if (!error.empty()) showMessage(fromUtf8(error), this);
+    if (Status loaded = loadFormulaSets(ws.ProgramFolder, ws.CurrentType, sets); !loaded)
+        showMessage(fromUtf8(loaded.error()), this);
     formulaSets = std::move(sets);
 }
 
@@ -79,8 +79,8 @@ void Tf_tdsh::typeChanged(bool reloaded) {
     const Workspace& ws = workspace();
     if (reloaded) {
         std::array<FormulaSet, kFormulaSetKinds.size()> sets;
-        const std::string error = loadFormulaSets(ws.ProgramFolder, ws.CurrentType, sets);
-        if (!error.empty()) showMessage(fromUtf8(error), this);
+        if (Status loaded = loadFormulaSets(ws.ProgramFolder, ws.CurrentType, sets); !loaded)
+            showMessage(fromUtf8(loaded.error()), this);
         setFormulaSets(std::move(sets));
     }
     const SpecialTabVisibility tabs = specialTabVisibility(ws.currentType().SpecialCount, ws.SpecialLabel());

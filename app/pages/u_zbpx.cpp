@@ -200,8 +200,12 @@ void Tf_zbpx::closePage() {
 
 void Tf_zbpx::loadSavedIndicators() {
     lb_save->clear();
-    for (const std::string& line : loadIndicatorLines(workspace().ProgramFolder))
-        lb_save->addItem(fromUtf8(line));
+    const auto lines = loadIndicatorLines(workspace().ProgramFolder);
+    if (!lines) {
+        showMessage(fromUtf8(lines.error()), this);
+        return;
+    }
+    for (const std::string& line : *lines) lb_save->addItem(fromUtf8(line));
 }
 
 QStringList Tf_zbpx::savedLines() const {
@@ -214,9 +218,8 @@ QStringList Tf_zbpx::savedLines() const {
 bool Tf_zbpx::rewriteSavedIndicators(const QStringList& lines) {
     std::vector<std::string> utf8;
     for (const QString& line : lines) utf8.push_back(toUtf8(line));
-    const std::string error = saveIndicatorLines(workspace().ProgramFolder, utf8);
-    if (!error.empty()) {
-        showMessage(fromUtf8(error), this);
+    if (Status saved = saveIndicatorLines(workspace().ProgramFolder, utf8); !saved) {
+        showMessage(fromUtf8(saved.error()), this);
         return false;
     }
     const int row = lb_save->currentRow();

@@ -504,14 +504,14 @@ ZhConditionRow* Tf_zh::conditionRow(int id) const {
 }
 
 void Tf_zh::saveConditionsTo(const std::filesystem::path& path) {
-    const std::string error = filter_->SaveConditions(path);
-    if (!error.empty()) showMessage(QString::fromStdString(error), this);
+    if (Status saved = filter_->SaveConditions(path); !saved)
+        showMessage(QString::fromStdString(saved.error()), this);
 }
 
 void Tf_zh::loadConditionsFrom(const std::filesystem::path& path) {
-    const ConditionLoad load = filter_->LoadConditions(path);
+    const Result<ConditionLoad> load = filter_->LoadConditions(path);
     refreshConditionControls();
-    const std::string message = ComboFilter::loadMessage(load, path);
+    const std::string message = ComboFilter::loadMessage(load);
     if (!message.empty()) showMessage(QString::fromStdString(message), this);
 }
 

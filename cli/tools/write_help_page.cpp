@@ -11,9 +11,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: write_help_page FILE\n";
         return 2;
     }
-    const std::string error = qorvel::writeFileAtomically(argv[1], qorvel::utf8ToGbk(qorvel::kHelpHtml));
-    if (!error.empty()) {
-        std::cerr << error << "\n";
+    const qorvel::Status written = qorvel::writeFileAtomically(argv[1], qorvel::utf8ToGbk(qorvel::kHelpHtml));
+    if (!written) {
+        std::cerr << written.error() << "\n";
         return 1;
     }
     return 0;

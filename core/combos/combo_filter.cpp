@@ -365,7 +365,8 @@ RunOutcome ComboFilter::execute(const RunRequest& request, const RunSnapshot& sn
     if (request.saveUndoSnapshot) {
         undoRing.push();
         outcome.message = qorvel::SaveConditions(run.file(undoFileName(undoRing.current)), conditions,
-                                                 recordImage, run.params.MainTo);
+                                                 recordImage, run.params.MainTo)
+                              .error();
     }
     return outcome;
 }
@@ -412,9 +413,9 @@ RunOutcome ComboFilter::runBatch(const std::vector<std::filesystem::path>& files
     for (const auto& file : files) {
         std::error_code ec;
         if (!std::filesystem::exists(file, ec)) continue;
-        const ConditionLoad load =
+        const Result<ConditionLoad> load =
             qorvel::LoadConditions(file, conditions, recordImage, snapshot.ws->params.MainTo);
-        if (!load.found) return refuse(loadMessage(load, file));
+        if (!load) return refuse(load.error());
         outcome = first ? StartRun(request, snapshot) : ContinueRun(request, later);
         if (outcome.status != RunStatus::Completed) return outcome;
         first = false;
@@ -424,47 +425,46 @@ RunOutcome ComboFilter::runBatch(const std::vector<std::filesystem::path>& files
     return outcome;
 }
 
-std::string ComboFilter::SaveConditions(const std::filesystem::path& path) {
+Status ComboFilter::SaveConditions(const std::filesystem::path& path) {
     return qorvel::SaveConditions(path, conditions, recordImage, ws_.params.MainTo);
 }
 
-ConditionLoad ComboFilter::LoadConditions(const std::filesystem::path& path) {
+Result<ConditionLoad> ComboFilter::LoadConditions(const std::filesystem::path& path) {
     return qorvel::LoadConditions(path, conditions, recordImage, ws_.params.MainTo);
 }
 
-std::string ComboFilter::loadMessage(const ConditionLoad& load, const std::filesystem::path& path) {
-    if (!load.found) return "无法读取文件 " + path.string();
-    return load.warning;
+std::string ComboFilter::loadMessage(const Result<ConditionLoad>& load) {
+    return load ? load->warning : load.error();
 }
 
-std::string ComboFilter::saveStandardConditions() {
+Status ComboFilter::saveStandardConditions() {
     return SaveConditions(ws_.file("save\\cgset.zh"));
 }
 
-std::string ComboFilter::loadStandardConditions() {
+Result<ConditionLoad> ComboFilter::loadStandardConditions() {
     const auto path = ws_.file("save\\cgset.zh");
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return kStandardFileMissingMessage;
-    return loadMessage(LoadConditions(path), path);
+    if (!std::filesystem::exists(path, ec)) return Failure{kStandardFileMissingMessage};
+    return LoadConditions(path);
 }
 
-std::string ComboFilter::saveExitConditions() {
+Status ComboFilter::saveExitConditions() {
     return SaveConditions(ws_.file("exitset.zh"));
 }
 
-std::string ComboFilter::loadExitConditions() {
+Result<ConditionLoad> ComboFilter::loadExitConditions() {
     const auto path = ws_.file("exitset.zh");
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return kExitFileMissingMessage;
-    return loadMessage(LoadConditions(path), path);
+    if (!std::filesystem::exists(path, ec)) return Failure{kExitFileMissingMessage};
+    return LoadConditions(path);
 }
 
-std::string ComboFilter::undoConditions() {
-    if (!undoRing.stepBack()) return kNoUndoMessage;
+Result<ConditionLoad> ComboFilter::undoConditions() {
+    if (!undoRing.stepBack()) return Failure{kNoUndoMessage};
     const auto path = ws_.file(undoFileName(undoRing.current));
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return kUndoFileMissingMessage;
-    return loadMessage(LoadConditions(path), path);
+    if (!std::filesystem::exists(path, ec)) return Failure{kUndoFileMissingMessage};
+    return LoadConditions(path);
 }
 
 void ComboFilter::deleteUndoFiles() const {
@@ -472,9 +472,8 @@ void ComboFilter::deleteUndoFiles() const {
     for (int k = 0; k < kUndoSlots; ++k) std::filesystem::remove(ws_.file(undoFileName(k)), ec);
 }
 
-std::string ComboFilter::loadResults(const std::filesystem::path& path) {
-    const std::string error = loadMainResults(path, ws_.params.MainCount, results);
-    if (!error.empty()) return error;
+Status ComboFilter::loadResults(const std::filesystem::path& path) {
+    if (Status loaded = loadMainResults(path, ws_.params.MainCount, results); !loaded) return loaded;
     runDone = true;
     hitsShown = false;
     continueEnabled = true;
@@ -482,7 +481,7 @@ std::string ComboFilter::loadResults(const std::filesystem::path& path) {
     return {};
 }
 
-std::string ComboFilter::saveResults(const std::filesystem::path& path) const {
+Status ComboFilter::saveResults(const std::filesystem::path& path) const {
     return saveMainResults(path, results, ws_.params.MainCount);
 }
 

@@ -26,6 +26,7 @@
 #include "combos/filter_conditions.h"
 #include "combos/result_set.h"
 #include "combos/undo_ring.h"
+#include "text/result.h"
 #include "workspace/workspace.h"
 
 namespace qorvel {
@@ -120,21 +121,21 @@ class ComboFilter {
         return runBatch(files, request, prepareRun());
     }
 
-    // Condition files of the page. The string results are the message to show, empty on success.
-    std::string SaveConditions(const std::filesystem::path& path);
-    ConditionLoad LoadConditions(const std::filesystem::path& path);
+    // Condition files of the page. A load that succeeds may still carry a warning for the user.
+    Status SaveConditions(const std::filesystem::path& path);
+    Result<ConditionLoad> LoadConditions(const std::filesystem::path& path);
     // The message for a load: the read error, or the warning of a file that ends inside a record.
-    static std::string loadMessage(const ConditionLoad& load, const std::filesystem::path& path);
-    std::string saveStandardConditions();  // "覆盖常规过滤条件" → save\cgset.zh
-    std::string loadStandardConditions();  // "载入常规过滤条件"
-    std::string saveExitConditions();      // at shutdown → exitset.zh
-    std::string loadExitConditions();      // "载入上次退出前的过滤条件"
-    std::string undoConditions();          // "恢复上一次过滤条件"
-    void deleteUndoFiles() const;          // at shutdown
+    static std::string loadMessage(const Result<ConditionLoad>& load);
+    Status saveStandardConditions();                 // "覆盖常规过滤条件" → save\cgset.zh
+    Result<ConditionLoad> loadStandardConditions();  // "载入常规过滤条件"
+    Status saveExitConditions();                     // at shutdown → exitset.zh
+    Result<ConditionLoad> loadExitConditions();      // "载入上次退出前的过滤条件"
+    Result<ConditionLoad> undoConditions();          // "恢复上一次过滤条件"
+    void deleteUndoFiles() const;                    // at shutdown
 
     // The main result set from and to a result file ("载入组号" / "保存组号").
-    std::string loadResults(const std::filesystem::path& path);
-    std::string saveResults(const std::filesystem::path& path) const;
+    Status loadResults(const std::filesystem::path& path);
+    Status saveResults(const std::filesystem::path& path) const;
 
     // The current page of the result grid.
     ResultPage currentResultPage() const;

@@ -271,17 +271,16 @@ std::string withExtension(std::string name, std::string_view extension) {
     return name;
 }
 
-std::string writeConditionRecords(const std::filesystem::path& path, const ConditionRecordImage& image,
-                                  std::string_view extension) {
+Status writeConditionRecords(const std::filesystem::path& path, const ConditionRecordImage& image,
+                             std::string_view extension) {
     const std::filesystem::path target = withExtension(path.string(), extension);
     return writeFileAtomically(target, image.bytes());
 }
 
-ConditionLoad readConditionRecords(const std::filesystem::path& path, ConditionRecordImage& image) {
+Result<ConditionLoad> readConditionRecords(const std::filesystem::path& path, ConditionRecordImage& image) {
     ConditionLoad load;
     auto bytes = readFileBytes(path);
-    if (!bytes) return load;
-    load.found = true;
+    if (!bytes) return Failure{bytes.error()};
     load.records = image.assign(*bytes);
     if (load.records < image.records() && bytes->size() % kConditionRecordBytes != 0)
         load.warning = "条件文件 " + path.filename().string() + " 末尾不足一条记录，已读入前 " +
@@ -305,17 +304,16 @@ void applyImageToConditions(const ConditionRecordImage& image, int records, Cond
     applyNumbersAndSwitches(image, records, conditions, mainTo);
 }
 
-std::string SaveConditions(const std::filesystem::path& path, const ConditionSet& conditions,
-                           ConditionRecordImage& image, int mainTo) {
+Status SaveConditions(const std::filesystem::path& path, const ConditionSet& conditions,
+                      ConditionRecordImage& image, int mainTo) {
     storeConditionsInImage(conditions, image, mainTo);
     return writeConditionRecords(path, image, ".zh");
 }
 
-ConditionLoad LoadConditions(const std::filesystem::path& path, ConditionSet& conditions,
-                             ConditionRecordImage& image, int mainTo) {
-    ConditionLoad load = readConditionRecords(path, image);
-    if (!load.found) return load;
-    applyImageToConditions(image, load.records, conditions, mainTo);
+Result<ConditionLoad> LoadConditions(const std::filesystem::path& path, ConditionSet& conditions,
+                                     ConditionRecordImage& image, int mainTo) {
+    Result<ConditionLoad> load = readConditionRecords(path, image);
+    if (load) applyImageToConditions(image, load->records, conditions, mainTo);
     return load;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "combos/filter_conditions.h"
+#include "text/result.h"
 
 namespace qorvel {
 
@@ -73,28 +74,29 @@ class ConditionRecordImage {
 // The chosen name with the extension appended when the name does not already contain it anywhere.
 std::string withExtension(std::string name, std::string_view extension);
 
-// Writes all records of the image to path (extension rule applied); returns an error text or "".
-std::string writeConditionRecords(const std::filesystem::path& path, const ConditionRecordImage& image,
-                                  std::string_view extension);
+// Writes all records of the image to path (extension rule applied).
+Status writeConditionRecords(const std::filesystem::path& path, const ConditionRecordImage& image,
+                             std::string_view extension);
 
 struct ConditionLoad {
-    bool found = false;   // the file could be read
     int records = 0;      // whole records read
     std::string warning;  // set when the file ends inside a record
 };
 
-// Reads up to image.records() records of the file into the image.
-ConditionLoad readConditionRecords(const std::filesystem::path& path, ConditionRecordImage& image);
+// Reads up to image.records() records of the file into the image; a file that cannot be read leaves the
+// image as it was.
+Result<ConditionLoad> readConditionRecords(const std::filesystem::path& path, ConditionRecordImage& image);
 
 // SaveConditions: fills the image from the conditions and writes the 1402 records to path (".zh" appended
-// when the name lacks it). Returns an error text, empty on success.
-std::string SaveConditions(const std::filesystem::path& path, const ConditionSet& conditions,
-                           ConditionRecordImage& image, int mainTo);
+// when the name lacks it).
+Status SaveConditions(const std::filesystem::path& path, const ConditionSet& conditions,
+                      ConditionRecordImage& image, int mainTo);
 
 // LoadConditions: resets the conditions, then applies every record the file holds. A short file sets what
-// it holds; values a foreign file cannot mean (counts, sizes, bounds out of range) are clipped.
-ConditionLoad LoadConditions(const std::filesystem::path& path, ConditionSet& conditions,
-                             ConditionRecordImage& image, int mainTo);
+// it holds; values a foreign file cannot mean (counts, sizes, bounds out of range) are clipped. A file
+// that cannot be read changes nothing.
+Result<ConditionLoad> LoadConditions(const std::filesystem::path& path, ConditionSet& conditions,
+                                     ConditionRecordImage& image, int mainTo);
 
 // The two steps of the above on an image in memory.
 void storeConditionsInImage(const ConditionSet& conditions, ConditionRecordImage& image, int mainTo);

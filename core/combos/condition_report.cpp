@@ -261,7 +261,7 @@ MarkedReport markedReportLines(Workspace& ws, const ConditionSet& conditions, in
     return report;
 }
 
-std::string writeConditionReport(const Workspace& ws, const std::vector<std::string>& lines) {
+Status writeConditionReport(const Workspace& ws, const std::vector<std::string>& lines) {
     return writeFileAtomically(ws.file("database\\showcond.txt"), joinGbkLines(lines));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combos/filter_conditions.h"
+#include "text/result.h"
 #include "workspace/workspace.h"
 
 namespace qorvel {
@@ -27,7 +28,7 @@ struct MarkedReport {
 // formulas are evaluated with the cursor on that draw; the cursor is put back.
 MarkedReport markedReportLines(Workspace& ws, const ConditionSet& conditions, int issue, ReportFilter filter);
 
-// Writes the lines as GBK to "database\showcond.txt" below the program folder; returns an error text.
-std::string writeConditionReport(const Workspace& ws, const std::vector<std::string>& lines);
+// Writes the lines as GBK to "database\showcond.txt" below the program folder.
+Status writeConditionReport(const Workspace& ws, const std::vector<std::string>& lines);
 
 }  // namespace qorvel

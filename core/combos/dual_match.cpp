@@ -118,17 +118,18 @@ MatchOutcome Match(MatchMode mode, const ResultSet& mainResults, int mainCount,
     const int m = std::clamp(specialCount, 1, kMaxSpecialGroupNumbers);
     DualResultSet made;
     std::uniform_int_distribution<int> drawSpecial(1, static_cast<int>(q));
+    // The counts were checked against the limit above, so every append fits.
     for (int i = 1; i <= p; ++i) {
         const std::vector<int32_t> main = mainNumbers(mainResults, i, n);
         switch (mode) {
             case MatchMode::Sequential:
-                made.append({main, specials.numbers(static_cast<int>((i - 1) % q) + 1, m), 0});
+                (void)made.append({main, specials.numbers(static_cast<int>((i - 1) % q) + 1, m), 0});
                 break;
             case MatchMode::Random:
-                made.append({main, specials.numbers(drawSpecial(random), m), 0});
+                (void)made.append({main, specials.numbers(drawSpecial(random), m), 0});
                 break;
             case MatchMode::AllPairs:
-                for (int j = 1; j <= q; ++j) made.append({main, specials.numbers(j, m), 0});
+                for (int j = 1; j <= q; ++j) (void)made.append({main, specials.numbers(j, m), 0});
                 break;
         }
     }
@@ -146,7 +147,7 @@ MatchOutcome randomDualTickets(std::optional<int> count, const TypeParams& param
         DualTicket t;
         t.main = shuffledPick(params.MainFrom, params.MainTo, n, random);
         t.special = drawDistinct(params.SpecialFrom, params.SpecialTo, m, random);
-        made.append(std::move(t));
+        (void)made.append(std::move(t));  // k is within the limit, checked above
     }
     return filled(dual, std::move(made));
 }
@@ -174,8 +175,8 @@ DualResultGrid dualResultGrid(const DualResultSet& dual, int mainCount, int spec
     return grid;
 }
 
-std::string saveDualResults(const std::filesystem::path& path, const DualResultSet& dual, int mainCount,
-                            int specialCount) {
+Status saveDualResults(const std::filesystem::path& path, const DualResultSet& dual, int mainCount,
+                       int specialCount) {
     const int n = std::max(mainCount, 0), m = std::max(specialCount, 0);
     int k = 0;
     return writeResultFile(path, n + m, [&](std::vector<int32_t>& row) {
@@ -190,18 +191,18 @@ std::string saveDualResults(const std::filesystem::path& path, const DualResultS
     });
 }
 
-std::string loadDualResults(const std::filesystem::path& path, int mainCount, int specialCount,
-                            DualResultSet& dual) {
+Status loadDualResults(const std::filesystem::path& path, int mainCount, int specialCount,
+                       DualResultSet& dual) {
     const int n = std::max(mainCount, 0), m = std::max(specialCount, 0);
     DualResultSet loaded;
     bool overflow = false;
-    std::string error = readResultFile(path, n + m, [&](const int32_t* row) {
+    Status read = readResultFile(path, n + m, [&](const int32_t* row) {
         if (!loaded.append(
                 {std::vector<int32_t>(row, row + n), std::vector<int32_t>(row + n, row + n + m), 0}))
             overflow = true;
     });
-    if (!error.empty()) return error;
-    if (overflow) return kDualLimitMessage;
+    if (!read) return read;
+    if (overflow) return Failure{kDualLimitMessage};
     dual = std::move(loaded);
     return {};
 }

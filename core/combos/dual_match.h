@@ -13,6 +13,7 @@
 #include "combos/result_ops.h"
 #include "combos/result_set.h"
 #include "combos/special_filter.h"
+#include "text/result.h"
 #include "types/lottery_type.h"
 
 namespace qorvel {
@@ -41,7 +42,7 @@ class DualResultSet {
 
     void clear() { tickets_.clear(); }
     // Appends a ticket; false (and nothing appended) when the set is full.
-    bool append(DualTicket ticket);
+    [[nodiscard]] bool append(DualTicket ticket);
     // Removes or replaces entry k; the message to show when k is not an entry.
     std::string remove(int k);
     std::string replace(int k, DualTicket ticket);
@@ -89,11 +90,12 @@ DualResultGrid dualResultGrid(const DualResultSet& dual, int mainCount, int spec
 
 // Dual result files: N main numbers then M special numbers a line, each as two digits and a space.
 // Saving appends ".txt" when the name lacks it. Loading replaces the set only when the file could be read
-// and holds at most kMaxDualTickets tickets (else kDualLimitMessage). Return an error text or "".
-std::string saveDualResults(const std::filesystem::path& path, const DualResultSet& dual, int mainCount,
-                            int specialCount);
-std::string loadDualResults(const std::filesystem::path& path, int mainCount, int specialCount,
-                            DualResultSet& dual);
+// and every line is a ticket (see result_file.h), holding at most kMaxDualTickets tickets (else
+// kDualLimitMessage).
+Status saveDualResults(const std::filesystem::path& path, const DualResultSet& dual, int mainCount,
+                       int specialCount);
+Status loadDualResults(const std::filesystem::path& path, int mainCount, int specialCount,
+                       DualResultSet& dual);
 
 // The print lines of the dual tab (no header), each ticket's main then special numbers.
 std::vector<std::string> dualPrintLines(const DualResultSet& dual);

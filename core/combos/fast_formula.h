@@ -16,7 +16,8 @@ namespace qorvel {
 class DirectFormula {
   public:
     // Nothing when the formula is not of the simple form or names a code without a direct form.
-    static std::optional<DirectFormula> compile(std::string_view formula, const HistoryContext& context);
+    [[nodiscard]] static std::optional<DirectFormula> compile(std::string_view formula,
+                                                              const HistoryContext& context);
 
     // The value, or nothing when an operation has no defined result here (a division by zero), in which
     // case the caller evaluates the formula the ordinary way.

@@ -16,39 +16,72 @@ std::string resultLine(const int32_t* numbers, int count) {
     return line;
 }
 
-std::vector<int32_t> parseResultLine(std::string_view line, int perLine) {
-    std::vector<int32_t> out(static_cast<std::size_t>(std::max(perLine, 0)), 0);
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string loadRefusal(const std::filesystem::path& path, std::size_t lineNumber, const std::string& why) {
+    return "组号文件 " + path.string() + " 第" + std::to_string(lineNumber) + "行" + why + "，未载入任何组号";
+}
+
+}  // namespace
+
+Result<std::vector<int32_t>> parseResultLine(std::string_view line, int perLine) {
+    std::vector<int32_t> out;
     std::size_t pos = 0;
     for (int k = 0; k < perLine; ++k) {
-        while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t' || line[pos] == '\r')) ++pos;
-        if (pos >= line.size()) break;
-        int32_t v = 0;
-        const char* begin = line.data() + pos;
-        if (*begin == '+') ++begin;
-        auto [ptr, ec] = std::from_chars(begin, line.data() + line.size(), v);
-        if (ec != std::errc()) break;
-        out[static_cast<std::size_t>(k)] = v;
-        pos = static_cast<std::size_t>(ptr - line.data());
+        while (pos < line.size() && isBlank(line[pos])) ++pos;
+        std::size_t end = pos;
+        while (end < line.size() && !isBlank(line[end])) ++end;
+        const std::string_view word = line.substr(pos, end - pos);
+        if (word.empty()) return Failure{"不足" + std::to_string(perLine) + "个号码"};
+        int64_t v = 0;
+        const char* first = word.data() + (word.front() == '+' ? 1 : 0);
+        auto [ptr, ec] = std::from_chars(first, word.data() + word.size(), v);
+        if (ptr != word.data() + word.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
+            return Failure{"的“" + std::string(word) + "”不是号码"};
+        if (ec != std::errc() || v < 0 || v > kMaxResultNumber)
+            return Failure{"的号码 " + std::string(word) + " 超出00至99的范围"};
+        out.push_back(static_cast<int32_t>(v));
+        pos = end;
     }
     return out;
 }
 
-std::string readResultFile(const std::filesystem::path& path, int perLine,
-                           const std::function<void(const int32_t*)>& onRow) {
+Status readResultFile(const std::filesystem::path& path, int perLine,
+                      const std::function<void(const int32_t*)>& onRow) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return Failure{"无法读取文件 " + path.string()};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return "无法读取文件 " + path.string();
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        const auto row = parseResultLine(line, perLine);
-        onRow(row.data());
+    if (!in) return Failure{"无法读取文件 " + path.string()};
+    std::string chunk;
+    std::size_t lineNumber = 0;
+    // A CR alone ends a line as CR LF and LF do; read as a blank, it would join every later ticket to the
+    // line before it, and the rest of that long line would be skipped without a word.
+    while (std::getline(in, chunk)) {
+        std::string_view rest(chunk);
+        if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
+        while (true) {
+            const std::size_t end = rest.find('\r');
+            const std::string_view line = rest.substr(0, end);
+            ++lineNumber;
+            if (line.find_first_not_of(" \t") != std::string_view::npos) {
+                const auto row = parseResultLine(line, perLine);
+                if (!row) return Failure{loadRefusal(path, lineNumber, row.error())};
+                onRow(row->data());
+            }
+            if (end == std::string_view::npos) break;
+            rest.remove_prefix(end + 1);
+        }
     }
-    if (in.bad()) return "读取文件失败 " + path.string();
+    if (in.bad()) return Failure{"读取文件失败 " + path.string()};
     return {};
 }
 
-std::string writeResultFile(const std::filesystem::path& path, int perLine,
-                            const std::function<bool(std::vector<int32_t>&)>& nextRow) {
+Status writeResultFile(const std::filesystem::path& path, int perLine,
+                       const std::function<bool(std::vector<int32_t>&)>& nextRow) {
     // Result files can hold millions of lines: they are written in pieces of about 1 MiB.
     std::vector<int32_t> row(static_cast<std::size_t>(perLine));
     return writeFileAtomicallyStreamed(path, [&](std::string& chunk) {
@@ -65,7 +98,7 @@ std::filesystem::path resultFileName(const std::string& chosen) {
     return withExtension(chosen, ".txt");
 }
 
-std::string saveMainResults(const std::filesystem::path& path, const ResultSet& results, int mainCount) {
+Status saveMainResults(const std::filesystem::path& path, const ResultSet& results, int mainCount) {
     const int perLine = std::clamp(mainCount, 1, kCombinationBytes);
     int k = 0;
     return writeResultFile(path, perLine, [&](std::vector<int32_t>& row) {
@@ -75,13 +108,13 @@ std::string saveMainResults(const std::filesystem::path& path, const ResultSet& 
     });
 }
 
-std::string loadMainResults(const std::filesystem::path& path, int mainCount, ResultSet& results) {
+Status loadMainResults(const std::filesystem::path& path, int mainCount, ResultSet& results) {
     const int perLine = std::clamp(mainCount, 1, kCombinationBytes);
     ResultSet loaded;
-    std::string error =
+    Status read =
         readResultFile(path, perLine, [&](const int32_t* row) { loaded.appendNumbers(row, perLine); });
-    if (error.empty()) results.swap(loaded);
-    return error;
+    if (read) results.swap(loaded);
+    return read;
 }
 
 }  // namespace qorvel

@@ -208,7 +208,7 @@ std::vector<std::string> printLines(const std::vector<std::vector<int32_t>>& row
     return lines;
 }
 
-std::string writePrintFile(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
+Status writePrintFile(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
     return writeFileAtomically(folder / kPrintFileName, joinGbkLines(lines));
 }
 

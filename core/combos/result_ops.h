@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combos/result_set.h"
+#include "text/result.h"
 #include "types/lottery_type.h"
 
 namespace qorvel {
@@ -74,7 +75,7 @@ std::string dualPrizeSummary(const std::array<int, kDualPrizeLevels>& perLevel,
 // The lines of a print file: "第k条" padded to twelve columns, then six spaces and the two-digit number
 // for each number of the row. withHeader adds the column header line first.
 std::vector<std::string> printLines(const std::vector<std::vector<int32_t>>& rows, bool withHeader);
-// Writes the lines (GBK) as kPrintFileName in folder. Returns an error text or "".
-std::string writePrintFile(const std::filesystem::path& folder, const std::vector<std::string>& lines);
+// Writes the lines (GBK) as kPrintFileName in folder.
+Status writePrintFile(const std::filesystem::path& folder, const std::vector<std::string>& lines);
 
 }  // namespace qorvel

@@ -327,8 +327,8 @@ const char* specialFileExtension(SpecialFileKind kind) {
     return kind == SpecialFileKind::Blue ? ".lzh" : ".fzh";
 }
 
-std::string SaveSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
-                                  const std::filesystem::path& path, const TypeParams& params) {
+Status SaveSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
+                             const std::filesystem::path& path, const TypeParams& params) {
     if (kind == SpecialFileKind::Blue) {
         storeBlueInImage(files.blue, files.blueImage);
         return writeConditionRecords(path, files.blueImage, specialFileExtension(kind));
@@ -337,15 +337,15 @@ std::string SaveSpecialConditions(SpecialConditionFiles& files, SpecialFileKind 
     return writeConditionRecords(path, files.zoneImage, specialFileExtension(kind));
 }
 
-ConditionLoad LoadSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
-                                    const std::filesystem::path& path, const TypeParams& params) {
+Result<ConditionLoad> LoadSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
+                                            const std::filesystem::path& path, const TypeParams& params) {
     ConditionRecordImage& image = kind == SpecialFileKind::Blue ? files.blueImage : files.zoneImage;
-    ConditionLoad load = readConditionRecords(path, image);
-    if (!load.found) return load;
+    Result<ConditionLoad> load = readConditionRecords(path, image);
+    if (!load) return load;
     if (kind == SpecialFileKind::Blue)
-        applyImageToBlue(image, load.records, files.blue);
+        applyImageToBlue(image, load->records, files.blue);
     else
-        applyImageToZone(image, load.records, params, files.zone);
+        applyImageToZone(image, load->records, params, files.zone);
     return load;
 }
 

@@ -15,6 +15,7 @@
 
 #include "combos/condition_file.h"
 #include "combos/filter_conditions.h"
+#include "text/result.h"
 #include "types/lottery_type.h"
 
 namespace qorvel {
@@ -153,11 +154,12 @@ struct SpecialConditionFiles {
 };
 
 // SaveSpecialConditions: the 200 records of that kind to path (".lzh" or ".fzh" appended when the name
-// lacks it). Returns an error text, empty on success.
-std::string SaveSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
-                                  const std::filesystem::path& path, const TypeParams& params);
-// LoadSpecialConditions: resets that tab's conditions and applies every whole record the file holds.
-ConditionLoad LoadSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
-                                    const std::filesystem::path& path, const TypeParams& params);
+// lacks it).
+Status SaveSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
+                             const std::filesystem::path& path, const TypeParams& params);
+// LoadSpecialConditions: resets that tab's conditions and applies every whole record the file holds; a
+// file that cannot be read changes nothing.
+Result<ConditionLoad> LoadSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
+                                            const std::filesystem::path& path, const TypeParams& params);
 
 }  // namespace qorvel

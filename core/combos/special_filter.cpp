@@ -319,7 +319,7 @@ SpecialResultGrid specialResultGrid(const SpecialResultSet& results, int special
     return grid;
 }
 
-std::string saveSpecialResults(const std::filesystem::path& path, const SpecialResultSet& results, int m) {
+Status saveSpecialResults(const std::filesystem::path& path, const SpecialResultSet& results, int m) {
     const int perLine = std::clamp(m, 1, kMaxSpecialGroupNumbers);
     int k = 0;
     return writeResultFile(path, perLine, [&](std::vector<int32_t>& row) {
@@ -329,14 +329,14 @@ std::string saveSpecialResults(const std::filesystem::path& path, const SpecialR
     });
 }
 
-std::string loadSpecialResults(const std::filesystem::path& path, int m, SpecialResultSet& results) {
+Status loadSpecialResults(const std::filesystem::path& path, int m, SpecialResultSet& results) {
     const int perLine = std::clamp(m, 1, kMaxSpecialGroupNumbers);
     SpecialResultSet loaded;
-    std::string error = readResultFile(path, perLine, [&](const int32_t* row) {
+    Status read = readResultFile(path, perLine, [&](const int32_t* row) {
         loaded.appendNumbers(std::vector<int32_t>(row, row + perLine));
     });
-    if (error.empty()) results = std::move(loaded);
-    return error;
+    if (read) results = std::move(loaded);
+    return read;
 }
 
 }  // namespace qorvel

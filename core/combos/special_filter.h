@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "combos/special_conditions.h"
+#include "text/result.h"
 #include "workspace/workspace.h"
 
 namespace qorvel {
@@ -87,8 +88,9 @@ struct SpecialResultGrid {
 SpecialResultGrid specialResultGrid(const SpecialResultSet& results, int specialCount);
 
 // Special result files: m two-digit numbers a line. Saving appends ".txt" when the name lacks it;
-// loading replaces the set only when the file could be read. Return an error text or "".
-std::string saveSpecialResults(const std::filesystem::path& path, const SpecialResultSet& results, int m);
-std::string loadSpecialResults(const std::filesystem::path& path, int m, SpecialResultSet& results);
+// loading replaces the set only when the file could be read and every line is a ticket (see
+// result_file.h).
+Status saveSpecialResults(const std::filesystem::path& path, const SpecialResultSet& results, int m);
+Status loadSpecialResults(const std::filesystem::path& path, int m, SpecialResultSet& results);
 
 }  // namespace qorvel

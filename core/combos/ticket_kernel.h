@@ -149,7 +149,8 @@ struct DirectIndicator {
 
 // Compiles a code of the condition table (and a few more the formulas use) for direct computation, or
 // nothing when the code has no direct form.
-std::optional<DirectIndicator> compileDirect(std::string_view code, const HistoryContext& context);
+[[nodiscard]] std::optional<DirectIndicator> compileDirect(std::string_view code,
+                                                           const HistoryContext& context);
 
 // The value of a compiled indicator for the ticket.
 int32_t directValue(const DirectIndicator& indicator, const Ticket& ticket, const HistoryContext& context);

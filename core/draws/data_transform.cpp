@@ -60,7 +60,7 @@ void shuffleS(std::vector<int>& a, int b) {
 }
 
 void buildMappingStore(const t_s_dm& history, const TypeParams& params, int level, t_s_dm& mapping) {
-    mapping.Clear(false);
+    (void)mapping.Clear(false);
     // Row r lists the numbers by when they were last met walking back from draw r - 1, so each row is
     // the row before it with draw r - 1's numbers moved to the front.
     std::vector<int> order(static_cast<std::size_t>(rangeSize(params)));
@@ -128,8 +128,8 @@ TransformOutcome DataTransform::apply(Workspace& ws, int k, SelectionFlags& sele
     if (current >= 1)
         for (int& x : remembered) x = originalNumber(mapping, mapping.Count(), x, p);
 
-    if (!store.Open()) {
-        outcome.error = store.lastError();
+    if (Status opened = store.Open(); !opened) {
+        outcome.error = opened.error();
         outcome.caption = transformCaption(ws.currentType().Name, current);
         outcome.dataUpdateEnabled = current == 0;
         return outcome;

@@ -118,7 +118,7 @@ EntryOutcome addDrawFromEditors(Workspace& ws, const DrawEditorTexts& texts) {
     }
     StoreSnapshot before(store);
     appendDrawRow(store, draw.fields);
-    outcome.message = saveOrRestore(store, before);
+    outcome.message = saveOrRestore(store, before).error();
     outcome.stored = outcome.message.empty();
     outcome.clearEditors = outcome.stored;
     return outcome;
@@ -161,26 +161,26 @@ EntryOutcome modifyDrawFromEditors(Workspace& ws, int row, const DrawEditorTexts
     store.Edit();
     const int numbers = ws.params.MainCount + effectiveSpecialCount(ws.params);
     for (int f = 0; f <= numbers && f < kDrawFields; ++f) store.SetField(f, draw.fields[f]);
-    outcome.message = saveOrRestore(store, before);
+    outcome.message = saveOrRestore(store, before).error();
     outcome.stored = outcome.message.empty();
     outcome.clearEditors = outcome.stored;
     return outcome;
 }
 
-std::string deleteDrawAtRow(Workspace& ws, int row) {
+Status deleteDrawAtRow(Workspace& ws, int row) {
     t_s_dm& store = ws.MainStore;
-    if (!isDrawRow(store, row)) return kSelectDrawToDeleteMessage;
-    if (std::string locked = historyLockedMessage(ws); !locked.empty()) return locked;
+    if (!isDrawRow(store, row)) return Failure{kSelectDrawToDeleteMessage};
+    if (std::string locked = historyLockedMessage(ws); !locked.empty()) return Failure{locked};
     StoreSnapshot before(store);
     store.SetRecNo(row);
-    store.Delete(false);
+    (void)store.Delete(false);
     return saveOrRestore(store, before);
 }
 
-std::string clearHistory(Workspace& ws) {
-    if (std::string locked = historyLockedMessage(ws); !locked.empty()) return locked;
+Status clearHistory(Workspace& ws) {
+    if (std::string locked = historyLockedMessage(ws); !locked.empty()) return Failure{locked};
     StoreSnapshot before(ws.MainStore);
-    ws.MainStore.Clear(false);
+    (void)ws.MainStore.Clear(false);
     return saveOrRestore(ws.MainStore, before);
 }
 

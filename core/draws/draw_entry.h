@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draws/t_s_dm.h"
+#include "text/result.h"
 #include "workspace/workspace.h"
 
 namespace qorvel {
@@ -75,12 +76,11 @@ std::optional<DrawEditorTexts> editorTextsForRow(const Workspace& ws, int row);
 // adding apply; a changed issue that another draw already holds is refused.
 EntryOutcome modifyDrawFromEditors(Workspace& ws, int row, const DrawEditorTexts& texts);
 
-// Deletes the draw in row and rewrites the file (the caller has asked the delete question). Returns the
-// message to show, empty on success.
-std::string deleteDrawAtRow(Workspace& ws, int row);
+// Deletes the draw in row and rewrites the file (the caller has asked the delete question).
+Status deleteDrawAtRow(Workspace& ws, int row);
 
-// Deletes every draw and writes an empty draw file. Returns an error text, empty on success.
-std::string clearHistory(Workspace& ws);
+// Deletes every draw and writes an empty draw file.
+Status clearHistory(Workspace& ws);
 
 // The header of the maintenance grid: "期数", the main label followed by 1, 2, ..., and the special label
 // (alone for one special number, else numbered).

@@ -46,7 +46,7 @@ DrawTextResult parseDrawText(std::string_view text, const TypeParams& params) {
 }
 
 void loadDrawsIntoStore(t_s_dm& store, const std::vector<DrawFields>& draws) {
-    store.Clear(false);
+    (void)store.Clear(false);
     for (const auto& d : draws) {
         store.Append();
         store.MutableRow(store.RecNo()).fields = d;

@@ -45,7 +45,7 @@ std::string writeForecastRow(t_s_dm& store, const TypeParams& params, const std:
     return {};
 }
 
-bool clearForecastRow(t_s_dm& store, bool save) {
+bool clearForecastRow(t_s_dm& store) {
     const int cursor = store.RecNo();
     const bool onDraw = cursor >= 1 && cursor <= store.Count();
     const int32_t issue = onDraw ? store.Row(cursor).fields[0] : 0;
@@ -53,7 +53,7 @@ bool clearForecastRow(t_s_dm& store, bool save) {
         if (onDraw) store.SetRecNo(cursor);
         return false;
     }
-    store.Delete(save);
+    (void)store.Delete(false);
     if (issue == 0 || issue == kForecastIssue || !store.GotoIssue(issue)) store.Last();
     return true;
 }

@@ -91,7 +91,7 @@ EntryOutcome GraphicalEntry::add(Workspace& ws, std::string_view issueText) cons
     for (int i = 1; i <= cellCount() && i < kDrawFields; ++i) fields[i] = cell(i);
     StoreSnapshot before(store);
     appendDrawRow(store, fields);
-    outcome.message = saveOrRestore(store, before);
+    outcome.message = saveOrRestore(store, before).error();
     outcome.stored = outcome.message.empty();
     return outcome;
 }

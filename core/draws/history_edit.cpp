@@ -67,7 +67,7 @@ StoreSnapshot::StoreSnapshot(const t_s_dm& store) : current_(store.RecNo()) {
 }
 
 void StoreSnapshot::restore(t_s_dm& store) const {
-    store.Clear(false);
+    (void)store.Clear(false);
     for (const DrawRecord& row : rows_) {
         store.Append();
         store.MutableRow(store.RecNo()) = row;
@@ -75,11 +75,10 @@ void StoreSnapshot::restore(t_s_dm& store) const {
     store.SetRecNo(current_);
 }
 
-std::string saveOrRestore(t_s_dm& store, const StoreSnapshot& before) {
-    if (store.SortAndSave()) return {};
-    std::string error = store.lastError();
-    before.restore(store);
-    return error.empty() ? "无法写入文件 " + store.FileName().string() : error;
+Status saveOrRestore(t_s_dm& store, const StoreSnapshot& before) {
+    Status saved = store.SortAndSave();
+    if (!saved) before.restore(store);
+    return saved;
 }
 
 }  // namespace qorvel

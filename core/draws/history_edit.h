@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draws/t_s_dm.h"
+#include "text/result.h"
 #include "types/lottery_type.h"
 #include "workspace/workspace.h"
 
@@ -30,7 +31,8 @@ struct RangeFault {
     int to = 0;
 };
 // Checks the main numbers and the first `specials` special numbers (all of them when negative).
-std::optional<RangeFault> findRangeFault(const TypeParams& params, const DrawFields& draw, int specials = -1);
+[[nodiscard]] std::optional<RangeFault> findRangeFault(const TypeParams& params, const DrawFields& draw,
+                                                       int specials = -1);
 // "红号必须在1到33之间" for a fault in the main zone, with the special label for the special zone.
 std::string rangeFaultMessage(const Workspace& ws, const RangeFault& fault);
 
@@ -63,7 +65,7 @@ class StoreSnapshot {
 };
 
 // Sorts and writes the store. When the write fails the rows go back to the snapshot, so memory keeps
-// matching the file; the result is the error text, empty on success.
-std::string saveOrRestore(t_s_dm& store, const StoreSnapshot& before);
+// matching the file.
+Status saveOrRestore(t_s_dm& store, const StoreSnapshot& before);
 
 }  // namespace qorvel

@@ -11,6 +11,11 @@
 namespace qorvel {
 namespace {
 
+struct ImportParse {
+    std::vector<DrawFields> draws;  // in file order
+    std::string error;              // empty on success; names the line at fault
+};
+
 inline constexpr const char* kNothingImported = "，未导入任何数据";
 
 // Splits text into blank-separated tokens and knows the line each one stands on.
@@ -135,46 +140,42 @@ ImportParse readImportDraws(std::string_view gbkBytes, const Workspace& ws) {
 
 }  // namespace
 
-ImportParse parseImportText(std::string_view gbkBytes, const Workspace& ws) {
+Result<std::vector<DrawFields>> parseImportText(std::string_view gbkBytes, const Workspace& ws) {
     ImportParse result = readImportDraws(gbkBytes, ws);
-    if (!result.error.empty()) result.draws.clear();
-    return result;
+    if (!result.error.empty()) return Failure{result.error};
+    return std::move(result.draws);
 }
 
-ImportResult importDraws(Workspace& ws, std::string_view gbkBytes, ImportMode mode) {
-    ImportResult result;
-    if (result.error = historyLockedMessage(ws); !result.error.empty()) return result;
-    ImportParse parsed = parseImportText(gbkBytes, ws);
-    if (!parsed.error.empty()) {
-        result.error = parsed.error;
-        return result;
-    }
+Result<ImportCounts> importDraws(Workspace& ws, std::string_view gbkBytes, ImportMode mode) {
+    if (std::string locked = historyLockedMessage(ws); !locked.empty()) return Failure{locked};
+    Result<std::vector<DrawFields>> parsed = parseImportText(gbkBytes, ws);
+    if (!parsed) return Failure{parsed.error()};
+    ImportCounts counts;
     t_s_dm& store = ws.MainStore;
     StoreSnapshot before(store);
     // Lookups run against the history as it was; draws of this file are remembered in a set, because the
     // appended rows are not sorted until the single save at the end.
     const bool lookUpHistory = mode == ImportMode::Append;
-    if (mode == ImportMode::Replace) store.Clear(false);
+    if (mode == ImportMode::Replace) (void)store.Clear(false);
     std::unordered_set<int32_t> seen;
     std::vector<const DrawFields*> fresh;
-    for (const DrawFields& draw : parsed.draws) {
+    for (const DrawFields& draw : *parsed) {
         const bool known = (lookUpHistory && store.GotoIssue(draw[0])) || !seen.insert(draw[0]).second;
         if (known)
-            ++result.skipped;
+            ++counts.skipped;
         else
             fresh.push_back(&draw);
     }
     for (const DrawFields* draw : fresh) appendDrawRow(store, *draw);
-    result.error = saveOrRestore(store, before);
-    if (!result.error.empty()) return ImportResult{0, 0, result.error};
-    result.added = static_cast<int>(fresh.size());
+    if (Status saved = saveOrRestore(store, before); !saved) return Failure{saved.error()};
+    counts.added = static_cast<int>(fresh.size());
     store.Last();
-    return result;
+    return counts;
 }
 
-ImportResult importDrawFile(Workspace& ws, const std::filesystem::path& file, ImportMode mode) {
+Result<ImportCounts> importDrawFile(Workspace& ws, const std::filesystem::path& file, ImportMode mode) {
     auto bytes = readFileBytes(file);
-    if (!bytes) return ImportResult{0, 0, "无法读取文件 " + file.string()};
+    if (!bytes) return Failure{bytes.error()};
     return importDraws(ws, *bytes, mode);
 }
 
@@ -197,8 +198,8 @@ std::string exportText(t_s_dm& store, const TypeParams& params, bool withSpecial
     return text;
 }
 
-std::string exportDrawFile(t_s_dm& store, const TypeParams& params, const std::filesystem::path& file,
-                           bool withSpecials) {
+Status exportDrawFile(t_s_dm& store, const TypeParams& params, const std::filesystem::path& file,
+                      bool withSpecials) {
     return writeFileAtomically(file, exportText(store, params, withSpecials));
 }
 

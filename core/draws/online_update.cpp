@@ -137,7 +137,7 @@ OnlineUpdateResult applyUpdateDocument(Workspace& ws, std::string_view documentG
     if (!fresh.empty()) {
         StoreSnapshot before(store);
         for (const DrawFields& draw : fresh) appendDrawRow(store, draw);
-        result.error = saveOrRestore(store, before);
+        result.error = saveOrRestore(store, before).error();
         if (result.error.empty()) result.added = static_cast<int>(fresh.size());
     }
     store.Last();

@@ -52,26 +52,23 @@ void t_s_dm::SetCount(int n) {
     }
 }
 
-bool t_s_dm::Open() {
-    namespace fs = std::filesystem;
-    lastError_.clear();
+Status t_s_dm::Open() {
     loadWarning_.clear();
-    std::error_code ec;
-    if (!fs::exists(fileName_, ec)) {
+    auto present = readFileIfPresent(fileName_);
+    if (!present) return Failure{present.error()};
+    if (!*present) {
         std::string bytes;
         DrawFields def{};
         def[0] = kDefaultDrawIssue;
         for (int f = 1; f <= 10; ++f) def[f] = f;
         for (int32_t v : def) appendInt32(bytes, v);
-        lastError_ = writeFileAtomically(fileName_, bytes);
+        if (Status written = writeFileAtomically(fileName_, bytes); !written) return written;
+        present = readFileIfPresent(fileName_);
+        if (!present || !*present) return Failure{"无法读取文件 " + fileName_.string()};
     }
-    auto bytes = readFileBytes(fileName_);
-    if (!bytes) {
-        if (lastError_.empty()) lastError_ = "无法读取文件 " + fileName_.string();
-        return false;
-    }
-    auto records = parseDrawRecords(*bytes);
-    std::size_t rest = bytes->size() % kDrawRecordBytes;
+    const std::string& bytes = **present;
+    auto records = parseDrawRecords(bytes);
+    std::size_t rest = bytes.size() % kDrawRecordBytes;
     if (rest != 0) {
         loadWarning_ = "数据文件 " + fileName_.filename().string() + " 末尾有 " + std::to_string(rest) +
                        " 个字节不足一条记录，已读入前 " + std::to_string(records.size()) +
@@ -85,7 +82,7 @@ bool t_s_dm::Open() {
     count_ = static_cast<int>(records.size());
     current_ = count_;
     if (count_ > 0) bof_ = eof_ = false;
-    return true;
+    return {};
 }
 
 void t_s_dm::SetRecNo(int n) {
@@ -212,8 +209,8 @@ void t_s_dm::Append() {
     bof_ = eof_ = false;
 }
 
-void t_s_dm::Delete(bool save) {
-    if (count_ < 1) return;
+Status t_s_dm::Delete(bool save) {
+    if (count_ < 1) return {};
     if (count_ == 1) {
         count_ = 0;
         current_ = 0;
@@ -226,7 +223,8 @@ void t_s_dm::Delete(bool save) {
         // The vacated last slot keeps its old values; a later Append shows them until overwritten.
         --count_;
     }
-    if (save) SortAndSave();
+    if (save) return SortAndSave();
+    return {};
 }
 
 std::string t_s_dm::fileBytes() const {
@@ -237,23 +235,24 @@ std::string t_s_dm::fileBytes() const {
     return bytes;
 }
 
-bool t_s_dm::SortAndSave() {
+Status t_s_dm::SortAndSave() {
     // A stable sort orders exactly as an early-exit bubble sort would: equal issues keep their order.
     std::stable_sort(rows_.begin() + 1, rows_.begin() + count_ + 1,
                      [](const DrawRecord& a, const DrawRecord& b) { return a.fields[0] < b.fields[0]; });
     // A store without a file name (a private working copy) keeps its rows in memory only.
-    lastError_ = fileName_.empty() ? std::string{} : writeFileAtomically(fileName_, fileBytes());
     mode_ = BrowseMode;
-    return lastError_.empty();
+    if (fileName_.empty()) return {};
+    return writeFileAtomically(fileName_, fileBytes());
 }
 
-void t_s_dm::Clear(bool save) {
+Status t_s_dm::Clear(bool save) {
     count_ = 0;
     current_ = 0;
     capacity_ = 0;
     rows_.assign(1, DrawRecord{});
     mode_ = BrowseMode;
-    if (save) SortAndSave();
+    if (save) return SortAndSave();
+    return {};
 }
 
 }  // namespace qorvel

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "text/result.h"
+
 namespace qorvel {
 
 constexpr int kDrawFields = 51;             // fields 0..50 of a draw record
@@ -39,8 +41,9 @@ class t_s_dm {
     const std::filesystem::path& FileName() const { return fileName_; }
 
     // Loads the file (creating it with the default draw when missing). A file whose length is not a
-    // multiple of the record size loads its whole records; loadWarning() then describes the rest.
-    bool Open();
+    // multiple of the record size loads its whole records; loadWarning() then describes the rest. A file
+    // that exists but cannot be read is left alone and the store keeps what it held.
+    Status Open();
 
     int Count() const { return count_; }
     bool IsEmpty() const { return count_ == 0; }
@@ -61,9 +64,10 @@ class t_s_dm {
     void SetField(int i, int32_t value);
     bool GotoKey();
     void Append();
-    void Delete(bool save);
-    bool SortAndSave();
-    void Clear(bool save);
+    // Delete and Clear can only fail when asked to save.
+    Status Delete(bool save);
+    Status SortAndSave();
+    Status Clear(bool save);
 
     // The value column of the current row.
     int32_t GetValue() const { return rows_[current_].value; }
@@ -84,8 +88,6 @@ class t_s_dm {
     // The row GotoIssue would move to (binary search on field 0), without moving; 0 when absent.
     int KeyRowOfIssue(int issue) const;
 
-    // Text of the last failed file operation, empty after a success.
-    const std::string& lastError() const { return lastError_; }
     // Set by Open when the file held a partial record at its end; empty otherwise.
     const std::string& loadWarning() const { return loadWarning_; }
 
@@ -108,7 +110,6 @@ class t_s_dm {
     int capacity_ = 0;
     int keyField_ = 0;
     int32_t keyValue_ = 0;
-    std::string lastError_;
     std::string loadWarning_;
     MessageHandler onMessage_;
 };

@@ -18,7 +18,7 @@ constexpr int32_t kSingleValueGroupMinimum = 999999;
 
 // The value of a composite code at the cursor of ws.MainStore. nullopt when the name does not start
 // with a composite prefix; −999 when it does but its parameters are malformed. The cursor is returned.
-std::optional<int32_t> compositeValue(Workspace& ws, std::string_view name);
+[[nodiscard]] std::optional<int32_t> compositeValue(Workspace& ws, std::string_view name);
 
 // Empty rows (kind 0), empty columns (kind 1) or both (kind 2) when the numbers are laid out in rows of
 // `columns` cells in the given order (order[0] is the first cell). Cells past the end of the order hold

@@ -12,7 +12,7 @@ namespace qorvel {
 struct Workspace;
 
 // A decimal integer with an optional sign, nothing else, within 32 bits.
-std::optional<int32_t> parseCompositeInteger(std::string_view text);
+[[nodiscard]] std::optional<int32_t> parseCompositeInteger(std::string_view text);
 
 // Three integers joined by "_" (split at the first "_", then at the next).
 std::optional<std::array<int32_t, 3>> splitCompositeTriple(std::string_view text);

@@ -23,13 +23,14 @@ std::string indicatorLine(std::string_view formula, std::string_view name) {
     return std::string(trimBlanks(line));
 }
 
-std::vector<std::string> loadIndicatorLines(const std::filesystem::path& folder) {
-    auto bytes = readFileBytes(programPath(folder, kCustomIndicatorFile));
-    if (!bytes) return {};
-    return readGbkLines(*bytes);
+Result<std::vector<std::string>> loadIndicatorLines(const std::filesystem::path& folder) {
+    auto bytes = readFileIfPresent(programPath(folder, kCustomIndicatorFile));
+    if (!bytes) return Failure{bytes.error()};
+    if (!*bytes) return std::vector<std::string>{};
+    return readGbkLines(**bytes);
 }
 
-std::string saveIndicatorLines(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
+Status saveIndicatorLines(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
     return writeFileAtomically(programPath(folder, kCustomIndicatorFile), joinGbkLines(lines));
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/formula_history.h"
+#include "text/result.h"
 #include "workspace/workspace.h"
 
 namespace qorvel {
@@ -36,11 +37,12 @@ CustomIndicator splitIndicatorLine(std::string_view line);
 // Formula, eight spaces, name, with leading and trailing blanks removed.
 std::string indicatorLine(std::string_view formula, std::string_view name);
 
-// The lines of the saved-indicator file below folder; a missing file gives an empty list.
-std::vector<std::string> loadIndicatorLines(const std::filesystem::path& folder);
+// The lines of the saved-indicator file below folder; a missing file gives an empty list, one that exists
+// but cannot be read a failure.
+Result<std::vector<std::string>> loadIndicatorLines(const std::filesystem::path& folder);
 
-// Rewrites the whole file (GBK, CR LF). Empty string on success, otherwise the write error.
-std::string saveIndicatorLines(const std::filesystem::path& folder, const std::vector<std::string>& lines);
+// Rewrites the whole file (GBK, CR LF).
+Status saveIndicatorLines(const std::filesystem::path& folder, const std::vector<std::string>& lines);
 
 struct DissectionSeries {
     bool ok = false;
@@ -69,8 +71,9 @@ DissectionRange widenedRange(int32_t low, int32_t high, int mainCount);
 // The range to show. fromText/toText are the optional range fields: when both are non-blank they give
 // the range (nothing when either is not a whole number); otherwise the computed extremes. Either way a
 // range of one value is widened.
-std::optional<DissectionRange> dissectionRange(const DissectionSeries& series, std::string_view fromText,
-                                               std::string_view toText, int mainCount);
+[[nodiscard]] std::optional<DissectionRange> dissectionRange(const DissectionSeries& series,
+                                                             std::string_view fromText,
+                                                             std::string_view toText, int mainCount);
 
 // The messages of "开始剖析": range fields that are not whole numbers, a range whose ends are reversed and a
 // history without draws.

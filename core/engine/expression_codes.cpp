@@ -193,7 +193,7 @@ std::vector<int32_t> valuesEarlier(Workspace& ws, const std::vector<std::string_
     ws.MainStore.SetRecNo(std::max(1, ws.MainStore.RecNo() - back));
     for (std::string_view e : expressions) {
         int32_t v = 0;
-        evaluateFormula(ws, e, v);
+        (void)evaluateFormula(ws, e, v);  // a failed expression counts as 0, like an empty one
         values.push_back(v);
     }
     return values;

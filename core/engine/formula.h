@@ -14,6 +14,7 @@ namespace qorvel {
 // value the accumulator reached before the failing step (an empty formula leaves value untouched).
 // Inside a running evaluation or a history pass, a text with a function call evaluated again at the same
 // draw gives the outcome of its first evaluation without recomputing it (see tgs_memo.h).
-bool evaluateFormula(Workspace& ws, std::string_view formula, int32_t& value, std::string* error = nullptr);
+[[nodiscard]] bool evaluateFormula(Workspace& ws, std::string_view formula, int32_t& value,
+                                   std::string* error = nullptr);
 
 }  // namespace qorvel

@@ -172,7 +172,7 @@ bool nestsTooDeep(std::string_view text) {
 
 int32_t evaluateArgument(Workspace& ws, std::string_view text) {
     int32_t v = 0;
-    evaluateFormula(ws, text, v);  // its failures are ignored; its accumulator counts
+    (void)evaluateFormula(ws, text, v);  // its failures are ignored; its accumulator counts
     return v;
 }
 

@@ -49,7 +49,7 @@ class tgs {
     // Evaluates the formula at the cursor. On success value holds the result. On failure errorText() holds
     // the reason and value the accumulator reached before the failing step; an empty formula leaves value
     // untouched. The cursor is where it was when this returns.
-    bool evaluate(std::string_view formula, int32_t& value);
+    [[nodiscard]] bool evaluate(std::string_view formula, int32_t& value);
 
     // The error text of the last failure; a new evaluation does not clear it.
     const std::string& errorText() const { return errorText_; }
@@ -94,6 +94,6 @@ class tgs {
 
 // The plain-text check made before a custom formula is stored. The text is already trimmed. On failure
 // message holds the text of the last failing test.
-bool checkFormulaText(std::string_view text, std::string* message = nullptr);
+[[nodiscard]] bool checkFormulaText(std::string_view text, std::string* message = nullptr);
 
 }  // namespace qorvel

@@ -286,7 +286,7 @@ int32_t FormulaSeries::evaluateAt(int row) {
     int32_t value = 0;
     tgs evaluator(ws_);
     if (!inRows) {  // an empty store: evaluate where the cursor is, keep nothing
-        evaluator.evaluate(text_->text, value);
+        (void)evaluator.evaluate(text_->text, value);
         return value;
     }
     {

@@ -5,7 +5,7 @@ void deleteForecastRows(t_s_dm& store) {
     for (int r = store.Count(); r >= 1; --r) {
         if (store.Row(r).fields[0] != kForecastIssue) continue;
         store.SetRecNo(r);
-        store.Delete(false);
+        (void)store.Delete(false);
     }
 }
 
@@ -13,7 +13,7 @@ void dropTemporaryLastRow(t_s_dm& store) {
     if (store.Count() < 1 || store.Row(store.Count()).fields[0] <= kHighestDrawIssue) return;
     const int cursor = store.RecNo();
     store.SetRecNo(store.Count());
-    store.Delete(false);
+    (void)store.Delete(false);
     if (cursor >= 1 && cursor <= store.Count()) store.SetRecNo(cursor);
 }
 

@@ -29,13 +29,13 @@ bool FormulaCollection::remove(int index) {
     return true;
 }
 
-std::string FormulaCollection::save(const std::string& fileName) const {
+Status FormulaCollection::save(const std::string& fileName) const {
     return writeFormulaFile(fileName, formulas_);
 }
 
-std::string FormulaCollection::load(const std::filesystem::path& path) {
+Status FormulaCollection::load(const std::filesystem::path& path) {
     auto lines = readFormulaFile(path);
-    if (!lines) return "无法读取文件 " + path.string();
+    if (!lines) return Failure{lines.error()};
     formulas_ = std::move(*lines);
     return {};
 }

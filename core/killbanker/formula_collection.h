@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/result.h"
 #include "workspace/workspace.h"
 
 namespace qorvel {
@@ -27,10 +28,10 @@ class FormulaCollection {
     // "删除": removes line index; false when it is not a line.
     bool remove(int index);
     void clear() { formulas_.clear(); }
-    // "保存": every line to a formula file (".txt" appended when missing); returns an error text.
-    std::string save(const std::string& fileName) const;
-    // "载入": the list becomes the file's lines; returns an error text and keeps the list on failure.
-    std::string load(const std::filesystem::path& path);
+    // "保存": every line to a formula file (".txt" appended when missing).
+    Status save(const std::string& fileName) const;
+    // "载入": the list becomes the file's lines; a failure keeps the list.
+    Status load(const std::filesystem::path& path);
 
   private:
     std::vector<std::string> formulas_;

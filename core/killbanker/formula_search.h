@@ -123,7 +123,7 @@ class FormulaSearch {
 
   private:
     // Tests one candidate; true when accepted. error receives an evaluation failure.
-    bool testCandidate(const std::vector<int>& coefficients, std::string& error);
+    [[nodiscard]] bool testCandidate(const std::vector<int>& coefficients, std::string& error);
 
     Workspace* ws_ = nullptr;
     std::unique_ptr<tgs> evaluator_;

@@ -47,7 +47,7 @@ std::vector<std::string> FormulaSet::schemeFormulas(int scheme, int count) const
 int FormulaSet::importIntoScheme(int scheme, const std::vector<std::string>& lines) {
     if (!inSet(*this, scheme, 1)) return 0;
     const int taken = std::min(static_cast<int>(lines.size()), kind.capacity);
-    for (int i = 1; i <= taken; ++i) setFormula(scheme, i, lines[static_cast<std::size_t>(i - 1)]);
+    for (int i = 1; i <= taken; ++i) (void)setFormula(scheme, i, lines[static_cast<std::size_t>(i - 1)]);
     return taken;
 }
 
@@ -67,34 +67,31 @@ std::filesystem::path formulaSetPath(const std::filesystem::path& folder, const 
     return programPath(folder, "save\\" + std::string(kind.prefix) + std::to_string(type) + ".txt");
 }
 
-std::string saveFormulaSet(const std::filesystem::path& folder, int type, const FormulaSet& set) {
+Status saveFormulaSet(const std::filesystem::path& folder, int type, const FormulaSet& set) {
     return writeFileAtomically(formulaSetPath(folder, set.kind, type), joinGbkLines(set.formulas));
 }
 
-std::string loadFormulaSet(const std::filesystem::path& folder, const FormulaSetKind& kind, int type,
-                           FormulaSet& set) {
+Status loadFormulaSet(const std::filesystem::path& folder, const FormulaSetKind& kind, int type,
+                      FormulaSet& set) {
     set = defaultSet(kind);
     const auto path = formulaSetPath(folder, kind, type);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        if (auto error = saveFormulaSet(folder, type, set); !error.empty()) return error;
-    }
-    auto bytes = readFileBytes(path);
-    if (!bytes) return "无法读取文件 " + path.string();
-    auto lines = readGbkLines(*bytes);
+    auto bytes = readFileIfPresent(path);
+    if (!bytes) return Failure{bytes.error()};
+    if (!*bytes) return saveFormulaSet(folder, type, set);
+    auto lines = readGbkLines(**bytes);
     const std::size_t usable = std::min(lines.size(), set.formulas.size());
     for (std::size_t i = 0; i < usable; ++i) set.formulas[i] = std::move(lines[i]);
     return {};
 }
 
-std::string loadFormulaSets(const std::filesystem::path& folder, int type,
-                            std::array<FormulaSet, kFormulaSetKinds.size()>& sets) {
-    std::string firstError;
+Status loadFormulaSets(const std::filesystem::path& folder, int type,
+                       std::array<FormulaSet, kFormulaSetKinds.size()>& sets) {
+    Status first;
     for (std::size_t k = 0; k < kFormulaSetKinds.size(); ++k) {
-        auto error = loadFormulaSet(folder, kFormulaSetKinds[k], type, sets[k]);
-        if (firstError.empty()) firstError = std::move(error);
+        Status loaded = loadFormulaSet(folder, kFormulaSetKinds[k], type, sets[k]);
+        if (first && !loaded) first = std::move(loaded);
     }
-    return firstError;
+    return first;
 }
 
 namespace {
@@ -132,9 +129,9 @@ std::string withTextExtension(std::string name, std::string_view extension) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> readFormulaFile(const std::filesystem::path& path) {
+Result<std::vector<std::string>> readFormulaFile(const std::filesystem::path& path) {
     auto bytes = readFileBytes(path);
-    if (!bytes) return std::nullopt;
+    if (!bytes) return Failure{bytes.error()};
     return readGbkLines(*bytes);
 }
 
@@ -144,24 +141,24 @@ std::vector<std::string> formulaLinesFromBytes(std::string_view bytes) {
     return readGbkLines(bytes);
 }
 
-std::string writeFormulaFile(const std::string& fileName, const std::vector<std::string>& formulas) {
+Status writeFormulaFile(const std::string& fileName, const std::vector<std::string>& formulas) {
     return writeFileAtomically(withTextExtension(fileName, ".txt"), joinGbkLines(formulas));
 }
 
-std::string loadCustomKillSet(const std::filesystem::path& path, CustomKillSet& set) {
+Result<CustomKillSet> loadCustomKillSet(const std::filesystem::path& path) {
     auto bytes = readFileBytes(path);
-    if (!bytes) return "无法读取文件 " + path.string();
+    if (!bytes) return Failure{bytes.error()};
     const auto lines = readGbkLines(*bytes);
     const std::size_t recordLines =
         static_cast<std::size_t>(kCustomKillHeaderLines + kSchemesPerFormulaSet * kCustomKillCapacity);
     if (lines.size() < static_cast<std::size_t>(kCustomKillHeaderLines))
-        return "自定义杀号文件内容不完整: " + path.string();
+        return Failure{"自定义杀号文件内容不完整: " + path.string()};
     // Records follow one another; the last one that holds at least its three header lines wins.
     std::size_t first = (lines.size() - 1) / recordLines * recordLines;
     if (lines.size() - first < static_cast<std::size_t>(kCustomKillHeaderLines)) first -= recordLines;
     const auto from = parseWholeNumber(lines[first + 1]);
     const auto to = parseWholeNumber(lines[first + 2]);
-    if (!from || !to) return "自定义杀号文件的取值范围有误: " + path.string();
+    if (!from || !to) return Failure{"自定义杀号文件的取值范围有误: " + path.string()};
     CustomKillSet loaded;
     loaded.target = std::string(trimBlanks(lines[first]));
     loaded.from = *from;
@@ -169,11 +166,10 @@ std::string loadCustomKillSet(const std::filesystem::path& path, CustomKillSet& 
     const std::size_t end = std::min(lines.size(), first + recordLines);
     for (std::size_t i = first + kCustomKillHeaderLines; i < end; ++i)
         loaded.set.formulas[i - first - kCustomKillHeaderLines] = lines[i];
-    set = std::move(loaded);
-    return {};
+    return loaded;
 }
 
-std::string saveCustomKillSet(const std::string& fileName, const CustomKillSet& set) {
+Status saveCustomKillSet(const std::string& fileName, const CustomKillSet& set) {
     std::vector<std::string> lines{set.target, std::to_string(set.from), std::to_string(set.to)};
     lines.insert(lines.end(), set.set.formulas.begin(), set.set.formulas.end());
     return writeFileAtomically(withTextExtension(fileName, ".scs"), joinGbkLines(lines));

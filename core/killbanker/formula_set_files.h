@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/result.h"
+
 namespace qorvel {
 
 constexpr int kSchemesPerFormulaSet = 10;
@@ -36,7 +38,7 @@ struct FormulaSet {
     // Formula `index` (1-based) of scheme `scheme` (1..10).
     const std::string& formula(int scheme, int index) const;
     // Stores the formula; false (nothing changed) when scheme or index lies outside the set.
-    bool setFormula(int scheme, int index, std::string text);
+    [[nodiscard]] bool setFormula(int scheme, int index, std::string text);
     // Formulas 1..count of the scheme (count is limited to the capacity; none for a scheme outside 1..10).
     std::vector<std::string> schemeFormulas(int scheme, int count) const;
     // Puts formulas into the scheme from index 1 on, at most its capacity; returns how many were taken.
@@ -54,18 +56,17 @@ std::filesystem::path formulaSetPath(const std::filesystem::path& folder, const 
 
 // Reads one set file, first creating it with the default formula on every line when it is missing. A
 // short file fills the formulas it lacks with the default formula and lines beyond the capacity are
-// ignored; the file itself is left as it is. Returns an error text, empty on success (on failure the set
-// holds the defaults).
-std::string loadFormulaSet(const std::filesystem::path& folder, const FormulaSetKind& kind, int type,
-                           FormulaSet& set);
+// ignored; the file itself is left as it is. On failure the set holds the defaults.
+Status loadFormulaSet(const std::filesystem::path& folder, const FormulaSetKind& kind, int type,
+                      FormulaSet& set);
 
 // Rewrites the whole set file from the set.
-std::string saveFormulaSet(const std::filesystem::path& folder, int type, const FormulaSet& set);
+Status saveFormulaSet(const std::filesystem::path& folder, int type, const FormulaSet& set);
 
-// Loads the five sets of one type. Every set is loaded even when one fails; the result is the first
-// error text, empty when all succeeded.
-std::string loadFormulaSets(const std::filesystem::path& folder, int type,
-                            std::array<FormulaSet, kFormulaSetKinds.size()>& sets);
+// Loads the five sets of one type. Every set is loaded even when one fails; a failure carries the first
+// error.
+Status loadFormulaSets(const std::filesystem::path& folder, int type,
+                       std::array<FormulaSet, kFormulaSetKinds.size()>& sets);
 
 // Formula files of the import, save and collection buttons: one formula per GBK line.
 inline constexpr const char* kFormulaFileFilter = "公式集文件(*.txt)|*.txt";
@@ -75,12 +76,12 @@ inline constexpr const char* kSaveSchemeQuestion =
     "如果想保存当前整个方案，请选“是”;如果只保存当前所用公式组，请选“否”？";
 inline constexpr const char* kSaveSchemeQuestionCaption = "选择";
 
-// Reads the lines of a formula file (GBK). Nothing when the file cannot be read.
-std::optional<std::vector<std::string>> readFormulaFile(const std::filesystem::path& path);
+// Reads the lines of a formula file (GBK).
+Result<std::vector<std::string>> readFormulaFile(const std::filesystem::path& path);
 // Splits formula-file bytes into lines: UTF-8 when the bytes are valid UTF-8, GBK otherwise.
 std::vector<std::string> formulaLinesFromBytes(std::string_view bytes);
-// Writes one formula per GBK line, ".txt" appended when the name lacks it; returns an error text.
-std::string writeFormulaFile(const std::string& fileName, const std::vector<std::string>& formulas);
+// Writes one formula per GBK line, ".txt" appended when the name lacks it.
+Status writeFormulaFile(const std::string& fileName, const std::vector<std::string>& formulas);
 
 // A custom kill set ("*.scs"): the target indicator formula, its value range and ten schemes of 100
 // formulas.
@@ -99,10 +100,10 @@ struct CustomKillSet {
 };
 
 // Reads a custom kill file. A file of several records takes the last one; a last record cut short keeps
-// the default formula where its lines are missing. Returns an error text (the set unchanged) when the file
-// cannot be read, holds no record or its range is not two whole numbers.
-std::string loadCustomKillSet(const std::filesystem::path& path, CustomKillSet& set);
-// Writes the set as one record, ".scs" appended when the name lacks it; returns an error text.
-std::string saveCustomKillSet(const std::string& fileName, const CustomKillSet& set);
+// the default formula where its lines are missing. Fails when the file cannot be read, holds no record or
+// its range is not two whole numbers.
+Result<CustomKillSet> loadCustomKillSet(const std::filesystem::path& path);
+// Writes the set as one record, ".scs" appended when the name lacks it.
+Status saveCustomKillSet(const std::string& fileName, const CustomKillSet& set);
 
 }  // namespace qorvel

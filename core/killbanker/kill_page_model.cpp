@@ -75,7 +75,7 @@ KillRunResult KillPageModel::run() {
     return result;
 }
 
-std::string KillPageModel::saveSet() {
+Status KillPageModel::saveSet() {
     if (page_ == KillPage::CustomKill) return saveCustomKillSet(customPath_.string(), custom_);
     return saveFormulaSet(ws_.ProgramFolder, ws_.CurrentType, *set_);
 }
@@ -87,8 +87,8 @@ KillRunResult KillPageModel::confirmEdit(const std::string& text) {
         result.error = page_ == KillPage::CustomKill ? kNoCustomSetMessage : kNoSetMessage;
         return result;
     }
-    s->setFormula(scheme_, index_, text);
-    result.error = saveSet();
+    (void)s->setFormula(scheme_, index_, text);  // scheme and index are always within the set
+    result.error = saveSet().error();
     if (!result.error.empty()) return result;
     return run();
 }
@@ -102,7 +102,7 @@ KillRunResult KillPageModel::importFormulas(const std::filesystem::path& path) {
     }
     auto lines = readFormulaFile(path);
     if (!lines) {
-        result.error = "无法读取文件 " + path.string();
+        result.error = lines.error();
         return result;
     }
     if (lines->empty()) {
@@ -111,7 +111,7 @@ KillRunResult KillPageModel::importFormulas(const std::filesystem::path& path) {
     }
     count_ = s->importIntoScheme(scheme_, *lines);
     index_ = 1;
-    result.error = saveSet();
+    result.error = saveSet().error();
     if (!result.error.empty()) return result;
     return run();
 }
@@ -128,38 +128,40 @@ KillRunResult KillPageModel::replaceFormulas(const std::vector<std::string>& for
         return result;
     }
     const int n = std::min(static_cast<int>(formulas.size()), info().capacity);
-    for (int j = 1; j <= n; ++j) s->setFormula(scheme_, j, formulas[static_cast<std::size_t>(j - 1)]);
-    result.error = saveSet();
+    for (int j = 1; j <= n; ++j) (void)s->setFormula(scheme_, j, formulas[static_cast<std::size_t>(j - 1)]);
+    result.error = saveSet().error();
     if (!result.error.empty()) return result;
     return run();
 }
 
-std::string KillPageModel::saveGroup(const std::string& fileName, bool wholeScheme) const {
+Status KillPageModel::saveGroup(const std::string& fileName, bool wholeScheme) const {
     const FormulaSet* s = set();
-    if (!s) return page_ == KillPage::CustomKill ? kNoCustomSetMessage : kNoSetMessage;
+    if (!s) return Failure{page_ == KillPage::CustomKill ? kNoCustomSetMessage : kNoSetMessage};
     return writeFormulaFile(fileName, s->schemeFormulas(scheme_, wholeScheme ? info().capacity : count_));
 }
 
 KillRunResult KillPageModel::loadCustomSet(const std::filesystem::path& path) {
     KillRunResult result;
-    CustomKillSet loaded;
-    result.error = loadCustomKillSet(path, loaded);
-    if (!result.error.empty()) return result;
-    custom_ = std::move(loaded);
+    Result<CustomKillSet> loaded = loadCustomKillSet(path);
+    if (!loaded) {
+        result.error = loaded.error();
+        return result;
+    }
+    custom_ = std::move(*loaded);
     customPath_ = path;
     index_ = 1;
     return run();
 }
 
-std::string KillPageModel::createCustomSet(const std::string& fileName, const std::string& target, int from,
-                                           int to) {
+Status KillPageModel::createCustomSet(const std::string& fileName, const std::string& target, int from,
+                                      int to) {
     CustomKillSet fresh;
     fresh.target = target;
     fresh.from = from;
     fresh.to = to;
     std::string name = fileName;
     if (name.find(".scs") == std::string::npos) name += ".scs";
-    if (auto error = saveCustomKillSet(name, fresh); !error.empty()) return error;
+    if (Status saved = saveCustomKillSet(name, fresh); !saved) return saved;
     custom_ = std::move(fresh);
     customPath_ = name;
     index_ = 1;

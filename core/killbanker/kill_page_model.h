@@ -10,6 +10,7 @@
 
 #include "killbanker/formula_set_files.h"
 #include "killbanker/kill_run.h"
+#include "text/result.h"
 
 namespace qorvel {
 
@@ -59,13 +60,13 @@ class KillPageModel {
     // reordered), at most its capacity; then the set file is rewritten and the page runs as 确认修改 does.
     KillRunResult replaceFormulas(const std::vector<std::string>& formulas);
     // 保存公式组: the whole scheme (yes) or its first k formulas (no) to a formula file.
-    std::string saveGroup(const std::string& fileName, bool wholeScheme) const;
+    Status saveGroup(const std::string& fileName, bool wholeScheme) const;
 
     // Custom page: 载入自定义杀号 loads a "*.scs" file, selects index 1 and runs.
     KillRunResult loadCustomSet(const std::filesystem::path& path);
     // Custom page: 产生自定义杀号 writes a new set with the chosen target and range and the default formulas
-    // under the chosen name, then loads it. Returns an error text.
-    std::string createCustomSet(const std::string& fileName, const std::string& target, int from, int to);
+    // under the chosen name, then loads it.
+    Status createCustomSet(const std::string& fileName, const std::string& target, int from, int to);
     const CustomKillSet& customSet() const { return custom_; }
     bool hasCustomSet() const { return !customPath_.empty(); }
     const std::filesystem::path& customSetPath() const { return customPath_; }
@@ -73,7 +74,7 @@ class KillPageModel {
   private:
     FormulaSet* editableSet();
     const FormulaSet* set() const;
-    std::string saveSet();
+    Status saveSet();
 
     Workspace& ws_;
     KillPage page_;

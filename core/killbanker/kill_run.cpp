@@ -378,7 +378,7 @@ std::vector<std::string> killDataLines(const KillGrid& grid) {
     return lines;
 }
 
-std::string exportKillData(const std::string& fileName, const KillGrid& grid) {
+Status exportKillData(const std::string& fileName, const KillGrid& grid) {
     std::string name = fileName;
     if (name.find(".txt") == std::string::npos) name += ".txt";
     return writeFileAtomically(name, joinGbkLines(killDataLines(grid)));

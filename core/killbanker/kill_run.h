@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "killbanker/kill_pages.h"
+#include "text/result.h"
 #include "workspace/workspace.h"
 
 namespace qorvel {
@@ -126,8 +127,8 @@ void memoRange(KillPage page, const TypeParams& params, int& lo, int& hi);
 // and the first two characters of every formula cell.
 std::vector<std::string> killDataLines(const KillGrid& grid);
 
-// Writes killDataLines as a GBK file (".txt" appended when the name lacks it); returns an error text.
-std::string exportKillData(const std::string& fileName, const KillGrid& grid);
+// Writes killDataLines as a GBK file (".txt" appended when the name lacks it).
+Status exportKillData(const std::string& fileName, const KillGrid& grid);
 
 // The export dialog's filter and title for the page.
 std::string killDataFilter(KillPage page);

@@ -1,6 +1,12 @@
 #include "text/file_io.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <system_error>
 
@@ -9,65 +15,162 @@
 namespace qorvel {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::size_t kReadChunkBytes = 1 << 16;
+// Links are followed at most this many steps, so a loop of links ends in an error.
+constexpr int kMaxLinkSteps = 40;
+// A temporary is the target's name, this marker and up to kTempDigits random digits.
+constexpr const char* kTempMarker = ".tmp";
+constexpr std::size_t kTempDigits = 6;
+constexpr unsigned kTempRange = 1000000;
+
+std::string readFailure(const fs::path& path) {
+    return "无法读取文件 " + path.string();
+}
+
+std::string writeFailure(const fs::path& path) {
+    return "写入文件失败 " + path.string();
+}
+
+// A write beyond the file-size limit would end the whole program with SIGXFSZ; ignored, the write fails
+// with an error instead, the temporary is removed and the save reports it like any other failed write.
+void ignoreFileSizeSignal() {
+    static std::once_flag once;
+    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+}
+
+// The file a save of path replaces: path itself, or the end of its chain of symbolic links, so a link the
+// user made keeps pointing at a file that receives the new content.
+Result<fs::path> saveTarget(const fs::path& path) {
+    fs::path target = path;
+    for (int step = 0; step < kMaxLinkSteps; ++step) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec))) return target;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) return Failure{writeFailure(path)};
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return Failure{writeFailure(path)};
+}
+
+// Whether an existing file may be replaced. The write bits are checked for every user, root included: a
+// file made read-only was protected on purpose, whoever runs the program. access() adds what the bits of
+// another owner, an access list or a read-only mount say for an ordinary user.
+bool mayReplace(const fs::path& target, const struct stat& info) {
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    return ::access(target.c_str(), W_OK) == 0;
+}
+
+bool isOwnTemporary(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + kTempDigits) return false;
+    if (name.compare(0, prefix.size(), prefix) != 0) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Removes the temporaries an earlier save of the same file left when it was killed half-way.
+void removeStaleTemporaries(const fs::path& target) {
+    const std::string prefix = target.filename().string() + kTempMarker;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
+        if (isOwnTemporary(it->path().filename().string(), prefix)) fs::remove(it->path(), kind);
+    }
+}
+
+// Gives the new file the permission bits and, where allowed, the owner of the file it replaces.
+void keepAttributes(const fs::path& temp, const struct stat& old) {
+    std::error_code ec;
+    fs::permissions(temp, static_cast<fs::perms>(old.st_mode & 07777), ec);
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+        if (::chown(temp.c_str(), old.st_uid, old.st_gid) != 0) {
+            // Only root may give a file away; an ordinary user's save keeps its own ownership.
+        }
+    }
+}
+
+// Writes every piece to temp; false when any write failed.
+bool writePieces(const fs::path& temp, const std::function<bool(std::string& chunk)>& produce) {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    std::string chunk;
+    bool more = true;
+    while (more && out) {
+        chunk.clear();
+        more = produce(chunk);
+        out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    }
+    out.flush();
+    out.close();
+    return !out.fail();
+}
 
 }  // namespace
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
+Result<std::string> readFileBytes(const fs::path& path) {
+    auto present = readFileIfPresent(path);
+    if (!present) return Failure{present.error()};
+    if (!*present) return Failure{readFailure(path)};
+    return std::move(**present);
+}
+
+Result<std::optional<std::string>> readFileIfPresent(const fs::path& path) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return std::optional<std::string>{};
+    if (ec || status.type() == fs::file_type::directory) return Failure{readFailure(path)};
     // The stream reports read errors through its state; the catch covers a library that throws instead,
     // so no reader of a data file can end the program on a bad disk or a strange path.
     try {
         std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
+        if (!in) return Failure{readFailure(path)};
         std::string bytes;
         std::vector<char> buffer(kReadChunkBytes);
         while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
             bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
-        if (in.bad()) return std::nullopt;
-        return bytes;
+        if (in.bad()) return Failure{readFailure(path)};
+        return std::optional<std::string>(std::move(bytes));
     } catch (const std::exception&) {
-        return std::nullopt;
+        return Failure{readFailure(path)};
     }
 }
 
-std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+Status writeFileAtomically(const fs::path& path, std::string_view bytes) {
     return writeFileAtomicallyStreamed(path, [bytes](std::string& chunk) {
         chunk.append(bytes);
         return false;
     });
 }
 
-std::string writeFileAtomicallyStreamed(const std::filesystem::path& path,
-                                        const std::function<bool(std::string& chunk)>& produce) {
-    namespace fs = std::filesystem;
+Status writeFileAtomicallyStreamed(const fs::path& path,
+                                   const std::function<bool(std::string& chunk)>& produce) {
+    ignoreFileSizeSignal();
+    const Result<fs::path> resolved = saveTarget(path);
+    if (!resolved) return Failure{resolved.error()};
+    const fs::path& target = *resolved;
     std::error_code ec;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode)) return Failure{"无法写入文件 " + path.string()};
+    if (replacing && !mayReplace(target, old)) return Failure{"文件只读，不能写入 " + path.string()};
+    removeStaleTemporaries(target);
     std::random_device rd;
-    fs::path temp = path;
-    temp += ".tmp" + std::to_string(rd() % 1000000);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return "无法写入文件 " + path.string();
-        std::string chunk;
-        bool more = true;
-        while (more && out) {
-            chunk.clear();
-            more = produce(chunk);
-            out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        }
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return "写入文件失败 " + path.string();
-        }
+    fs::path temp = target;
+    temp += kTempMarker + std::to_string(rd() % kTempRange);
+    if (!writePieces(temp, produce)) {
+        fs::remove(temp, ec);
+        return Failure{writeFailure(path)};
     }
-    fs::rename(temp, path, ec);
+    if (replacing) keepAttributes(temp, old);
+    fs::rename(temp, target, ec);
     if (ec) {
         fs::remove(temp, ec);
-        return "写入文件失败 " + path.string();
+        return Failure{writeFailure(path)};
     }
     return {};
 }

@@ -9,19 +9,27 @@
 #include <string_view>
 #include <vector>
 
+#include "text/result.h"
+
 namespace qorvel {
 
-// The file's bytes, or nothing when it cannot be opened or read.
-std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+// The file's bytes, or "无法读取文件 " + the name when it is missing, a folder or cannot be read.
+Result<std::string> readFileBytes(const std::filesystem::path& path);
 
-// Writes bytes to path through a temporary file and a rename. Creates missing parent folders. Returns an
-// empty string on success, otherwise a message naming the file.
-std::string writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// The same, telling a missing file (nothing) from one that exists but cannot be read (a failure). Files
+// that are created with defaults when missing are read this way, so an unreadable one is never replaced.
+Result<std::optional<std::string>> readFileIfPresent(const std::filesystem::path& path);
+
+// Writes bytes to path through a temporary file and a rename. Creates missing parent folders. A symbolic
+// link is written through to its target; a file whose permission bits forbid writing is refused and left
+// as it is; a replaced file keeps its permission bits. Temporaries an earlier, interrupted save of the same
+// file left behind are removed.
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // The same for output too large to hold at once: produce appends the next piece to chunk and returns false
 // once it has appended the last one. Nothing replaces the old file unless every piece was written.
-std::string writeFileAtomicallyStreamed(const std::filesystem::path& path,
-                                        const std::function<bool(std::string& chunk)>& produce);
+Status writeFileAtomicallyStreamed(const std::filesystem::path& path,
+                                   const std::function<bool(std::string& chunk)>& produce);
 
 // Splits GBK file bytes into lines (CR LF, LF or CR end a line) and decodes each to UTF-8. A final line
 // without an end is kept; an empty file gives no lines.

@@ -12,7 +12,7 @@ std::string TwoDigitText(int n);
 
 // Reads a whole number the way the input boxes accept it: optional blanks around, optional sign, decimal
 // digits, within 32 bits. Anything else (empty text included) gives nothing.
-std::optional<int> parseWholeNumber(std::string_view text);
+[[nodiscard]] std::optional<int> parseWholeNumber(std::string_view text);
 
 // Trims ASCII blanks (space, tab, CR, LF) on both sides.
 std::string_view trimBlanks(std::string_view text);

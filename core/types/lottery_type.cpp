@@ -71,21 +71,24 @@ LotteryType decodeTypeRecord(std::string_view rec) {
     return t;
 }
 
-std::string loadLotteryTypes(const std::filesystem::path& file, LotteryTypeTable& table) {
-    std::error_code ec;
-    table = defaultLotteryTypeTable();
-    if (!std::filesystem::exists(file, ec)) return saveLotteryTypes(file, table);
-    auto bytes = readFileBytes(file);
-    if (!bytes) return "无法读取文件 " + file.string();
+Result<LotteryTypeTable> loadLotteryTypes(const std::filesystem::path& file) {
+    LotteryTypeTable table = defaultLotteryTypeTable();
+    auto present = readFileIfPresent(file);
+    if (!present) return Failure{present.error()};
+    if (!*present) {
+        if (Status saved = saveLotteryTypes(file, table); !saved) return Failure{saved.error()};
+        return table;
+    }
+    const std::string* bytes = &**present;
     std::size_t records = std::min<std::size_t>(bytes->size() / kTypeRecordBytes, kTypeSlots);
     for (std::size_t n = 0; n < records; ++n)
         table.slots[n] =
             decodeTypeRecord(std::string_view(*bytes).substr(n * kTypeRecordBytes, kTypeRecordBytes));
     if (records > 0) table.StartType = static_cast<uint8_t>((*bytes)[0]);
-    return {};
+    return table;
 }
 
-std::string saveLotteryTypes(const std::filesystem::path& file, const LotteryTypeTable& table) {
+Status saveLotteryTypes(const std::filesystem::path& file, const LotteryTypeTable& table) {
     std::string bytes;
     bytes.reserve(kTypeSlots * kTypeRecordBytes);
     for (const auto& slot : table.slots) bytes += encodeTypeRecord(slot, table.StartType);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "text/result.h"
+
 namespace qorvel {
 
 constexpr int kTypeSlots = 21;
@@ -65,10 +67,10 @@ std::string encodeTypeRecord(const LotteryType& type, uint8_t startType);
 LotteryType decodeTypeRecord(std::string_view record);
 
 // Reads "database\cps.typ", creating it with the defaults when missing. A short file keeps the default
-// slots for the records it lacks. Returns an error text (empty on success).
-std::string loadLotteryTypes(const std::filesystem::path& file, LotteryTypeTable& table);
+// slots for the records it lacks; a file that exists but cannot be read is left alone.
+Result<LotteryTypeTable> loadLotteryTypes(const std::filesystem::path& file);
 // Rewrites the file with all 21 slots, the kept StartType in byte 0 of every record.
-std::string saveLotteryTypes(const std::filesystem::path& file, const LotteryTypeTable& table);
+Status saveLotteryTypes(const std::filesystem::path& file, const LotteryTypeTable& table);
 
 // Copies a slot into TypeParams. With forTypeChange the special count is 0 when the slot has none.
 TypeParams typeParamsFrom(const LotteryType& type, bool forTypeChange);

@@ -26,8 +26,7 @@ LotteryTypeTable sampleTypeTable() {
 
 }  // namespace
 
-std::string createSampleFolder(const fs::path& folder, const fs::path& ssqHistory,
-                               const fs::path& dltHistory) {
+Status createSampleFolder(const fs::path& folder, const fs::path& ssqHistory, const fs::path& dltHistory) {
     Workspace ws;
     ws.ProgramFolder = folder;
     if (fs::exists(ws.file("database\\cps.typ"))) return {};
@@ -40,16 +39,16 @@ std::string createSampleFolder(const fs::path& folder, const fs::path& ssqHistor
     for (int slot = 0; slot < 2; ++slot) {
         const fs::path& source = histories[slot];
         auto bytes = readFileBytes(source);
-        if (!bytes) return "无法读取文件 " + source.string();
+        if (!bytes) return Failure{bytes.error()};
         auto parsed = parseDrawText(*bytes, typeParamsFrom(table.slots[slot], true));
-        if (!parsed.error.empty()) return source.string() + ": " + parsed.error;
+        if (!parsed.error.empty()) return Failure{source.string() + ": " + parsed.error};
         draws[slot] = std::move(parsed.draws);
     }
     for (int slot = 0; slot < 2; ++slot) {
         t_s_dm store;
         store.SetFileName(drawFilePath(ws.ProgramFolder, slot));
         loadDrawsIntoStore(store, draws[slot]);
-        if (!store.SortAndSave()) return store.lastError();
+        if (Status saved = store.SortAndSave(); !saved) return saved;
     }
     // The type table goes last: its presence marks a finished folder.
     return saveLotteryTypes(ws.file("database\\cps.typ"), table);

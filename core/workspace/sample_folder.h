@@ -3,15 +3,15 @@
 // and the first start of an installed program make it the same way.
 #pragma once
 #include <filesystem>
-#include <string>
+
+#include "text/result.h"
 
 namespace qorvel {
 
 // Writes the two histories and then the type table into `folder`. A folder that already holds a type table
-// is left as it is, so the user's changes survive. Returns the error text, empty on success; on an error
-// no type table is written, so the folder still counts as new.
-[[nodiscard]] std::string createSampleFolder(const std::filesystem::path& folder,
-                                             const std::filesystem::path& ssqHistory,
-                                             const std::filesystem::path& dltHistory);
+// is left as it is, so the user's changes survive. On an error no type table is written, so the folder
+// still counts as new.
+Status createSampleFolder(const std::filesystem::path& folder, const std::filesystem::path& ssqHistory,
+                          const std::filesystem::path& dltHistory);
 
 }  // namespace qorvel

@@ -25,8 +25,11 @@ std::filesystem::path Workspace::file(std::string_view relative) const {
     return programPath(ProgramFolder, relative);
 }
 
-std::string Workspace::loadTypes() {
-    return loadLotteryTypes(file("database\\cps.typ"), types);
+Status Workspace::loadTypes() {
+    Result<LotteryTypeTable> loaded = loadLotteryTypes(file("database\\cps.typ"));
+    // The program carries on with the default slots; the caller shows why.
+    types = loaded ? std::move(*loaded) : defaultLotteryTypeTable();
+    return statusOf(loaded);
 }
 
 void Workspace::applyCurrentType(bool forTypeChange) {
@@ -35,7 +38,7 @@ void Workspace::applyCurrentType(bool forTypeChange) {
     zones = buildZoneBounds(params.MainTo);
 }
 
-bool Workspace::openMainStore() {
+Status Workspace::openMainStore() {
     MainStore.SetFileName(drawFilePath(ProgramFolder, CurrentType));
     return MainStore.Open();
 }

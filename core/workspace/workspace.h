@@ -12,6 +12,7 @@
 
 #include "draws/t_s_dm.h"
 #include "engine/indicator_info.h"
+#include "text/result.h"
 #include "types/lottery_type.h"
 #include "workspace/cold_hot.h"
 
@@ -64,12 +65,12 @@ struct Workspace {
     const std::string& MainLabel() const { return currentType().MainLabel; }
     const std::string& SpecialLabel() const { return currentType().SpecialLabel; }
 
-    // Loads (or creates) "database\cps.typ". Returns an error text, empty on success.
-    std::string loadTypes();
+    // Loads (or creates) "database\cps.typ"; the default slots when it fails.
+    Status loadTypes();
     // Copies slot CurrentType into params, applies the label rule and rebuilds the zone bounds.
     void applyCurrentType(bool forTypeChange);
     // Points MainStore at the current slot's draw file and opens it.
-    bool openMainStore();
+    Status openMainStore();
     void resetDeterminantOrder();
     // Copies fields 1..7 of the last draw into LatestDraw (the cursor moves to the last draw).
     void captureLatestDraw();

@@ -29,7 +29,7 @@ void prepareFiveOfTwentyTwo(const TestHome& home) {
     table.slots[0].MainTo = 22;
     table.slots[0].SpecialCount = 1;
     table.slots[0].SpecialTo = 16;
-    QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty());
+    QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok());
     DrawRows rows;
     for (int r = 0; r < kHistoryDraws; ++r)
         rows.push_back({2021001 + r, 1, 5, 9, 13, 17 + r % 6, 1 + r % 16});

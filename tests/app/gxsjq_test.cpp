@@ -29,7 +29,7 @@ constexpr int kHistoryDraws = 30;
 void prepareHistory(const TestHome& home, const DrawRows& draws) {
     LotteryTypeTable table = defaultLotteryTypeTable();
     table.slots[0].Name = "双色球";
-    QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty());
+    QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok());
     writeDrawFile(home.file("database/basedata0.rec"), draws);
 }
 

@@ -175,7 +175,7 @@ void MoredbAssociationTest::theExportWritesTheFollowingDraws() {
     QCOMPARE(program->platform.messages.messages[0].text,
              QStringLiteral("是否有蓝号，如果有蓝号请选yes,如果没有请选no."));
     const auto bytes = readFileBytes(folder.filePath("next.txt").toStdString());
-    QVERIFY(bytes.has_value());
+    QVERIFY(bytes.ok());
     const std::vector<std::string> lines = readGbkLines(*bytes);
     QCOMPARE(int(lines.size()), 9);  // the newest draw has no following draw
     QString expected = QString::number(rows[1][0]) + " ";

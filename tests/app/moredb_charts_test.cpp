@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -79,6 +80,7 @@ class MoredbChartsTest : public QObject {
     void clicksHighlightARowOrMarkTheSelectionRow();
     void scrollBarsAndTheTimerMoveTheWindow();
     void theFieldChartFollowsItsStyleFiles();
+    void unreadableFieldFilesAreReportedAndLeftAlone();
     void screenshot();
 };
 
@@ -232,7 +234,7 @@ void MoredbChartsTest::theFieldChartFollowsItsStyleFiles() {
     // Style 1 has a matrix of its own, of three columns and two rows.
     QVERIFY(writeFileAtomically(ws.file("save\\mb_tyd1.jz"),
                                 joinGbkLines({"小矩阵", "3", "2", "1 2 3", "4 5 99"}))
-                .empty());
+                .ok());
     MoredbChartPage* page = openSheet(tyzsd);
     QVERIFY(std::filesystem::exists(ws.file("save\\tyzsdstyle.txt")));
     QVERIFY(std::filesystem::exists(ws.file("save\\mb_tyd0.jz")));
@@ -260,6 +262,29 @@ void MoredbChartsTest::theFieldChartFollowsItsStyleFiles() {
     f_moredb->pageShown();
     QCOMPARE(page->cb_tyzsd_style->currentIndex(), 0);
     QCOMPARE(page->settings().field.cols, 6);
+}
+
+// Folders stand where the style list and the first field matrix belong: they exist but cannot be read,
+// so the page says so, works with the defaults for now and leaves both as they are.
+void MoredbChartsTest::unreadableFieldFilesAreReportedAndLeftAlone() {
+    StartedProgram program([](const TestHome& home) {
+        withHistory(sampleDraws(40))(home);
+        QDir().mkpath(home.file("save/tyzsdstyle.txt/kept"));
+        QDir().mkpath(home.file("save/mb_tyd0.jz/kept"));
+    });
+    const Workspace& ws = workspace();
+    MoredbChartPage* page = openSheet(tyzsd);
+    const QStringList texts = program.platform.messages.texts();
+    for (const char* file : {"save\\tyzsdstyle.txt", "save\\mb_tyd0.jz"}) {
+        const QString expected =
+            QString::fromUtf8("无法读取文件 ") + QString::fromStdString(ws.file(file).string());
+        QVERIFY2(texts.contains(expected), qPrintable(texts.join('\n')));
+    }
+    QCOMPARE(page->cb_tyzsd_style->count(), 10);
+    QCOMPARE(page->e_tyzsd_qm->text(), QString::fromUtf8("田野走势图1"));
+    QCOMPARE(page->cb_tyzsd_jz_c->currentText(), QStringLiteral("6"));
+    QVERIFY(QDir(program.home.file("save/tyzsdstyle.txt/kept")).exists());
+    QVERIFY(QDir(program.home.file("save/mb_tyd0.jz/kept")).exists());
 }
 
 void MoredbChartsTest::screenshot() {

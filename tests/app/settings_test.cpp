@@ -196,7 +196,7 @@ void SettingsTest::settingsPageShowsBothListings() {
     StartedProgram program([](const TestHome& home) {
         LotteryTypeTable table = defaultLotteryTypeTable();
         table.slots[1].MainTo = 35;
-        QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty());
+        QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok());
     });
     mainAction("n_set")->trigger();
     QCOMPARE(f_main->pc_main->currentWidget(), f_main->tabSheet(PageId::set));

@@ -98,7 +98,7 @@ void ShellDefectsTest::aTextTheDesktopCannotOpenIsShownInTheProgram() {
     // A GBK text file, copied and saved under another name byte for byte.
     const QString text = program.home.file("note.txt");
     const std::string bytes = utf8ToGbk("第1条       01 02 03\r\n");
-    QCOMPARE(writeFileAtomically(toUtf8(text), bytes), std::string());
+    QVERIFY(writeFileAtomically(toUtf8(text), bytes).ok());
     viewer = openTextDocument(text, f_main);
     QVERIFY(viewer);
     QCOMPARE(viewer->m_text->toPlainText(), QStringLiteral("第1条       01 02 03\n"));
@@ -107,7 +107,7 @@ void ShellDefectsTest::aTextTheDesktopCannotOpenIsShownInTheProgram() {
     const QString copy = program.home.file("copy.txt");
     answers.answers = {copy};
     viewer->b_saveas->click();
-    QCOMPARE(readFileBytes(toUtf8(copy)), std::optional<std::string>(bytes));
+    QCOMPARE(readFileBytes(toUtf8(copy)).value_or(""), bytes);
     closeViewers();
 
     // A desktop that opens it leaves the viewer shut.

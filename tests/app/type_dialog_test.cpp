@@ -35,7 +35,7 @@ void prepareTypes(const TestHome& home, bool forecastInSlotOne = false) {
     five.SpecialCount = 2;
     five.SpecialTo = 12;
     five.TypeKind = 0;
-    QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty());
+    QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok());
     writeDrawFile(home.file("database/basedata0.rec"), sampleDraws(30));
     DrawRows rows;
     for (int r = 0; r < kSlotOneDraws; ++r) rows.push_back({2021001 + r, 1, 8, 15, 22, 29 + r % 6, 3, 11});

@@ -127,6 +127,7 @@ class ZbpxTest : public QObject {
     void initTestCase() { quietOffscreenWarnings(); }
     void savedIndicatorsRoundTripInGbk();
     void lineWithoutSpaceOpensWithEmptyName();
+    void anUnreadableSavedListIsReportedAndKept();
     void editorRejectsBadFormulas_data();
     void editorRejectsBadFormulas();
     void editingWithoutSelectionOnlyTellsTheUser();
@@ -193,6 +194,21 @@ void ZbpxTest::lineWithoutSpaceOpensWithEmptyName() {
     clickItem(control<QListWidget>(f_zbpx, "lb_save"), 0);
     QCOMPARE(control<QLineEdit>(f_zbpx, "e_yyzb")->text(), QStringLiteral("z_hz"));
     QCOMPARE(control<QLineEdit>(f_zbpx, "e_zbmm")->text(), QStringLiteral("和值"));
+}
+
+// A folder where the saved-indicator list belongs exists but cannot be read: the page says so at its start
+// instead of showing an empty list as if there were none, and the folder stays.
+void ZbpxTest::anUnreadableSavedListIsReportedAndKept() {
+    StartedProgram program([](const TestHome& home) {
+        withHistory(sampleDraws(40))(home);
+        QDir().mkpath(home.file("save/selfzb.txt/kept"));
+    });
+    const QString expected = QString::fromUtf8("无法读取文件 ") +
+                             QString::fromStdString(workspace().file("save\\selfzb.txt").string());
+    QVERIFY2(program.platform.messages.texts().contains(expected),
+             qPrintable(program.platform.messages.texts().join('\n')));
+    QCOMPARE(f_zbpx->lb_save->count(), 0);
+    QVERIFY(QDir(program.home.file("save/selfzb.txt/kept")).exists());
 }
 
 void ZbpxTest::editorRejectsBadFormulas_data() {

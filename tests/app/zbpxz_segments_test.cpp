@@ -229,7 +229,7 @@ void ZbpxzSegmentsTest::forecastRowHasNoDrawnValue() {
     page->cb_dgyl_value->setCurrentText("5");
     QCOMPARE(page->entries().back(), (ValueOmission{kTrendForecastIssue, 7, 7}));
     store.Last();
-    store.Delete(false);
+    (void)store.Delete(false);
 }
 
 // Prints how long switching to each sub-page and a scroll step (the mean of ten) take for z_hz over the

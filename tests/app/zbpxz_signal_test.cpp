@@ -263,7 +263,7 @@ void ZbpxzSignalTest::averageChartExportsTheValues() {
     QCOMPARE(answers.titles, QStringList{QStringLiteral("导出指标值")});
     QCOMPARE(answers.filters, QStringList{QStringLiteral("指标值(*.txt)|*.txt")});
     const auto bytes = readFileBytes(folder.filePath("values.txt").toStdString());
-    QVERIFY(bytes.has_value());
+    QVERIFY(bytes.ok());
     const std::vector<std::string> lines = readGbkLines(*bytes);
     QCOMPARE(int(lines.size()), 12);
     QCOMPARE(QString::fromStdString(lines[11]), QStringLiteral("%1 %2").arg(rows[11][0]).arg(rows[11][1]));

@@ -735,7 +735,7 @@ void ZhConditionsTest::closingSavesTheExitFileAndDropsTheUndoFiles() {
     // The exit file holds the conditions of the moment the program closed.
     ConditionSet loaded;
     ConditionRecordImage image;
-    QVERIFY(LoadConditions(exitFile.toStdString(), loaded, image, 33).found);
+    QVERIFY(LoadConditions(exitFile.toStdString(), loaded, image, 33).ok());
     QCOMPARE(loaded.list(3)->values, (std::vector<int32_t>{2}));
 }
 

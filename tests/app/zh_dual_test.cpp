@@ -60,7 +60,7 @@ void prepare(const TestHome& home, Game game) {
     five.MainTo = 35;
     five.SpecialCount = 2;
     five.SpecialTo = 12;
-    QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty());
+    QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok());
     DrawRows rows;
     for (int r = 0; r < kHistoryDraws; ++r) {
         Numbers draw = fiveAndTwoDraw(r);

@@ -52,7 +52,7 @@ void prepareType(const TestHome& home, int specials) {
         slot.SpecialCount = static_cast<uint8_t>(specials);
         slot.SpecialTo = 12;
     }
-    QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty());
+    QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok());
     DrawRows rows = sampleDraws(kDraws);
     if (specials > 1) {
         rows.clear();

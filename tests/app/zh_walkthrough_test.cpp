@@ -39,7 +39,7 @@ void prepare(const TestHome& home) {
     QDir().mkpath(home.file("database"));
     LotteryTypeTable table = defaultLotteryTypeTable();
     table.slots[0].Name = "双色球";
-    QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty());
+    QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok());
     writeDrawFile(home.file("database/basedata0.rec"), sampleDraws(kDraws));
 }
 

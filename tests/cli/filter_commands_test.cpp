@@ -30,7 +30,8 @@ std::string repeatConditions(const CliTempDir& dir) {
     c.setEnabled(6, true);
     c.lists[6].values = {2};
     ConditionRecordImage image;
-    EXPECT_EQ(SaveConditions(dir / "repeat", c, image, 16), "");
+    const Status saved = SaveConditions(dir / "repeat", c, image, 16);
+    EXPECT_TRUE(saved.ok()) << saved.error();
     return (dir / "repeat.zh").string();
 }
 

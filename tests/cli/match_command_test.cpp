@@ -92,5 +92,25 @@ TEST(MatchCommandErrors, OneLineAndNonZero) {
     }
 }
 
+// Either file with a line that is no ticket stops the pairing with that line, and nothing is written.
+TEST(MatchCommandErrors, AResultFileWithALineThatIsNoTicketIsRefused) {
+    MatchFixture f;
+    std::ofstream(f.dir / "bad_main.txt") << "01 02 03 04 05 \nabc\n";
+    std::ofstream(f.dir / "bad_blue.txt") << "07 \n262 \n";
+    const struct {
+        const char* main;
+        const char* blue;
+        const char* fault;
+    } cases[] = {{"bad_main.txt", "blue.txt", "第2行的“abc”不是号码"},
+                 {"main.txt", "bad_blue.txt", "第2行的号码 262 超出00至99的范围"}};
+    for (const auto& c : cases) {
+        const CliRun run = f.run(
+            {(f.dir / c.main).string(), (f.dir / c.blue).string(), "--out", (f.dir / "dual.txt").string()});
+        EXPECT_NE(run.status, 0) << c.fault;
+        EXPECT_NE(run.err.find(c.fault), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(f.dir / "dual.txt")) << c.fault;
+    }
+}
+
 }  // namespace
 }  // namespace qorvel::testing

@@ -52,5 +52,24 @@ TEST(PrizeCommand, ErrorsAreOneLineAndNonZero) {
     }
 }
 
+// A result file is used as it stands or not at all: 262 and −250 are no two-digit numbers and "abc" is no
+// ticket, so the check names the line instead of counting hits of tickets the file does not hold.
+TEST(PrizeCommand, AResultFileWithALineThatIsNoTicketIsRefused) {
+    PrizeFixture f;
+    const struct {
+        const char* text;
+        const char* fault;
+    } cases[] = {{"02 04 07 12 15 \n262 04 07 12 15 \n", "第2行的号码 262 超出00至99的范围"},
+                 {"-250 04 07 12 15 \n", "第1行的号码 -250 超出00至99的范围"},
+                 {"02 04 07 12 15 \n\nabc\n", "第3行的“abc”不是号码"}};
+    for (const auto& c : cases) {
+        std::ofstream(f.dir / "bad.txt") << c.text;
+        const CliRun run = f.run({(f.dir / "bad.txt").string(), "2021002"});
+        EXPECT_NE(run.status, 0) << c.text;
+        EXPECT_TRUE(run.out.empty()) << c.text;
+        EXPECT_NE(run.err.find(c.fault), std::string::npos) << run.err;
+    }
+}
+
 }  // namespace
 }  // namespace qorvel::testing

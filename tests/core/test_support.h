@@ -1,6 +1,8 @@
 // Helpers shared by the core tests: temporary folders and small draw stores built in memory.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -27,5 +29,12 @@ void fillStore(t_s_dm& store, const std::vector<std::vector<int>>& draws);
 
 // The bundled sample history of the six-of-33 game.
 std::vector<DrawFields> sampleSsqDraws();
+
+// Passes when a fallible operation succeeded; otherwise fails with the text the user would have seen.
+template <typename R>
+::testing::AssertionResult succeeded(const R& result) {
+    if (result) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << result.error();
+}
 
 }  // namespace qorvel::testing

@@ -104,8 +104,8 @@ void Tf_collectgs::saveFormulas() {
         platform().files->saveFileIn(this, QString::fromUtf8(kSaveFormulaFileTitle),
                                      QString::fromUtf8(kFormulaFileFilter), programFile(kSaveFolder));
     if (chosen.isEmpty()) return;
-    const std::string error = collection_.save(chosen.toStdString());
-    if (!error.empty()) showMessage(QString::fromStdString(error), this);
+    if (Status saved = collection_.save(chosen.toStdString()); !saved)
+        showMessage(QString::fromStdString(saved.error()), this);
 }
 
 void Tf_collectgs::loadFormulas() {
@@ -113,8 +113,8 @@ void Tf_collectgs::loadFormulas() {
         platform().files->openFileIn(this, QString::fromUtf8(kOpenFormulaFileTitle),
                                      QString::fromUtf8(kFormulaFileFilter), programFile(kSaveFolder));
     if (chosen.isEmpty()) return;
-    const std::string error = collection_.load(chosen.toStdString());
-    if (!error.empty()) showMessage(QString::fromStdString(error), this);
+    if (Status loaded = collection_.load(chosen.toStdString()); !loaded)
+        showMessage(QString::fromStdString(loaded.error()), this);
     refresh();
 }
 

@@ -236,7 +236,7 @@ void Tf_zq_lczh::loadList() {
     const std::filesystem::path path(toUtf8(name));
     const auto bytes = readFileBytes(path);
     if (!bytes) {
-        showMessage(QStringLiteral("无法读取文件 ") + name, this);
+        showMessage(fromUtf8(bytes.error()), this);
         return;
     }
     QStringList lines;
@@ -249,8 +249,8 @@ void Tf_zq_lczh::saveList() {
                                                     fileDialogFilter(kRemovalSaveFilter));
     if (name.isEmpty()) return;
     const std::filesystem::path path(withExtension(toUtf8(name), ".txt"));
-    const std::string error = writeFileAtomically(path, joinGbkLines(memoLines()));
-    if (!error.empty()) showMessage(fromUtf8(error), this);
+    if (Status saved = writeFileAtomically(path, joinGbkLines(memoLines())); !saved)
+        showMessage(fromUtf8(saved.error()), this);
 }
 
 }  // namespace qorvel

@@ -116,7 +116,7 @@ QWidget* FxdTrendView::buildControlColumn() {
     QAction* update = setMenu->addAction(QString::fromUtf8("更新"));
     update->setObjectName("mi_zbzs_update");
     connect(update, &QAction::triggered, this, [this] {
-        rebuildTree();
+        rebuildTree(true);
         computeAndDraw();
     });
     QAction* dissectAction = setMenu->addAction(QString::fromUtf8("指标剖析"));
@@ -192,14 +192,19 @@ QWidget* FxdTrendView::buildFeatureGroup(QWidget* parent) {
     return gb_zbzs_tz;
 }
 
-void FxdTrendView::rebuildTree() {
+// The saved custom indicators form one branch. A saved-indicator file that cannot be read leaves the branch
+// empty; the indicator-management page reports it when it starts, so only the user's own "更新" says so
+// here again.
+void FxdTrendView::rebuildTree(bool reportUnreadable) {
     Workspace& ws = workspace();
+    const auto saved = loadIndicatorLines(ws.ProgramFolder);
+    if (!saved && reportUnreadable) showMessage(fromUtf8(saved.error()), this);
     const QString selected = selectedIndicator() ? selectedIndicator()->text(0) : QString();
     const QSignalBlocker block(tv_zbzs);
     tv_zbzs->clear();
     QTreeWidgetItem* again = nullptr;
     for (const TrendTreeCategory& category :
-         trendTree(ws.SpecialLabel(), loadIndicatorLines(ws.ProgramFolder))) {
+         trendTree(ws.SpecialLabel(), saved ? *saved : std::vector<std::string>{})) {
         auto* node = new QTreeWidgetItem(tv_zbzs, {fromUtf8(category.title)});
         for (const TrendTreeItem& item : category.items) {
             auto* child = new QTreeWidgetItem(node, {fromUtf8(item.name)});

@@ -32,7 +32,7 @@ class FxdTrendView : public FxdView {
 
     // The tree again from the indicator lists and the saved indicators, the selected node kept by its
     // text ("更新" draws it again after this).
-    void rebuildTree();
+    void rebuildTree(bool reportUnreadable = false);
     // Computes the selected node's series (selecting the first indicator when nothing is selected) and
     // draws it; false when a formula error stopped it.
     bool computeAndDraw();

@@ -228,9 +228,9 @@ void MoredbAssociationPage::exportNextDraws() {
     const QString name = fromUtf8(withTextExtension(toUtf8(chosen)));
     const bool withSpecial = askYesNo(QString::fromUtf8(kExportSpecialQuestion), QString(), this);
     const std::vector<std::string> lines = associationExportLines(table_, withSpecial);
-    const std::string error = writeFileAtomically(
-        std::filesystem::path(QFile::encodeName(name).toStdString()), joinGbkLines(lines));
-    if (!error.empty()) showMessage(fromUtf8(error), this);
+    const Status saved = writeFileAtomically(std::filesystem::path(QFile::encodeName(name).toStdString()),
+                                             joinGbkLines(lines));
+    if (!saved) showMessage(fromUtf8(saved.error()), this);
 }
 
 }  // namespace qorvel

@@ -155,7 +155,7 @@ QWidget* MoredbChartPage::buildFieldControls() {
     cb_tyzsd_style = new QComboBox(box);
     cb_tyzsd_style->setObjectName("cb_tyzsd_style");
     cb_tyzsd_style->setMinimumContentsLength(10);
-    for (const std::string& style : loadFieldStyles(workspace())) cb_tyzsd_style->addItem(fromUtf8(style));
+    fillStyles();
     cb_tyzsd_style->setCurrentIndex(0);
     connect(cb_tyzsd_style, &QComboBox::currentIndexChanged, this, [this] { loadStyle(); });
     e_tyzsd_qm = new QLineEdit(box);
@@ -214,10 +214,21 @@ void MoredbChartPage::buildMenu() {
     image->setPopupMenu(pm_zsd);
 }
 
+// The style list from its file; when that cannot be read (or created) the defaults, with the reason shown.
+void MoredbChartPage::fillStyles() {
+    const Result<std::vector<std::string>> styles = loadFieldStyles(workspace());
+    if (!styles) showMessage(fromUtf8(styles.error()), this);
+    for (const std::string& style : styles ? *styles : defaultFieldStyles())
+        cb_tyzsd_style->addItem(fromUtf8(style));
+}
+
 void MoredbChartPage::loadStyle() {
     if (!cb_tyzsd_style) return;
     const int index = std::max(cb_tyzsd_style->currentIndex(), 0);
-    settings_.field = loadFieldMatrix(workspace(), index, toUtf8(cb_tyzsd_style->currentText()));
+    const std::string name = toUtf8(cb_tyzsd_style->currentText());
+    Result<FieldMatrix> matrix = loadFieldMatrix(workspace(), index, name);
+    if (!matrix) showMessage(fromUtf8(matrix.error()), this);
+    settings_.field = matrix ? std::move(*matrix) : parseFieldMatrix(defaultFieldMatrixLines(name));
     e_tyzsd_qm->setText(fromUtf8(settings_.field.name));
     cb_tyzsd_jz_c->setCurrentText(QString::number(settings_.field.cols));
     cb_tyzsd_jz_r->setCurrentText(QString::number(settings_.field.rows));
@@ -226,9 +237,7 @@ void MoredbChartPage::loadStyle() {
 
 void MoredbChartPage::sheetShown() {
     if (kind_ == Kind::Field) {
-        if (cb_tyzsd_style->count() == 0)
-            for (const std::string& style : loadFieldStyles(workspace()))
-                cb_tyzsd_style->addItem(fromUtf8(style));
+        if (cb_tyzsd_style->count() == 0) fillStyles();
         loadStyle();
         return;
     }

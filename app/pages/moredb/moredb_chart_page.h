@@ -75,6 +75,7 @@ class MoredbChartPage : public QWidget {
     QWidget* buildFieldControls();
     void buildMenu();
     QRadioButton* addViewRadio(QWidget* parent, const char* name, const char* caption, ChartView view);
+    void fillStyles();
     void loadStyle();
     void render(DrawSurface& surface, int width, int height);
     void syncScrollBars();

@@ -393,8 +393,8 @@ void TdshSubPage::saveGroup() {
         platform().files->saveFileIn(this, QString::fromUtf8(kSaveFormulaFileTitle),
                                      QString::fromUtf8(kFormulaFileFilter), programFile(kSaveFolder));
     if (chosen.isEmpty()) return;
-    const std::string error = model_.saveGroup(chosen.toStdString(), whole);
-    if (!error.empty()) showMessage(QString::fromStdString(error), this);
+    if (Status saved = model_.saveGroup(chosen.toStdString(), whole); !saved)
+        showMessage(QString::fromStdString(saved.error()), this);
 }
 
 void TdshSubPage::exportData() {
@@ -406,8 +406,8 @@ void TdshSubPage::exportData() {
                                                         QString::fromStdString(killDataFilter(page())),
                                                         programFile(kSaveFolder));
     if (chosen.isEmpty()) return;
-    const std::string error = exportKillData(chosen.toStdString(), gridModel_->grid());
-    if (!error.empty()) showMessage(QString::fromStdString(error), this);
+    if (Status saved = exportKillData(chosen.toStdString(), gridModel_->grid()); !saved)
+        showMessage(QString::fromStdString(saved.error()), this);
 }
 
 // ---- the windows of the page ----
@@ -518,10 +518,10 @@ void TdshSubPage::createCustomSet() {
         platform().files->saveFileIn(this, QString::fromUtf8(kSaveCustomTitle),
                                      QString::fromUtf8(kCustomKillFilter), programFile(kSaveFolder));
     if (chosen.isEmpty()) return;
-    const std::string error =
-        model_.createCustomSet(chosen.toStdString(), choice->target, choice->from, choice->to);
-    if (!error.empty()) {
-        showMessage(QString::fromStdString(error), this);
+    if (Status created =
+            model_.createCustomSet(chosen.toStdString(), choice->target, choice->from, choice->to);
+        !created) {
+        showMessage(QString::fromStdString(created.error()), this);
         return;
     }
     showCustomFields();

@@ -128,10 +128,10 @@ void ZbpxzAveragePage::exportValues() {
                                               QString::fromUtf8(kExportValuesFilter));
     if (path.isEmpty()) return;
     if (!path.contains(QStringLiteral(".txt"), Qt::CaseInsensitive)) path += QStringLiteral(".txt");
-    const std::string error =
+    const Status saved =
         writeFileAtomically(std::filesystem::path(QFile::encodeName(path).toStdString()),
                             joinGbkLines(indicatorValueLines(state_.issues, state_.input.series)));
-    if (!error.empty()) showMessage(fromUtf8(error), this);
+    if (!saved) showMessage(fromUtf8(saved.error()), this);
 }
 
 }  // namespace qorvel

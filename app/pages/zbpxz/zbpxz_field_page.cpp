@@ -54,24 +54,26 @@ void ZbpxzFieldPage::refresh() {
     ZbpxzChartPage::refresh();
 }
 
-// Reads the styles of the chosen G, creating the file when it is missing.
-void ZbpxzFieldPage::loadStyles() {
-    const FieldStylesLoad load =
-        loadFieldStyles(workspace().ProgramFolder, cb_tyd_zhs->currentData().toInt());
-    styles_ = load.styles;
+// Reads the styles of the chosen G, creating the file when it is missing. When that fails the page shows
+// the default styles and says why; false then.
+bool ZbpxzFieldPage::loadStyles() {
+    const int rows = cb_tyd_zhs->currentData().toInt();
+    Result<FieldStyles> load = loadFieldStyles(workspace().ProgramFolder, rows);
+    styles_ = load ? std::move(*load) : defaultFieldStyles(rows);
     loaded_ = true;
-    if (!load.error.empty()) showMessage(fromUtf8(load.error), this);
+    fromFile_ = load.ok();
+    if (!load) showMessage(fromUtf8(load.error()), this);
+    return fromFile_;
 }
 
 void ZbpxzFieldPage::modifyStyle() {
-    if (!loaded_) loadStyles();
+    if ((!loaded_ || !fromFile_) && !loadStyles()) return;
     FieldStyleDialog dialog(styles_.styles[style()], styles_.rows, this);
     if (dialog.exec() != QDialog::Accepted) return;
     FieldStyles changed = styles_;
     changed.styles[style()] = dialog.rows();
-    const std::string error = saveFieldStyles(workspace().ProgramFolder, changed);
-    if (!error.empty()) {
-        showMessage(fromUtf8(error), this);
+    if (Status saved = saveFieldStyles(workspace().ProgramFolder, changed); !saved) {
+        showMessage(fromUtf8(saved.error()), this);
         return;
     }
     styles_ = changed;

@@ -28,11 +28,14 @@ class ZbpxzFieldPage : public ZbpxzChartPage {
     void draw(DrawSurface& surface, int width, int height) override;
 
   private:
-    void loadStyles();
+    bool loadStyles();
     void modifyStyle();
 
     FieldStyles styles_;
     bool loaded_ = false;
+    // False while the page shows the default styles because the file could not be read or created; a
+    // change is then not saved, so the file the user has stays as it is.
+    bool fromFile_ = false;
 };
 
 }  // namespace qorvel

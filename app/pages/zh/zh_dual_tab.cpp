@@ -268,9 +268,8 @@ void ZhDualTab::prizeCheck() {
 
 void ZhDualTab::printResults() {
     const std::filesystem::path folder = workspace().ProgramFolder;
-    const std::string error = writePrintFile(folder, dualPrintLines(page_.dualResults()));
-    if (!error.empty()) {
-        showMessage(fromUtf8(error), this);
+    if (Status written = writePrintFile(folder, dualPrintLines(page_.dualResults())); !written) {
+        showMessage(fromUtf8(written.error()), this);
         return;
     }
     const QString file = fromUtf8((folder / kPrintFileName).string());
@@ -292,19 +291,19 @@ void ZhDualTab::saveResults() {
     const QString name = platform().files->saveFile(this, QString::fromUtf8(kSaveResultsTitle),
                                                     fileDialogFilter(kResultFileFilter));
     if (name.isEmpty()) return;
-    const std::string error =
+    const Status saved =
         saveDualResults(resultFileName(toUtf8(name)), page_.dualResults(), mainCount(), specialCount());
-    if (!error.empty()) showMessage(fromUtf8(error), this);
+    if (!saved) showMessage(fromUtf8(saved.error()), this);
 }
 
 void ZhDualTab::loadResults() {
     const QString name = platform().files->openFile(this, QString::fromUtf8(kLoadResultsTitle),
                                                     fileDialogFilter(kResultFileFilter));
     if (name.isEmpty()) return;
-    const std::string error = loadDualResults(std::filesystem::path(toUtf8(name)), mainCount(),
-                                              specialCount(), page_.dualResults());
-    if (!error.empty()) {
-        showMessage(fromUtf8(error), this);
+    const Status loaded = loadDualResults(std::filesystem::path(toUtf8(name)), mainCount(), specialCount(),
+                                          page_.dualResults());
+    if (!loaded) {
+        showMessage(fromUtf8(loaded.error()), this);
         return;
     }
     showNewSet();

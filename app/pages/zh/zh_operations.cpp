@@ -51,8 +51,8 @@ ZhOperations::ZhOperations(Tf_zh& page) : QObject(&page), page_(page) {
             [this] { afterFixedFile(page_.filter().loadStandardConditions()); });
     n_savecgset = entry(restore, "n_savecgset", "覆盖常规过滤条件", nullptr);
     connect(n_savecgset, &QAction::triggered, this, [this] {
-        const std::string error = page_.filter().saveStandardConditions();
-        if (!error.empty()) showMessage(QString::fromStdString(error), &page_);
+        if (Status saved = page_.filter().saveStandardConditions(); !saved)
+            showMessage(QString::fromStdString(saved.error()), &page_);
     });
     n_loadexitset = entry(restore, "n_loadexitset", "载入上次退出前的过滤条件", nullptr);
     connect(n_loadexitset, &QAction::triggered, this,
@@ -78,8 +78,9 @@ QAction* ZhOperations::entry(QMenu* menu, const char* name, const char* caption,
     return action;
 }
 
-void ZhOperations::afterFixedFile(const std::string& message) {
+void ZhOperations::afterFixedFile(const Result<ConditionLoad>& load) {
     page_.refreshConditionControls();
+    const std::string message = ComboFilter::loadMessage(load);
     if (!message.empty()) showMessage(QString::fromStdString(message), &page_);
 }
 
@@ -98,9 +99,8 @@ void ZhOperations::loadConditions() {
 }
 
 void ZhOperations::openReport(const std::vector<std::string>& lines) {
-    const std::string error = writeConditionReport(workspace(), lines);
-    if (!error.empty()) {
-        showMessage(QString::fromStdString(error), &page_);
+    if (Status written = writeConditionReport(workspace(), lines); !written) {
+        showMessage(QString::fromStdString(written.error()), &page_);
         return;
     }
     const QString path = programFile(kReportFile);

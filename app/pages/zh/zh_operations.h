@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include "core/combos/condition_file.h"
+
 class QAction;
 class QMenu;
 class QPushButton;
@@ -42,7 +44,7 @@ class ZhOperations : public QObject {
   private:
     QAction* entry(QMenu* menu, const char* name, const char* caption, void (ZhOperations::*handler)());
     // Shows a fixed-file operation's message and the conditions it may have loaded.
-    void afterFixedFile(const std::string& message);
+    void afterFixedFile(const Result<ConditionLoad>& load);
     void openReport(const std::vector<std::string>& lines);
 
     Tf_zh& page_;

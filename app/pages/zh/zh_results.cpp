@@ -149,8 +149,8 @@ void ZhResults::saveResults() {
     const QString name = platform().files->saveFile(&page_, QString::fromUtf8(kSaveResultsTitle),
                                                     fileDialogFilter(kResultFileFilter));
     if (name.isEmpty()) return;
-    const std::string error = page_.filter().saveResults(resultFileName(toUtf8(name)));
-    if (!error.empty()) showMessage(fromUtf8(error), &page_);
+    if (Status saved = page_.filter().saveResults(resultFileName(toUtf8(name))); !saved)
+        showMessage(fromUtf8(saved.error()), &page_);
 }
 
 void ZhResults::loadResults() {
@@ -158,9 +158,8 @@ void ZhResults::loadResults() {
                                                     fileDialogFilter(kResultFileFilter));
     if (name.isEmpty()) return;
     ComboFilter& f = page_.filter();
-    const std::string error = f.loadResults(pathOf(name));
-    if (!error.empty()) {
-        showMessage(fromUtf8(error), &page_);
+    if (Status loaded = f.loadResults(pathOf(name)); !loaded) {
+        showMessage(fromUtf8(loaded.error()), &page_);
         return;
     }
     restoredFingerprint_.reset();
@@ -246,9 +245,8 @@ void ZhResults::printResults() {
         rows.emplace_back(numbers.begin(), numbers.end());
     }
     const std::filesystem::path folder = workspace().ProgramFolder;
-    const std::string error = writePrintFile(folder, printLines(rows, true));
-    if (!error.empty()) {
-        showMessage(fromUtf8(error), &page_);
+    if (Status written = writePrintFile(folder, printLines(rows, true)); !written) {
+        showMessage(fromUtf8(written.error()), &page_);
         return;
     }
     const QString file = fromUtf8((folder / kPrintFileName).string());

@@ -179,16 +179,15 @@ void ZhSpecialFilterTab::connectFileButtons(QPushButton* save, QPushButton* load
 }
 
 void ZhSpecialFilterTab::saveConditionsTo(const std::filesystem::path& path) {
-    const std::string error =
-        SaveSpecialConditions(page_.specialConditions(), kind_, path, workspace().params);
-    if (!error.empty()) showMessage(QString::fromStdString(error), this);
+    const Status saved = SaveSpecialConditions(page_.specialConditions(), kind_, path, workspace().params);
+    if (!saved) showMessage(QString::fromStdString(saved.error()), this);
 }
 
 void ZhSpecialFilterTab::loadConditionsFrom(const std::filesystem::path& path) {
-    const ConditionLoad load =
+    const Result<ConditionLoad> load =
         LoadSpecialConditions(page_.specialConditions(), kind_, path, workspace().params);
     refresh();
-    const std::string message = ComboFilter::loadMessage(load, path);
+    const std::string message = ComboFilter::loadMessage(load);
     if (!message.empty()) showMessage(QString::fromStdString(message), this);
 }
 

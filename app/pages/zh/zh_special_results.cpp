@@ -100,19 +100,19 @@ void ZhSpecialResults::saveResults() {
     const QString name = platform().files->saveFile(view_, QString::fromUtf8(kSaveResultsTitle),
                                                     fileDialogFilter(kResultFileFilter));
     if (name.isEmpty()) return;
-    const std::string error =
+    const Status saved =
         saveSpecialResults(resultFileName(toUtf8(name)), page_.specialResults(), groupNumbers());
-    if (!error.empty()) showMessage(fromUtf8(error), view_);
+    if (!saved) showMessage(fromUtf8(saved.error()), view_);
 }
 
 void ZhSpecialResults::loadResults() {
     const QString name = platform().files->openFile(view_, QString::fromUtf8(kLoadResultsTitle),
                                                     fileDialogFilter(kResultFileFilter));
     if (name.isEmpty()) return;
-    const std::string error =
+    const Status loaded =
         loadSpecialResults(std::filesystem::path(toUtf8(name)), groupNumbers(), page_.specialResults());
-    if (!error.empty()) {
-        showMessage(fromUtf8(error), view_);
+    if (!loaded) {
+        showMessage(fromUtf8(loaded.error()), view_);
         return;
     }
     changed_();

@@ -174,16 +174,21 @@ int firstTagged(t_s_grid& grid, const GridZone& zone, int row) {
 
 }  // namespace
 
-std::vector<std::string> loadFieldStyles(const Workspace& ws) {
+std::vector<std::string> defaultFieldStyles() {
+    std::vector<std::string> lines;
+    for (int n = 1; n <= kFieldStyleCount; ++n) lines.push_back("田野走势图" + std::to_string(n));
+    return lines;
+}
+
+Result<std::vector<std::string>> loadFieldStyles(const Workspace& ws) {
     const auto path = ws.file(kFieldStyleFile);
-    std::optional<std::string> bytes = readFileBytes(path);
-    if (!bytes) {
-        std::vector<std::string> lines;
-        for (int n = 1; n <= kFieldStyleCount; ++n) lines.push_back("田野走势图" + std::to_string(n));
-        writeFileAtomically(path, joinGbkLines(lines));
-        return lines;
-    }
-    return readGbkLines(*bytes);
+    auto bytes = readFileIfPresent(path);
+    if (!bytes) return Failure{bytes.error()};
+    if (*bytes) return readGbkLines(**bytes);
+    std::vector<std::string> lines = defaultFieldStyles();
+    if (Status written = writeFileAtomically(path, joinGbkLines(lines)); !written)
+        return Failure{written.error()};
+    return lines;
 }
 
 std::string fieldMatrixFile(int index) {
@@ -227,15 +232,15 @@ FieldMatrix parseFieldMatrix(const std::vector<std::string>& lines) {
     return m;
 }
 
-FieldMatrix loadFieldMatrix(const Workspace& ws, int index, const std::string& styleName) {
+Result<FieldMatrix> loadFieldMatrix(const Workspace& ws, int index, const std::string& styleName) {
     const auto path = ws.file(fieldMatrixFile(index));
-    std::optional<std::string> bytes = readFileBytes(path);
-    if (!bytes) {
-        const std::vector<std::string> lines = defaultFieldMatrixLines(styleName);
-        writeFileAtomically(path, joinGbkLines(lines));
-        return parseFieldMatrix(lines);
-    }
-    return parseFieldMatrix(readGbkLines(*bytes));
+    auto bytes = readFileIfPresent(path);
+    if (!bytes) return Failure{bytes.error()};
+    if (*bytes) return parseFieldMatrix(readGbkLines(**bytes));
+    const std::vector<std::string> lines = defaultFieldMatrixLines(styleName);
+    if (Status written = writeFileAtomically(path, joinGbkLines(lines)); !written)
+        return Failure{written.error()};
+    return parseFieldMatrix(lines);
 }
 
 int sumBin(int sum) {

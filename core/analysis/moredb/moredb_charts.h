@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "text/result.h"
 #include "views/t_s_grid.h"
 #include "workspace/workspace.h"
 
@@ -42,15 +43,19 @@ struct ChartSettings {
     FieldMatrix field;
 };
 
-// The style names of the field chart, writing the default list first when the file is missing.
-std::vector<std::string> loadFieldStyles(const Workspace& ws);
+// The default style names "田野走势图1" … "田野走势图10".
+std::vector<std::string> defaultFieldStyles();
+// The style names of the field chart, writing the default list first when the file is missing. A file that
+// exists but cannot be read is reported and left alone; the caller then works with the defaults.
+Result<std::vector<std::string>> loadFieldStyles(const Workspace& ws);
 // "save\mb_tyd<i>.jz".
 std::string fieldMatrixFile(int index);
 // The text of the default matrix (name, 6, 6, the numbers 1 … 36 six to a line).
 std::vector<std::string> defaultFieldMatrixLines(const std::string& name);
-// Reads matrix `index`, writing the default named `styleName` first when the file is missing. C and R
-// are clamped to 1 … 10; values missing from a short file leave their cells empty.
-FieldMatrix loadFieldMatrix(const Workspace& ws, int index, const std::string& styleName);
+// Reads matrix `index`, writing the default named `styleName` first when the file is missing; a file that
+// exists but cannot be read is reported and left alone. C and R are clamped to 1 … 10; values missing from
+// a short file leave their cells empty.
+Result<FieldMatrix> loadFieldMatrix(const Workspace& ws, int index, const std::string& styleName);
 FieldMatrix parseFieldMatrix(const std::vector<std::string>& lines);
 
 // The bin 0 … 7 of a sum on "和值分布".

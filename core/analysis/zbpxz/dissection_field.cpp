@@ -29,25 +29,25 @@ FieldStyles defaultFieldStyles(int rows) {
     return out;
 }
 
-FieldStylesLoad loadFieldStyles(const std::filesystem::path& programFolder, int rows) {
-    FieldStylesLoad out{defaultFieldStyles(rows), {}};
-    const std::filesystem::path path = fieldStyleFile(programFolder, rows);
-    const auto bytes = readFileBytes(path);
-    if (!bytes) {
-        out.error = saveFieldStyles(programFolder, out.styles);
+Result<FieldStyles> loadFieldStyles(const std::filesystem::path& programFolder, int rows) {
+    FieldStyles out = defaultFieldStyles(rows);
+    const auto bytes = readFileIfPresent(fieldStyleFile(programFolder, rows));
+    if (!bytes) return Failure{bytes.error()};
+    if (!*bytes) {
+        if (Status saved = saveFieldStyles(programFolder, out); !saved) return Failure{saved.error()};
         return out;
     }
-    const std::vector<std::string> lines = readGbkLines(*bytes);
-    const int g = out.styles.rows;
+    const std::vector<std::string> lines = readGbkLines(**bytes);
+    const int g = out.rows;
     for (int s = 0; s < kFieldStyles; ++s)
         for (int j = 0; j < g; ++j) {
             const std::size_t line = static_cast<std::size_t>(s * g + j);
-            if (line < lines.size()) out.styles.styles[s][j] = lines[line];
+            if (line < lines.size()) out.styles[s][j] = lines[line];
         }
     return out;
 }
 
-std::string saveFieldStyles(const std::filesystem::path& programFolder, const FieldStyles& styles) {
+Status saveFieldStyles(const std::filesystem::path& programFolder, const FieldStyles& styles) {
     std::vector<std::string> lines;
     for (const auto& style : styles.styles)
         for (int j = 0; j < styles.rows; ++j)

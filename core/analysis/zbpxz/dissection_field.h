@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "text/result.h"
+
 namespace qorvel {
 
 inline constexpr int kFieldStyles = 10;
@@ -25,16 +27,12 @@ std::filesystem::path fieldStyleFile(const std::filesystem::path& programFolder,
 // Every style holding the rows "01", "02", … up to G.
 FieldStyles defaultFieldStyles(int rows);
 
-struct FieldStylesLoad {
-    FieldStyles styles;
-    std::string error;  // set when a missing file could not be created
-};
-
 // Reads the file of G rows; a missing file is created with the defaults. A short file keeps what it has and
-// takes the default for the lines it lacks.
-FieldStylesLoad loadFieldStyles(const std::filesystem::path& programFolder, int rows);
-// Rewrites the whole file (10 × G lines, style order) atomically; an error text, empty on success.
-std::string saveFieldStyles(const std::filesystem::path& programFolder, const FieldStyles& styles);
+// takes the default for the lines it lacks. A file that exists but cannot be read is reported and left
+// alone; the caller then works with the defaults.
+Result<FieldStyles> loadFieldStyles(const std::filesystem::path& programFolder, int rows);
+// Rewrites the whole file (10 × G lines, style order) atomically.
+Status saveFieldStyles(const std::filesystem::path& programFolder, const FieldStyles& styles);
 
 // The 1-based row of `rowTexts` whose list holds `value`, 0 when none does.
 int fieldRowOf(const std::vector<std::string>& rowTexts, int32_t value);

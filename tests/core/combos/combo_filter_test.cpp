@@ -405,10 +405,10 @@ TEST(UndoRing, StepsAfterOneToSixRuns) {
         }
         const int steps = std::min(runs - 1, kMaxUndoSteps);
         for (int s = 1; s <= steps; ++s) {
-            ASSERT_EQ(filter.undoConditions(), "") << runs << " runs, step " << s;
+            ASSERT_TRUE(testing::succeeded(filter.undoConditions())) << runs << " runs, step " << s;
             EXPECT_EQ(filter.conditions.lists[25].values, std::vector<int32_t>{runs - s}) << runs << " runs";
         }
-        EXPECT_EQ(filter.undoConditions(), kNoUndoMessage) << runs << " runs";
+        EXPECT_EQ(filter.undoConditions().error(), kNoUndoMessage) << runs << " runs";
         filter.deleteUndoFiles();
         for (int k = 0; k < kUndoSlots; ++k) EXPECT_FALSE(std::filesystem::exists(dir / undoFileName(k)));
     }
@@ -441,17 +441,17 @@ TEST(FixedFiles, MissingFilesGiveTheirMessages) {
     ComboFilter filter(*ws);
     filter.conditions.setEnabled(1, true);
     filter.conditions.lists[1].values = {2, 3};
-    EXPECT_EQ(filter.loadStandardConditions(), kStandardFileMissingMessage);
-    EXPECT_EQ(filter.loadExitConditions(), kExitFileMissingMessage);
-    EXPECT_EQ(filter.undoConditions(), kNoUndoMessage);
+    EXPECT_EQ(filter.loadStandardConditions().error(), kStandardFileMissingMessage);
+    EXPECT_EQ(filter.loadExitConditions().error(), kExitFileMissingMessage);
+    EXPECT_EQ(filter.undoConditions().error(), kNoUndoMessage);
     EXPECT_TRUE(filter.conditions.lists[1].enabled);  // nothing changed
 
-    ASSERT_EQ(filter.saveStandardConditions(), "");
-    ASSERT_EQ(filter.saveExitConditions(), "");
+    ASSERT_TRUE(testing::succeeded(filter.saveStandardConditions()));
+    ASSERT_TRUE(testing::succeeded(filter.saveExitConditions()));
     EXPECT_TRUE(std::filesystem::exists(dir / "save/cgset.zh"));
     EXPECT_TRUE(std::filesystem::exists(dir / "exitset.zh"));
     filter.conditions.reset(33);
-    ASSERT_EQ(filter.loadStandardConditions(), "");
+    ASSERT_TRUE(testing::succeeded(filter.loadStandardConditions()));
     EXPECT_EQ(filter.conditions.lists[1].values, (std::vector<int32_t>{2, 3}));
 }
 
@@ -463,11 +463,11 @@ TEST(BatchRun, NewRunThenContinuedRuns) {
     filter.conditions = plainConditions(9);
     filter.conditions.setEnabled(2, true);  // 奇数个数 2
     filter.conditions.lists[2].values = {2};
-    ASSERT_EQ(filter.SaveConditions(dir / "odd"), "");
+    ASSERT_TRUE(testing::succeeded(filter.SaveConditions(dir / "odd")));
     filter.conditions = plainConditions(9);
     filter.conditions.setEnabled(88, true);  // 主号一 1
     filter.conditions.lists[88].values = {1};
-    ASSERT_EQ(filter.SaveConditions(dir / "first.zh"), "");
+    ASSERT_TRUE(testing::succeeded(filter.SaveConditions(dir / "first.zh")));
 
     const RunOutcome out =
         filter.runBatch({dir / "odd.zh", dir / "missing.zh", dir / "first.zh"}, RunRequest{});

@@ -75,7 +75,7 @@ TEST(ConditionFile, AllOffIsExactly1402RecordsWithEveryEnabledFieldZero) {
     c.reset(33);
     c.notEqualDistance = c.noSpecialRuns = false;
     ConditionRecordImage image;
-    ASSERT_EQ(SaveConditions(dir / "off", c, image, 33), "");
+    ASSERT_TRUE(testing::succeeded(SaveConditions(dir / "off", c, image, 33)));
     const auto bytes = readFileBytes(dir / "off.zh");
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->size(), 11828674u);
@@ -90,11 +90,11 @@ TEST(ConditionFile, SpecialFilesHave200Records) {
     image.setValues(2, {3, 7, 11});
     image.setFlag(2, kEnabledOffset, true);
     for (const char* ext : {".lzh", ".fzh"}) {
-        ASSERT_EQ(writeConditionRecords(dir / "special", image, ext), "");
+        ASSERT_TRUE(testing::succeeded(writeConditionRecords(dir / "special", image, ext)));
         EXPECT_EQ(std::filesystem::file_size(dir / ("special" + std::string(ext))), 1687400u);
         ConditionRecordImage back(kSpecialConditionRecords);
-        const ConditionLoad load = readConditionRecords(dir / ("special" + std::string(ext)), back);
-        EXPECT_EQ(load.records, kSpecialConditionRecords);
+        const Result<ConditionLoad> load = readConditionRecords(dir / ("special" + std::string(ext)), back);
+        EXPECT_EQ(load->records, kSpecialConditionRecords);
         EXPECT_EQ(back.values(2), (std::vector<int32_t>{3, 7, 11}));
         EXPECT_TRUE(back.flagAt(2, kEnabledOffset));
     }
@@ -104,7 +104,7 @@ TEST(ConditionFile, FieldsSitAtTheirOffsets) {
     TempDir dir;
     ConditionSet c = richConditions();
     ConditionRecordImage image;
-    ASSERT_EQ(SaveConditions(dir / "rich.zh", c, image, 33), "");
+    ASSERT_TRUE(testing::succeeded(SaveConditions(dir / "rich.zh", c, image, 33)));
     const std::string bytes = *readFileBytes(dir / "rich.zh");
     struct Field {
         int id, offset, value;
@@ -155,13 +155,13 @@ TEST(ConditionFile, SaveThenLoadRestoresEverything) {
     TempDir dir;
     const ConditionSet saved = richConditions();
     ConditionRecordImage image;
-    ASSERT_EQ(SaveConditions(dir / "rich", saved, image, 33), "");
+    ASSERT_TRUE(testing::succeeded(SaveConditions(dir / "rich", saved, image, 33)));
     ConditionSet loaded;
     ConditionRecordImage other;
-    const ConditionLoad load = LoadConditions(dir / "rich.zh", loaded, other, 33);
-    ASSERT_TRUE(load.found);
-    EXPECT_EQ(load.records, kMainConditionRecords);
-    EXPECT_TRUE(load.warning.empty());
+    const Result<ConditionLoad> load = LoadConditions(dir / "rich.zh", loaded, other, 33);
+    ASSERT_TRUE(testing::succeeded(load));
+    EXPECT_EQ(load->records, kMainConditionRecords);
+    EXPECT_TRUE(load->warning.empty());
     expectSame(saved, loaded);
     EXPECT_EQ(loaded.customs[1].formula, "max(z_num1,z_num2)+[-1]z_hz");
     EXPECT_EQ(other.bytes(), image.bytes());
@@ -181,16 +181,17 @@ TEST(ConditionFile, ShortTruncatedAndForeignFilesLoadWhatTheyHold) {
     TempDir dir;
     ConditionSet full = richConditions();
     ConditionRecordImage image;
-    ASSERT_EQ(SaveConditions(dir / "rich.zh", full, image, 33), "");
+    ASSERT_TRUE(testing::succeeded(SaveConditions(dir / "rich.zh", full, image, 33)));
     const std::string bytes = *readFileBytes(dir / "rich.zh");
 
     // Records 1..200 and half of record 201: list conditions up to 133 load, the rest keeps the reset.
-    ASSERT_EQ(writeFileAtomically(dir / "short.zh", bytes.substr(0, 200 * kConditionRecordBytes + 4000)), "");
+    ASSERT_TRUE(testing::succeeded(
+        writeFileAtomically(dir / "short.zh", bytes.substr(0, 200 * kConditionRecordBytes + 4000))));
     ConditionSet shortSet;
     ConditionRecordImage shortImage;
-    const ConditionLoad load = LoadConditions(dir / "short.zh", shortSet, shortImage, 33);
-    EXPECT_EQ(load.records, 200);
-    EXPECT_FALSE(load.warning.empty());
+    const Result<ConditionLoad> load = LoadConditions(dir / "short.zh", shortSet, shortImage, 33);
+    EXPECT_EQ(load->records, 200);
+    EXPECT_FALSE(load->warning.empty());
     EXPECT_EQ(shortSet.lists[131].values, full.lists[131].values);
     EXPECT_TRUE(shortSet.standardDeviation.enabled);
     EXPECT_FALSE(shortSet.customOn);
@@ -202,10 +203,10 @@ TEST(ConditionFile, ShortTruncatedAndForeignFilesLoadWhatTheyHold) {
     std::mt19937 random(5);
     std::string noise(static_cast<std::size_t>(kMainConditionRecords) * kConditionRecordBytes, '\0');
     for (char& ch : noise) ch = static_cast<char>(random());
-    ASSERT_EQ(writeFileAtomically(dir / "noise.zh", noise), "");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(dir / "noise.zh", noise)));
     ConditionSet foreign;
     ConditionRecordImage foreignImage;
-    ASSERT_TRUE(LoadConditions(dir / "noise.zh", foreign, foreignImage, 33).found);
+    ASSERT_TRUE(testing::succeeded(LoadConditions(dir / "noise.zh", foreign, foreignImage, 33)));
     EXPECT_LE(foreign.customs.size(), static_cast<std::size_t>(kMaxCustomConditions));
     EXPECT_LE(foreign.selfSets.size(), static_cast<std::size_t>(kMaxSelfSetConditions));
     EXPECT_LE(foreign.tailSets.size(), static_cast<std::size_t>(kMaxTailSetConditions));
@@ -215,13 +216,13 @@ TEST(ConditionFile, ShortTruncatedAndForeignFilesLoadWhatTheyHold) {
     EXPECT_LE(foreign.totalTolerance.to, kToleranceChoiceMax);
 
     // An empty file changes nothing but the reset; a missing one is reported and changes nothing.
-    ASSERT_EQ(writeFileAtomically(dir / "empty.zh", ""), "");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(dir / "empty.zh", "")));
     ConditionSet emptySet = richConditions();
     ConditionRecordImage emptyImage;
-    EXPECT_EQ(LoadConditions(dir / "empty.zh", emptySet, emptyImage, 33).records, 0);
+    EXPECT_EQ(LoadConditions(dir / "empty.zh", emptySet, emptyImage, 33)->records, 0);
     EXPECT_FALSE(emptySet.lists[1].enabled);
     ConditionSet untouched = richConditions();
-    EXPECT_FALSE(LoadConditions(dir / "none.zh", untouched, emptyImage, 33).found);
+    EXPECT_FALSE(LoadConditions(dir / "none.zh", untouched, emptyImage, 33).ok());
     EXPECT_TRUE(untouched.lists[1].enabled);
 }
 
@@ -234,15 +235,15 @@ TEST(ConditionFile, UnusedFieldsKeepTheImage) {
     c.setEnabled(5, true);
     c.lists[5].values = {0, 1};
     ConditionRecordImage image;
-    ASSERT_EQ(SaveConditions(dir / "a.zh", c, image, 33), "");
+    ASSERT_TRUE(testing::succeeded(SaveConditions(dir / "a.zh", c, image, 33)));
     c.setEnabled(5, false);
-    ASSERT_EQ(SaveConditions(dir / "b.zh", c, image, 33), "");
+    ASSERT_TRUE(testing::succeeded(SaveConditions(dir / "b.zh", c, image, 33)));
     const std::string bytes = *readFileBytes(dir / "b.zh");
     EXPECT_EQ(intAt(bytes, 5, kEnabledOffset), 0);
     EXPECT_EQ(intAt(bytes, 5, kValueCountOffset), 2);
     ConditionSet back;
     ConditionRecordImage backImage;
-    LoadConditions(dir / "b.zh", back, backImage, 33);
+    ASSERT_TRUE(testing::succeeded(LoadConditions(dir / "b.zh", back, backImage, 33)));
     EXPECT_FALSE(back.lists[5].enabled);
     EXPECT_TRUE(back.lists[5].values.empty());
 }

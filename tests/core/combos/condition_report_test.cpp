@@ -112,7 +112,7 @@ TEST(ConditionReport, WrittenAsGbkBelowTheProgramFolder) {
     testing::TempDir dir;
     Workspace ws;
     ws.ProgramFolder = dir.path();
-    ASSERT_EQ(writeConditionReport(ws, {"可选红号：01，", "胆码："}), "");
+    ASSERT_TRUE(testing::succeeded(writeConditionReport(ws, {"可选红号：01，", "胆码："})));
     const auto bytes = readFileBytes(dir / "database/showcond.txt");
     ASSERT_TRUE(bytes);
     EXPECT_EQ(*bytes, utf8ToGbk("可选红号：01，") + "\r\n" + utf8ToGbk("胆码：") + "\r\n");

@@ -48,7 +48,7 @@ TEST_P(Matching, SizesLimitAndMessages) {
     const ResultSet mains = mainSet(c.p);
     const SpecialResultSet specials = specialSet(c.q);
     DualResultSet dual;
-    for (int k = 0; k < 3; ++k) dual.append({{1, 2, 3, 4, 5, 6}, {1}, 0});
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(dual.append({{1, 2, 3, 4, 5, 6}, {1}, 0}));
     std::mt19937 random(7);
     const MatchOutcome out = Match(c.mode, mains, 6, specials, 1, "蓝号", random, dual);
     EXPECT_EQ(out.refused, !c.message.empty());
@@ -142,7 +142,7 @@ class RandomTickets : public ::testing::TestWithParam<RandomCase> {};
 TEST_P(RandomTickets, StayInTheRangesWithoutRepeats) {
     const RandomCase& c = GetParam();
     DualResultSet dual;
-    dual.append({{1, 2, 3, 4, 5, 6}, {1}, 0});
+    ASSERT_TRUE(dual.append({{1, 2, 3, 4, 5, 6}, {1}, 0}));
     std::mt19937 random(11);
     const MatchOutcome out = randomDualTickets(c.count, c.params, random, dual);
     EXPECT_EQ(out.message, c.message);
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DualGrid, HeadersFollowTheLabelsAndTheLevelColumn) {
     DualResultSet dual;
-    dual.append({{1, 2, 3, 4, 5}, {3, 9}, 8});
+    ASSERT_TRUE(dual.append({{1, 2, 3, 4, 5}, {3, 9}, 8}));
     DualResultGrid grid = dualResultGrid(dual, 5, 2, "主号", "副号", true);
     EXPECT_EQ(grid.headers, (std::vector<std::string>{"序号", "主号1", "主号2", "主号3", "主号4", "主号5",
                                                       "副号1", "副号2", "中奖情况"}));
@@ -196,13 +196,13 @@ TEST(DualGrid, HeadersFollowTheLabelsAndTheLevelColumn) {
 TEST(DualResultFiles, RoundTripEditsAndTheLimit) {
     testing::TempDir dir;
     DualResultSet dual;
-    dual.append({{1, 2, 3, 4, 5, 6}, {16}, 0});
-    dual.append({{7, 8, 9, 10, 11, 33}, {1}, 3});
-    EXPECT_EQ(saveDualResults(dir / "dual.txt", dual, 6, 1), "");
+    ASSERT_TRUE(dual.append({{1, 2, 3, 4, 5, 6}, {16}, 0}));
+    ASSERT_TRUE(dual.append({{7, 8, 9, 10, 11, 33}, {1}, 3}));
+    EXPECT_TRUE(testing::succeeded(saveDualResults(dir / "dual.txt", dual, 6, 1)));
     EXPECT_EQ(readFileBytes(dir / "dual.txt").value_or(""),
               "01 02 03 04 05 06 16 \r\n07 08 09 10 11 33 01 \r\n");
     DualResultSet loaded;
-    EXPECT_EQ(loadDualResults(dir / "dual.txt", 6, 1, loaded), "");
+    EXPECT_TRUE(testing::succeeded(loadDualResults(dir / "dual.txt", 6, 1, loaded)));
     ASSERT_EQ(loaded.count(), 2);
     EXPECT_EQ(loaded.at(2).main, dual.at(2).main);
     EXPECT_EQ(loaded.at(2).special, dual.at(2).special);
@@ -215,8 +215,8 @@ TEST(DualResultFiles, RoundTripEditsAndTheLimit) {
 
     std::string big;
     for (int i = 0; i <= kMaxDualTickets; ++i) big += "01 02 03 04 05 06 07 \n";
-    ASSERT_EQ(writeFileAtomically(dir / "big.txt", big), "");
-    EXPECT_EQ(loadDualResults(dir / "big.txt", 6, 1, loaded), kDualLimitMessage);
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(dir / "big.txt", big)));
+    EXPECT_EQ(loadDualResults(dir / "big.txt", 6, 1, loaded).error(), kDualLimitMessage);
     EXPECT_EQ(loaded.count(), 1) << "a refused load keeps the set";
     for (int i = loaded.count(); i < kMaxDualTickets; ++i) ASSERT_TRUE(loaded.append({{1}, {1}, 0}));
     EXPECT_FALSE(loaded.append({{1}, {1}, 0})) << "the set holds at most 50,000 tickets";

@@ -176,9 +176,9 @@ TEST(PrintFile, LabelColumnsNumbersAndGbkFile) {
     EXPECT_EQ(printLines({{7}}, false), (std::vector<std::string>{"第1条             07"}));
 
     testing::TempDir dir;
-    ASSERT_EQ(writePrintFile(dir.path(), lines), "");
+    ASSERT_TRUE(testing::succeeded(writePrintFile(dir.path(), lines)));
     const auto bytes = readFileBytes(dir.path() / "temppadnote.txt");
-    ASSERT_TRUE(bytes.has_value());
+    ASSERT_TRUE(bytes.ok());
     EXPECT_EQ(readGbkLines(*bytes), lines);
 }
 

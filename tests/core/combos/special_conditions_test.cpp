@@ -83,7 +83,7 @@ TEST(SpecialConditionFile, BlueRoundTripAndFieldOffsets) {
     const TypeParams p = twoOf12();
     SpecialConditionFiles files;
     files.blue = sampleBlue();
-    ASSERT_EQ(SaveSpecialConditions(files, SpecialFileKind::Blue, dir / "blue", p), "");
+    ASSERT_TRUE(testing::succeeded(SaveSpecialConditions(files, SpecialFileKind::Blue, dir / "blue", p)));
     const std::string bytes = readFileBytes(dir / "blue.lzh").value_or("");
     ASSERT_EQ(bytes.size(), 1687400u);
     EXPECT_EQ(intAt(bytes, 2, kEnabledOffset), -1);
@@ -102,9 +102,10 @@ TEST(SpecialConditionFile, BlueRoundTripAndFieldOffsets) {
     SpecialConditionFiles other;
     other.blue.reset();
     *other.blue.condition(1) = {true, 0, {}, {}, {}, false};  // replaced by the load
-    const ConditionLoad load = LoadSpecialConditions(other, SpecialFileKind::Blue, dir / "blue.lzh", p);
-    EXPECT_TRUE(load.found);
-    EXPECT_EQ(load.records, 200);
+    const Result<ConditionLoad> load =
+        LoadSpecialConditions(other, SpecialFileKind::Blue, dir / "blue.lzh", p);
+    ASSERT_TRUE(testing::succeeded(load));
+    EXPECT_EQ(load->records, 200);
     expectSameBlue(other.blue, files.blue);
 }
 
@@ -113,7 +114,7 @@ TEST(SpecialConditionFile, ZoneRoundTripKeepsExactlyTheStoredValues) {
     const TypeParams p = twoOf12();
     SpecialConditionFiles files;
     files.zone = sampleZone(p);
-    ASSERT_EQ(SaveSpecialConditions(files, SpecialFileKind::Zone, dir / "zone.fzh", p), "");
+    ASSERT_TRUE(testing::succeeded(SaveSpecialConditions(files, SpecialFileKind::Zone, dir / "zone.fzh", p)));
     const std::string bytes = readFileBytes(dir / "zone.fzh").value_or("");
     ASSERT_EQ(bytes.size(), 1687400u);
     EXPECT_EQ(intAt(bytes, 2, kValueCountOffset), 3);
@@ -125,7 +126,7 @@ TEST(SpecialConditionFile, ZoneRoundTripKeepsExactlyTheStoredValues) {
     SpecialConditionFiles other;
     other.zone.reset(p);
     other.zone.lists[1] = {1, "f_num1", true, {1}, false};
-    LoadSpecialConditions(other, SpecialFileKind::Zone, dir / "zone.fzh", p);
+    ASSERT_TRUE(testing::succeeded(LoadSpecialConditions(other, SpecialFileKind::Zone, dir / "zone.fzh", p)));
     expectSameZone(other.zone, files.zone);
     EXPECT_FALSE(other.zone.lists[1].enabled);
 }
@@ -135,13 +136,15 @@ TEST(SpecialConditionFile, ExtensionRuleAndMissingFile) {
     const TypeParams p = twoOf12();
     SpecialConditionFiles files;
     files.blue = sampleBlue();
-    ASSERT_EQ(SaveSpecialConditions(files, SpecialFileKind::Blue, dir / "a.lzh.old", p), "");
+    ASSERT_TRUE(
+        testing::succeeded(SaveSpecialConditions(files, SpecialFileKind::Blue, dir / "a.lzh.old", p)));
     EXPECT_TRUE(std::filesystem::exists(dir / "a.lzh.old"));
-    ASSERT_EQ(SaveSpecialConditions(files, SpecialFileKind::Zone, dir / "b.lzh", p), "");
+    ASSERT_TRUE(testing::succeeded(SaveSpecialConditions(files, SpecialFileKind::Zone, dir / "b.lzh", p)));
     EXPECT_TRUE(std::filesystem::exists(dir / "b.lzh.fzh"));
 
-    const ConditionLoad load = LoadSpecialConditions(files, SpecialFileKind::Blue, dir / "none.lzh", p);
-    EXPECT_FALSE(load.found);
+    const Result<ConditionLoad> load =
+        LoadSpecialConditions(files, SpecialFileKind::Blue, dir / "none.lzh", p);
+    EXPECT_FALSE(load.ok());
     expectSameBlue(files.blue, sampleBlue());
 }
 
@@ -150,16 +153,18 @@ TEST(SpecialConditionFile, TruncatedFileLoadsTheRecordsItHolds) {
     const TypeParams p = twoOf12();
     SpecialConditionFiles files;
     files.blue = sampleBlue();
-    ASSERT_EQ(SaveSpecialConditions(files, SpecialFileKind::Blue, dir / "full.lzh", p), "");
+    ASSERT_TRUE(testing::succeeded(SaveSpecialConditions(files, SpecialFileKind::Blue, dir / "full.lzh", p)));
     const std::string bytes = readFileBytes(dir / "full.lzh").value_or("");
     // Eight whole records and part of the ninth: ids 1..8 load, the rest keep the reset.
-    ASSERT_EQ(writeFileAtomically(dir / "cut.lzh", bytes.substr(0, 8 * kConditionRecordBytes + 100)), "");
+    ASSERT_TRUE(testing::succeeded(
+        writeFileAtomically(dir / "cut.lzh", bytes.substr(0, 8 * kConditionRecordBytes + 100))));
 
     SpecialConditionFiles other;
     other.blue = sampleBlue();
-    const ConditionLoad load = LoadSpecialConditions(other, SpecialFileKind::Blue, dir / "cut.lzh", p);
-    EXPECT_EQ(load.records, 8);
-    EXPECT_FALSE(load.warning.empty());
+    const Result<ConditionLoad> load =
+        LoadSpecialConditions(other, SpecialFileKind::Blue, dir / "cut.lzh", p);
+    EXPECT_EQ(load->records, 8);
+    EXPECT_FALSE(load->warning.empty());
     EXPECT_TRUE(other.blue.condition(2)->enabled);
     EXPECT_EQ(other.blue.condition(8)->values, (std::vector<int32_t>{2, 9, 30}));
     EXPECT_FALSE(other.blue.condition(12)->enabled);
@@ -173,11 +178,11 @@ TEST(SpecialConditionFile, ForeignBytesNeverCrashAndAreClipped) {
     std::mt19937 random(5);
     std::string junk(kSpecialConditionRecords * static_cast<std::size_t>(kConditionRecordBytes), '\0');
     for (char& c : junk) c = static_cast<char>(random() & 0xFF);
-    ASSERT_EQ(writeFileAtomically(dir / "junk.lzh", junk), "");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(dir / "junk.lzh", junk)));
     SpecialConditionFiles files;
     for (const SpecialFileKind kind : {SpecialFileKind::Blue, SpecialFileKind::Zone}) {
-        const ConditionLoad load = LoadSpecialConditions(files, kind, dir / "junk.lzh", p);
-        EXPECT_EQ(load.records, 200);
+        const Result<ConditionLoad> load = LoadSpecialConditions(files, kind, dir / "junk.lzh", p);
+        EXPECT_EQ(load->records, 200);
     }
     for (int id = 1; id <= 3; ++id) EXPECT_GE(files.blue.condition(id)->choice, -1);
     for (int id = 1; id <= 3; ++id) EXPECT_LE(files.blue.condition(id)->choice, 1);

@@ -480,12 +480,12 @@ TEST(SpecialResultFiles, SaveAndLoadKeepTheGroupsInOrder) {
     SpecialResultSet set;
     set.appendNumbers({11, 12});
     set.appendNumbers({2, 7});
-    EXPECT_EQ(saveSpecialResults(dir / "fq.txt", set, 2), "");
+    EXPECT_TRUE(testing::succeeded(saveSpecialResults(dir / "fq.txt", set, 2)));
     SpecialResultSet loaded;
-    EXPECT_EQ(loadSpecialResults(dir / "fq.txt", 2, loaded), "");
+    EXPECT_TRUE(testing::succeeded(loadSpecialResults(dir / "fq.txt", 2, loaded)));
     EXPECT_EQ(pairsOf(loaded), pairsOf(set));
     loaded.appendNumbers({1, 1});
-    EXPECT_NE(loadSpecialResults(dir / "missing.txt", 2, loaded), "");
+    EXPECT_FALSE(loadSpecialResults(dir / "missing.txt", 2, loaded).ok());
     EXPECT_EQ(loaded.count(), 3) << "a failed load keeps the set";
 }
 

@@ -136,8 +136,8 @@ TEST(KeyboardEntry, NothingIsWrittenWhileTheDataIsTransformed) {
     const std::string before = h.fileBytes();
     EXPECT_EQ(addDrawFromEditors(h.ws, {"2020009", "01-02-03-04-05-06", "07"}).message,
               kTransformedHistoryMessage);
-    EXPECT_EQ(deleteDrawAtRow(h.ws, 1), kTransformedHistoryMessage);
-    EXPECT_EQ(clearHistory(h.ws), kTransformedHistoryMessage);
+    EXPECT_EQ(deleteDrawAtRow(h.ws, 1).error(), kTransformedHistoryMessage);
+    EXPECT_EQ(clearHistory(h.ws).error(), kTransformedHistoryMessage);
     EXPECT_EQ(h.fileBytes(), before);
     EXPECT_EQ(h.draws(7), kThreeDraws);
 }
@@ -191,9 +191,9 @@ TEST(ModifyDraw, RefusalsChangeNothing) {
 
 TEST(DeleteAndClear, DeletingTheOnlyDrawLeavesAnEmptyHistoryAndFile) {
     HistoryFixture h({{2020001, 1, 2, 3, 4, 5, 6, 7}});
-    EXPECT_EQ(deleteDrawAtRow(h.ws, 2), kSelectDrawToDeleteMessage);
+    EXPECT_EQ(deleteDrawAtRow(h.ws, 2).error(), kSelectDrawToDeleteMessage);
     EXPECT_EQ(h.ws.MainStore.Count(), 1);
-    EXPECT_EQ(deleteDrawAtRow(h.ws, 1), "");
+    EXPECT_TRUE(testing::succeeded(deleteDrawAtRow(h.ws, 1)));
     EXPECT_EQ(h.ws.MainStore.Count(), 0);
     EXPECT_EQ(h.fileBytes(), "");
     EXPECT_TRUE(maintenanceGridRow(h.ws, 1).empty());
@@ -201,9 +201,9 @@ TEST(DeleteAndClear, DeletingTheOnlyDrawLeavesAnEmptyHistoryAndFile) {
 
 TEST(DeleteAndClear, DeleteRemovesTheSelectedDrawAndClearEmptiesTheFile) {
     HistoryFixture h(kThreeDraws);
-    EXPECT_EQ(deleteDrawAtRow(h.ws, 2), "");
+    EXPECT_TRUE(testing::succeeded(deleteDrawAtRow(h.ws, 2)));
     EXPECT_EQ(h.fileDraws(7), (std::vector<std::vector<int>>{kThreeDraws[0], kThreeDraws[2]}));
-    EXPECT_EQ(clearHistory(h.ws), "");
+    EXPECT_TRUE(testing::succeeded(clearHistory(h.ws)));
     EXPECT_EQ(h.ws.MainStore.Count(), 0);
     EXPECT_EQ(h.fileBytes(), "");
 }

@@ -25,7 +25,7 @@ HistoryFixture::HistoryFixture(const std::vector<std::vector<int>>& draws, TypeP
     ws.zones = buildZoneBounds(params.MainTo);
     ws.MainStore.SetFileName(drawFilePath(ws.ProgramFolder, 0));
     fillStore(ws.MainStore, draws);
-    ws.MainStore.SortAndSave();
+    EXPECT_TRUE(testing::succeeded(ws.MainStore.SortAndSave()));
     ws.MainStore.Last();
 }
 
@@ -49,7 +49,7 @@ std::vector<std::vector<int>> HistoryFixture::draws(int numbers) const {
 std::vector<std::vector<int>> HistoryFixture::fileDraws(int numbers) const {
     t_s_dm copy;
     copy.SetFileName(ws.MainStore.FileName());
-    copy.Open();
+    EXPECT_TRUE(testing::succeeded(copy.Open()));
     return storeDraws(copy, numbers);
 }
 

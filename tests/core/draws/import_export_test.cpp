@@ -50,16 +50,16 @@ Draws sampleDraws(const std::string& name, int numbers) {
     return out;
 }
 
-Draws parsedDraws(const ImportParse& parse, int numbers) {
+Draws parsedDraws(const Result<std::vector<DrawFields>>& parse, int numbers) {
     Draws out;
-    for (const auto& f : parse.draws) out.emplace_back(f.begin(), f.begin() + 1 + numbers);
+    for (const auto& f : parse.value_or({})) out.emplace_back(f.begin(), f.begin() + 1 + numbers);
     return out;
 }
 
 TEST(ImportFormat, ReadsAcrossLineEndsTakesSpecialsFromTheLastLineAndStopsAtIssueZero) {
     HistoryFixture h({});
-    ImportParse parse = parseImportText(fixture("crossing_lines.txt"), h.ws);
-    ASSERT_EQ(parse.error, "");
+    const auto parse = parseImportText(fixture("crossing_lines.txt"), h.ws);
+    ASSERT_EQ(parse.error(), "");
     const Draws expected = {
         {2020001, 1, 2, 3, 4, 5, 6, 7},       // trailing words after the special number are skipped
         {2020002, 8, 9, 10, 11, 12, 13, 14},  // main numbers continue on the next line, the special too
@@ -83,8 +83,8 @@ class ImportParseCases : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ImportParseCases, DrawsOrTheLineAtFault) {
     const ParseCase& c = GetParam();
     HistoryFixture h({}, fiveOf22WithSpecials(c.specials));
-    ImportParse parse = parseImportText(c.text, h.ws);
-    EXPECT_EQ(parse.error, c.error);
+    const auto parse = parseImportText(c.text, h.ws);
+    EXPECT_EQ(parse.error(), c.error);
     EXPECT_EQ(parsedDraws(parse, 7), c.draws);
 }
 
@@ -175,9 +175,8 @@ TEST(Import, ABadTokenLeavesHistoryAndFileUntouchedInBothModes) {
     for (ImportMode mode : {ImportMode::Append, ImportMode::Replace}) {
         HistoryFixture h(kHistory);
         const std::string before = h.fileBytes();
-        ImportResult result = importDraws(h.ws, fixture("bad_token.txt"), mode);
-        EXPECT_EQ(result.error, "第3行: '三' 不是有效的整数，未导入任何数据");
-        EXPECT_EQ(result.added, 0);
+        Result<ImportCounts> result = importDraws(h.ws, fixture("bad_token.txt"), mode);
+        EXPECT_EQ(result.error(), "第3行: '三' 不是有效的整数，未导入任何数据");
         EXPECT_EQ(h.fileBytes(), before);
         EXPECT_EQ(h.draws(7), kHistory);
     }
@@ -190,10 +189,10 @@ TEST(Import, AppendSkipsIssuesTheHistoryOrAnEarlierLineHolds) {
         "2020004 02 04 06 08 10 12 03\n"
         "2020004 01 03 05 07 09 11 02\n"  // repeated within the file: the first line wins
         "2020003 05 06 07 08 09 10\n";
-    ImportResult result = importDraws(h.ws, text, ImportMode::Append);
-    EXPECT_EQ(result.error, "");
-    EXPECT_EQ(result.added, 2);
-    EXPECT_EQ(result.skipped, 2);
+    Result<ImportCounts> result = importDraws(h.ws, text, ImportMode::Append);
+    ASSERT_TRUE(testing::succeeded(result));
+    EXPECT_EQ(result->added, 2);
+    EXPECT_EQ(result->skipped, 2);
     const Draws expected = {kHistory[0],
                             kHistory[1],
                             {2020003, 5, 6, 7, 8, 9, 10, 1},
@@ -206,28 +205,28 @@ TEST(Import, AppendSkipsIssuesTheHistoryOrAnEarlierLineHolds) {
 TEST(Import, AppendingOnlyKnownIssuesChangesNothing) {
     HistoryFixture h(kHistory);
     const std::string before = h.fileBytes();
-    ImportResult result =
+    Result<ImportCounts> result =
         importDraws(h.ws, "2020005 01 02 03 04 05 06\n2020001 07 08 09 10 11 12 13\n", ImportMode::Append);
-    EXPECT_EQ(result.error, "");
-    EXPECT_EQ(result.added, 0);
-    EXPECT_EQ(result.skipped, 2);
+    ASSERT_TRUE(testing::succeeded(result));
+    EXPECT_EQ(result->added, 0);
+    EXPECT_EQ(result->skipped, 2);
     EXPECT_EQ(h.fileBytes(), before);
 }
 
 TEST(Import, ReplaceTakesTheFileSortedAndAnEmptyFileEmptiesTheHistory) {
     HistoryFixture h(kHistory);
-    ImportResult result =
+    Result<ImportCounts> result =
         importDraws(h.ws, "2021002 1 2 3 4 5 6 7\n2021001 8 9 10 11 12 13\n2021002 9 10 11 12 13 14 9\n",
                     ImportMode::Replace);
-    EXPECT_EQ(result.error, "");
-    EXPECT_EQ(result.added, 2);
+    ASSERT_TRUE(testing::succeeded(result));
+    EXPECT_EQ(result->added, 2);
     const Draws replaced = {{2021001, 8, 9, 10, 11, 12, 13, 1}, {2021002, 1, 2, 3, 4, 5, 6, 7}};
     EXPECT_EQ(h.fileDraws(7), replaced);
 
     std::filesystem::path empty = h.folder() / "empty.txt";
-    ASSERT_EQ(writeFileAtomically(empty, ""), "");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(empty, "")));
     result = importDrawFile(h.ws, empty, ImportMode::Replace);
-    EXPECT_EQ(result.error, "");
+    ASSERT_TRUE(testing::succeeded(result));
     EXPECT_EQ(h.ws.MainStore.Count(), 0);
     EXPECT_EQ(h.fileBytes(), "");
 }
@@ -235,10 +234,10 @@ TEST(Import, ReplaceTakesTheFileSortedAndAnEmptyFileEmptiesTheHistory) {
 TEST(Import, MissingFileAndTransformedDataAreRefusedWithoutChange) {
     HistoryFixture h(kHistory);
     const std::string before = h.fileBytes();
-    EXPECT_EQ(importDrawFile(h.ws, h.folder() / "absent.txt", ImportMode::Replace).error,
+    EXPECT_EQ(importDrawFile(h.ws, h.folder() / "absent.txt", ImportMode::Replace).error(),
               "无法读取文件 " + (h.folder() / "absent.txt").string());
     h.ws.dataTransformed = true;
-    EXPECT_EQ(importDraws(h.ws, "2021001 1 2 3 4 5 6 7\n", ImportMode::Replace).error,
+    EXPECT_EQ(importDraws(h.ws, "2021001 1 2 3 4 5 6 7\n", ImportMode::Replace).error(),
               kTransformedHistoryMessage);
     EXPECT_EQ(h.fileBytes(), before);
     EXPECT_EQ(h.draws(7), kHistory);
@@ -284,22 +283,23 @@ TEST_P(ExportImportRoundTrip, WithSpecialsRestoresEveryNumberAndWithoutChangesNo
     HistoryFixture source(sample, sampleParams(c.sample));
     const auto withSpecials = source.folder() / "with.txt";
     const auto mainsOnly = source.folder() / "mains.txt";
-    ASSERT_EQ(exportDrawFile(source.ws.MainStore, source.ws.params, withSpecials, true), "");
-    ASSERT_EQ(exportDrawFile(source.ws.MainStore, source.ws.params, mainsOnly, false), "");
+    ASSERT_TRUE(
+        testing::succeeded(exportDrawFile(source.ws.MainStore, source.ws.params, withSpecials, true)));
+    ASSERT_TRUE(testing::succeeded(exportDrawFile(source.ws.MainStore, source.ws.params, mainsOnly, false)));
 
     HistoryFixture target({}, sampleParams(c.sample));
     const auto start = std::chrono::steady_clock::now();
-    ImportResult result = importDrawFile(target.ws, withSpecials, ImportMode::Replace);
+    Result<ImportCounts> result = importDrawFile(target.ws, withSpecials, ImportMode::Replace);
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    ASSERT_EQ(result.error, "");
+    ASSERT_TRUE(testing::succeeded(result));
     EXPECT_EQ(target.fileDraws(c.numbers), sample);
     // Thousands of draws are one sort and one write, not one per line.
     EXPECT_LT(elapsed, std::chrono::seconds(1));
 
     const std::string before = source.fileBytes();
     result = importDrawFile(source.ws, mainsOnly, ImportMode::Append);
-    EXPECT_EQ(result.error, "");
-    EXPECT_EQ(result.added, 0);
+    ASSERT_TRUE(testing::succeeded(result));
+    EXPECT_EQ(result->added, 0);
     EXPECT_EQ(source.fileBytes(), before);
 }
 

@@ -103,8 +103,9 @@ TEST(DrawStore, FailedWriteLeavesTheOldFileAndReportsAnError) {
     // A folder in place of the file cannot be replaced by a rename.
     store.SetFileName(dir / "sub");
     std::filesystem::create_directories(dir / "sub/inner");
-    EXPECT_FALSE(store.SortAndSave());
-    EXPECT_FALSE(store.lastError().empty());
+    const Status saved = store.SortAndSave();
+    EXPECT_FALSE(saved.ok());
+    EXPECT_FALSE(saved.error().empty());
     EXPECT_TRUE(std::filesystem::is_directory(dir / "sub/inner"));
 }
 
@@ -217,7 +218,7 @@ TEST_P(DrawStoreDelete, LeavesCursorOnTheExpectedRow) {
     const auto& c = GetParam();
     auto store = makeStore(c.rows);
     store.SetRecNo(c.at);
-    store.Delete(false);
+    (void)store.Delete(false);
     EXPECT_EQ(store.Count(), c.expectedCount);
     EXPECT_EQ(store.RecNo(), c.expectedRow);
     if (c.expectedCount > 0) {
@@ -234,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawStoreDelete,
 
 TEST(DrawStore, DeletingTheOnlyRowSetsBothFlags) {
     auto store = makeStore(1);
-    store.Delete(false);
+    (void)store.Delete(false);
     EXPECT_TRUE(store.IsEmpty());
     EXPECT_TRUE(store.Bof());
     EXPECT_TRUE(store.Eof());
@@ -243,7 +244,7 @@ TEST(DrawStore, DeletingTheOnlyRowSetsBothFlags) {
 TEST(DrawStore, AppendAfterDeleteShowsTheOldSlotValues) {
     auto store = makeStore(3);
     store.Last();
-    store.Delete(false);
+    (void)store.Delete(false);
     store.Append();
     EXPECT_EQ(store.RecNo(), 3);
     EXPECT_EQ(store.GetMode(), t_s_dm::EditMode);
@@ -310,7 +311,7 @@ TEST(DrawStore, ClearWithSaveWritesAnEmptyFile) {
     TempDir dir;
     auto store = makeStore(4);
     store.SetFileName(dir / "d.rec");
-    store.Clear(true);
+    ASSERT_TRUE(testing::succeeded(store.Clear(true)));
     EXPECT_EQ(store.Count(), 0);
     EXPECT_EQ(std::filesystem::file_size(dir / "d.rec"), 0u);
 }

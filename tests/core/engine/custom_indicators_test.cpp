@@ -5,6 +5,7 @@
 
 #include "text/file_io.h"
 #include "tgs_test_support.h"
+#include "unreadable.h"
 
 namespace qorvel::testing {
 namespace {
@@ -36,19 +37,30 @@ TEST(IndicatorLine, PutsEightSpacesBetweenFormulaAndName) {
 
 TEST(IndicatorFile, MissingFileIsAnEmptyList) {
     TempDir dir;
-    EXPECT_TRUE(loadIndicatorLines(dir.path()).empty());
+    EXPECT_TRUE(loadIndicatorLines(dir.path()).value_or({"unreadable"}).empty());
+}
+
+// An unreadable list is not an empty one: the pages say so instead of showing no saved indicators.
+TEST(IndicatorFile, AnUnreadableFileIsReportedAndLeftAlone) {
+    for (testing::Unreadable kind : testing::kUnreadableKinds) {
+        TempDir dir;
+        const auto path = dir / "save/selfzb.txt";
+        testing::makeUnreadable(path, kind);
+        EXPECT_EQ(loadIndicatorLines(dir.path()).error(), "无法读取文件 " + path.string());
+        EXPECT_TRUE(testing::stillUnreadable(path, kind));
+    }
 }
 
 TEST(IndicatorFile, RoundTripsInGbkWithCrLf) {
     TempDir dir;
     std::vector<std::string> lines = {indicatorLine("z_num1+z_num2", "首二和"), "z_hz"};
-    ASSERT_EQ(saveIndicatorLines(dir.path(), lines), "");
+    ASSERT_TRUE(testing::succeeded(saveIndicatorLines(dir.path(), lines)));
     auto bytes = readFileBytes(dir.path() / "save" / "selfzb.txt");
-    ASSERT_TRUE(bytes.has_value());
+    ASSERT_TRUE(testing::succeeded(bytes));
     // "首" in GBK is CA D7; every line ends in CR LF.
     EXPECT_NE(bytes->find("z_num1+z_num2        \xCA\xD7"), std::string::npos);
     EXPECT_EQ(bytes->substr(bytes->size() - 6), "z_hz\r\n");
-    EXPECT_EQ(loadIndicatorLines(dir.path()), lines);
+    EXPECT_EQ(loadIndicatorLines(dir.path()).value_or({}), lines);
 }
 
 // Twelve draws; z_num1 is 5 only on draw 10, and every main sum is 90 except where noted.

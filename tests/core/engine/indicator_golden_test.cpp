@@ -31,7 +31,7 @@ std::vector<std::vector<std::string>> readTable(const std::string& text) {
 
 TEST(IndicatorGolden, FirstDrawsOfTheSampleHistoryReproduceTheRecordedValues) {
     auto bytes = readFileBytes(QORVEL_TEST_DATA_DIR "/golden/indicators_ssq300.tsv");
-    ASSERT_TRUE(bytes.has_value());
+    ASSERT_TRUE(bytes.ok());
     const auto table = readTable(*bytes);
     ASSERT_EQ(table.size(), static_cast<std::size_t>(kGoldenDraws + 1));
 

@@ -32,12 +32,12 @@ TEST(FormulaCollection, SavesAndLoadsAFormulaFile) {
     FormulaCollection c;
     c.add("和值+1");
     c.add("z_hw");
-    ASSERT_EQ(c.save((dir / "col").string()), "");
+    ASSERT_TRUE(testing::succeeded(c.save((dir / "col").string())));
     FormulaCollection other;
     other.add("old");
-    EXPECT_NE(other.load(dir / "none.txt"), "");
+    EXPECT_FALSE(other.load(dir / "none.txt").ok());
     EXPECT_EQ(other.formulas(), (std::vector<std::string>{"old"}));
-    ASSERT_EQ(other.load(dir / "col.txt"), "");
+    ASSERT_TRUE(testing::succeeded(other.load(dir / "col.txt")));
     EXPECT_EQ(other.formulas(), c.formulas());
     other.clear();
     EXPECT_EQ(other.caption(), "已收集公式0条");

@@ -27,7 +27,7 @@ TEST_P(FormulaSetCreation, MissingFileIsCreatedWithTheDefaultOnEveryLine) {
     const auto& kind = *std::find_if(kFormulaSetKinds.begin(), kFormulaSetKinds.end(),
                                      [&](const FormulaSetKind& k) { return k.prefix == GetParam().prefix; });
     FormulaSet set;
-    ASSERT_EQ(loadFormulaSet(dir.path(), kind, 3, set), "");
+    ASSERT_TRUE(testing::succeeded(loadFormulaSet(dir.path(), kind, 3, set)));
 
     const auto path = dir.path() / "save" / (std::string(GetParam().prefix) + "3.txt");
     std::string expected;
@@ -53,10 +53,10 @@ TEST(FormulaSetFile, ExistingFileIsReadSchemeBySchemeAndLeftUntouched) {
     lines[0] = "和值公式+1";  // GBK text must come back as the same UTF-8
     const auto path = dir.path() / "save" / "fqtd7.txt";
     const std::string bytes = joinGbkLines(lines);
-    ASSERT_EQ(writeFileAtomically(path, bytes), "");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(path, bytes)));
 
     FormulaSet set;
-    ASSERT_EQ(loadFormulaSet(dir.path(), kBanker, 7, set), "");
+    ASSERT_TRUE(testing::succeeded(loadFormulaSet(dir.path(), kBanker, 7, set)));
     EXPECT_EQ(set.formula(1, 1), "和值公式+1");
     EXPECT_EQ(set.formula(1, 2), "[-2]f_num1");
     EXPECT_EQ(set.formula(4, 9), "[-9]f_num4");
@@ -76,10 +76,10 @@ TEST(FormulaSetFile, ShortAndLongFilesAreFittedToTheCapacityWithoutRewriting) {
         for (int i = 1; i <= c.lines; ++i) lines.push_back("x" + std::to_string(i));
         const auto path = dir.path() / "save" / "fqtd0.txt";
         const std::string bytes = joinGbkLines(lines);
-        ASSERT_EQ(writeFileAtomically(path, bytes), "");
+        ASSERT_TRUE(testing::succeeded(writeFileAtomically(path, bytes)));
 
         FormulaSet set;
-        ASSERT_EQ(loadFormulaSet(dir.path(), kBanker, 0, set), "") << c.name;
+        ASSERT_TRUE(testing::succeeded(loadFormulaSet(dir.path(), kBanker, 0, set))) << c.name;
         ASSERT_EQ(set.formulas.size(), 100u) << c.name;
         for (int i = 1; i <= 100; ++i) {
             const bool padded = c.firstDefault != 0 && i >= c.firstDefault;
@@ -93,11 +93,11 @@ TEST(FormulaSetFile, ShortAndLongFilesAreFittedToTheCapacityWithoutRewriting) {
 TEST(FormulaSetFile, SaveRewritesTheWholeFile) {
     TempDir dir;
     FormulaSet set;
-    ASSERT_EQ(loadFormulaSet(dir.path(), kBanker, 2, set), "");
+    ASSERT_TRUE(testing::succeeded(loadFormulaSet(dir.path(), kBanker, 2, set)));
     set.formulas[10] = "[-2]z_hw+1";
-    ASSERT_EQ(saveFormulaSet(dir.path(), 2, set), "");
+    ASSERT_TRUE(testing::succeeded(saveFormulaSet(dir.path(), 2, set)));
     FormulaSet again;
-    ASSERT_EQ(loadFormulaSet(dir.path(), kBanker, 2, again), "");
+    ASSERT_TRUE(testing::succeeded(loadFormulaSet(dir.path(), kBanker, 2, again)));
     EXPECT_EQ(again.formulas, set.formulas);
     EXPECT_EQ(again.formula(2, 1), "[-2]z_hw+1");
 }
@@ -105,7 +105,7 @@ TEST(FormulaSetFile, SaveRewritesTheWholeFile) {
 TEST(FormulaSetFile, AllFiveSetsOfATypeAreLoadedAndAFailureIsReported) {
     TempDir dir;
     std::array<FormulaSet, kFormulaSetKinds.size()> sets;
-    ASSERT_EQ(loadFormulaSets(dir.path(), 4, sets), "");
+    ASSERT_TRUE(testing::succeeded(loadFormulaSets(dir.path(), 4, sets)));
     for (std::size_t k = 0; k < sets.size(); ++k) {
         EXPECT_EQ(sets[k].kind.prefix, kFormulaSetKinds[k].prefix);
         EXPECT_TRUE(std::filesystem::exists(formulaSetPath(dir.path(), kFormulaSetKinds[k], 4)));
@@ -113,8 +113,8 @@ TEST(FormulaSetFile, AllFiveSetsOfATypeAreLoadedAndAFailureIsReported) {
 
     // A plain file where the "save" folder should be: nothing can be created, the sets keep the defaults.
     TempDir blocked;
-    ASSERT_EQ(writeFileAtomically(blocked.path() / "save", "x"), "");
-    EXPECT_NE(loadFormulaSets(blocked.path(), 0, sets), "");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(blocked.path() / "save", "x")));
+    EXPECT_FALSE(loadFormulaSets(blocked.path(), 0, sets).ok());
     EXPECT_EQ(sets[0].formula(1, 1), "[-1]z_hw");
     EXPECT_EQ(sets[0].formulas.size(), 600u);
 }

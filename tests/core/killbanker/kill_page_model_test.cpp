@@ -16,7 +16,7 @@ class PageModel : public ::testing::Test {
         ws.ProgramFolder = dir.path();
         ws.CurrentType = 2;
         testing::fillStore(ws.MainStore, {{2020001, 1, 2, 3, 4, 5, 6, 7}, {2020002, 2, 4, 6, 8, 10, 12, 3}});
-        ASSERT_EQ(loadFormulaSet(dir.path(), *findFormulaSetKind("hmtd"), 2, set), "");
+        ASSERT_TRUE(testing::succeeded(loadFormulaSet(dir.path(), *findFormulaSetKind("hmtd"), 2, set)));
     }
     testing::TempDir dir;
     Workspace ws;
@@ -41,7 +41,7 @@ TEST_F(PageModel, ConfirmEditRewritesTheSetFileAndRuns) {
     EXPECT_EQ(model.lastRun().rows, r.grid.rows);
     EXPECT_EQ(progressRows, (std::vector<int>{1, 2, 3}));  // two draws and the forecast row
     FormulaSet again;
-    ASSERT_EQ(loadFormulaSet(dir.path(), *findFormulaSetKind("hmtd"), 2, again), "");
+    ASSERT_TRUE(testing::succeeded(loadFormulaSet(dir.path(), *findFormulaSetKind("hmtd"), 2, again)));
     EXPECT_EQ(again.formula(3, 2), "z_num1");
     EXPECT_EQ(model.startIssues(), (std::vector<int>{2020001, 2020002}));
     // Choosing the count resets the index.
@@ -53,14 +53,14 @@ TEST_F(PageModel, ConfirmEditRewritesTheSetFileAndRuns) {
 
 TEST_F(PageModel, ImportSetsTheCountAndSaveGroupWritesWholeOrInUse) {
     KillPageModel model(ws, KillPage::MainBanker, &set);
-    ASSERT_EQ(writeFileAtomically(dir / "in.txt", joinGbkLines({"1", "2", "3"})), "");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(dir / "in.txt", joinGbkLines({"1", "2", "3"}))));
     const KillRunResult r = model.importFormulas(dir / "in.txt");
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(model.formulaCount(), 3);
     EXPECT_EQ(r.grid.formulaCount, 3);
-    ASSERT_EQ(model.saveGroup((dir / "few").string(), false), "");
+    ASSERT_TRUE(testing::succeeded(model.saveGroup((dir / "few").string(), false)));
     EXPECT_EQ(readGbkLines(*readFileBytes(dir / "few.txt")), (std::vector<std::string>{"1", "2", "3"}));
-    ASSERT_EQ(model.saveGroup((dir / "all").string(), true), "");
+    ASSERT_TRUE(testing::succeeded(model.saveGroup((dir / "all").string(), true)));
     EXPECT_EQ(readGbkLines(*readFileBytes(dir / "all.txt")).size(), 15u);
     EXPECT_NE(model.importFormulas(dir / "missing.txt").error, "");
     EXPECT_EQ(model.formulaCount(), 3);
@@ -70,7 +70,7 @@ TEST_F(PageModel, CustomPageNeedsItsSetAndWritesNewOnes) {
     KillPageModel model(ws, KillPage::CustomKill);
     EXPECT_EQ(model.run().error, "请先载入自定义杀号");
     EXPECT_EQ(model.confirmEdit("1").error, "请先载入自定义杀号");
-    ASSERT_EQ(model.createCustomSet((dir / "new").string(), "z_hw", 0, 9), "");
+    ASSERT_TRUE(testing::succeeded(model.createCustomSet((dir / "new").string(), "z_hw", 0, 9)));
     EXPECT_EQ(model.customSetPath(), (dir / "new.scs").string());
     const KillRunResult edited = model.confirmEdit("7");
     ASSERT_EQ(edited.error, "");
@@ -96,7 +96,7 @@ TEST_F(PageModel, ReplaceFormulasTakesTheLeadingPlacesRewritesAndRuns) {
     EXPECT_EQ(r.grid.at(1, 3).text, "01    正确");
     EXPECT_EQ(r.grid.at(1, 4).text, "02    正确");
     FormulaSet again;
-    ASSERT_EQ(loadFormulaSet(dir.path(), *findFormulaSetKind("hmtd"), 2, again), "");
+    ASSERT_TRUE(testing::succeeded(loadFormulaSet(dir.path(), *findFormulaSetKind("hmtd"), 2, again)));
     EXPECT_EQ(again.schemeFormulas(2, 3), (std::vector<std::string>{"z_num1", "z_num2", "[-1]z_hw"}));
     EXPECT_EQ(again.formula(1, 1), "[-1]z_hw");
     // More formulas than the scheme holds: only its capacity is taken; none at all is refused.
@@ -109,7 +109,7 @@ TEST_F(PageModel, ReplaceFormulasTakesTheLeadingPlacesRewritesAndRuns) {
 TEST_F(PageModel, FailedWriteIsReportedAndNothingRuns) {
     // A plain file where the "save" folder should be.
     std::filesystem::remove_all(dir / "save");
-    ASSERT_EQ(writeFileAtomically(dir / "save", "x"), "");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(dir / "save", "x")));
     KillPageModel model(ws, KillPage::MainBanker, &set);
     const KillRunResult r = model.confirmEdit("z_num1");
     EXPECT_NE(r.error, "");

@@ -298,7 +298,7 @@ TEST_F(KillRun, MemoAndExportReadTheGrid) {
 
     testing::TempDir dir;
     const auto file = (dir / "out").string();
-    ASSERT_EQ(exportKillData(file, g), "");
+    ASSERT_TRUE(testing::succeeded(exportKillData(file, g)));
     const auto bytes = readFileBytes(file + ".txt");
     ASSERT_TRUE(bytes);
     EXPECT_EQ(readGbkLines(*bytes),

@@ -14,7 +14,7 @@ using testing::TempDir;
 TEST(SchemeEditing, ImportFillsTheSchemeFromIndexOneUpToItsCapacity) {
     TempDir dir;
     FormulaSet set;
-    ASSERT_EQ(loadFormulaSet(dir.path(), *findFormulaSetKind("fqtd"), 1, set), "");
+    ASSERT_TRUE(testing::succeeded(loadFormulaSet(dir.path(), *findFormulaSetKind("fqtd"), 1, set)));
     std::vector<std::string> lines;
     for (int i = 1; i <= 12; ++i) lines.push_back("f_num1+" + std::to_string(i));
     EXPECT_EQ(set.importIntoScheme(3, lines), 10);
@@ -39,12 +39,12 @@ TEST(SchemeEditing, ImportFillsTheSchemeFromIndexOneUpToItsCapacity) {
 TEST(FormulaFile, SavedGroupIsReadBackAndGetsItsExtension) {
     TempDir dir;
     const std::vector<std::string> three{"[-1]z_hw", "和值+1", "z_num1"};
-    ASSERT_EQ(writeFormulaFile((dir / "group").string(), three), "");
+    ASSERT_TRUE(testing::succeeded(writeFormulaFile((dir / "group").string(), three)));
     const auto lines = readFormulaFile(dir / "group.txt");
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, three);
     EXPECT_EQ(readFileBytes(dir / "group.txt")->substr(0, 10), "[-1]z_hw\r\n");
-    ASSERT_EQ(writeFormulaFile((dir / "a.txt.bak").string(), three), "");
+    ASSERT_TRUE(testing::succeeded(writeFormulaFile((dir / "a.txt.bak").string(), three)));
     EXPECT_TRUE(std::filesystem::exists(dir / "a.txt.bak"));
     EXPECT_FALSE(readFormulaFile(dir / "missing.txt"));
 }
@@ -65,26 +65,27 @@ TEST(CustomKillFile, RoundTripAndTheLastRecordWins) {
     set.to = 9;
     set.set.setFormula(1, 1, "[-1]z_hw");
     set.set.setFormula(10, 100, "[-2]z_hz%10");
-    ASSERT_EQ(saveCustomKillSet((dir / "mine").string(), set), "");
-    CustomKillSet loaded;
-    ASSERT_EQ(loadCustomKillSet(dir / "mine.scs", loaded), "");
-    EXPECT_EQ(loaded.target, "z_hz%10");
-    EXPECT_EQ(loaded.to, 9);
-    EXPECT_EQ(loaded.set.formulas, set.set.formulas);
+    ASSERT_TRUE(testing::succeeded(saveCustomKillSet((dir / "mine").string(), set)));
+    Result<CustomKillSet> loaded = loadCustomKillSet(dir / "mine.scs");
+    ASSERT_TRUE(testing::succeeded(loaded));
+    EXPECT_EQ(loaded->target, "z_hz%10");
+    EXPECT_EQ(loaded->to, 9);
+    EXPECT_EQ(loaded->set.formulas, set.set.formulas);
 
     // Two records, the second cut short: its header and formulas win, the rest are defaults.
     auto lines = readGbkLines(*readFileBytes(dir / "mine.scs"));
     lines.insert(lines.end(), {"z_num1", " 1 ", "33", "z_num2"});
-    ASSERT_EQ(writeFileAtomically(dir / "two.scs", joinGbkLines(lines)), "");
-    ASSERT_EQ(loadCustomKillSet(dir / "two.scs", loaded), "");
-    EXPECT_EQ(loaded.target, "z_num1");
-    EXPECT_EQ(loaded.from, 1);
-    EXPECT_EQ(loaded.to, 33);
-    EXPECT_EQ(loaded.set.formula(1, 1), "z_num2");
-    EXPECT_EQ(loaded.set.formula(10, 100), "[-1]z_hw");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(dir / "two.scs", joinGbkLines(lines))));
+    loaded = loadCustomKillSet(dir / "two.scs");
+    ASSERT_TRUE(testing::succeeded(loaded));
+    EXPECT_EQ(loaded->target, "z_num1");
+    EXPECT_EQ(loaded->from, 1);
+    EXPECT_EQ(loaded->to, 33);
+    EXPECT_EQ(loaded->set.formula(1, 1), "z_num2");
+    EXPECT_EQ(loaded->set.formula(10, 100), "[-1]z_hw");
 }
 
-TEST(CustomKillFile, DamagedFilesAreRefusedAndTheSetKept) {
+TEST(CustomKillFile, DamagedFilesAreRefused) {
     TempDir dir;
     struct Case {
         const char* name;
@@ -93,15 +94,11 @@ TEST(CustomKillFile, DamagedFilesAreRefusedAndTheSetKept) {
     } cases[] = {{"header cut", {"z_hz", "0"}, "自定义杀号文件内容不完整"},
                  {"range not numbers", {"z_hz", "low", "9"}, "自定义杀号文件的取值范围有误"}};
     for (const auto& c : cases) {
-        ASSERT_EQ(writeFileAtomically(dir / "bad.scs", joinGbkLines(c.lines)), "");
-        CustomKillSet set;
-        set.target = "keep";
-        const std::string error = loadCustomKillSet(dir / "bad.scs", set);
+        ASSERT_TRUE(testing::succeeded(writeFileAtomically(dir / "bad.scs", joinGbkLines(c.lines))));
+        const std::string error = loadCustomKillSet(dir / "bad.scs").error();
         EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << c.name << ": " << error;
-        EXPECT_EQ(set.target, "keep") << c.name;
     }
-    CustomKillSet set;
-    EXPECT_NE(loadCustomKillSet(dir / "none.scs", set), "");
+    EXPECT_FALSE(loadCustomKillSet(dir / "none.scs").ok());
 }
 
 }  // namespace

@@ -53,18 +53,18 @@ TEST(GbkLines, SplitOnAnyLineEndAndJoinWithCrLf) {
 
 TEST(ReadFile, AFolderOrAMissingFileReadsAsNothing) {
     testing::TempDir dir;
-    EXPECT_EQ(readFileBytes(dir.path()), std::nullopt);
-    EXPECT_EQ(readFileBytes(dir / "missing.txt"), std::nullopt);
-    ASSERT_EQ(writeFileAtomically(dir / "big.bin", std::string(200000, 'x')), "");
+    EXPECT_EQ(readFileBytes(dir.path()).error(), "无法读取文件 " + dir.path().string());
+    EXPECT_FALSE(readFileBytes(dir / "missing.txt").ok());
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(dir / "big.bin", std::string(200000, 'x'))));
     EXPECT_EQ(readFileBytes(dir / "big.bin")->size(), 200000u) << "read in pieces, nothing lost";
 }
 
 TEST(AtomicWrite, ReplacesWholeFileAndCreatesFolders) {
     testing::TempDir dir;
     const auto file = dir / "a/b/c.txt";
-    ASSERT_EQ(writeFileAtomically(file, "first"), "");
-    ASSERT_EQ(writeFileAtomically(file, "2"), "");
-    EXPECT_EQ(readFileBytes(file), "2");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(file, "first")));
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(file, "2")));
+    EXPECT_EQ(readFileBytes(file).value_or(""), "2");
     std::size_t entries = 0;
     for (auto& e : std::filesystem::directory_iterator(dir / "a/b")) {
         (void)e;

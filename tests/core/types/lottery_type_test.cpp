@@ -14,8 +14,9 @@ using testing::TempDir;
 
 TEST(LotteryTypes, MissingFileIsCreatedWith21DefaultSlots) {
     TempDir dir;
-    LotteryTypeTable table;
-    ASSERT_EQ(loadLotteryTypes(dir / "database/cps.typ", table), "");
+    const Result<LotteryTypeTable> loaded = loadLotteryTypes(dir / "database/cps.typ");
+    ASSERT_TRUE(testing::succeeded(loaded));
+    const LotteryTypeTable& table = *loaded;
     auto bytes = readFileBytes(dir / "database/cps.typ");
     ASSERT_TRUE(bytes);
     ASSERT_EQ(bytes->size(), 21u * 162u);
@@ -68,12 +69,13 @@ TEST(LotteryTypes, SaveWritesStartTypeIntoEveryRecordAndTruncatesNames) {
     auto table = defaultLotteryTypeTable();
     table.StartType = 3;
     table.slots[4].Name = std::string(30, 'a') + "中文名字很长很长很长很长";  // 30 + 24 GBK bytes
-    ASSERT_EQ(saveLotteryTypes(dir / "cps.typ", table), "");
+    ASSERT_TRUE(testing::succeeded(saveLotteryTypes(dir / "cps.typ", table)));
     auto bytes = readFileBytes(dir / "cps.typ");
     ASSERT_TRUE(bytes);
     for (int n = 0; n < kTypeSlots; ++n) EXPECT_EQ((*bytes)[n * 162], 3);
-    LotteryTypeTable reread;
-    ASSERT_EQ(loadLotteryTypes(dir / "cps.typ", reread), "");
+    const Result<LotteryTypeTable> loaded = loadLotteryTypes(dir / "cps.typ");
+    ASSERT_TRUE(testing::succeeded(loaded));
+    const LotteryTypeTable& reread = *loaded;
     EXPECT_EQ(reread.StartType, 3);
     EXPECT_EQ(utf8ToGbk(reread.slots[4].Name).size(), 50u);  // 30 + 10 whole characters
     EXPECT_EQ(reread.slots[4].Name, std::string(30, 'a') + "中文名字很长很长很长");
@@ -84,9 +86,10 @@ TEST(LotteryTypes, ShortOrOversizedLengthBytesNeverReadPastTheRecord) {
     std::string bytes = encodeTypeRecord(defaultLotteryType(0), 0);
     bytes[1] = static_cast<char>(0xFF);  // claims 255 bytes of name
     bytes += std::string(100, '\x01');   // and a partial second record
-    ASSERT_EQ(writeFileAtomically(dir / "cps.typ", bytes), "");
-    LotteryTypeTable table;
-    ASSERT_EQ(loadLotteryTypes(dir / "cps.typ", table), "");
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(dir / "cps.typ", bytes)));
+    const Result<LotteryTypeTable> loaded = loadLotteryTypes(dir / "cps.typ");
+    ASSERT_TRUE(testing::succeeded(loaded));
+    const LotteryTypeTable& table = *loaded;
     EXPECT_LE(table.slots[0].Name.size(), 150u);
     EXPECT_EQ(table.slots[1].Name, "自定义彩种1");  // missing records keep their defaults
 }
@@ -155,7 +158,7 @@ TEST(Workspace, FirstStartCreatesTypesAndDrawFile) {
     TempDir dir;
     Workspace ws;
     ws.ProgramFolder = dir.path();
-    ASSERT_EQ(ws.loadTypes(), "");
+    ASSERT_TRUE(testing::succeeded(ws.loadTypes()));
     ws.applyCurrentType(false);
     ASSERT_TRUE(ws.openMainStore());
     EXPECT_TRUE(std::filesystem::exists(dir / "database/cps.typ"));
@@ -175,10 +178,11 @@ TEST(Workspace, DataFilesThatAreFoldersAreReportedAndChangeNothing) {
     std::filesystem::create_directories(dir / "database/basedata0.rec");
     Workspace ws;
     ws.ProgramFolder = dir.path();
-    EXPECT_NE(ws.loadTypes(), "");
+    EXPECT_FALSE(ws.loadTypes().ok());
     ws.applyCurrentType(false);
-    EXPECT_FALSE(ws.openMainStore());
-    EXPECT_NE(ws.MainStore.lastError(), "");
+    const Status opened = ws.openMainStore();
+    EXPECT_FALSE(opened.ok());
+    EXPECT_NE(opened.error(), "");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "database/cps.typ"));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "database/basedata0.rec"));
 }
@@ -187,7 +191,7 @@ TEST(Workspace, PrivateCopyHoldsTheHistoryButCanNeverWriteTheDrawFile) {
     TempDir dir;
     Workspace ws;
     ws.ProgramFolder = dir.path();
-    ASSERT_EQ(ws.loadTypes(), "");
+    ASSERT_TRUE(testing::succeeded(ws.loadTypes()));
     ws.applyCurrentType(false);
     ASSERT_TRUE(ws.openMainStore());
     const auto before = readFileBytes(dir / "database/basedata0.rec");
@@ -197,7 +201,7 @@ TEST(Workspace, PrivateCopyHoldsTheHistoryButCanNeverWriteTheDrawFile) {
     copy->MainStore.Append();
     copy->MainStore.MutableRow(copy->MainStore.RecNo()).fields[0] = 2030001;
     EXPECT_TRUE(copy->MainStore.SortAndSave());
-    EXPECT_EQ(readFileBytes(dir / "database/basedata0.rec"), before);
+    EXPECT_EQ(readFileBytes(dir / "database/basedata0.rec").value_or(""), before.value_or("<missing>"));
     EXPECT_EQ(ws.MainStore.Count(), 1);
 }
 

@@ -161,8 +161,8 @@ std::string compareWithGolden(const std::string& name, const std::vector<std::st
     std::string expected;
     for (const auto& line : lines) expected += line + "\n";
     if (const char* update = std::getenv("QORVEL_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        const std::string error = writeFileAtomically(path, expected);
-        return error.empty() ? std::string() : "cannot rewrite " + path + ": " + error;
+        const Status written = writeFileAtomically(path, expected);
+        return written ? std::string() : "cannot rewrite " + path + ": " + written.error();
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) return "missing golden file " + path + " (QORVEL_UPDATE_GOLDEN=1 writes it)";

@@ -138,11 +138,11 @@ TEST(SampleFolder, AcceptingTheOfferFillsTheTwoGamesAndKeepsAnExistingFolder) {
     TempDir dir;
     const fs::path samples(QORVEL_SAMPLE_DIR);
     const fs::path folder = dir / "data" / "qorvel";
-    ASSERT_EQ(createSampleFolder(folder, samples / "ssq.txt", samples / "dlt.txt"), "");
+    ASSERT_TRUE(testing::succeeded(createSampleFolder(folder, samples / "ssq.txt", samples / "dlt.txt")));
 
     Workspace ws;
     ws.ProgramFolder = folder;
-    ASSERT_EQ(ws.loadTypes(), "");
+    ASSERT_TRUE(testing::succeeded(ws.loadTypes()));
     EXPECT_EQ(ws.types.slots[0].Name, "双色球");
     EXPECT_EQ(ws.types.slots[1].Name, "超级大乐透");
     EXPECT_EQ(ws.types.slots[1].SpecialCount, 2);
@@ -152,14 +152,15 @@ TEST(SampleFolder, AcceptingTheOfferFillsTheTwoGamesAndKeepsAnExistingFolder) {
 
     // A second run (an upgrade, a second start) leaves what the user has alone.
     const auto before = fs::last_write_time(drawFilePath(folder, 0));
-    ASSERT_EQ(createSampleFolder(folder, samples / "ssq.txt", samples / "dlt.txt"), "");
+    ASSERT_TRUE(testing::succeeded(createSampleFolder(folder, samples / "ssq.txt", samples / "dlt.txt")));
     EXPECT_EQ(fs::last_write_time(drawFilePath(folder, 0)), before);
 }
 
 TEST(SampleFolder, AMissingSampleWritesNoTypeTable) {
     TempDir dir;
     const fs::path samples(QORVEL_SAMPLE_DIR);
-    const std::string error = createSampleFolder(dir / "data", samples / "ssq.txt", dir / "missing.txt");
+    const std::string error =
+        createSampleFolder(dir / "data", samples / "ssq.txt", dir / "missing.txt").error();
     EXPECT_NE(error.find("missing.txt"), std::string::npos) << error;
     EXPECT_TRUE(isFirstStart(dir / "data"));
 }

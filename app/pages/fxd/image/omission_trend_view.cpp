@@ -73,8 +73,8 @@ bool OmissionTrendView::dissect() {
     handOver.SetCount(static_cast<int>(records.size()));
     for (std::size_t i = 0; i < records.size(); ++i)
         handOver.MutableRow(static_cast<int>(i) + 1).fields = records[i];
-    if (!handOver.SortAndSave()) {
-        showMessage(fromUtf8(handOver.lastError()), this);
+    if (Status saved = handOver.SortAndSave(); !saved) {
+        showMessage(fromUtf8(saved.error()), this);
         return false;
     }
     DissectionInput input;

@@ -10,6 +10,7 @@
 #include "engine/engine_test_support.h"
 #include "test_support.h"
 #include "text/file_io.h"
+#include "unreadable.h"
 #include "views/recording_surface.h"
 
 namespace qorvel {
@@ -259,13 +260,13 @@ TEST_F(MoredbChartsTest, ACountOfSevenGoesToTheLastValueColumn) {
 
 TEST_F(MoredbChartsTest, MissingFilesAreWrittenWithTheirDefaults) {
     use({});
-    const std::vector<std::string> styles = loadFieldStyles(*ws);
+    const std::vector<std::string> styles = loadFieldStyles(*ws).value_or({});
     ASSERT_EQ(styles.size(), 10u);
     EXPECT_EQ(styles[0], "田野走势图1");
     EXPECT_EQ(styles[9], "田野走势图10");
     EXPECT_TRUE(std::filesystem::exists(ws->file("save\\tyzsdstyle.txt")));
 
-    const FieldMatrix m = loadFieldMatrix(*ws, 3, "田野走势图4");
+    const FieldMatrix m = loadFieldMatrix(*ws, 3, "田野走势图4").value_or({});
     const auto bytes = readFileBytes(ws->file("save\\mb_tyd3.jz"));
     ASSERT_TRUE(bytes);
     const std::vector<std::string> lines = readGbkLines(*bytes);
@@ -279,12 +280,32 @@ TEST_F(MoredbChartsTest, MissingFilesAreWrittenWithTheirDefaults) {
     EXPECT_EQ(m.cells[1][1], 8);
 
     // An existing file is read as it stands, not overwritten.
-    writeFileAtomically(ws->file("save\\tyzsdstyle.txt"), joinGbkLines({"甲", "乙"}));
-    EXPECT_EQ(loadFieldStyles(*ws), (std::vector<std::string>{"甲", "乙"}));
-    writeFileAtomically(ws->file("save\\mb_tyd0.jz"), joinGbkLines({"二行", "2", "2", "5 6", "7 8"}));
-    const FieldMatrix small = loadFieldMatrix(*ws, 0, "ignored");
+    ASSERT_TRUE(testing::succeeded(
+        writeFileAtomically(ws->file("save\\tyzsdstyle.txt"), joinGbkLines({"甲", "乙"}))));
+    EXPECT_EQ(loadFieldStyles(*ws).value_or({}), (std::vector<std::string>{"甲", "乙"}));
+    ASSERT_TRUE(testing::succeeded(
+        writeFileAtomically(ws->file("save\\mb_tyd0.jz"), joinGbkLines({"二行", "2", "2", "5 6", "7 8"}))));
+    const FieldMatrix small = loadFieldMatrix(*ws, 0, "ignored").value_or({});
     EXPECT_EQ(small.name, "二行");
     EXPECT_EQ(small.cells[0][1], 7);
+}
+
+// A style list or matrix that exists but cannot be read is reported and left alone: only a missing one is
+// written with the defaults.
+TEST_F(MoredbChartsTest, UnreadableStyleAndMatrixFilesAreReportedAndLeftAlone) {
+    for (testing::Unreadable kind : testing::kUnreadableKinds) {
+        testing::TempDir folder;
+        use({});
+        ws->ProgramFolder = folder.path();
+        const auto styles = ws->file("save\\tyzsdstyle.txt");
+        const auto matrix = ws->file("save\\mb_tyd2.jz");
+        testing::makeUnreadable(styles, kind);
+        testing::makeUnreadable(matrix, kind);
+        EXPECT_EQ(loadFieldStyles(*ws).error(), "无法读取文件 " + styles.string());
+        EXPECT_EQ(loadFieldMatrix(*ws, 2, "田野走势图3").error(), "无法读取文件 " + matrix.string());
+        EXPECT_TRUE(testing::stillUnreadable(styles, kind));
+        EXPECT_TRUE(testing::stillUnreadable(matrix, kind));
+    }
 }
 
 TEST_F(MoredbChartsTest, DamagedMatrixFilesLoadWhatTheyCan) {

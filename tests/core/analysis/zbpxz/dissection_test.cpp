@@ -10,6 +10,7 @@
 #include "engine/derived_series.h"
 #include "test_support.h"
 #include "text/file_io.h"
+#include "unreadable.h"
 #include "views/recording_surface.h"
 
 namespace qorvel {
@@ -208,22 +209,32 @@ TEST(DissectionExport, ListLineAndConfirmations) {
 
 TEST(DissectionField, MissingFileIsCreatedWithNumberedRows) {
     testing::TempDir dir;
-    const FieldStylesLoad load = loadFieldStyles(dir.path(), 3);
-    EXPECT_TRUE(load.error.empty()) << load.error;
+    const Result<FieldStyles> load = loadFieldStyles(dir.path(), 3);
+    ASSERT_TRUE(testing::succeeded(load));
     const auto bytes = readFileBytes(dir / "database/tyzsd3.txt");
-    ASSERT_TRUE(bytes.has_value());
+    ASSERT_TRUE(testing::succeeded(bytes));
     std::vector<std::string> expected;
     for (int s = 0; s < kFieldStyles; ++s) expected.insert(expected.end(), {"01", "02", "03"});
     EXPECT_EQ(readGbkLines(*bytes), expected);
-    EXPECT_EQ(load.styles.styles[9], (std::vector<std::string>{"01", "02", "03"}));
+    EXPECT_EQ(load->styles[9], (std::vector<std::string>{"01", "02", "03"}));
+}
+
+TEST(DissectionField, AnUnreadableFileIsReportedAndLeftAlone) {
+    for (testing::Unreadable kind : testing::kUnreadableKinds) {
+        testing::TempDir dir;
+        const auto path = dir / "database/tyzsd4.txt";
+        testing::makeUnreadable(path, kind);
+        EXPECT_EQ(loadFieldStyles(dir.path(), 4).error(), "无法读取文件 " + path.string());
+        EXPECT_TRUE(testing::stillUnreadable(path, kind));
+    }
 }
 
 TEST(DissectionField, EditedStyleIsRewrittenAndReadBack) {
     testing::TempDir dir;
-    FieldStyles styles = loadFieldStyles(dir.path(), 2).styles;
+    FieldStyles styles = loadFieldStyles(dir.path(), 2).value();
     styles.styles[1] = {"01 03 05", "02 04 06"};
-    ASSERT_EQ(saveFieldStyles(dir.path(), styles), "");
-    const FieldStyles again = loadFieldStyles(dir.path(), 2).styles;
+    ASSERT_TRUE(testing::succeeded(saveFieldStyles(dir.path(), styles)));
+    const FieldStyles again = loadFieldStyles(dir.path(), 2).value();
     EXPECT_EQ(again.styles[1], styles.styles[1]);
     EXPECT_EQ(again.styles[0], (std::vector<std::string>{"01", "02"}));
     EXPECT_EQ(readGbkLines(*readFileBytes(dir / "database/tyzsd2.txt")).size(), 20u);
@@ -231,8 +242,9 @@ TEST(DissectionField, EditedStyleIsRewrittenAndReadBack) {
 
 TEST(DissectionField, ShortFileKeepsItsLinesAndDefaultsTheRest) {
     testing::TempDir dir;
-    ASSERT_EQ(writeFileAtomically(dir / "database/tyzsd2.txt", joinGbkLines({"05 06", "07"})), "");
-    const FieldStyles styles = loadFieldStyles(dir.path(), 2).styles;
+    ASSERT_TRUE(
+        testing::succeeded(writeFileAtomically(dir / "database/tyzsd2.txt", joinGbkLines({"05 06", "07"}))));
+    const FieldStyles styles = loadFieldStyles(dir.path(), 2).value();
     EXPECT_EQ(styles.styles[0], (std::vector<std::string>{"05 06", "07"}));
     EXPECT_EQ(styles.styles[1], (std::vector<std::string>{"01", "02"}));
 }

@@ -24,6 +24,7 @@
 #include "app/pages/u_zh.h"
 #include "app/u_showpic.h"
 #include "draws/forecast_row.h"
+#include "draws/history_edit.h"
 #include "ui/ball_pictures.h"
 #include "ui/platform.h"
 
@@ -160,8 +161,10 @@ void Tf_main::runCreationStep() {
     ws.MainStore.setMessageHandler([this](const std::string& text) { showMessage(fromUtf8(text), this); });
     if (!ws.openMainStore()) {
         showMessage(fromUtf8(ws.MainStore.lastError()), this);
-    } else if (!ws.MainStore.loadWarning().empty()) {
-        showMessage(fromUtf8(ws.MainStore.loadWarning()), this);
+    } else {
+        if (!ws.MainStore.loadWarning().empty()) showMessage(fromUtf8(ws.MainStore.loadWarning()), this);
+        if (std::string warning = outOfRangeRecordsWarning(ws); !warning.empty())
+            showMessage(fromUtf8(warning), this);
     }
     ws.coldHot = readColdHotSettings(settingsStore());
 

@@ -7,6 +7,7 @@
 #include "app/dialogs/u_xgzh.h"
 #include "app/u_main.h"
 #include "draws/forecast_row.h"
+#include "draws/history_edit.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -29,6 +30,7 @@ void openHistory(Workspace& ws, QWidget* parent) {
         return;
     }
     showIfError(store.loadWarning(), parent);
+    showIfError(outOfRangeRecordsWarning(ws), parent);
     if (store.IsEmpty()) return;
     if (clearForecastRow(store)) showIfError(store.SortAndSave().error(), parent);
     store.Last();

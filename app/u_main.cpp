@@ -24,6 +24,7 @@
 #include "app/pages/online_update.h"
 #include "app/u_showpic.h"
 #include "draws/forecast_row.h"
+#include "draws/history_edit.h"
 #include "ui/ball_pictures.h"
 #include "ui/platform.h"
 
@@ -161,8 +162,10 @@ void Tf_main::runCreationStep() {
     ws.MainStore.setMessageHandler([this](const std::string& text) { showMessage(fromUtf8(text), this); });
     if (Status opened = ws.openMainStore(); !opened) {
         showMessage(fromUtf8(opened.error()), this);
-    } else if (!ws.MainStore.loadWarning().empty()) {
-        showMessage(fromUtf8(ws.MainStore.loadWarning()), this);
+    } else {
+        if (!ws.MainStore.loadWarning().empty()) showMessage(fromUtf8(ws.MainStore.loadWarning()), this);
+        if (std::string warning = outOfRangeRecordsWarning(ws); !warning.empty())
+            showMessage(fromUtf8(warning), this);
     }
     ws.coldHot = readColdHotSettings(settingsStore());
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "draws/draw_text.h"
+#include "draws/history_edit.h"
 #include "text/file_io.h"
 #include "text/number_text.h"
 
@@ -87,11 +88,15 @@ std::string CliContext::prepareWorkspace() {
         if (!bytes) return "无法读取文件 " + drawsFile;
         auto parsed = parseDrawText(*bytes, ws.params);
         if (!parsed.error.empty()) return drawsFile + ": " + parsed.error;
+        if (std::string error = drawTextRangeError(parsed, ws); !error.empty())
+            return drawsFile + ": " + error;
         loadDrawsIntoStore(ws.MainStore, parsed.draws);
         return {};
     }
     if (Status opened = ws.openMainStore(); !opened) return opened.error();
     if (!ws.MainStore.loadWarning().empty()) *err << "qorvel-cli: " << ws.MainStore.loadWarning() << "\n";
+    if (std::string warning = outOfRangeRecordsWarning(ws); !warning.empty())
+        *err << "qorvel-cli: " << warning << "\n";
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combos/ticket_kernel.h"
+#include "engine/derived_series.h"
 #include "engine/indicators.h"
 
 namespace qorvel {
@@ -254,14 +255,16 @@ int32_t directValue(const DirectIndicator& d, const Ticket& t, const HistoryCont
         }
         case Kind::Skew:
             return seriesValue(DrawSeries::Skew, t, c);
+        // The previous draw comes from the history, which may hold any 32-bit numbers.
         case Kind::PositionAmplitude:
-            return std::abs(t.n[d.a - 1] - c.previous[d.a]);
+            return absoluteDifference(t.n[d.a - 1], c.previous[d.a]);
         case Kind::SumAmplitude:
-            return std::abs(t.sum - c.previousSum);
+            return absoluteDifference(t.sum, c.previousSum);
         case Kind::TailSumAmplitude:
-            return std::abs(weightedSum(t, c.table(WeightTable::Tail)) - c.previousTailSum);
+            return absoluteDifference(weightedSum(t, c.table(WeightTable::Tail)), c.previousTailSum);
         case Kind::OmissionSumAmplitude:
-            return std::abs(weightedSum(t, c.table(WeightTable::GlobalOmission)) - c.previousOmissionSum);
+            return absoluteDifference(weightedSum(t, c.table(WeightTable::GlobalOmission)),
+                                      c.previousOmissionSum);
         case Kind::PositionOmission:
             return c.positionOmission[d.a].of(t.n[d.a - 1]);
         case Kind::SeriesOmission: {

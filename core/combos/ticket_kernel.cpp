@@ -2,16 +2,30 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
+#include "engine/derived_series.h"
 #include "engine/indicators.h"
 
 namespace qorvel {
 namespace {
 
 constexpr int32_t kNoSecondNumberSpread = 255;
+constexpr int64_t kLargestOmissionTable = 1 << 16;  // values a dense omission table covers
 
 uint64_t bitOf(int32_t v) {
     return (v >= 0 && v < kNumberTableSize) ? (uint64_t{1} << v) : 0;
+}
+
+// A damaged history can hold any 32-bit numbers, so sums and differences are taken in 64 bits and brought
+// back to 32 bits the way the indicator engine wraps its values.
+int32_t wrapped(int64_t v) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
+}
+
+int64_t distance(int32_t a, int32_t b) {
+    const int64_t d = int64_t{a} - b;
+    return d < 0 ? -d : d;
 }
 
 int32_t tailSum(const int32_t* v, int count) {
@@ -21,9 +35,9 @@ int32_t tailSum(const int32_t* v, int count) {
 }
 
 int32_t plainSum(const int32_t* v, int count) {
-    int32_t s = 0;
+    int64_t s = 0;
     for (int i = 0; i < count; ++i) s += v[i];
-    return s;
+    return wrapped(s);
 }
 
 // Fills the per-number weight tables from the type's thresholds.
@@ -53,6 +67,16 @@ void fillWeights(HistoryContext& c) {
     set(WeightTable::Route2, [](int v) { return v % 3 == 2 ? v : 0; });
 }
 
+// The last row before `before` whose main numbers hold v, 0 when none does; for the numbers of a damaged
+// draw, which the per-number tables do not cover.
+int32_t lastRowHolding(const t_s_dm& store, int mainCount, int before, int32_t v) {
+    for (int r = before - 1; r >= 1; --r) {
+        const int32_t* f = store.Row(r).fields.data() + 1;
+        if (std::find(f, f + mainCount, v) != f + mainCount) return r;
+    }
+    return 0;
+}
+
 // Global omissions, the last draw's omission sum and the derived series of every draw.
 void scanHistory(HistoryContext& c, const t_s_dm& store) {
     const int n = c.mainCount;
@@ -66,7 +90,8 @@ void scanHistory(HistoryContext& c, const t_s_dm& store) {
         if (r == c.draws) {
             for (int i = 0; i < n; ++i) {
                 const int32_t v = f[i];
-                const int32_t last = (v >= 0 && v < kNumberTableSize) ? lastContaining[v] : 0;
+                const int32_t last =
+                    (v >= 0 && v < kNumberTableSize) ? lastContaining[v] : lastRowHolding(store, n, r, v);
                 c.previousOmissionSum += (r - 1) - last;
             }
         }
@@ -130,50 +155,66 @@ Ticket makeTicket(const int32_t* numbers, int count) {
 void OmissionTable::build(const std::vector<int32_t>& series) {
     draws_ = static_cast<int32_t>(series.size());
     lastIndex_.clear();
+    sparse_.clear();
     low_ = 0;
     if (series.empty()) return;
     const auto [lo, hi] = std::minmax_element(series.begin(), series.end());
-    // Values of a sane history span a few hundred; a corrupt one is clipped to a bounded table.
     low_ = *lo;
-    const int64_t span = std::min<int64_t>(int64_t{*hi} - *lo + 1, 1 << 16);
-    lastIndex_.assign(static_cast<std::size_t>(span), 0);
-    for (int32_t i = 0; i < draws_; ++i) {
-        const int64_t slot = int64_t{series[i]} - low_;
-        if (slot < span) lastIndex_[static_cast<std::size_t>(slot)] = i + 1;
+    const int64_t span = int64_t{*hi} - *lo + 1;
+    if (span > kLargestOmissionTable) {
+        // Values of a sane history span a few hundred; a damaged one can hold values anywhere in 32 bits,
+        // which a sorted list of the values that occur still answers exactly.
+        for (int32_t i = 0; i < draws_; ++i) sparse_.emplace_back(series[i], i + 1);
+        std::sort(sparse_.begin(), sparse_.end());
+        // Keep the last index of each value: the final entry of its run.
+        auto kept = sparse_.begin();
+        for (auto it = sparse_.begin(); it != sparse_.end(); ++it)
+            if (std::next(it) == sparse_.end() || std::next(it)->first != it->first) *kept++ = *it;
+        sparse_.erase(kept, sparse_.end());
+        return;
     }
+    lastIndex_.assign(static_cast<std::size_t>(span), 0);
+    for (int32_t i = 0; i < draws_; ++i)
+        lastIndex_[static_cast<std::size_t>(int64_t{series[i]} - low_)] = i + 1;
+}
+
+int32_t OmissionTable::sparseOf(int32_t value) const {
+    const auto it = std::lower_bound(sparse_.begin(), sparse_.end(), std::pair<int32_t, int32_t>{value, 0});
+    return it != sparse_.end() && it->first == value ? draws_ - it->second : draws_;
 }
 
 int32_t OmissionTable::of(int32_t value) const {
+    if (!sparse_.empty()) return sparseOf(value);
     const int64_t slot = int64_t{value} - low_;
     if (slot < 0 || slot >= static_cast<int64_t>(lastIndex_.size())) return draws_;
     return draws_ - lastIndex_[static_cast<std::size_t>(slot)];
 }
 
 int32_t spreadOf(const int32_t* v, int count) {
-    int32_t result = 0;
+    int64_t result = 0;
     for (int i = 0; i < count; ++i) {
-        int32_t nearest = kNoSecondNumberSpread;
+        int64_t nearest = kNoSecondNumberSpread;
         for (int j = 0; j < count; ++j)
-            if (j != i) nearest = std::min(nearest, std::abs(v[i] - v[j]));
+            if (j != i) nearest = std::min(nearest, distance(v[i], v[j]));
         result = std::max(result, nearest);
     }
-    return result;
+    return static_cast<int32_t>(result);
 }
 
 int32_t skewOf(const int32_t* v, int count, const int32_t* previous, int previousCount) {
-    int32_t result = 0;
+    int64_t result = 0;
     for (int i = 0; i < count; ++i) {
-        int32_t nearest = kNoSecondNumberSpread;
-        for (int j = 0; j < previousCount; ++j) nearest = std::min(nearest, std::abs(v[i] - previous[j]));
+        int64_t nearest = kNoSecondNumberSpread;
+        for (int j = 0; j < previousCount; ++j) nearest = std::min(nearest, distance(v[i], previous[j]));
         result = std::max(result, nearest);
     }
-    return result;
+    return static_cast<int32_t>(result);
 }
 
 int32_t averageOf(int32_t sum, int count) {
     if (count <= 0) return 0;
-    // trunc(sum / count + 0.5) in exact integer arithmetic.
-    return sum >= 0 ? (2 * sum + count) / (2 * count) : -((-2 * sum - count) / (2 * count));
+    // trunc(sum / count + 0.5) in exact integer arithmetic; twice the sum may leave 32 bits.
+    return wrapped((2 * int64_t{sum} + count) / (2 * int64_t{count}));
 }
 
 void HistoryContext::build(const t_s_dm& store, const TypeParams& params, const ZoneBounds& zones,
@@ -193,9 +234,9 @@ void HistoryContext::build(const t_s_dm& store, const TypeParams& params, const 
     if (draws >= 1) previous = store.Row(draws).fields;
     for (int i = 1; i <= mainCount && draws >= 1; ++i) previousMask |= bitOf(previous[i]);
     for (int v = 0; v < kNumberTableSize; ++v) {
-        int32_t nearest = kNoSecondNumberSpread;
-        for (int i = 1; i <= mainCount; ++i) nearest = std::min(nearest, std::abs(v - previous[i]));
-        previousDistance[v] = nearest;
+        int64_t nearest = kNoSecondNumberSpread;
+        for (int i = 1; i <= mainCount; ++i) nearest = std::min(nearest, distance(v, previous[i]));
+        previousDistance[v] = static_cast<int32_t>(nearest);
     }
     previousSum = plainSum(previous.data() + 1, mainCount);
     previousTailSum = tailSum(previous.data() + 1, mainCount);

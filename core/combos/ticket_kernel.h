@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "draws/t_s_dm.h"
@@ -48,9 +49,13 @@ class OmissionTable {
     int32_t of(int32_t value) const;
 
   private:
+    int32_t sparseOf(int32_t value) const;
+
     int32_t draws_ = 0;
     int32_t low_ = 0;
     std::vector<int32_t> lastIndex_;  // by value − low_; 0 when the value never occurred
+    // A series spread too wide for a table (a damaged history): each value with its last index, by value.
+    std::vector<std::pair<int32_t, int32_t>> sparse_;
 };
 
 // Per-number tables used by the weighted sums.

@@ -2,7 +2,9 @@
 
 #include <sstream>
 
+#include "draws/history_edit.h"
 #include "text/number_text.h"
+#include "workspace/workspace.h"
 
 namespace qorvel {
 
@@ -41,8 +43,19 @@ DrawTextResult parseDrawText(std::string_view text, const TypeParams& params) {
             return result;
         }
         result.draws.push_back(fields);
+        result.lines.push_back(lineNo);
     }
     return result;
+}
+
+std::string drawTextRangeError(const DrawTextResult& parsed, const Workspace& ws) {
+    for (std::size_t i = 0; i < parsed.draws.size(); ++i) {
+        if (auto fault = findRangeFault(ws.params, parsed.draws[i])) {
+            const int line = i < parsed.lines.size() ? parsed.lines[i] : static_cast<int>(i) + 1;
+            return "第" + std::to_string(line) + "行: " + rangeFaultMessage(ws, *fault);
+        }
+    }
+    return {};
 }
 
 void loadDrawsIntoStore(t_s_dm& store, const std::vector<DrawFields>& draws) {

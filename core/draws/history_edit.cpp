@@ -47,6 +47,45 @@ std::string drawNumbersFault(const Workspace& ws, const DrawFields& draw, int sp
     return {};
 }
 
+namespace {
+
+std::optional<RangeFault> storedRecordFault(const TypeParams& params, const DrawFields& draw) {
+    if (auto fault = findRangeFault(params, draw, 0)) return fault;
+    const int mains = params.MainCount;
+    const int specials = effectiveSpecialCount(params);
+    for (int f = mains + 1; f <= mains + specials && f < kDrawFields; ++f) {
+        if (draw[f] == 0) continue;
+        if (draw[f] < params.SpecialFrom || draw[f] > params.SpecialTo)
+            return RangeFault{true, draw[f], params.SpecialFrom, params.SpecialTo};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+OutOfRangeRecords findOutOfRangeRecords(const t_s_dm& store, const TypeParams& params) {
+    OutOfRangeRecords found;
+    for (int r = 1; r <= store.Count(); ++r) {
+        const DrawFields& draw = store.Row(r).fields;
+        if (draw[0] == kForecastIssue || draw[0] == kCandidateIssue) continue;
+        const auto fault = storedRecordFault(params, draw);
+        if (!fault) continue;
+        if (found.count++ == 0) {
+            found.firstIssue = draw[0];
+            found.firstFault = *fault;
+        }
+    }
+    return found;
+}
+
+std::string outOfRangeRecordsWarning(const Workspace& ws) {
+    const OutOfRangeRecords found = findOutOfRangeRecords(ws.MainStore, ws.params);
+    if (found.count == 0) return {};
+    return "数据文件 " + ws.MainStore.FileName().filename().string() + " 有 " + std::to_string(found.count) +
+           " 条记录的号码超出本彩种的范围，第一条为期号 " + std::to_string(found.firstIssue) + "：" +
+           rangeFaultMessage(ws, found.firstFault) + "。这些记录已按原样读入，请在数据维护中修改或删除。";
+}
+
 int lastRealDrawRow(const t_s_dm& store) {
     int r = store.Count();
     while (r >= 1 && (store.Row(r).fields[0] == kForecastIssue || store.Row(r).fields[0] == kCandidateIssue))

@@ -47,6 +47,19 @@ bool isRealDrawIssue(int issue);
 // main number), empty when it may. `specials` as for findRangeFault.
 std::string drawNumbersFault(const Workspace& ws, const DrawFields& draw, int specials = -1);
 
+// The records of a loaded history whose numbers lie outside the type's ranges, as a damaged or foreign
+// store holds them: how many, and the first. The forecast and candidate rows are not counted, and a special
+// number of 0 counts as not recorded (an import leaves the special numbers it does not read at 0).
+struct OutOfRangeRecords {
+    int count = 0;
+    int32_t firstIssue = 0;
+    RangeFault firstFault;
+};
+OutOfRangeRecords findOutOfRangeRecords(const t_s_dm& store, const TypeParams& params);
+// The one message about such records of ws.MainStore, naming the count and the first; empty when there are
+// none. The records stay loaded as they are: nothing the user has is dropped.
+std::string outOfRangeRecordsWarning(const Workspace& ws);
+
 // The last row that is a real draw (neither the forecast nor the candidate row); 0 when there is none.
 int lastRealDrawRow(const t_s_dm& store);
 

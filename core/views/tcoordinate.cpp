@@ -24,31 +24,34 @@ constexpr int kManyValues = 100;   // above this range minor ticks are as sparse
 constexpr int kAxisMarginPx = 60;  // axis length = image size - margin
 constexpr int kOriginGapPx = 10;
 constexpr Colour kMiddleLineColour = kPurple;
+constexpr int64_t kMostTicks = 100000;  // more ticks than any axis has pixels
+// The whole values a chart's y range may reach: far beyond 32 bits, yet ten times them stays in 64 bits.
+constexpr int64_t kLargestAxisValue = int64_t{1} << 40;
 
 // Half to even, in single precision like the scales themselves.
 int roundEven(float v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-float perUnit(float length, int range) {
+float perUnit(float length, int64_t range) {
     return range != 0 ? length / static_cast<float>(std::abs(range)) : 0.0f;
 }
 
-int stepsIn(int range, int step) {
-    return step > 0 ? std::abs(range) / step : 0;
+int32_t stepsIn(int64_t range, int64_t step) {
+    return step > 0 ? static_cast<int32_t>(std::min<int64_t>(std::abs(range) / step, kMostTicks)) : 0;
 }
 
 }  // namespace
 
 void tcoordinate::Update() {
-    xScale = perUnit(width, xTo - xFrom);
+    xScale = perUnit(width, int64_t{xTo} - xFrom);
     yScale = perUnit(height, yTo - yFrom);
     xMinorPx = static_cast<float>(xMinor) * xScale;
     xMajorPx = static_cast<float>(xMajor) * xScale;
     yMinorPx = static_cast<float>(yMinor) * yScale;
     yMajorPx = static_cast<float>(yMajor) * yScale;
-    xMinorCount = stepsIn(xTo - xFrom, xMinor);
-    xMajorCount = stepsIn(xTo - xFrom, xMajor);
+    xMinorCount = stepsIn(int64_t{xTo} - xFrom, xMinor);
+    xMajorCount = stepsIn(int64_t{xTo} - xFrom, xMajor);
     yMinorCount = stepsIn(yTo - yFrom, yMinor);
     yMajorCount = stepsIn(yTo - yFrom, yMajor);
 }
@@ -98,12 +101,13 @@ void tcoordinate::DrawAxes(DrawSurface& surface, const std::string& title) {
     surface.line({originX, originY}, {originX, top}, axisPen);
 }
 
-Point tcoordinate::PointPixel(int drawIndex, int value) const {
-    return {originX + roundEven(static_cast<float>(std::abs(drawIndex - xFrom)) * xScale),
+Point tcoordinate::PointPixel(int drawIndex, int64_t value) const {
+    return {originX + roundEven(static_cast<float>(std::abs(int64_t{drawIndex} - xFrom)) * xScale),
             originY - roundEven(static_cast<float>(std::abs(value - yFrom)) * yScale)};
 }
 
-Point tcoordinate::PlotPoint(DrawSurface& surface, int drawIndex, int value, int radius, bool forecastRow) {
+Point tcoordinate::PlotPoint(DrawSurface& surface, int drawIndex, int64_t value, int radius,
+                             bool forecastRow) {
     const Point p = PointPixel(drawIndex, value);
     if (forecastRow) DrawForecastBox(surface, p.x);
     surface.ellipse({p.x - radius, p.y - radius, p.x + radius, p.y + radius}, Pen{kBlack, 1, PenStyle::Solid},
@@ -117,30 +121,30 @@ void tcoordinate::DrawForecastBox(DrawSurface& surface, int x) const {
                       Brush{kWhite, true});
 }
 
-void tcoordinate::placeAxes(int imageHeight, int imageWidth, int layout) {
+void tcoordinate::placeAxes(int imageHeight, int imageWidth, PairLayout layout) {
     const int h = imageHeight;
     switch (layout) {
-        case kPairUpperHalf:
+        case PairLayout::UpperHalf:
             originY = h / 2 - 30;
             height = static_cast<float>(h / 2 - 50);
             break;
-        case kPairLowerHalf:
+        case PairLayout::LowerHalf:
             originY = h - 30;
             height = static_cast<float>(h / 2 - 50);
             break;
-        case kPairUpperThird:
+        case PairLayout::UpperThird:
             originY = h / 3 - 30;
             height = static_cast<float>(h / 3 - 50);
             break;
-        case kPairMiddleThird:
+        case PairLayout::MiddleThird:
             originY = 2 * h / 3 - 30;
             height = static_cast<float>(h / 3 - 50);
             break;
-        case kPairLowerThird:
+        case PairLayout::LowerThird:
             originY = h - 30;
             height = static_cast<float>(h / 3 - 50);
             break;
-        default:
+        case PairLayout::Full:
             originY = h - 40;
             height = static_cast<float>(h - 60);
             break;
@@ -150,16 +154,18 @@ void tcoordinate::placeAxes(int imageHeight, int imageWidth, int layout) {
     originX = yLabelWidth + kOriginGapPx;
 }
 
-void tcoordinate::setYLabels(int yMax, int yMin) {
-    const int range = yMax - yMin;
-    const int step = range / kFewValues + 1;
+void tcoordinate::setYLabels(int64_t yMax, int64_t yMin) {
+    yMin = std::clamp(yMin, -kLargestAxisValue, kLargestAxisValue);
+    yMax = std::clamp(yMax, -kLargestAxisValue, kLargestAxisValue);
+    const int64_t range = yMax - yMin;
+    const int64_t step = range / kFewValues + 1;
     yFrom = kTenths * yMin;
     yTo = kTenths * yMax;
     yMajor = range < kFewValues ? kTenths : kTenths * step;
     yMinor = range > kManyValues ? kTenths * step : kTenths;
     for (int k = 1; k <= kCoordinateMaxYLabels; ++k) labels[kCoordinateYLabelBase + k].clear();
-    const int count = range < kFewValues ? std::max(range, 0) : kMaxYLabelsShown;
-    const int labelStep = range < kFewValues ? 1 : step;
+    const int count = range < kFewValues ? static_cast<int>(std::max<int64_t>(range, 0)) : kMaxYLabelsShown;
+    const int64_t labelStep = range < kFewValues ? 1 : step;
     for (int k = 1; k <= count; ++k) labels[kCoordinateYLabelBase + k] = std::to_string(yMin + k * labelStep);
     yLabelCount = static_cast<std::uint16_t>(count);
 }
@@ -174,17 +180,19 @@ void tcoordinate::setIssueLabels(const std::vector<SeriesPoint>& points) {
     xLabelCount = static_cast<std::uint16_t>(count);
 }
 
-void tcoordinate::ChartPair(DrawSurface& surface, int imageHeight, int imageWidth, int yMax, int yMin,
-                            const std::string& title, int layout, const std::vector<SeriesPoint>& points,
-                            int firstIndex) {
-    if (layout == kPairFull || layout == kPairUpperHalf || layout == kPairUpperThird)
+void tcoordinate::ChartPair(DrawSurface& surface, const ChartPairOptions& options) {
+    const PairLayout layout = options.layout;
+    const int imageWidth = options.imageWidth, imageHeight = options.imageHeight;
+    const std::vector<SeriesPoint>& points = options.points;
+    const int firstIndex = options.firstIndex;
+    if (layout == PairLayout::Full || layout == PairLayout::UpperHalf || layout == PairLayout::UpperThird)
         surface.fill({0, 0, imageWidth, imageHeight}, kWhite);
     const Font font;
     xMinor = 1;
     xMajor = 3;
     xFrom = firstIndex;
     xTo = firstIndex + static_cast<int>(points.size());
-    setYLabels(yMax, yMin);
+    setYLabels(options.yMax, options.yMin);
     setIssueLabels(points);
     const TextSize issueSize = surface.measureText(kSampleIssue, font);
     issueLabelWidth = issueSize.width;
@@ -197,22 +205,22 @@ void tcoordinate::ChartPair(DrawSurface& surface, int imageHeight, int imageWidt
         yLabelHeight = size.height;
     }
     placeAxes(imageHeight, imageWidth, layout);
-    DrawAxes(surface, title);
+    DrawAxes(surface, options.title);
 
-    const int middle = (yFrom + yTo) / 2;
+    const int64_t middle = (yFrom + yTo) / 2;
     const int middleY = PointPixel(xFrom, middle).y;
     surface.line({originX, middleY}, {originX + roundEven(width), middleY},
                  Pen{kMiddleLineColour, 1, PenStyle::Dash});
     const Pen linePen{kBlack, 1, PenStyle::Solid};
     for (size_t i = 1; i < points.size(); ++i) {
         const int index = firstIndex + static_cast<int>(i);
-        surface.line(PointPixel(index - 1, kTenths * points[i - 1].value),
-                     PointPixel(index, kTenths * points[i].value), linePen);
+        surface.line(PointPixel(index - 1, kTenths * int64_t{points[i - 1].value}),
+                     PointPixel(index, kTenths * int64_t{points[i].value}), linePen);
     }
     for (size_t i = 0; i < points.size(); ++i) {
         const bool forecast = i + 1 == points.size() && points[i].issue == kTrendForecastIssue;
-        const Point p = PlotPoint(surface, firstIndex + static_cast<int>(i), kTenths * points[i].value,
-                                  kCoordinatePointRadius, forecast);
+        const Point p = PlotPoint(surface, firstIndex + static_cast<int>(i),
+                                  kTenths * int64_t{points[i].value}, kCoordinatePointRadius, forecast);
         const std::string text = std::to_string(points[i].value);
         const TextSize size = surface.measureText(text, font);
         surface.text({p.x - size.width / 2, p.y - kCoordinatePointRadius - kValueLabelGapPx - size.height},

@@ -19,23 +19,31 @@ inline constexpr int kCoordinateYLabelBase = 101;  // y label k is labels[101 + 
 inline constexpr int kCoordinateMaxYLabels = kCoordinateLabelSlots - 1 - kCoordinateYLabelBase;
 inline constexpr int kCoordinatePointRadius = 5;
 
-// ChartPair layouts: where on the image the chart goes.
-inline constexpr int kPairFull = 0;
-inline constexpr int kPairUpperHalf = 1;
-inline constexpr int kPairLowerHalf = 2;
-inline constexpr int kPairUpperThird = 3;
-inline constexpr int kPairMiddleThird = 4;
-inline constexpr int kPairLowerThird = 5;
+// Where on the image ChartPair puts its chart.
+enum class PairLayout : std::uint8_t { Full, UpperHalf, LowerHalf, UpperThird, MiddleThird, LowerThird };
+
+// What ChartPair draws: one value chart on an image of imageWidth x imageHeight. `points` are the draws of
+// the window in order, the first being draw `firstIndex`; the y labels run over the whole values yMin to
+// yMax.
+struct ChartPairOptions {
+    int imageWidth = 0, imageHeight = 0;
+    std::int64_t yMin = 0, yMax = 1;  // wider than a value, so "one above the largest" always fits
+    std::string title;
+    PairLayout layout = PairLayout::Full;
+    std::vector<SeriesPoint> points;
+    int firstIndex = 1;
+};
 
 class tcoordinate {
   public:
     std::int32_t originX = 0, originY = 0;
     std::int32_t xMinor = 1, xMajor = 3;
-    std::int32_t yMinor = 1, yMajor = 1;
+    // The y units are 64 bits wide: a chart in tenths of 32-bit values spans up to 10 × 2^32 units.
+    std::int64_t yMinor = 1, yMajor = 1;
     float xMinorPx = 0, xMajorPx = 0, yMinorPx = 0, yMajorPx = 0;
     std::int32_t minorLen = 5, majorLen = 10;
     std::int32_t xFrom = 0, xTo = 0;
-    std::int32_t yFrom = 0, yTo = 0;
+    std::int64_t yFrom = 0, yTo = 0;
     std::array<std::string, kCoordinateLabelSlots> labels;
     std::uint16_t yLabelCount = 0, xLabelCount = 0;
     float width = 0, height = 0;
@@ -48,23 +56,22 @@ class tcoordinate {
     // Update, then the title, the ticks and labels of both axes and the two axes.
     void DrawAxes(DrawSurface& surface, const std::string& title);
     // The pixel of a point, rounding half to even.
-    Point PointPixel(int drawIndex, int value) const;
+    Point PointPixel(int drawIndex, std::int64_t value) const;
     // Draws the point as a filled blue circle with a black outline and returns its pixel. For the
     // forecast row (the last draw of the history) a dotted red box one minor tick wide is drawn first.
-    Point PlotPoint(DrawSurface& surface, int drawIndex, int value, int radius, bool forecastRow = false);
+    Point PlotPoint(DrawSurface& surface, int drawIndex, std::int64_t value, int radius,
+                    bool forecastRow = false);
     // The dotted red box one minor tick wide, centred on x, over the full axis height.
     void DrawForecastBox(DrawSurface& surface, int x) const;
 
-    // One value chart on an image of imageWidth x imageHeight: `points` are the draws of the window in
-    // order, the first being draw `firstIndex`; values are plotted in tenths so the y labels can be any
-    // whole values from yMin to yMax. Layout is one of the kPair constants.
-    void ChartPair(DrawSurface& surface, int imageHeight, int imageWidth, int yMax, int yMin,
-                   const std::string& title, int layout, const std::vector<SeriesPoint>& points,
-                   int firstIndex);
+    // One value chart as the options describe it; values are plotted in tenths so the y labels can be any
+    // whole values. The image is cleared first for the layouts that start a picture (full, upper half,
+    // upper third).
+    void ChartPair(DrawSurface& surface, const ChartPairOptions& options);
 
   private:
-    void placeAxes(int imageHeight, int imageWidth, int layout);
-    void setYLabels(int yMax, int yMin);
+    void placeAxes(int imageHeight, int imageWidth, PairLayout layout);
+    void setYLabels(std::int64_t yMax, std::int64_t yMin);
     void setIssueLabels(const std::vector<SeriesPoint>& points);
 };
 

@@ -1,5 +1,7 @@
 #include "views/view_text.h"
 
+#include <algorithm>
+
 #include "draws/draw_entry.h"
 #include "draws/t_s_dm.h"
 #include "text/number_text.h"
@@ -10,21 +12,57 @@ std::string issueCaption(int32_t issue) {
     return issue == kForecastIssue ? std::string(kForecastIssueText) : std::to_string(issue);
 }
 
-std::string fixedQuotient(int64_t num, int64_t den, int decimals) {
-    int64_t scale = 1;
+namespace {
+
+constexpr int kMostDecimals = 4;
+
+// Wide enough for a 64-bit magnitude times 2 × 10^4 × 100, so no quotient below can wrap.
+__extension__ using WideUnsigned = unsigned __int128;
+
+WideUnsigned magnitudeOf(int64_t v) {
+    // Through unsigned arithmetic so the most negative value has a magnitude too.
+    const auto bits = static_cast<uint64_t>(v);
+    return v < 0 ? uint64_t{0} - bits : bits;
+}
+
+std::string digitsOf(WideUnsigned v) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+        v /= 10;
+    } while (v != 0);
+    return digits;
+}
+
+// (num × factor) / den with `decimals` decimals, rounded half away from zero so a negative quotient
+// reads as the mirror of its positive counterpart ("-5.05" for −101/20).
+std::string scaledQuotient(int64_t num, int64_t factor, int64_t den, int decimals) {
+    WideUnsigned scale = 1;
     for (int i = 0; i < decimals; ++i) scale *= 10;
-    // Half up on the exact quotient: floor((2·num·scale + den) / (2·den)).
-    const int64_t scaled = den > 0 ? (2 * num * scale + den) / (2 * den) : 0;
-    std::string text = std::to_string(scaled / scale);
+    WideUnsigned scaled = 0;
+    if (den != 0) {
+        const WideUnsigned n = magnitudeOf(num) * magnitudeOf(factor) * scale;
+        const WideUnsigned d = magnitudeOf(den);
+        scaled = (2 * n + d) / (2 * d);
+    }
+    // A quotient that rounds to zero is written without a sign.
+    const bool negative = scaled != 0 && ((num < 0) != (den < 0)) != (factor < 0);
+    std::string text = (negative ? "-" : "") + digitsOf(scaled / scale);
     if (decimals > 0) {
-        std::string fraction = std::to_string(scaled % scale);
+        const std::string fraction = digitsOf(scaled % scale);
         text += '.' + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
     }
     return text;
 }
 
+}  // namespace
+
+std::string fixedQuotient(int64_t num, int64_t den, int decimals) {
+    return scaledQuotient(num, 1, den, std::clamp(decimals, 0, kMostDecimals));
+}
+
 std::string percentText(int64_t num, int64_t den) {
-    return fixedQuotient(num * 100, den, 1) + "%";
+    return scaledQuotient(num, 100, den, 1) + "%";
 }
 
 std::string numbersFollowedBy(const std::vector<int>& numbers, const std::string& after) {

@@ -201,8 +201,22 @@ inline void drawCoordinatePair(tcoordinate& axes, DrawSurface& surface,
         changes.push_back({history[i].issue, std::abs(tail - before)});
     }
     // The range reaches one above the largest value so the value labels stay inside the picture.
-    axes.ChartPair(surface, height, width, 10, 0, "和值尾数", kPairUpperHalf, tails, first + 1);
-    axes.ChartPair(surface, height, width, 10, 0, "和值尾数振幅", kPairLowerHalf, changes, first + 1);
+    axes.ChartPair(surface, {.imageWidth = width,
+                             .imageHeight = height,
+                             .yMin = 0,
+                             .yMax = 10,
+                             .title = "和值尾数",
+                             .layout = PairLayout::UpperHalf,
+                             .points = tails,
+                             .firstIndex = first + 1});
+    axes.ChartPair(surface, {.imageWidth = width,
+                             .imageHeight = height,
+                             .yMin = 0,
+                             .yMax = 10,
+                             .title = "和值尾数振幅",
+                             .layout = PairLayout::LowerHalf,
+                             .points = changes,
+                             .firstIndex = first + 1});
 }
 
 }  // namespace qorvel::gallery

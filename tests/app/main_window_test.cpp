@@ -33,6 +33,7 @@ class MainWindowTest : public QObject {
     void startPositionAndForecastCleanUp_data();
     void startPositionAndForecastCleanUp();
     void narrowScreenIsReportedOnce();
+    void damagedStoreIsLoadedWholeAndReportedOnce();
     void pagesOpenInOrder_data();
     void pagesOpenInOrder();
     void clickingATabNamesItInTheStatusBar();
@@ -135,6 +136,24 @@ void MainWindowTest::narrowScreenIsReportedOnce() {
     QCOMPARE(program.platform.messages.texts().count(message), expected);
     mainAction("n_tjq")->trigger();
     QCOMPARE(program.platform.messages.texts().count(message), expected);
+}
+
+// Records whose numbers left the type's ranges (a damaged store) are all loaded; the start says so once,
+// and the pages that count over them neither wrap nor stop the program.
+void MainWindowTest::damagedStoreIsLoadedWholeAndReportedOnce() {
+    DrawRows rows = sampleDraws(20);
+    rows.push_back({2020021, std::numeric_limits<int32_t>::min(), 2, 3, 4, 5, 6, 7});
+    rows.push_back({2020022, 1, 2, 3, 4, 5, std::numeric_limits<int32_t>::max(), 7});
+    StartedProgram program(withHistory(rows));
+    QCOMPARE(workspace().MainStore.Count(), 22);
+    auto reports = [&] {
+        return program.platform.messages.texts().filter(QStringLiteral("超出本彩种的范围")).count();
+    };
+    QCOMPARE(reports(), 1);
+    QVERIFY(program.platform.messages.texts().filter(QStringLiteral("2020021")).count() == 1);
+    mainAction("n_tjq")->trigger();
+    clickControl(f_tjq, "b_kstj");
+    QCOMPARE(reports(), 1);
 }
 
 void MainWindowTest::pagesOpenInOrder_data() {

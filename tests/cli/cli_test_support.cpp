@@ -19,6 +19,19 @@ CliRun runTool(const std::vector<std::string>& args) {
     return run;
 }
 
+void writeDrawStore(const std::filesystem::path& file, const std::vector<std::vector<int32_t>>& draws) {
+    constexpr int kFields = 51;
+    std::string bytes;
+    for (const auto& d : draws) {
+        for (int f = 0; f < kFields; ++f) {
+            const auto v = static_cast<uint32_t>(f < static_cast<int>(d.size()) ? d[f] : 0);
+            for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
+        }
+    }
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 CliTempDir::CliTempDir() {
     std::random_device rd;
     path_ = std::filesystem::temp_directory_path() /

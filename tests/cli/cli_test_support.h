@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ CliRun runTool(const std::vector<std::string>& args);
 
 // What a command printed, one entry a line.
 std::vector<std::string> outputLines(const std::string& text);
+
+// Writes draws as a draw store: little-endian 204-byte records, the issue and the numbers first, every other
+// field 0. For stores the text history of --draws would refuse (a damaged or foreign file).
+void writeDrawStore(const std::filesystem::path& file, const std::vector<std::vector<int32_t>>& draws);
 
 // A fresh folder removed with the object.
 class CliTempDir {

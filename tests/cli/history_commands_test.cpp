@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "cli_test_support.h"
@@ -60,6 +61,58 @@ TEST(CliHistory, DrawsFromATextFileWithTypeParams) {
     auto run = runTool({"--draws", (dir / "h.txt").string(), "--type-params", "3,1,20,1,1,9", "draws"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "2020001 01 02 03 09\n2020002 04 05 06 07\n");
+}
+
+// A text history is refused, naming its line, when a number lies outside the type's ranges; nothing of it
+// reaches a command.
+TEST(CliHistory, DrawsOutsideTheTypesRangesAreRefusedWithTheirLine) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int line;
+    } cases[] = {
+        {"main number above the range", "2020001 1 2 3 9\n2020002 4 5 6 7\n2020003 4 5 21 7\n", 3},
+        {"main number below the range", "2020001 0 2 3 9\n", 1},
+        {"special number above the range", "2020001 1 2 3 9\n\n2020002 4 5 6 10\n", 3},
+        {"huge number", "2020001 1 2 3 9\n2020002 2147483647 5 6 7\n", 2},
+        {"negative number", "2020001 1 2 3 -2147483648\n", 1},
+    };
+    for (const Case& c : cases) {
+        CliTempDir dir;
+        std::ofstream(dir / "h.txt") << c.text;
+        auto run = runTool({"--draws", (dir / "h.txt").string(), "--type-params", "3,1,20,1,1,9", "draws"});
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_TRUE(run.out.empty()) << c.name;
+        EXPECT_NE(run.err.find("第" + std::to_string(c.line) + "行"), std::string::npos)
+            << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find("必须在1到"), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.name;
+    }
+}
+
+// A damaged store (here: records whose numbers left the type's ranges) is still read whole, and the tool
+// says once how many records are affected and which is the first.
+TEST(CliHistory, AStoreWithNumbersOutsideTheRangesIsLoadedWholeAndReportedOnce) {
+    CliTempDir home;
+    writeDrawStore(home / "database/basedata0.rec", {{2020001, 1, 2, 3, 4, 5, 6, 7},
+                                                     {2020002, 1, 2, 3, 4, 5, 34, 7},
+                                                     {2020003, 1, 2, 3, 4, 5, 6, 7},
+                                                     {2020004, -2147483647 - 1, 2, 3, 4, 5, 6, 7},
+                                                     {2020005, 1, 2, 3, 4, 5, 6, 17}});
+    auto run = runTool({"--home", home.str(), "draws"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(lines(run.out).size(), 5u);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("3 条记录"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("2020002"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("2020003"), std::string::npos) << run.err;
+
+    // A sound store says nothing.
+    writeDrawStore(home / "database/basedata0.rec",
+                   {{2020001, 1, 2, 3, 4, 5, 6, 7}, {2020002, 1, 2, 3, 4, 5, 33, 16}});
+    auto sound = runTool({"--home", home.str(), "draws"});
+    ASSERT_EQ(sound.status, 0);
+    EXPECT_TRUE(sound.err.empty()) << sound.err;
 }
 
 struct ErrorCase {

@@ -67,6 +67,15 @@ TEST_F(ViewCommands, StatsRangesAndDivisor) {
     EXPECT_TRUE(hasLine(five.out, "item\t余数\t除五余四数:\t4\t13.3%")) << five.out;
 }
 
+// A draw whose numbers are not ascending has negative gaps; their average is written with its sign.
+TEST_F(ViewCommands, StatsOfADrawWithNumbersOutOfOrder) {
+    std::ofstream(dir / "h.txt") << "2020001 01 02 03 04 05 06 07\n2020002 33 02 03 04 05 06 01\n";
+    const CliRun r = run({"stats", "--near", "所有"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(hasLine(r.out, "item\t间距\t间距平均值:\t-2.20\t")) << r.out;  // (5 − 27) / 10
+    EXPECT_TRUE(hasLine(r.out, "item\t间距\t最小间距:\t-31\t"));
+}
+
 TEST_F(ViewCommands, OmissionTableWithHeaderAndStatistics) {
     const CliRun r = run({"omission", "--from", "2020004", "--order", "2"});
     ASSERT_EQ(r.status, 0) << r.err;

@@ -116,7 +116,7 @@ void ZbpxzAveragePage::draw(DrawSurface& surface, int width, int height) {
     in.draws = windowDraws();
     const SeriesRange range = seriesExtremes(state_.input.series, state_.mainCount);
     in.yMin = range.min;
-    in.yMax = range.max + 1;
+    in.yMax = int64_t{range.max} + 1;
     in.regular = cb_jz_cg->isChecked();
     for (std::size_t s = 0; s < cb_jz.size(); ++s) in.spans[s] = cb_jz[s]->isChecked();
     in.title = state_.input.title + "的均值走势图";

@@ -20,10 +20,12 @@ void ZbpxzChangePage::draw(DrawSurface& surface, int width, int height) {
     const SeriesRange values = seriesExtremes(state_.input.series, state_.mainCount);
     const SeriesRange changes = seriesExtremes(changes_, state_.mainCount);
     const SeriesRange tails = seriesExtremes(tails_, state_.mainCount);
-    chart(surface, width, height, state_.input.series, title, kPairUpperThird, values.min, values.max + 1);
-    chart(surface, width, height, changes_, title + "的变化量", kPairMiddleThird, changes.min,
-          changes.max + 1);
-    chart(surface, width, height, tails_, title + "的尾数", kPairLowerThird, tails.min, tails.max + 1);
+    chart(surface, width, height, state_.input.series, title, PairLayout::UpperThird, values.min,
+          int64_t{values.max} + 1);
+    chart(surface, width, height, changes_, title + "的变化量", PairLayout::MiddleThird, changes.min,
+          int64_t{changes.max} + 1);
+    chart(surface, width, height, tails_, title + "的尾数", PairLayout::LowerThird, tails.min,
+          int64_t{tails.max} + 1);
 }
 
 }  // namespace qorvel

@@ -63,10 +63,16 @@ std::vector<SeriesPoint> ZbpxzChartPage::windowPoints(const std::vector<int32_t>
 }
 
 void ZbpxzChartPage::chart(DrawSurface& surface, int width, int height, const std::vector<int32_t>& values,
-                           const std::string& title, int layout, int32_t yMin, int32_t yMax) {
+                           const std::string& title, PairLayout layout, int64_t yMin, int64_t yMax) {
     if (values.empty()) return;
-    axes_.ChartPair(surface, height, width, std::max(yMax, yMin + 1), yMin, title, layout,
-                    windowPoints(values), firstDraw());
+    axes_.ChartPair(surface, {.imageWidth = width,
+                              .imageHeight = height,
+                              .yMin = yMin,
+                              .yMax = std::max(yMax, yMin + 1),
+                              .title = title,
+                              .layout = layout,
+                              .points = windowPoints(values),
+                              .firstIndex = firstDraw()});
 }
 
 }  // namespace qorvel

@@ -38,7 +38,7 @@ class ZbpxzChartPage : public ZbpxzChartWindow {
     // Draws one chart of `values` over the window; yMax one above the window's largest value keeps its
     // value labels inside the picture.
     void chart(DrawSurface& surface, int width, int height, const std::vector<int32_t>& values,
-               const std::string& title, int layout, int32_t yMin, int32_t yMax);
+               const std::string& title, PairLayout layout, int64_t yMin, int64_t yMax);
     void placeWindow(bool keepFirst);
 };
 

@@ -25,9 +25,9 @@ void ZbpxzFeaturePage::recompute() {
 // Values 0 and 1 on a 0…2 axis so the value labels of the upper row stay inside each chart.
 void ZbpxzFeaturePage::draw(DrawSurface& surface, int width, int height) {
     const std::string& title = state_.input.title;
-    chart(surface, width, height, oddEven_, title + "的奇偶(1:奇 0:偶)", kPairUpperThird, 0, 2);
-    chart(surface, width, height, prime_, title + "的质合(1:质 0:合)", kPairMiddleThird, 0, 2);
-    chart(surface, width, height, big_, title + "的大小(1:大 0:小)", kPairLowerThird, 0, 2);
+    chart(surface, width, height, oddEven_, title + "的奇偶(1:奇 0:偶)", PairLayout::UpperThird, 0, 2);
+    chart(surface, width, height, prime_, title + "的质合(1:质 0:合)", PairLayout::MiddleThird, 0, 2);
+    chart(surface, width, height, big_, title + "的大小(1:大 0:小)", PairLayout::LowerThird, 0, 2);
 }
 
 }  // namespace qorvel

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "app/app_state.h"
 #include "app/dialogs/zbpxz/field_style_dialog.h"
@@ -87,8 +88,11 @@ void ZbpxzFieldPage::draw(DrawSurface& surface, int width, int height) {
     for (int i = firstDraw(); i <= lastDraw(); ++i)
         points.push_back({state_.issues[static_cast<std::size_t>(i - 1)],
                           fieldRowOf(rows, state_.input.series[static_cast<std::size_t>(i - 1)])});
-    drawFieldChart(surface, width, height, axes_, rows, points, firstDraw(),
-                   state_.input.title + "的" + toUtf8(cb_tyd_style->currentText()));
+    drawFieldChart(surface, width, height, axes_,
+                   {.rowTexts = rows,
+                    .points = std::move(points),
+                    .firstIndex = firstDraw(),
+                    .title = state_.input.title + "的" + toUtf8(cb_tyd_style->currentText())});
 }
 
 }  // namespace qorvel

@@ -58,8 +58,9 @@ int32_t ZbpxzOmissionTrendPage::yMaxFor(const std::vector<int32_t>& values) cons
 void ZbpxzOmissionTrendPage::draw(DrawSurface& surface, int width, int height) {
     if (omissions_.empty()) return;
     const std::string& title = state_.input.title;
-    chart(surface, width, height, omissions_, title + "的遗漏值", kPairUpperHalf, 0, yMaxFor(omissions_));
-    chart(surface, width, height, amplitudes_, title + "的遗漏值振幅", kPairLowerHalf, 0,
+    chart(surface, width, height, omissions_, title + "的遗漏值", PairLayout::UpperHalf, 0,
+          yMaxFor(omissions_));
+    chart(surface, width, height, amplitudes_, title + "的遗漏值振幅", PairLayout::LowerHalf, 0,
           yMaxFor(amplitudes_));
 }
 

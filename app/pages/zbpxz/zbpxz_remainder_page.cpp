@@ -55,8 +55,9 @@ void ZbpxzRemainderPage::recompute() {
 void ZbpxzRemainderPage::draw(DrawSurface& surface, int width, int height) {
     const std::vector<int> ks = divisors();
     const bool triple = ks.size() == 3;
-    const int layouts[3] = {triple ? kPairUpperThird : kPairUpperHalf,
-                            triple ? kPairMiddleThird : kPairLowerHalf, kPairLowerThird};
+    const PairLayout layouts[3] = {triple ? PairLayout::UpperThird : PairLayout::UpperHalf,
+                                   triple ? PairLayout::MiddleThird : PairLayout::LowerHalf,
+                                   PairLayout::LowerThird};
     for (std::size_t i = 0; i < ks.size() && i < remainders_.size(); ++i) {
         const std::string title = state_.input.title + "除" + std::to_string(ks[i]) + "余数";
         chart(surface, width, height, remainders_[i], title, layouts[i], 0, ks[i]);

@@ -57,8 +57,12 @@ void ZbpxzSegmentPage::recompute() {
 }
 
 void ZbpxzSegmentPage::draw(DrawSurface& surface, int width, int height) {
-    drawSegmentChart(axes_, surface, width, height, segments_, false, firstItem(), kSegmentChartWindow,
-                     chartTitle());
+    drawSegmentChart(surface, width, height, axes_,
+                     {.segments = &segments_,
+                      .inTenths = false,
+                      .first = firstItem(),
+                      .shown = kSegmentChartWindow,
+                      .title = chartTitle()});
 }
 
 }  // namespace qorvel

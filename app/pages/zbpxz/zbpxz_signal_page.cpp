@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/app_state.h"
 #include "app/dialogs/zbpxz/filter_setting_dialog.h"
@@ -262,10 +263,18 @@ void ZbpxzSignalPage::drawChart(DrawSurface& surface, int width, int height) {
     for (int i = first; i <= end; ++i)
         points.push_back(
             {state_.issues[static_cast<std::size_t>(i - 1)], shown_[static_cast<std::size_t>(i - 1)]});
-    int yMax = shownRange_.max + 1;
-    if (cb_ftc_ylimit->isChecked()) yMax = std::max(shownRange_.min + 1, cb_ftc_y_max->currentText().toInt());
+    int64_t yMax = int64_t{shownRange_.max} + 1;
+    if (cb_ftc_ylimit->isChecked())
+        yMax = std::max(int64_t{shownRange_.min} + 1, int64_t{cb_ftc_y_max->currentText().toInt()});
     const std::string title = state_.input.title + "的信号图";
-    axes_.ChartPair(surface, height, width, yMax, shownRange_.min, title, kPairFull, points, first);
+    axes_.ChartPair(surface, {.imageWidth = width,
+                              .imageHeight = height,
+                              .yMin = shownRange_.min,
+                              .yMax = yMax,
+                              .title = title,
+                              .layout = PairLayout::Full,
+                              .points = std::move(points),
+                              .firstIndex = first});
 }
 
 void ZbpxzSignalPage::drawSignals(DrawSurface& surface, int width, int height) {

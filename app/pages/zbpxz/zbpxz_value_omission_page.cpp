@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 #include "ui/drawing_host.h"
 
@@ -66,10 +67,22 @@ void ZbpxzValueOmissionPage::draw(DrawSurface& surface, int width, int height) {
     }
     const std::string& title = state_.input.title;
     const int32_t v = chosenValue();
-    axes_.ChartPair(surface, height, width, topOmission_ + 1, 0, valueOmissionTitle(title, v), kPairUpperHalf,
-                    omissions, first);
-    axes_.ChartPair(surface, height, width, topChange_ + 1, 0, valueOmissionChangeTitle(title, v),
-                    kPairLowerHalf, changes, first);
+    axes_.ChartPair(surface, {.imageWidth = width,
+                              .imageHeight = height,
+                              .yMin = 0,
+                              .yMax = topOmission_ + 1,
+                              .title = valueOmissionTitle(title, v),
+                              .layout = PairLayout::UpperHalf,
+                              .points = std::move(omissions),
+                              .firstIndex = first});
+    axes_.ChartPair(surface, {.imageWidth = width,
+                              .imageHeight = height,
+                              .yMin = 0,
+                              .yMax = topChange_ + 1,
+                              .title = valueOmissionChangeTitle(title, v),
+                              .layout = PairLayout::LowerHalf,
+                              .points = std::move(changes),
+                              .firstIndex = first});
 }
 
 }  // namespace qorvel

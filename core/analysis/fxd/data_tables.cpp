@@ -52,11 +52,21 @@ std::string joinGroups(const std::vector<std::vector<int>>& groups) {
     return text;
 }
 
+// A damaged draw can hold any 32-bit numbers, so spans, sums and differences are taken in 64 bits.
+int64_t difference(int a, int b) {
+    return int64_t{a} - b;
+}
+
+// Like the two-digit texts of the number lists, for values that may leave 32 bits.
+std::string wideTwoDigitText(int64_t n) {
+    return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
+}
+
 std::string consecutiveRuns(const std::vector<int>& numbers) {
     std::vector<std::vector<int>> runs;
     std::vector<int> run;
     for (int n : numbers) {
-        if (!run.empty() && n != run.back() + 1) {
+        if (!run.empty() && difference(n, run.back()) != 1) {
             if (run.size() >= 2) runs.push_back(run);
             run.clear();
         }
@@ -76,9 +86,10 @@ std::string sameTailGroups(const std::vector<int>& numbers) {
 }
 
 std::string adjacentGaps(const std::vector<int>& numbers) {
-    std::vector<int> gaps;
-    for (std::size_t i = 1; i < numbers.size(); ++i) gaps.push_back(numbers[i] - numbers[i - 1]);
-    return numbersFollowedBy(gaps, kListEnd);
+    std::string text;
+    for (std::size_t i = 1; i < numbers.size(); ++i)
+        text += wideTwoDigitText(difference(numbers[i], numbers[i - 1])) + kListEnd;
+    return text;
 }
 
 std::string neighboursOfPrevious(const RowContext& x) {
@@ -87,14 +98,14 @@ std::string neighboursOfPrevious(const RowContext& x) {
     return numbersFollowedBy(numbersWhere(x.mains,
                                           [&](int n) {
                                               for (int i = 0; i < x.c.mainCount; ++i)
-                                                  if (std::abs(n - before[i]) == 1) return true;
+                                                  if (std::abs(difference(n, before[i])) == 1) return true;
                                               return false;
                                           }),
                              kListEnd);
 }
 
-int sum(const std::vector<int>& numbers) {
-    int s = 0;
+int64_t sum(const std::vector<int>& numbers) {
+    int64_t s = 0;
     for (int n : numbers) s += n;
     return s;
 }
@@ -131,7 +142,7 @@ std::vector<Column> tableOneColumns() {
     return {
         {"跨度",
          [](const RowContext& x) {
-             return std::to_string(x.mains.empty() ? 0 : x.mains.back() - x.mains.front());
+             return std::to_string(x.mains.empty() ? 0 : difference(x.mains.back(), x.mains.front()));
          }},
         {"尾组个数", code("z_wzgs")},
         {"连号组数", code("z_lmzs")},

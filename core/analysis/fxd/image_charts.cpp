@@ -102,7 +102,7 @@ int roundEven(double v) {
 }
 
 // Values outside the axis range are drawn at its edge, so nothing lands over a title or a neighbour.
-int clampToAxis(const tcoordinate& a, int value) {
+int64_t clampToAxis(const tcoordinate& a, int64_t value) {
     return std::clamp(value, std::min(a.yFrom, a.yTo), std::max(a.yFrom, a.yTo));
 }
 
@@ -127,13 +127,16 @@ int lastWindowStart(int total, int length) {
     return std::max(1, total - std::max(length, 1) + 1);
 }
 
-void drawRemainderCharts(tcoordinate& axes, DrawSurface& surface, int width, int height, const t_s_dm& store,
-                         const TypeParams& params, int modulus, int first, int length) {
+void drawRemainderCharts(DrawSurface& surface, int width, int height, tcoordinate& axes,
+                         const RemainderChartOptions& options) {
     surface.fill({0, 0, width, height}, kWhite);
-    const std::vector<std::vector<int>> values = positionRemainders(store, params, modulus);
+    if (!options.store || !options.params) return;
+    const t_s_dm& store = *options.store;
+    const int modulus = options.modulus;
+    const std::vector<std::vector<int>> values = positionRemainders(store, *options.params, modulus);
     const int positions = static_cast<int>(values.size());
     if (positions == 0 || modulus < 1) return;
-    const Shown shown = shownDraws(store.Count(), first, length);
+    const Shown shown = shownDraws(store.Count(), options.window.first, options.window.length);
     // The axis reaches one unit above the largest remainder so the value written over a top point stays
     // under the chart's title.
     YAxis y{0, modulus, 1, 1, {}};
@@ -174,10 +177,14 @@ std::vector<int> gapPositions(int pair, int mainCount) {
     return {std::max(a, b), std::min(a, b)};
 }
 
-void drawGapChart(tcoordinate& axes, DrawSurface& surface, int width, int height, const t_s_dm& store,
-                  const TypeParams& params, int pair, GapMarking marking, int first, int length) {
+void drawGapChart(DrawSurface& surface, int width, int height, tcoordinate& axes,
+                  const GapChartOptions& options) {
     surface.fill({0, 0, width, height}, kWhite);
-    const Shown shown = shownDraws(store.Count(), first, length);
+    if (!options.store || !options.params) return;
+    const t_s_dm& store = *options.store;
+    const TypeParams& params = *options.params;
+    const int pair = options.pair;
+    const Shown shown = shownDraws(store.Count(), options.window.first, options.window.length);
     YAxis y{1, std::max(params.MainTo, 2), 1, kGapYStep, {}};
     for (int v = y.from + kGapYStep; v <= y.to; v += kGapYStep) y.labels.push_back(std::to_string(v));
     // One free step on each side keeps the first and last bars off the axis and inside the picture.
@@ -208,7 +215,7 @@ void drawGapChart(tcoordinate& axes, DrawSurface& surface, int width, int height
             return rgbColour(c.r, c.g, c.b);
         };
         if (static_cast<int>(g.numbers.size()) < params.MainCount) continue;
-        if (marking == GapMarking::Gaps) {
+        if (options.marking == GapMarking::Gaps) {
             // Highest position first: each lower bar covers the part below its own number, so bar k shows
             // the segment between numbers k − 1 and k, where its gap is written.
             for (std::size_t i = 0; i < positions.size(); ++i) {
@@ -218,8 +225,9 @@ void drawGapChart(tcoordinate& axes, DrawSurface& surface, int width, int height
                                   Pen{kWhite, 1, PenStyle::Solid}, Brush{colourOf(k), false});
                 if (i + 1 == positions.size()) continue;
                 const int below = positions[i + 1];
-                const int gap = g.numbers[static_cast<std::size_t>(k - 1)] -
-                                g.numbers[static_cast<std::size_t>(below - 1)];
+                // Numbers of a damaged draw can lie anywhere in 32 bits, and so can their gap.
+                const int64_t gap = int64_t{g.numbers[static_cast<std::size_t>(k - 1)]} -
+                                    g.numbers[static_cast<std::size_t>(below - 1)];
                 textCentredAt(surface, {x, (top + yOf(below)) / 2}, std::to_string(gap), white);
             }
             continue;
@@ -239,16 +247,17 @@ void drawGapChart(tcoordinate& axes, DrawSurface& surface, int width, int height
     }
 }
 
-void drawSpreadChart(tcoordinate& axes, DrawSurface& surface, int width, int height, const t_s_dm& store,
-                     const TypeParams& params, SpreadMode mode, const std::string& title, int first,
-                     int length) {
+void drawSpreadChart(DrawSurface& surface, int width, int height, tcoordinate& axes,
+                     const SpreadChartOptions& options) {
     surface.fill({0, 0, width, height}, kWhite);
-    const Shown shown = shownDraws(store.Count(), first, length);
-    const SpreadAxis spread = spreadAxis(mode);
+    if (!options.store || !options.params) return;
+    const t_s_dm& store = *options.store;
+    const Shown shown = shownDraws(store.Count(), options.window.first, options.window.length);
+    const SpreadAxis spread = spreadAxis(options.mode);
     const YAxis y{spread.yFrom, spread.yTo, spread.minorStep, spread.majorStep, spread.labels};
     placeChart(axes, surface, width, kFullTopPx, height - kFullBottomPx, shown.first, shown.count(),
                issueLabels(store, shown.first, shown), y);
-    axes.DrawAxes(surface, title);
+    axes.DrawAxes(surface, options.title);
     if (spread.referenceAbove >= 0) {
         const int ry = axes.originY - roundEven(spread.referenceAbove * axes.yScale);
         surface.line({axes.originX, ry}, {axes.originX + roundEven(axes.width), ry},
@@ -256,7 +265,7 @@ void drawSpreadChart(tcoordinate& axes, DrawSurface& surface, int width, int hei
     }
     std::vector<SpreadPoint> points;
     for (int row = shown.first; row <= shown.last; ++row)
-        points.push_back(spreadPoint(store, params, row, mode));
+        points.push_back(spreadPoint(store, *options.params, row, options.mode));
     auto pixel = [&](std::size_t i) {
         return axes.PointPixel(shown.first + static_cast<int>(i), clampToAxis(axes, points[i].plotted));
     };
@@ -271,19 +280,33 @@ void drawSpreadChart(tcoordinate& axes, DrawSurface& surface, int width, int hei
     }
 }
 
-void drawOmissionTrend(tcoordinate& axes, DrawSurface& surface, int width, int height,
-                       const std::vector<OmissionEntry>& entries, int number, int first) {
+void drawOmissionTrend(DrawSurface& surface, int width, int height, tcoordinate& axes,
+                       const OmissionTrendOptions& options) {
+    static const std::vector<OmissionEntry> kNoEntries;
+    const std::vector<OmissionEntry>& entries = options.entries ? *options.entries : kNoEntries;
     std::vector<int32_t> issues, omissions, amplitudes;
     for (const OmissionEntry& e : entries) {
         issues.push_back(e.issue);
         omissions.push_back(e.omission);
         amplitudes.push_back(e.amplitude);
     }
-    const Shown shown = shownDraws(static_cast<int>(entries.size()), first, kOmissionTrendWindow);
-    axes.ChartPair(surface, height, width, chartTop(omissions, 0), 0, omissionTrendTitle(number),
-                   kPairUpperHalf, windowOf(issues, omissions, shown), shown.first);
-    axes.ChartPair(surface, height, width, chartTop(amplitudes, 0), 0, omissionAmplitudeTitle(number),
-                   kPairLowerHalf, windowOf(issues, amplitudes, shown), shown.first);
+    const Shown shown = shownDraws(static_cast<int>(entries.size()), options.first, kOmissionTrendWindow);
+    axes.ChartPair(surface, {.imageWidth = width,
+                             .imageHeight = height,
+                             .yMin = 0,
+                             .yMax = chartTop(omissions, 0),
+                             .title = omissionTrendTitle(options.number),
+                             .layout = PairLayout::UpperHalf,
+                             .points = windowOf(issues, omissions, shown),
+                             .firstIndex = shown.first});
+    axes.ChartPair(surface, {.imageWidth = width,
+                             .imageHeight = height,
+                             .yMin = 0,
+                             .yMax = chartTop(amplitudes, 0),
+                             .title = omissionAmplitudeTitle(options.number),
+                             .layout = PairLayout::LowerHalf,
+                             .points = windowOf(issues, amplitudes, shown),
+                             .firstIndex = shown.first});
 }
 
 std::string extensionValueTitle(const std::string& code) {
@@ -293,16 +316,30 @@ std::string extensionAmplitudeTitle(const std::string& code) {
     return code + "的振幅";
 }
 
-void drawExtensionCharts(tcoordinate& axes, DrawSurface& surface, int width, int height,
-                         const ValueSeries& series, const std::string& title, int first, int length) {
-    const Shown shown = shownDraws(static_cast<int>(series.values.size()), first, length);
+void drawExtensionCharts(DrawSurface& surface, int width, int height, tcoordinate& axes,
+                         const ExtensionChartOptions& options) {
+    static const ValueSeries kNoSeries;
+    const ValueSeries& series = options.series ? *options.series : kNoSeries;
+    const Shown shown =
+        shownDraws(static_cast<int>(series.values.size()), options.window.first, options.window.length);
     int lowest = 0;
     if (!series.values.empty()) lowest = *std::min_element(series.values.begin(), series.values.end());
-    axes.ChartPair(surface, height, width, chartTop(series.values, lowest), lowest,
-                   extensionValueTitle(title), kPairUpperHalf, windowOf(series.issues, series.values, shown),
-                   shown.first);
-    axes.ChartPair(surface, height, width, chartTop(series.amplitudes, 0), 0, extensionAmplitudeTitle(title),
-                   kPairLowerHalf, windowOf(series.issues, series.amplitudes, shown), shown.first);
+    axes.ChartPair(surface, {.imageWidth = width,
+                             .imageHeight = height,
+                             .yMin = lowest,
+                             .yMax = chartTop(series.values, lowest),
+                             .title = extensionValueTitle(options.title),
+                             .layout = PairLayout::UpperHalf,
+                             .points = windowOf(series.issues, series.values, shown),
+                             .firstIndex = shown.first});
+    axes.ChartPair(surface, {.imageWidth = width,
+                             .imageHeight = height,
+                             .yMin = 0,
+                             .yMax = chartTop(series.amplitudes, 0),
+                             .title = extensionAmplitudeTitle(options.title),
+                             .layout = PairLayout::LowerHalf,
+                             .points = windowOf(series.issues, series.amplitudes, shown),
+                             .firstIndex = shown.first});
 }
 
 }  // namespace qorvel

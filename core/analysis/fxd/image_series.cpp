@@ -45,7 +45,8 @@ GapRow gapRow(const t_s_dm& store, const TypeParams& p, int row) {
     if (row < 1 || row > store.Count()) return g;
     g.numbers = mainNumbers(store, p, row);
     std::sort(g.numbers.begin(), g.numbers.end());
-    for (std::size_t k = 1; k < g.numbers.size(); ++k) g.gaps.push_back(g.numbers[k] - g.numbers[k - 1]);
+    for (std::size_t k = 1; k < g.numbers.size(); ++k)
+        g.gaps.push_back(int64_t{g.numbers[k]} - g.numbers[k - 1]);
     return g;
 }
 

@@ -24,7 +24,7 @@ std::vector<std::vector<int>> positionRemainders(const t_s_dm& store, const Type
 // number k − number k − 1 for k = 2…N, 1-based positions).
 struct GapRow {
     std::vector<int> numbers;
-    std::vector<int> gaps;
+    std::vector<int64_t> gaps;  // a damaged draw's numbers lie anywhere in 32 bits, their gaps beyond
 };
 GapRow gapRow(const t_s_dm& store, const TypeParams& params, int row);
 

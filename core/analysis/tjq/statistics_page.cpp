@@ -34,11 +34,12 @@ class CodeAtRow {
     const CatalogueEntry* entry_;
 };
 
+// In 64 bits: the gap between two numbers of a damaged draw can leave 32 bits.
 struct Extremes {
     int64_t sum = 0;
-    int largest = 0;
-    int smallest = kSmallestStart;
-    void add(int v) {
+    int64_t largest = 0;
+    int64_t smallest = kSmallestStart;
+    void add(int64_t v) {
         sum += v;
         largest = std::max(largest, v);
         smallest = std::min(smallest, v);
@@ -82,7 +83,7 @@ ItemTotals countItems(const Workspace& ws, const StatisticsRange& range, int div
             ++t.threeZones[ws.zones.zoneOf(kThreeZones, x)];
             ++t.sevenZones[ws.zones.zoneOf(kSevenZones, x)];
             if (divisor >= 1 && divisor <= kMaxDivisor) ++t.remainders[std::abs(x % divisor)];
-            if (i > 0) t.gaps.add(x - numbers[i - 1]);
+            if (i > 0) t.gaps.add(int64_t{x} - numbers[i - 1]);
         }
     }
     return t;

@@ -1,6 +1,7 @@
 #include "analysis/zbpxz/dissection_average_chart.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "analysis/zbpxz/dissection_series.h"
 
@@ -29,11 +30,19 @@ void drawAverageChart(DrawSurface& surface, int width, int height, tcoordinate& 
     for (int i = first; i <= last; ++i)
         points.push_back(
             {(*in.issues)[static_cast<std::size_t>(i - 1)], (*in.series)[static_cast<std::size_t>(i - 1)]});
+    ChartPairOptions chart{.imageWidth = width,
+                           .imageHeight = height,
+                           .yMin = in.yMin,
+                           .yMax = in.yMax,
+                           .title = in.title,
+                           .layout = PairLayout::Full,
+                           .points = std::move(points),
+                           .firstIndex = first};
     if (in.regular) {
-        axes.ChartPair(surface, height, width, in.yMax, in.yMin, in.title, kPairFull, points, first);
+        axes.ChartPair(surface, chart);
     } else {
         auto scratch = surface.createBitmap(width, height);
-        axes.ChartPair(*scratch, height, width, in.yMax, in.yMin, in.title, kPairFull, points, first);
+        axes.ChartPair(*scratch, chart);
         surface.fill({0, 0, width, height}, kWhite);
         axes.DrawAxes(surface, in.title);
     }

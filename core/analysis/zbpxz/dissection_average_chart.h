@@ -19,9 +19,9 @@ inline constexpr const char* kAverageLegend =
 struct AverageChartInput {
     const std::vector<int32_t>* series = nullptr;
     const std::vector<int32_t>* issues = nullptr;
-    int first = 1;   // 1-based first draw of the window
-    int draws = 36;  // window length
-    int32_t yMin = 0, yMax = 1;
+    int first = 1;                                   // 1-based first draw of the window
+    int draws = 36;                                  // window length
+    int64_t yMin = 0, yMax = 1;                      // wide enough for one above the largest 32-bit value
     bool regular = true;                             // 常规线
     std::array<bool, kAverageSpans.size()> spans{};  // which averages are drawn
     std::string title;

@@ -87,8 +87,10 @@ constexpr int32_t kFieldForecastIssue = 9999999;
 }  // namespace
 
 void drawFieldChart(DrawSurface& surface, int width, int height, tcoordinate& axes,
-                    const std::vector<std::string>& rowTexts, const std::vector<FieldPoint>& points,
-                    int firstIndex, const std::string& title) {
+                    const FieldChartOptions& options) {
+    const std::vector<std::string>& rowTexts = options.rowTexts;
+    const std::vector<FieldPoint>& points = options.points;
+    const int firstIndex = options.firstIndex;
     surface.fill({0, 0, width, height}, kWhite);
     const int g = static_cast<int>(rowTexts.size());
     if (g == 0 || points.empty()) return;
@@ -119,7 +121,7 @@ void drawFieldChart(DrawSurface& surface, int width, int height, tcoordinate& ax
     axes.originY = height - kFieldBottomMargin;
     axes.height = static_cast<float>(std::max(height - kFieldAxisMargin, 1));
     axes.width = static_cast<float>(std::max(width - kFieldAxisMargin - labelWidth, 1));
-    axes.DrawAxes(surface, title);
+    axes.DrawAxes(surface, options.title);
     const Pen separator{rgbColour(160, 160, 160), 1, PenStyle::Dot};
     for (int k = 1; k < g; ++k) {
         const int y = axes.PointPixel(axes.xFrom, kTenths * k + kTenths / 2).y;

@@ -52,8 +52,13 @@ struct FieldPoint {
 // The field chart: G rows on the y axis labelled with the row texts (row 1 at the bottom), dotted lines
 // between rows, each draw's row marked and joined to the previous draw's; a draw in no row is left out and
 // breaks the line. `firstIndex` is the 1-based draw of points[0].
+struct FieldChartOptions {
+    std::vector<std::string> rowTexts;  // row 1 first
+    std::vector<FieldPoint> points;     // the window's draws in order
+    int firstIndex = 1;
+    std::string title;
+};
 void drawFieldChart(DrawSurface& surface, int width, int height, tcoordinate& axes,
-                    const std::vector<std::string>& rowTexts, const std::vector<FieldPoint>& points,
-                    int firstIndex, const std::string& title);
+                    const FieldChartOptions& options);
 
 }  // namespace qorvel

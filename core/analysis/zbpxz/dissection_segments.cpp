@@ -110,14 +110,15 @@ std::string tenthsText(int32_t tenths) {
            std::to_string(magnitude % kTenths);
 }
 
-void drawSegmentChart(tcoordinate& axes, DrawSurface& surface, int width, int height,
-                      const std::vector<Segment>& segments, bool tenths, int first, int shown,
-                      const std::string& title) {
+void drawSegmentChart(DrawSurface& surface, int width, int height, tcoordinate& axes,
+                      const SegmentChartOptions& options) {
     surface.fill({0, 0, width, height}, kWhite);
-    if (segments.empty()) return;
+    if (!options.segments || options.segments->empty()) return;
+    const std::vector<Segment>& segments = *options.segments;
+    const bool tenths = options.inTenths;
     const int total = static_cast<int>(segments.size());
-    first = std::clamp(first, 0, total - 1);
-    const int last = std::min(total, first + std::max(shown, 1));  // one past
+    const int first = std::clamp(options.first, 0, total - 1);
+    const int last = std::min(total, first + std::max(options.shown, 1));  // one past
     const int count = last - first;
     const Font font;
 
@@ -166,7 +167,7 @@ void drawSegmentChart(tcoordinate& axes, DrawSurface& surface, int width, int he
     const int lineHeight = issueSize.height;
     axes.originY = height - kBottomMarginPx - kLabelGapPx - rows * 2 * lineHeight;
     axes.height = static_cast<float>(std::max(axes.originY - kAxisTopPx, 1));
-    axes.DrawAxes(surface, title);
+    axes.DrawAxes(surface, options.title);
 
     const int middleY = axes.PointPixel(0, (axes.yFrom + axes.yTo) / 2).y;
     surface.line({axes.originX, middleY}, {axes.originX + static_cast<int>(axes.width), middleY},

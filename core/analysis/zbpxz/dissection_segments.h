@@ -57,9 +57,15 @@ std::string tenthsText(int32_t tenths);
 // Draws up to `shown` segments from index `first` as one chart over the whole picture: each segment a
 // point labelled below the axis with its issue and, on the next line, "(共" n "期)" (labels alternate between
 // two rows when they would touch). The y axis covers the values of every segment, so scrolling keeps it.
-void drawSegmentChart(tcoordinate& axes, DrawSurface& surface, int width, int height,
-                      const std::vector<Segment>& segments, bool tenths, int first, int shown,
-                      const std::string& title);
+struct SegmentChartOptions {
+    const std::vector<Segment>* segments = nullptr;
+    bool inTenths = false;  // the values are tenths (the averages)
+    int first = 0;          // 0-based first segment of the window
+    int shown = kSegmentChartWindow;
+    std::string title;
+};
+void drawSegmentChart(DrawSurface& surface, int width, int height, tcoordinate& axes,
+                      const SegmentChartOptions& options);
 
 // One entry per occurrence of a value, oldest first: its issue and the draws since the previous
 // occurrence (since the first draw for the first occurrence), and the change from the previous entry

@@ -80,7 +80,7 @@ AverageSeries movingAverage(const std::vector<int32_t>& series, int span) {
         const int64_t scaled = sum * 10;
         const int64_t half = out.span / 2;
         const int64_t rounded = scaled >= 0 ? (scaled + half) / out.span : -((-scaled + half) / out.span);
-        out.tenths[i] = static_cast<int32_t>(rounded);
+        out.tenths[i] = rounded;
         out.present[i] = true;
     }
     return out;

@@ -42,7 +42,7 @@ SeriesRange widenedSeriesRange(int32_t min, int32_t max, int mainCount);
 // away from zero, present from the n-th draw on (earlier entries are absent).
 struct AverageSeries {
     int span = 0;
-    std::vector<int32_t> tenths;  // one per draw
+    std::vector<int64_t> tenths;  // one per draw; ten times a 32-bit mean needs more than 32 bits
     std::vector<bool> present;    // false before the span-th draw
 };
 AverageSeries movingAverage(const std::vector<int32_t>& series, int span);

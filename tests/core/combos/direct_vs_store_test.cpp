@@ -22,13 +22,21 @@ struct HistoryCase {
     const char* name;
     const char* sample;  // file below the sample folder, or "" for no history
     int n, maxNumber, specials, specialTo;
-    int keepDraws;  // 0: all
+    int keepDraws;          // 0: all
+    const char* tail = "";  // draws appended after the sample, as history text
 };
+
+// Draws of a damaged store: numbers anywhere in 32 bits, so sums, differences and distances against them
+// leave 32 bits unless they are taken wider.
+constexpr const char* kDamagedDraws =
+    "2099001 2147483647 -2147483648 2000000000 -2000000000 1 33 16\n"
+    "2099002 -2147483648 2147483647 -1 0 2147483647 2147483647 -5\n"
+    "2099003 -2147483648 5 9 12 20 30 1\n";
 
 const HistoryCase kHistories[] = {
     {"ssq_all", "ssq.txt", 6, 33, 1, 16, 0}, {"ssq_three", "ssq.txt", 6, 33, 1, 16, 3},
     {"ssq_one", "ssq.txt", 6, 33, 1, 16, 1}, {"empty", "", 6, 33, 1, 16, 0},
-    {"dlt_all", "dlt.txt", 5, 35, 2, 12, 0},
+    {"dlt_all", "dlt.txt", 5, 35, 2, 12, 0}, {"ssq_damaged", "ssq.txt", 6, 33, 1, 16, 0, kDamagedDraws},
 };
 
 std::unique_ptr<Workspace> workspaceFor(const HistoryCase& h) {
@@ -43,6 +51,7 @@ std::unique_ptr<Workspace> workspaceFor(const HistoryCase& h) {
         auto bytes = readFileBytes(std::string(QORVEL_SAMPLE_DIR) + "/" + h.sample);
         auto draws = parseDrawText(bytes.value_or(""), ws->params).draws;
         if (h.keepDraws > 0) draws.resize(static_cast<std::size_t>(h.keepDraws));
+        for (const DrawFields& d : parseDrawText(h.tail, ws->params).draws) draws.push_back(d);
         loadDrawsIntoStore(ws->MainStore, draws);
     }
     return ws;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <limits>
 
 #include "recording_surface.h"
 
@@ -107,24 +109,32 @@ TEST(Coordinate, TheForecastRowGetsADottedBoxBeforeItsMarker) {
 
 TEST(CoordinatePair, LayoutsPlaceTheAxesAndClearOnlyTheFirstChartOfAnImage) {
     struct Case {
-        int layout;
+        PairLayout layout;
         int originY, height;
         bool clears;
     };
     const Case cases[] = {
-        {kPairFull, 560, 540, true},         {kPairUpperHalf, 270, 250, true},
-        {kPairLowerHalf, 570, 250, false},   {kPairUpperThird, 170, 150, true},
-        {kPairMiddleThird, 370, 150, false}, {kPairLowerThird, 570, 150, false},
+        {PairLayout::Full, 560, 540, true},         {PairLayout::UpperHalf, 270, 250, true},
+        {PairLayout::LowerHalf, 570, 250, false},   {PairLayout::UpperThird, 170, 150, true},
+        {PairLayout::MiddleThird, 370, 150, false}, {PairLayout::LowerThird, 570, 150, false},
     };
     for (const Case& c : cases) {
         tcoordinate axes;
         RecordingSurface surface(800, 600);
-        axes.ChartPair(surface, 600, 800, 9, 0, "t", c.layout, window(12, 2009001), 20);
-        EXPECT_EQ(axes.originY, c.originY) << c.layout;
-        EXPECT_FLOAT_EQ(axes.height, static_cast<float>(c.height)) << c.layout;
+        axes.ChartPair(surface, {.imageWidth = 800,
+                                 .imageHeight = 600,
+                                 .yMin = 0,
+                                 .yMax = 9,
+                                 .title = "t",
+                                 .layout = c.layout,
+                                 .points = window(12, 2009001),
+                                 .firstIndex = 20});
+        const int layout = static_cast<int>(c.layout);
+        EXPECT_EQ(axes.originY, c.originY) << layout;
+        EXPECT_FLOAT_EQ(axes.height, static_cast<float>(c.height)) << layout;
         EXPECT_FLOAT_EQ(axes.width, 740.0f);
         EXPECT_EQ(axes.originX, axes.yLabelWidth + 10);
-        EXPECT_EQ(surface.log().front() == "fill 0,0,800,600 FFFFFF", c.clears) << c.layout;
+        EXPECT_EQ(surface.log().front() == "fill 0,0,800,600 FFFFFF", c.clears) << layout;
     }
 }
 
@@ -148,7 +158,13 @@ TEST(CoordinatePair, YLabelsAndTicksFollowTheRange) {
     for (const Case& c : cases) {
         tcoordinate axes;
         RecordingSurface surface(800, 600);
-        axes.ChartPair(surface, 600, 800, c.yMax, c.yMin, "", kPairFull, window(9, 2009001), 1);
+        axes.ChartPair(surface, {.imageWidth = 800,
+                                 .imageHeight = 600,
+                                 .yMin = c.yMin,
+                                 .yMax = c.yMax,
+                                 .layout = PairLayout::Full,
+                                 .points = window(9, 2009001),
+                                 .firstIndex = 1});
         EXPECT_EQ(axes.yFrom, 10 * c.yMin) << c.name;
         EXPECT_EQ(axes.yTo, 10 * c.yMax) << c.name;
         EXPECT_EQ(axes.yMajor, c.major) << c.name;
@@ -164,7 +180,14 @@ TEST(CoordinatePair, IssueLabelsEveryThirdDrawAndTheForecastRow) {
     points.back().issue = 9999999;
     tcoordinate axes;
     RecordingSurface surface(800, 400);
-    axes.ChartPair(surface, 400, 800, 9, 0, "标题", kPairFull, points, 5);
+    axes.ChartPair(surface, {.imageWidth = 800,
+                             .imageHeight = 400,
+                             .yMin = 0,
+                             .yMax = 9,
+                             .title = "标题",
+                             .layout = PairLayout::Full,
+                             .points = points,
+                             .firstIndex = 5});
     EXPECT_EQ(axes.xLabelCount, 3);
     EXPECT_EQ(axes.labels[1], "2009004");
     EXPECT_EQ(axes.labels[3], "9999999");
@@ -183,4 +206,51 @@ TEST(CoordinatePair, IssueLabelsEveryThirdDrawAndTheForecastRow) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](auto& l) { return l.find("800080/1/dash") != std::string::npos; }),
               1);
+}
+
+// Tenths of values beyond ±214,748,364 do not fit in 32 bits; such charts still keep every point inside
+// the frame and label the axis from the bottom of the range to its top.
+TEST(CoordinatePair, HugeValuesStayInsideTheFrameWithRisingLabels) {
+    constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* name;
+        int32_t low, high;
+    };
+    const Case cases[] = {
+        {"both signs", -2000000000, 2000000000},
+        {"just beyond a tenth of 32 bits", 214748365, 214748400},
+        {"the ends of 32 bits", kLeast, kMost},
+    };
+    for (const Case& c : cases) {
+        std::vector<SeriesPoint> points;
+        for (int i = 0; i < 9; ++i) points.push_back({2009001 + i, i % 2 ? c.high : c.low});
+        tcoordinate axes;
+        RecordingSurface surface(800, 600);
+        axes.ChartPair(surface, {.imageWidth = 800,
+                                 .imageHeight = 600,
+                                 .yMin = c.low,
+                                 .yMax = c.high,
+                                 .layout = PairLayout::Full,
+                                 .points = points,
+                                 .firstIndex = 1});
+        const auto markers = surface.linesStartingWith("ellipse ");
+        ASSERT_EQ(markers.size(), points.size()) << c.name;
+        for (const std::string& m : markers) {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            ASSERT_EQ(std::sscanf(m.c_str(), "ellipse %d,%d,%d,%d", &left, &top, &right, &bottom), 4) << m;
+            const int centre = (top + bottom) / 2;
+            EXPECT_GE(centre, axes.originY - static_cast<int>(axes.height) - 1) << c.name << ": " << m;
+            EXPECT_LE(centre, axes.originY + 1) << c.name << ": " << m;
+        }
+        ASSERT_EQ(axes.yLabelCount, 10) << c.name;
+        std::vector<long long> labels;
+        for (int k = 1; k <= axes.yLabelCount; ++k)
+            labels.push_back(std::stoll(axes.labels[kCoordinateYLabelBase + k]));
+        EXPECT_GT(labels.front(), c.low) << c.name;
+        EXPECT_GE(labels.back(), c.high) << c.name;
+        EXPECT_TRUE(std::is_sorted(labels.begin(), labels.end()) &&
+                    std::adjacent_find(labels.begin(), labels.end()) == labels.end())
+            << c.name;
+    }
 }

@@ -109,7 +109,21 @@ TEST(ViewsGolden, CoordinateChartPair) {
     values.back().issue = changes.back().issue = kTrendForecastIssue;
     tcoordinate axes;
     RecordingSurface target(360, 400);
-    axes.ChartPair(target, 400, 360, 20, 5, "遗漏走势", kPairUpperHalf, values, 30);
-    axes.ChartPair(target, 400, 360, 13, 0, "遗漏振幅走势", kPairLowerHalf, changes, 30);
+    axes.ChartPair(target, {.imageWidth = 360,
+                            .imageHeight = 400,
+                            .yMin = 5,
+                            .yMax = 20,
+                            .title = "遗漏走势",
+                            .layout = PairLayout::UpperHalf,
+                            .points = values,
+                            .firstIndex = 30});
+    axes.ChartPair(target, {.imageWidth = 360,
+                            .imageHeight = 400,
+                            .yMin = 0,
+                            .yMax = 13,
+                            .title = "遗漏振幅走势",
+                            .layout = PairLayout::LowerHalf,
+                            .points = changes,
+                            .firstIndex = 30});
     EXPECT_EQ(compareWithGolden("coordinate_pair.txt", target.log()), "");
 }

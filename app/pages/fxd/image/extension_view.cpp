@@ -187,7 +187,8 @@ void ExtensionView::rebuild() {
 }
 
 void ExtensionView::render(DrawSurface& surface, int width, int height) {
-    drawExtensionCharts(axes_, surface, width, height, series_, code_, firstShown(), windowLength());
+    drawExtensionCharts(surface, width, height, axes_,
+                        {.series = &series_, .title = code_, .window = {firstShown(), windowLength()}});
 }
 
 // The indicator management page computes and hands over the formula as if the user had typed it; its

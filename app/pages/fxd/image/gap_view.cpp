@@ -53,8 +53,12 @@ void GapView::rebuild() {
 void GapView::render(DrawSurface& surface, int width, int height) {
     const Workspace& ws = workspace();
     const GapMarking marking = rb_jgfx_zh->isChecked() ? GapMarking::Numbers : GapMarking::Gaps;
-    drawGapChart(axes_, surface, width, height, ws.MainStore, ws.params, cb_jgfx->currentData().toInt(),
-                 marking, firstShown(), windowLength());
+    drawGapChart(surface, width, height, axes_,
+                 {.store = &ws.MainStore,
+                  .params = &ws.params,
+                  .pair = cb_jgfx->currentData().toInt(),
+                  .marking = marking,
+                  .window = {firstShown(), windowLength()}});
 }
 
 }  // namespace qorvel

@@ -59,7 +59,8 @@ void OmissionTrendView::rebuild() {
 }
 
 void OmissionTrendView::render(DrawSurface& surface, int width, int height) {
-    drawOmissionTrend(axes_, surface, width, height, entries_, number(), firstShown());
+    drawOmissionTrend(surface, width, height, axes_,
+                      {.entries = &entries_, .number = number(), .first = firstShown()});
 }
 
 // The entries go to their own store on the hand-over file; the history's store is never re-pointed, so

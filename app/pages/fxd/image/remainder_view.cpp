@@ -41,8 +41,11 @@ int RemainderView::seriesLength() const {
 
 void RemainderView::render(DrawSurface& surface, int width, int height) {
     const Workspace& ws = workspace();
-    drawRemainderCharts(axes_, surface, width, height, ws.MainStore, ws.params, modulus(), firstShown(),
-                        windowLength());
+    drawRemainderCharts(surface, width, height, axes_,
+                        {.store = &ws.MainStore,
+                         .params = &ws.params,
+                         .modulus = modulus(),
+                         .window = {firstShown(), windowLength()}});
 }
 
 }  // namespace qorvel

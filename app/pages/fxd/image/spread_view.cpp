@@ -45,8 +45,12 @@ void SpreadView::render(DrawSurface& surface, int width, int height) {
     const QRadioButton* chosen = rb_lzl_bzc->isChecked()    ? rb_lzl_bzc
                                  : rb_lzl_lsxs->isChecked() ? rb_lzl_lsxs
                                                             : rb_lzl_pjl;
-    drawSpreadChart(axes_, surface, width, height, ws.MainStore, ws.params, mode(), toUtf8(chosen->text()),
-                    firstShown(), windowLength());
+    drawSpreadChart(surface, width, height, axes_,
+                    {.store = &ws.MainStore,
+                     .params = &ws.params,
+                     .mode = mode(),
+                     .title = toUtf8(chosen->text()),
+                     .window = {firstShown(), windowLength()}});
 }
 
 }  // namespace qorvel

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/engine_test_support.h"
 #include "engine/indicators.h"
 
@@ -62,6 +65,34 @@ TEST_F(DataTables, TableOneCells) {
         {1, "重复号数", "1"},
     };
     for (const auto& c : cases) EXPECT_EQ(cell(t, c.row, c.caption), c.text) << c.row << " " << c.caption;
+}
+
+// A damaged history can hold any 32-bit numbers; spans, sums and gaps of them leave 32 bits and are shown
+// whole, and numbers that only look like neighbours after wrapping round are not listed.
+TEST(DataTableOfDamagedDraws, SpansSumsAndGapsDoNotWrap) {
+    constexpr int kLeast = std::numeric_limits<int32_t>::min();
+    constexpr int kMost = std::numeric_limits<int32_t>::max();
+    auto ws = testing::workspaceWith(
+        {{2020001, kLeast, 0, kMost - 1, kMost, 5, 6, 1}, {2020002, kLeast, 10, 20, 30, 40, 50, 2}});
+    const DataTable t = buildDataTable(*ws, 1);
+    const std::string gaps = "2147483648,2147483646,01,-2147483642,01,";
+    struct Case {
+        int row;
+        const char* caption;
+        std::string text;
+    } cases[] = {
+        {0, "跨度", "2147483654"},
+        {0, "和值", "2147483656"},
+        {0, "和值012路", "1"},
+        {0, "主区邻位间距", gaps},
+        {0, "主区连续号", "2147483646,2147483647 | 05,06"},
+        {1, "邻位号", ""},
+    };
+    for (const auto& c : cases) {
+        const auto column = std::find(t.header.begin(), t.header.end(), c.caption) - t.header.begin();
+        ASSERT_LT(column, static_cast<long>(t.header.size())) << c.caption;
+        EXPECT_EQ(t.rows[c.row][column], c.text) << c.row << " " << c.caption;
+    }
 }
 
 TEST_F(DataTables, TableTwoRatios) {

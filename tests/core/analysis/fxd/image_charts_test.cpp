@@ -67,7 +67,12 @@ TEST(GapChart, BarsFromTheHighestPositionWithTheGapsInWhite) {
     auto ws = workspaceWith({{2020001, 3, 8, 15, 21, 27, 33, 1}});
     tcoordinate axes;
     RecordingSurface s(kWidth, kHeight);
-    drawGapChart(axes, s, kWidth, kHeight, ws->MainStore, ws->params, 0, GapMarking::Gaps, 1, 36);
+    drawGapChart(s, kWidth, kHeight, axes,
+                 {.store = &ws->MainStore,
+                  .params = &ws->params,
+                  .pair = 0,
+                  .marking = GapMarking::Gaps,
+                  .window = {1, 36}});
     EXPECT_EQ(texts(s, "FFFFFF"), (std::vector<std::string>{"6", "6", "6", "7", "5"}));  // 33-27 … 8-3
     const auto bars = withPrefix(s, "rect ");
     ASSERT_EQ(bars.size(), 6u);
@@ -90,18 +95,38 @@ TEST(GapChart, BarsFromTheHighestPositionWithTheGapsInWhite) {
     EXPECT_EQ(yLabels.size(), 16u);
 }
 
+// A damaged draw's numbers lie anywhere in 32 bits; the gaps between them are written whole.
+TEST(GapChart, GapsOfADamagedDrawAreWrittenWhole) {
+    auto ws = workspaceWith({{2020001, -2147483647 - 1, 1, 2, 3, 4, 2147483647, 1}});
+    tcoordinate axes;
+    RecordingSurface s(kWidth, kHeight);
+    drawGapChart(
+        s, kWidth, kHeight, axes,
+        {.store = &ws->MainStore, .params = &ws->params, .marking = GapMarking::Gaps, .window = {1, 36}});
+    EXPECT_EQ(texts(s, "FFFFFF"), (std::vector<std::string>{"2147483643", "1", "1", "1", "2147483649"}));
+}
+
 TEST(GapChart, APairItemIsDrawnInRed) {
     auto ws = workspaceWith({{2020001, 3, 8, 15, 21, 27, 33, 1}});
     tcoordinate axes;
     RecordingSurface gaps(kWidth, kHeight);
-    drawGapChart(axes, gaps, kWidth, kHeight, ws->MainStore, ws->params, 6 /* 3_1显示 */, GapMarking::Gaps, 1,
-                 36);
+    drawGapChart(gaps, kWidth, kHeight, axes,
+                 {.store = &ws->MainStore,
+                  .params = &ws->params,
+                  .pair = 6 /* 3_1显示 */,
+                  .marking = GapMarking::Gaps,
+                  .window = {1, 36}});
     EXPECT_EQ(texts(gaps, "FFFFFF"), (std::vector<std::string>{"12"}));
     EXPECT_EQ(count(withPrefix(gaps, "rect "), "brush=0000FF"), 2);
     EXPECT_EQ(withPrefix(gaps, "rect ").size(), 2u);
 
     RecordingSurface numbers(kWidth, kHeight);
-    drawGapChart(axes, numbers, kWidth, kHeight, ws->MainStore, ws->params, 6, GapMarking::Numbers, 1, 36);
+    drawGapChart(numbers, kWidth, kHeight, axes,
+                 {.store = &ws->MainStore,
+                  .params = &ws->params,
+                  .pair = 6,
+                  .marking = GapMarking::Numbers,
+                  .window = {1, 36}});
     const auto lines = withPrefix(numbers, "line ");
     EXPECT_EQ(count(lines, "0000FF/2/solid"), 1);
     EXPECT_EQ(count(withPrefix(numbers, "ellipse "), "brush=FF0000"), 2);
@@ -115,7 +140,12 @@ TEST(GapChart, NumberMarksJoinNeighboursInThePositionColours) {
     auto ws = workspaceWith({{2020001, 3, 8, 15, 21, 27, 33, 1}});
     tcoordinate axes;
     RecordingSurface s(kWidth, kHeight);
-    drawGapChart(axes, s, kWidth, kHeight, ws->MainStore, ws->params, 0, GapMarking::Numbers, 1, 36);
+    drawGapChart(s, kWidth, kHeight, axes,
+                 {.store = &ws->MainStore,
+                  .params = &ws->params,
+                  .pair = 0,
+                  .marking = GapMarking::Numbers,
+                  .window = {1, 36}});
     const auto lines = withPrefix(s, "line ");
     for (const char* colour : {"FF0000/2", "008000/2", "800080/2", "8C8A33/2", "0000FF/2"})
         EXPECT_EQ(count(lines, colour), 1) << colour;
@@ -132,7 +162,12 @@ TEST(ImageCharts, IssueLabelsOfALongWindowDoNotRunIntoEachOther) {
     auto ws = workspaceWith(draws);
     tcoordinate axes;
     RecordingSurface s(kWidth, kHeight);
-    drawGapChart(axes, s, kWidth, kHeight, ws->MainStore, ws->params, 0, GapMarking::Gaps, 15, 66);
+    drawGapChart(s, kWidth, kHeight, axes,
+                 {.store = &ws->MainStore,
+                  .params = &ws->params,
+                  .pair = 0,
+                  .marking = GapMarking::Gaps,
+                  .window = {15, 66}});
     int previousRight = -1000, shown = 0;
     for (const std::string& line : s.linesStartingWith("text ")) {
         const auto open = line.find('"');
@@ -150,7 +185,12 @@ TEST(SpreadChart, MeanPlottedHalfToEvenAndLabelledFromTheSecondDraw) {
     auto ws = workspaceWith({{2020001, 1, 2, 3, 4, 5, 6, 1}, {2020002, 1, 2, 3, 4, 5, 6, 1}});
     tcoordinate axes;
     RecordingSurface s(kWidth, kHeight);
-    drawSpreadChart(axes, s, kWidth, kHeight, ws->MainStore, ws->params, SpreadMode::Mean, "平均量", 1, 36);
+    drawSpreadChart(s, kWidth, kHeight, axes,
+                    {.store = &ws->MainStore,
+                     .params = &ws->params,
+                     .mode = SpreadMode::Mean,
+                     .title = "平均量",
+                     .window = {1, 36}});
     const auto labels = texts(s);
     EXPECT_EQ(std::count(labels.begin(), labels.end(), "3.5"), 1);
     const Point p = axes.PointPixel(2, 4);  // 3.5 is plotted at 4
@@ -174,7 +214,9 @@ TEST(SpreadChart, AxesOfTheModesAndValuesBeyondThem) {
     for (const Case& c : cases) {
         tcoordinate axes;
         RecordingSurface s(kWidth, kHeight);
-        drawSpreadChart(axes, s, kWidth, kHeight, ws->MainStore, ws->params, c.mode, "", 1, 36);
+        drawSpreadChart(
+            s, kWidth, kHeight, axes,
+            {.store = &ws->MainStore, .params = &ws->params, .mode = c.mode, .title = "", .window = {1, 36}});
         EXPECT_EQ(axes.yFrom, c.yFrom);
         EXPECT_EQ(axes.yTo, c.yTo);
         EXPECT_EQ(count(withPrefix(s, "line "), "0000FF/1/dash"), c.reference ? 1 : 0);
@@ -186,7 +228,12 @@ TEST(SpreadChart, AxesOfTheModesAndValuesBeyondThem) {
     }
     tcoordinate axes;
     RecordingSurface s(kWidth, kHeight);
-    drawSpreadChart(axes, s, kWidth, kHeight, ws->MainStore, ws->params, SpreadMode::Variation, "", 1, 36);
+    drawSpreadChart(s, kWidth, kHeight, axes,
+                    {.store = &ws->MainStore,
+                     .params = &ws->params,
+                     .mode = SpreadMode::Variation,
+                     .title = "",
+                     .window = {1, 36}});
     const auto labels = texts(s);
     EXPECT_NE(std::find_if(labels.begin(), labels.end(),
                            [](const std::string& t) { return !t.empty() && t.back() == '%'; }),
@@ -199,7 +246,8 @@ TEST(RemainderCharts, OneChartPerPositionWithIssuesUnderTheLast) {
     auto ws = workspaceWith(draws);
     tcoordinate axes;
     RecordingSurface s(kWidth, kHeight);
-    drawRemainderCharts(axes, s, kWidth, kHeight, ws->MainStore, ws->params, 4, 3, 6);
+    drawRemainderCharts(s, kWidth, kHeight, axes,
+                        {.store = &ws->MainStore, .params = &ws->params, .modulus = 4, .window = {3, 6}});
     const auto shown = texts(s);
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(std::count(shown.begin(), shown.end(), "主号" + std::to_string(k)), 1) << k;
@@ -227,10 +275,23 @@ TEST(ImageCharts, TheForecastRowGetsItsBoxAndCaption) {
         tcoordinate axes;
         RecordingSurface s(kWidth, kHeight);
         if (view == 0)
-            drawGapChart(axes, s, kWidth, kHeight, ws->MainStore, ws->params, 0, GapMarking::Gaps, 1, 36);
+            drawGapChart(s, kWidth, kHeight, axes,
+                         {.store = &ws->MainStore,
+                          .params = &ws->params,
+                          .pair = 0,
+                          .marking = GapMarking::Gaps,
+                          .window = {1, 36}});
         if (view == 1)
-            drawSpreadChart(axes, s, kWidth, kHeight, ws->MainStore, ws->params, SpreadMode::Mean, "", 1, 36);
-        if (view == 2) drawRemainderCharts(axes, s, kWidth, kHeight, ws->MainStore, ws->params, 3, 1, 36);
+            drawSpreadChart(s, kWidth, kHeight, axes,
+                            {.store = &ws->MainStore,
+                             .params = &ws->params,
+                             .mode = SpreadMode::Mean,
+                             .title = "",
+                             .window = {1, 36}});
+        if (view == 2)
+            drawRemainderCharts(
+                s, kWidth, kHeight, axes,
+                {.store = &ws->MainStore, .params = &ws->params, .modulus = 3, .window = {1, 36}});
         EXPECT_EQ(count(withPrefix(s, "rect "), "pen=0000FF/1/dot"), view == 2 ? 6 : 1) << view;
         const auto shown = texts(s);
         // Draw 4 carries the first labelled tick where the axis starts at draw 1; the gap chart starts
@@ -244,7 +305,8 @@ TEST(OmissionTrend, TwoChartsOverAWindowOfEntries) {
     for (int i = 0; i < 50; ++i) entries.push_back({2020001 + 2 * i, i % 7, i == 0 ? 0 : 1});
     tcoordinate axes;
     RecordingSurface s(kWidth, kHeight);
-    drawOmissionTrend(axes, s, kWidth, kHeight, entries, 7, lastWindowStart(50, kOmissionTrendWindow));
+    drawOmissionTrend(s, kWidth, kHeight, axes,
+                      {.entries = &entries, .number = 7, .first = lastWindowStart(50, kOmissionTrendWindow)});
     const auto shown = texts(s);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "主区号码7的遗漏走势"), 1);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "主区号码7的遗漏振幅走势"), 1);
@@ -254,7 +316,7 @@ TEST(OmissionTrend, TwoChartsOverAWindowOfEntries) {
     EXPECT_EQ(axes.labels[1], std::to_string(2020001 + 2 * 17));
 
     RecordingSurface empty(kWidth, kHeight);
-    drawOmissionTrend(axes, empty, kWidth, kHeight, {}, 7, 1);
+    drawOmissionTrend(empty, kWidth, kHeight, axes, {.entries = nullptr, .number = 7, .first = 1});
     EXPECT_TRUE(withPrefix(empty, "ellipse ").empty());
     EXPECT_FALSE(withPrefix(empty, "line ").empty());  // the axes are still there
 }
@@ -268,7 +330,8 @@ TEST(ExtensionCharts, ValueOverAmplitudeFromTheLowestValue) {
     }
     tcoordinate axes;
     RecordingSurface s(kWidth, kHeight);
-    drawExtensionCharts(axes, s, kWidth, kHeight, series, "c_fq_0_4_1", 1, 36);
+    drawExtensionCharts(s, kWidth, kHeight, axes,
+                        {.series = &series, .title = "c_fq_0_4_1", .window = {1, 36}});
     const auto shown = texts(s);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "c_fq_0_4_1"), 1);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "c_fq_0_4_1的振幅"), 1);
@@ -277,7 +340,7 @@ TEST(ExtensionCharts, ValueOverAmplitudeFromTheLowestValue) {
     // A constant series still gets an axis of some height.
     ValueSeries flat{{2020001, 2020002}, {4, 4}, {0, 0}};
     RecordingSurface f(kWidth, kHeight);
-    drawExtensionCharts(axes, f, kWidth, kHeight, flat, "c_cz_2", 1, 36);
+    drawExtensionCharts(f, kWidth, kHeight, axes, {.series = &flat, .title = "c_cz_2", .window = {1, 36}});
     EXPECT_GT(axes.yScale, 0.0f);
 }
 

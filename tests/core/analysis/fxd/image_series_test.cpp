@@ -15,7 +15,7 @@ TEST(ImageSeries, GapsOfOneDraw) {
     auto ws = workspaceWith({{2020001, 3, 8, 15, 21, 27, 33, 1}});
     const GapRow g = gapRow(ws->MainStore, ws->params, 1);
     EXPECT_EQ(g.numbers, (std::vector<int>{3, 8, 15, 21, 27, 33}));
-    EXPECT_EQ(g.gaps, (std::vector<int>{5, 7, 6, 6, 6}));
+    EXPECT_EQ(g.gaps, (std::vector<int64_t>{5, 7, 6, 6, 6}));
     EXPECT_TRUE(gapRow(ws->MainStore, ws->params, 2).numbers.empty());
     EXPECT_EQ(gapPairItems().front(), std::make_pair(2, 1));
     EXPECT_EQ(gapPairItems().size(), 15u);

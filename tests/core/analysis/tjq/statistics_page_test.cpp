@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/engine_test_support.h"
 #include "views/view_text.h"
 
@@ -25,19 +27,46 @@ const ItemisedRow* findRow(const std::vector<ItemisedRow>& rows, const std::stri
     return nullptr;
 }
 
-TEST(FixedQuotient, RoundsHalfUpOnTheExactQuotient) {
+TEST(FixedQuotient, RoundsHalfAwayFromZeroOnTheExactQuotient) {
+    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
     struct Case {
         int64_t num, den;
         int decimals;
         const char* text;
     } cases[] = {
-        {1, 3, 1, "0.3"},  {2, 3, 1, "0.7"},  {1, 8, 2, "0.13"},   {5, 2, 0, "3"},      {0, 0, 2, "0.00"},
-        {10, 4, 1, "2.5"}, {1, 20, 1, "0.1"}, {7, 100, 2, "0.07"}, {199, 2, 1, "99.5"}, {5, 0, 1, "0.0"},
+        {1, 3, 1, "0.3"},
+        {2, 3, 1, "0.7"},
+        {1, 8, 2, "0.13"},
+        {5, 2, 0, "3"},
+        {0, 0, 2, "0.00"},
+        {10, 4, 1, "2.5"},
+        {1, 20, 1, "0.1"},
+        {7, 100, 2, "0.07"},
+        {199, 2, 1, "99.5"},
+        {5, 0, 1, "0.0"},
+        // Negative quotients mirror the positive ones, whichever side carries the sign.
+        {-101, 20, 2, "-5.05"},
+        {101, -20, 2, "-5.05"},
+        {-101, -20, 2, "5.05"},
+        {-1, 8, 2, "-0.13"},
+        {-5, 2, 0, "-3"},
+        {-7, 100, 2, "-0.07"},
+        {-199, 2, 1, "-99.5"},
+        {-2, 3, 1, "-0.7"},
+        // A quotient that rounds to zero carries no sign.
+        {-1, 1000, 2, "0.00"},
+        {-1, 3, 0, "0"},
+        // The ends of the 64-bit range neither wrap nor lose digits.
+        {kLeast, 1, 0, "-9223372036854775808"},
+        {kLeast, 2, 1, "-4611686018427387904.0"},
+        {std::numeric_limits<int64_t>::max(), 1, 2, "9223372036854775807.00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fixedQuotient(c.num, c.den, c.decimals), c.text) << c.num << "/" << c.den;
     EXPECT_EQ(percentText(1203, 2100), "57.3%");
+    EXPECT_EQ(percentText(-1203, 2100), "-57.3%");
     EXPECT_EQ(percentText(1, 0), "0.0%");
+    EXPECT_EQ(percentText(kLeast, 1), "-922337203685477580800.0%");
 }
 
 TEST(StatisticsRange, NearAndCustomRanges) {
@@ -182,6 +211,34 @@ TEST(ItemisedStatistics, SevenZonesOfTwentyTwoNumbers) {
     const char* expected[] = {"1", "1", "1", "1", "1", "0", "2"};
     for (int z = 0; z < 7; ++z)
         EXPECT_EQ(findRow(rows, "七区", captions[z])->value, expected[z]) << captions[z];
+}
+
+// A damaged history can hold any 32-bit numbers: the gaps between them leave 32 bits and are shown whole,
+// and a draw whose numbers are not ascending gives negative gaps with a signed average.
+TEST(ItemisedStatistics, GapsOfDamagedDrawsDoNotWrap) {
+    constexpr int kLeast = std::numeric_limits<int32_t>::min();
+    constexpr int kMost = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* name;
+        std::vector<int> draw;
+        const char *average, *largest, *smallest;
+    } cases[] = {
+        // Gaps 4294967295, −2147483646, 1, 1, 1: their sum 2147483652 over five.
+        {"ends of 32 bits",
+         {2020001, kLeast, kMost, 1, 2, 3, 4, 7},
+         "429496730.40",
+         "4294967295",
+         "-2147483646"},
+        // Gaps −31, 1, 1, 1, 1.
+        {"out of order", {2020001, 33, 2, 3, 4, 5, 6, 7}, "-5.40", "1", "-31"},
+    };
+    for (const Case& c : cases) {
+        auto ws = workspaceWith({c.draw});
+        const auto rows = itemisedStatistics(*ws, nearRange(ws->MainStore, 0), 3);
+        EXPECT_EQ(findRow(rows, "间距", "间距平均值:")->value, c.average) << c.name;
+        EXPECT_EQ(findRow(rows, "间距", "最大间距:")->value, c.largest) << c.name;
+        EXPECT_EQ(findRow(rows, "间距", "最小间距:")->value, c.smallest) << c.name;
+    }
 }
 
 }  // namespace

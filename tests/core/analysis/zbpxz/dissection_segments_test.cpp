@@ -145,7 +145,9 @@ TEST(DissectionSegments, ForecastRowNegativeAndHugeValues) {
     EXPECT_EQ(huge[1].value, -2147483647);
     testing::RecordingSurface surface(600, 300);
     tcoordinate axes;
-    drawSegmentChart(axes, surface, 600, 300, huge, false, 0, kSegmentChartWindow, "t");
+    drawSegmentChart(
+        surface, 600, 300, axes,
+        {.segments = &huge, .inTenths = false, .first = 0, .shown = kSegmentChartWindow, .title = "t"});
     const auto texts = textsOf(surface);
     const DrawnText* top = findText(texts, "2147483647");
     const DrawnText* bottom = findText(texts, "-2147483647");
@@ -228,7 +230,12 @@ TEST(DissectionSegmentChart, EveryShownSegmentIsLabelledUnderItsPoint) {
     const std::vector<Segment> segments = segmentSeries(kSeries, issuesOf(10), 4, 2, SegmentContent::Sum);
     testing::RecordingSurface surface(800, 400);
     tcoordinate axes;
-    drawSegmentChart(axes, surface, 800, 400, segments, false, 1, 2, "和值每4期分段的区段总和");
+    drawSegmentChart(surface, 800, 400, axes,
+                     {.segments = &segments,
+                      .inTenths = false,
+                      .first = 1,
+                      .shown = 2,
+                      .title = "和值每4期分段的区段总和"});
     const auto texts = textsOf(surface);
     ASSERT_NE(findText(texts, "和值每4期分段的区段总和"), nullptr);
     // Window: segments 1 and 2 (newest issues 1005 and 1009, four draws each, sums 20 and 21).
@@ -258,7 +265,12 @@ TEST(DissectionSegmentChart, CrowdedLabelsAlternateBetweenTwoRows) {
     for (int width : {1600, 500}) {
         testing::RecordingSurface surface(width, 400);
         tcoordinate axes;
-        drawSegmentChart(axes, surface, width, 400, segments, false, 0, kSegmentChartWindow, "t");
+        drawSegmentChart(surface, width, 400, axes,
+                         {.segments = &segments,
+                          .inTenths = false,
+                          .first = 0,
+                          .shown = kSegmentChartWindow,
+                          .title = "t"});
         for (const DrawnText& t : textsOf(surface))
             if (t.text.size() == 7 && t.text.rfind("2024", 0) == 0) rowsByWidth[width].push_back(t.y);
         ASSERT_EQ(rowsByWidth[width].size(), std::size_t(kSegmentChartWindow));

@@ -114,7 +114,7 @@ TEST(DissectionAverages, MeanOfTheLastSpanDrawsInTenths) {
         Values series;
         int span;
         std::vector<bool> present;
-        Values tenths;  // 0 where absent
+        std::vector<int64_t> tenths;  // 0 where absent
     };
     const Case cases[] = {
         {{1, 2, 4, 7}, 2, {false, true, true, true}, {0, 15, 30, 55}},
@@ -122,6 +122,8 @@ TEST(DissectionAverages, MeanOfTheLastSpanDrawsInTenths) {
         {{-1, -2, -4}, 2, {false, true, true}, {0, -15, -30}},
         {{3, 4}, 1, {true, true}, {30, 40}},
         {{3, 4}, 5, {false, false}, {0, 0}},
+        // Ten times a mean of 32-bit values leaves 32 bits.
+        {{2147483647, 2147483647, -2147483647 - 1}, 2, {false, true, true}, {0, 21474836470, -5}},
     };
     for (const Case& c : cases) {
         const AverageSeries a = movingAverage(c.series, c.span);
@@ -273,7 +275,8 @@ TEST(DissectionField, ChartLabelsRowsAndSkipsDrawsInNoRow) {
         {2020001, 1}, {2020002, 3}, {2020003, 0}, {2020004, 2}, {2020005, 2}};
     testing::RecordingSurface surface(700, 400);
     tcoordinate axes;
-    drawFieldChart(surface, 700, 400, axes, rows, points, 11, "田野走势图");
+    drawFieldChart(surface, 700, 400, axes,
+                   {.rowTexts = rows, .points = points, .firstIndex = 11, .title = "田野走势图"});
     EXPECT_EQ(surface.linesStartingWith("ellipse ").size(), 4u);
     const std::string log = surface.logText();
     for (const char* label : {"\"01 02\"", "\"03\"", "\"04 05 06\"", "\"2020004\"", "\"田野走势图\""})

@@ -46,7 +46,7 @@ namespace qorvel {
 namespace {
 
 constexpr int kProgressPollMs = 200;
-constexpr int kMinimumVisibleResultRows = 12;  // result rows the grid always shows
+constexpr int kMinimumVisibleResultRows = 4;  // result rows the grid always shows
 constexpr int kMemoHeight = 44;
 const char* const kNotDrawnText = "未开奖期";
 const char* const kBlueCustomExportedMessage =

@@ -4,9 +4,11 @@
 // area that does; the controls a user needs after each run are in view without scrolling; on a larger
 // screen the pages grow with the window.
 //
-// Pictures of every sub-page at 1024 x 768: QORVEL_LAYOUT_SHOTS=/some/folder ./build/tests/layout_test
+// Pictures of every sub-page as a 1024 x 768 screen shows it: QORVEL_LAYOUT_SHOTS=/some/folder
+// ./build/tests/layout_test
 #include <QAbstractScrollArea>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -43,6 +45,7 @@
 #include "app/page_table.h"
 #include "app/u_main.h"
 #include "app_test_support.h"
+#include "types/lottery_type.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -97,25 +100,37 @@ QStringList unreachable(const QWidget* root) {
     return names;
 }
 
+// Shows each tab of `tabs` in turn and visits its page as forEachSubPage does.
+void forEachTab(QTabWidget* tabs, const QString& path, const std::function<void(const QString&)>& visit);
+
 // Calls `visit` once on `root` and once on every sub-page of every tab widget below it, each shown in turn.
 void forEachSubPage(QWidget* root, const QString& path, const std::function<void(const QString&)>& visit) {
     visit(path);
+    if (auto* tabs = qobject_cast<QTabWidget*>(root)) {
+        forEachTab(tabs, path, visit);
+        return;
+    }
     for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
         // Nested tab widgets are visited from the sub-page that holds them.
         bool nested = false;
         for (QWidget* p = tabs->parentWidget(); p && p != root; p = p->parentWidget())
             if (qobject_cast<QTabWidget*>(p)) nested = true;
-        if (nested) continue;
-        const int shown = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (!tabs->isTabVisible(i)) continue;
-            tabs->setCurrentIndex(i);
-            QTest::qWait(5);
-            QWidget* page = tabs->widget(i);
-            forEachSubPage(page, path + QLatin1Char('_') + page->objectName(), visit);
-        }
-        tabs->setCurrentIndex(shown);
+        if (!nested) forEachTab(tabs, path, visit);
     }
+}
+
+void forEachTab(QTabWidget* tabs, const QString& path, const std::function<void(const QString&)>& visit) {
+    const int shown = tabs->currentIndex();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->isTabVisible(i)) continue;
+        tabs->setCurrentIndex(i);
+        QTest::qWait(5);
+        QWidget* page = tabs->widget(i);
+        const QString name =
+            page->objectName().isEmpty() ? QStringLiteral("tab%1").arg(i) : page->objectName();
+        forEachSubPage(page, path + QLatin1Char('_') + name, visit);
+    }
+    tabs->setCurrentIndex(shown);
 }
 
 void grabIfAsked(QWidget* window, const QString& name) {
@@ -132,6 +147,36 @@ std::optional<bool> rateRowInView(const QTableView* grid) {
         if (model->index(row, 1).data().toString() == QStringLiteral("正确率"))
             return grid->viewport()->rect().contains(grid->visualRect(model->index(row, 1)));
     return std::nullopt;
+}
+
+// The bundled history of a game, as {issue, numbers...} rows.
+DrawRows bundledHistory(const char* file) {
+    DrawRows rows;
+    QFile text(QString(QORVEL_SAMPLE_DIR) + "/" + file);
+    if (!text.open(QIODevice::ReadOnly)) qFatal("sample history %s missing", file);
+    while (!text.atEnd()) {
+        std::vector<int> row;
+        for (const QString& token :
+             QString::fromLatin1(text.readLine()).simplified().split(' ', Qt::SkipEmptyParts))
+            row.push_back(token.toInt());
+        if (row.size() > 1) rows.push_back(row);
+    }
+    return rows;
+}
+
+// Slot 0 as a five-of-35 game with two special numbers of 1..12, called "超级大乐透" so the pages use its
+// words, over the bundled history of that game: the pages show their tabs for the second special zone.
+void withTwoSpecials(const TestHome& home) {
+    QDir().mkpath(home.file("database"));
+    LotteryTypeTable table = defaultLotteryTypeTable();
+    LotteryType& slot = table.slots[0];
+    slot.Name = "超级大乐透";
+    slot.MainCount = 5;
+    slot.MainTo = 35;
+    slot.SpecialCount = 2;
+    slot.SpecialTo = 12;
+    if (!saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty()) qFatal("cps.typ");
+    writeDrawFile(home.file("database/basedata0.rec"), bundledHistory("dlt.txt"));
 }
 
 struct PageCase {
@@ -237,6 +282,7 @@ class LayoutTest : public QObject {
     void cleanupTestCase() { program_.reset(); }
     void everyPageFitsTheSmallScreen_data();
     void everyPageFitsTheSmallScreen();
+    void everyKillSheetShowsItsRateRow_data();
     void everyKillSheetShowsItsRateRow();
     void pagesGrowWithALargerWindow_data();
     void pagesGrowWithALargerWindow();
@@ -245,44 +291,65 @@ class LayoutTest : public QObject {
     void theModalDissectionFitsTheSmallScreen();
 
   private:
+    void startGame(bool twoSpecials);
+
     std::unique_ptr<StartedProgram> program_;
+    bool twoSpecials_ = false;
 };
 
 void LayoutTest::initTestCase() {
     quietOffscreenWarnings();
-    program_ = std::make_unique<StartedProgram>(withHistory(sampleHistory()));
+    startGame(false);
+}
+
+// Starts the program on the game unless it already runs on it, with the window at the small screen's size.
+void LayoutTest::startGame(bool twoSpecials) {
+    if (program_ && twoSpecials_ == twoSpecials) return;
+    program_.reset();
+    twoSpecials_ = twoSpecials;
+    program_ = std::make_unique<StartedProgram>(twoSpecials ? withTwoSpecials : withHistory(sampleHistory()));
     f_main->setWindowState(Qt::WindowNoState);
     f_main->resize(kSmallScreen);
     QTest::qWait(20);
 }
 
 void LayoutTest::everyPageFitsTheSmallScreen_data() {
+    QTest::addColumn<bool>("twoSpecials");
     QTest::addColumn<int>("page");
-    for (std::size_t i = 0; i < std::size(kPageCases); ++i)
-        QTest::newRow(kPageCases[i].name) << static_cast<int>(i);
+    for (const bool twoSpecials : {false, true})
+        for (std::size_t i = 0; i < std::size(kPageCases); ++i)
+            QTest::addRow("%s/%s", twoSpecials ? "dlt" : "ssq", kPageCases[i].name)
+                << twoSpecials << static_cast<int>(i);
 }
 
-// The pages stay open from one row to the next, so the last row has every page open at once.
+// The pages stay open from one row to the next, so the last row of a game has every page open at once.
 void LayoutTest::everyPageFitsTheSmallScreen() {
+    QFETCH(bool, twoSpecials);
     QFETCH(int, page);
+    startGame(twoSpecials);
     const PageCase& c = kPageCases[page];
     f_main->resize(kSmallScreen);
     QVERIFY(openForTest(c.id));
     QWidget* pageWidget = f_main->pageWidget(c.id);
     QStringList faults;
-    forEachSubPage(pageWidget, QString::fromLatin1(c.name), [&](const QString& where) {
+    const QString game = twoSpecials ? QStringLiteral("dlt_") : QString();
+    forEachSubPage(pageWidget, game + QString::fromLatin1(c.name), [&](const QString& where) {
         faults << smallScreenFaults(f_main, f_main, where) << notInView(pageWidget, c.inView, where);
-        if (!qEnvironmentVariableIsEmpty("QORVEL_LAYOUT_SHOTS")) {
-            f_main->resize(1024, 768);
-            grabIfAsked(f_main, where);
-            f_main->resize(kSmallScreen);
-        }
+        grabIfAsked(f_main, where);
     });
     QVERIFY2(faults.isEmpty(), report(faults).constData());
 }
 
+void LayoutTest::everyKillSheetShowsItsRateRow_data() {
+    QTest::addColumn<bool>("twoSpecials");
+    QTest::newRow("ssq") << false;
+    QTest::newRow("dlt") << true;
+}
+
 // After "开始分析" the grid shows its newest rows down to the rate row, on every sheet that can run.
 void LayoutTest::everyKillSheetShowsItsRateRow() {
+    QFETCH(bool, twoSpecials);
+    startGame(twoSpecials);
     f_main->resize(kSmallScreen);
     f_main->openPage(PageId::tdsh);
     auto* tabs = control<QTabWidget>(f_main->pageWidget(PageId::tdsh), "pc_tdsh");
@@ -307,11 +374,14 @@ void LayoutTest::everyKillSheetShowsItsRateRow() {
 }
 
 void LayoutTest::pagesGrowWithALargerWindow_data() {
-    everyPageFitsTheSmallScreen_data();
+    QTest::addColumn<int>("page");
+    for (std::size_t i = 0; i < std::size(kPageCases); ++i)
+        QTest::newRow(kPageCases[i].name) << static_cast<int>(i);
 }
 
 void LayoutTest::pagesGrowWithALargerWindow() {
     QFETCH(int, page);
+    startGame(false);
     const PageCase& c = kPageCases[page];
     QVERIFY(openForTest(c.id));
     f_main->resize(kLargeScreen);
@@ -332,6 +402,7 @@ void LayoutTest::everyDialogFitsTheSmallScreen_data() {
 void LayoutTest::everyDialogFitsTheSmallScreen() {
     QFETCH(int, dialog);
     const DialogCase& c = kDialogCases[dialog];
+    startGame(false);
     std::unique_ptr<QDialog> window(c.make());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -344,6 +415,7 @@ void LayoutTest::everyDialogFitsTheSmallScreen() {
 }
 
 void LayoutTest::theModalDissectionFitsTheSmallScreen() {
+    startGame(false);
     DissectionInput input;
     for (int i = 0; i < workspace().MainStore.Count(); ++i) input.series.push_back(60 + (i * 37) % 90);
     input.seriesMin = 60;

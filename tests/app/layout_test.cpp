@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -236,6 +237,38 @@ QStringList notInView(const QWidget* root, const QStringList& names, const QStri
     return faults;
 }
 
+// A text far wider than any screen, as a long message or file name is.
+QString longText() {
+    return QString(200, QChar(0x6CE8));
+}
+
+// The named labels below `root` that are shown: the ones whose texts the program sets as it runs.
+QList<QLabel*> textLabels(const QWidget* root) {
+    QList<QLabel*> labels;
+    for (QLabel* label : root->findChildren<QLabel*>(QRegularExpression("^l_|^statusPanel$")))
+        if (label->isVisible()) labels << label;
+    return labels;
+}
+
+// The text labels of the sub-page shown that make `window` ask for more than the screen when they hold a
+// long text.
+QStringList longTextFaults(QWidget* window, const QWidget* root, const QString& where) {
+    QStringList faults;
+    const QSize size = window->size();
+    for (QLabel* label : textLabels(root)) {
+        const QString text = label->text();
+        label->setText(longText());
+        QTest::qWait(1);
+        if (!fitsSmallScreen(window->minimumSizeHint()))
+            faults << where + QStringLiteral(": a long text in ") + nameOf(label) +
+                          QStringLiteral(" asks for ") + sizeText(window->minimumSizeHint());
+        label->setText(text);
+        QTest::qWait(1);
+        window->resize(size);
+    }
+    return faults;
+}
+
 // Lists the faults one per line (a test message would be cut short) and says how many there were.
 QByteArray report(const QStringList& faults) {
     for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
@@ -334,7 +367,8 @@ void LayoutTest::everyPageFitsTheSmallScreen() {
     QStringList faults;
     const QString game = twoSpecials ? QStringLiteral("dlt_") : QString();
     forEachSubPage(pageWidget, game + QString::fromLatin1(c.name), [&](const QString& where) {
-        faults << smallScreenFaults(f_main, f_main, where) << notInView(pageWidget, c.inView, where);
+        faults << smallScreenFaults(f_main, f_main, where) << notInView(pageWidget, c.inView, where)
+               << longTextFaults(f_main, f_main, where);
         grabIfAsked(f_main, where);
     });
     QVERIFY2(faults.isEmpty(), report(faults).constData());

@@ -20,6 +20,7 @@
 
 #include "app/app_state.h"
 #include "app/pages/u_zh.h"
+#include "ui/label_width.h"
 
 namespace qorvel {
 
@@ -134,6 +135,7 @@ MoredbPairPage::MoredbPairPage(QWidget* parent) : QWidget(parent) {
     cb_xsxk_to->setObjectName("cb_xsxk_to");
     l_xsxk = new QLabel(conditions);
     l_xsxk->setObjectName("l_xsxk");
+    letTextOverflow(l_xsxk);
     cb_xsxk_xs = limitCombo("cb_xsxk_xs", kDefaultAffineLimit, conditions);
     cb_xsxk_xk = limitCombo("cb_xsxk_xk", kDefaultHostileLimit, conditions);
     auto* conditionGrid = new QGridLayout(conditions);

@@ -17,6 +17,7 @@
 #include "core/analysis/fxd/omission_cells.h"
 #include "core/views/view_colours.h"
 #include "ui/image_surface.h"
+#include "ui/label_width.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -57,6 +58,7 @@ ZbpxzOmissionPage::ZbpxzOmissionPage(const DissectionState& state, QWidget* pare
         [this](int row, int col, Qt::MouseButton b, QPoint global) { cellPressed(row, col, b, global); });
     l_ylfb_message = new QLabel(this);
     l_ylfb_message->setObjectName("l_ylfb_message");
+    letTextOverflow(l_ylfb_message);
     l_ylfb_message->setAlignment(Qt::AlignCenter);
     l_ylfb_message->hide();
 

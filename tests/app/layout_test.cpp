@@ -180,6 +180,31 @@ void withTwoSpecials(const TestHome& home) {
     writeDrawFile(home.file("database/basedata0.rec"), bundledHistory("dlt.txt"));
 }
 
+// Slot 0 as the widest game the type dialog allows, seven of 1..49 with one special of 1..49, over a made-up
+// history: the grids, charts and pickers that have a column or tile per number are at their widest.
+void withWidestGame(const TestHome& home) {
+    QDir().mkpath(home.file("database"));
+    LotteryTypeTable table = defaultLotteryTypeTable();
+    LotteryType& slot = table.slots[0];
+    slot.MainCount = 7;
+    slot.MainTo = 49;
+    slot.SpecialTo = 49;
+    if (!saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty()) qFatal("cps.typ");
+    DrawRows rows;
+    for (int r = 0; r < 300; ++r) {
+        std::vector<int> row{2020001 + r};
+        for (int k = 0; k < 7; ++k) row.push_back(1 + k * 7 + (r * (k + 3)) % 7);
+        row.push_back(1 + (r * 11) % 49);
+        rows.push_back(row);
+    }
+    writeDrawFile(home.file("database/basedata0.rec"), rows);
+}
+
+// The game shapes the pages lay out differently.
+enum class Game { OneSpecial, TwoSpecials, Widest };
+constexpr std::pair<Game, const char*> kGames[] = {
+    {Game::OneSpecial, "ssq"}, {Game::TwoSpecials, "dlt"}, {Game::Widest, "wide"}};
+
 struct PageCase {
     PageId id;
     const char* name;
@@ -250,6 +275,12 @@ QList<QLabel*> textLabels(const QWidget* root) {
     return labels;
 }
 
+// Lets every layout take in a changed size hint: each level of widgets asks its parent in a posted event.
+void settleLayouts() {
+    for (int level = 0; level < 30; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 // The text labels of the sub-page shown that make `window` ask for more than the screen when they hold a
 // long text.
 QStringList longTextFaults(QWidget* window, const QWidget* root, const QString& where) {
@@ -258,12 +289,12 @@ QStringList longTextFaults(QWidget* window, const QWidget* root, const QString& 
     for (QLabel* label : textLabels(root)) {
         const QString text = label->text();
         label->setText(longText());
-        QTest::qWait(1);
+        settleLayouts();
         if (!fitsSmallScreen(window->minimumSizeHint()))
             faults << where + QStringLiteral(": a long text in ") + nameOf(label) +
                           QStringLiteral(" asks for ") + sizeText(window->minimumSizeHint());
         label->setText(text);
-        QTest::qWait(1);
+        settleLayouts();
         window->resize(size);
     }
     return faults;
@@ -324,49 +355,60 @@ class LayoutTest : public QObject {
     void theModalDissectionFitsTheSmallScreen();
 
   private:
-    void startGame(bool twoSpecials);
+    void startGame(Game game);
 
     std::unique_ptr<StartedProgram> program_;
-    bool twoSpecials_ = false;
+    Game game_ = Game::OneSpecial;
 };
 
 void LayoutTest::initTestCase() {
     quietOffscreenWarnings();
-    startGame(false);
+    startGame(Game::OneSpecial);
 }
 
 // Starts the program on the game unless it already runs on it, with the window at the small screen's size.
-void LayoutTest::startGame(bool twoSpecials) {
-    if (program_ && twoSpecials_ == twoSpecials) return;
+void LayoutTest::startGame(Game game) {
+    if (program_ && game_ == game) return;
     program_.reset();
-    twoSpecials_ = twoSpecials;
-    program_ = std::make_unique<StartedProgram>(twoSpecials ? withTwoSpecials : withHistory(sampleHistory()));
+    game_ = game;
+    switch (game) {
+        case Game::OneSpecial:
+            program_ = std::make_unique<StartedProgram>(withHistory(sampleHistory()));
+            break;
+        case Game::TwoSpecials:
+            program_ = std::make_unique<StartedProgram>(withTwoSpecials);
+            break;
+        case Game::Widest:
+            program_ = std::make_unique<StartedProgram>(withWidestGame);
+            break;
+    }
     f_main->setWindowState(Qt::WindowNoState);
     f_main->resize(kSmallScreen);
     QTest::qWait(20);
 }
 
 void LayoutTest::everyPageFitsTheSmallScreen_data() {
-    QTest::addColumn<bool>("twoSpecials");
+    QTest::addColumn<int>("game");
     QTest::addColumn<int>("page");
-    for (const bool twoSpecials : {false, true})
+    for (const auto& [game, gameName] : kGames)
         for (std::size_t i = 0; i < std::size(kPageCases); ++i)
-            QTest::addRow("%s/%s", twoSpecials ? "dlt" : "ssq", kPageCases[i].name)
-                << twoSpecials << static_cast<int>(i);
+            QTest::addRow("%s/%s", gameName, kPageCases[i].name)
+                << static_cast<int>(game) << static_cast<int>(i);
 }
 
 // The pages stay open from one row to the next, so the last row of a game has every page open at once.
 void LayoutTest::everyPageFitsTheSmallScreen() {
-    QFETCH(bool, twoSpecials);
+    QFETCH(int, game);
     QFETCH(int, page);
-    startGame(twoSpecials);
+    startGame(static_cast<Game>(game));
     const PageCase& c = kPageCases[page];
     f_main->resize(kSmallScreen);
     QVERIFY(openForTest(c.id));
     QWidget* pageWidget = f_main->pageWidget(c.id);
     QStringList faults;
-    const QString game = twoSpecials ? QStringLiteral("dlt_") : QString();
-    forEachSubPage(pageWidget, game + QString::fromLatin1(c.name), [&](const QString& where) {
+    const QString prefix =
+        game == 0 ? QString() : QString::fromLatin1(kGames[game].second) + QLatin1Char('_');
+    forEachSubPage(pageWidget, prefix + QString::fromLatin1(c.name), [&](const QString& where) {
         faults << smallScreenFaults(f_main, f_main, where) << notInView(pageWidget, c.inView, where)
                << longTextFaults(f_main, f_main, where);
         grabIfAsked(f_main, where);
@@ -375,15 +417,14 @@ void LayoutTest::everyPageFitsTheSmallScreen() {
 }
 
 void LayoutTest::everyKillSheetShowsItsRateRow_data() {
-    QTest::addColumn<bool>("twoSpecials");
-    QTest::newRow("ssq") << false;
-    QTest::newRow("dlt") << true;
+    QTest::addColumn<int>("game");
+    for (const auto& [game, gameName] : kGames) QTest::newRow(gameName) << static_cast<int>(game);
 }
 
 // After "开始分析" the grid shows its newest rows down to the rate row, on every sheet that can run.
 void LayoutTest::everyKillSheetShowsItsRateRow() {
-    QFETCH(bool, twoSpecials);
-    startGame(twoSpecials);
+    QFETCH(int, game);
+    startGame(static_cast<Game>(game));
     f_main->resize(kSmallScreen);
     f_main->openPage(PageId::tdsh);
     auto* tabs = control<QTabWidget>(f_main->pageWidget(PageId::tdsh), "pc_tdsh");
@@ -415,7 +456,7 @@ void LayoutTest::pagesGrowWithALargerWindow_data() {
 
 void LayoutTest::pagesGrowWithALargerWindow() {
     QFETCH(int, page);
-    startGame(false);
+    startGame(Game::OneSpecial);
     const PageCase& c = kPageCases[page];
     QVERIFY(openForTest(c.id));
     f_main->resize(kLargeScreen);
@@ -436,7 +477,7 @@ void LayoutTest::everyDialogFitsTheSmallScreen_data() {
 void LayoutTest::everyDialogFitsTheSmallScreen() {
     QFETCH(int, dialog);
     const DialogCase& c = kDialogCases[dialog];
-    startGame(false);
+    startGame(Game::OneSpecial);
     std::unique_ptr<QDialog> window(c.make());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -449,7 +490,7 @@ void LayoutTest::everyDialogFitsTheSmallScreen() {
 }
 
 void LayoutTest::theModalDissectionFitsTheSmallScreen() {
-    startGame(false);
+    startGame(Game::OneSpecial);
     DissectionInput input;
     for (int i = 0; i < workspace().MainStore.Count(); ++i) input.series.push_back(60 + (i * 37) % 90);
     input.seriesMin = 60;

@@ -444,6 +444,8 @@ void LayoutTest::everyKillSheetShowsItsRateRow() {
             ++sheetsRun;
             QVERIFY2(*inView, qPrintable(grid->objectName()));
         }
+        grabIfAsked(f_main,
+                    QStringLiteral("%1_run_tdsh_%2").arg(QTest::currentDataTag(), sheet->objectName()));
     }
     QVERIFY(sheetsRun >= 4);
 }

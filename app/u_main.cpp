@@ -26,6 +26,7 @@
 #include "draws/forecast_row.h"
 #include "draws/history_edit.h"
 #include "ui/ball_pictures.h"
+#include "ui/label_width.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -59,6 +60,7 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     statusPanel_ = new QLabel(this);
     statusPanel_->setObjectName("statusPanel");
+    letTextOverflow(statusPanel_);
     statusBar()->addWidget(statusPanel_, 1);
     runCreationStep();
 }

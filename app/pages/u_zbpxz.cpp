@@ -22,6 +22,7 @@
 #include "app/pages/zbpxz/zbpxz_segment_page.h"
 #include "app/pages/zbpxz/zbpxz_signal_page.h"
 #include "app/pages/zbpxz/zbpxz_value_omission_page.h"
+#include "ui/label_width.h"
 
 namespace qorvel {
 
@@ -55,6 +56,7 @@ Tf_zbpxz::Tf_zbpxz(QWidget* parent) : QWidget(parent) {
     for (ZbpxzSubPage* page : pages_) pc_zbpxz->addTab(page, page->pageName());
     l_status = new QLabel(this);
     l_status->setObjectName("l_status");
+    letTextOverflow(l_status);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(pc_zbpxz, 1);

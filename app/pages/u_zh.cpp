@@ -40,13 +40,14 @@
 #include "combos/special_filter.h"
 #include "combos/value_criteria.h"
 #include "draws/history_edit.h"
+#include "ui/label_width.h"
 #include "ui/platform.h"
 
 namespace qorvel {
 namespace {
 
 constexpr int kProgressPollMs = 200;
-constexpr int kMinimumVisibleResultRows = 12;  // result rows the grid always shows
+constexpr int kMinimumVisibleResultRows = 4;  // result rows the grid always shows
 constexpr int kMemoHeight = 44;
 const char* const kNotDrawnText = "未开奖期";
 const char* const kBlueCustomExportedMessage =
@@ -318,6 +319,7 @@ QWidget* Tf_zh::buildResults() {
     l_zhgl_tzresult->setObjectName("l_zhgl_tzresult");
     l_zh_pageinfo = new QLabel(box);
     l_zh_pageinfo->setObjectName("l_zh_pageinfo");
+    for (QLabel* label : {l_zhgl_tzresult, l_zh_pageinfo}) letTextOverflow(label);
     bar->addWidget(l_zhgl_tzresult);
     bar->addWidget(l_zh_pageinfo);
     bar->addStretch();
@@ -349,6 +351,7 @@ QWidget* Tf_zh::buildResults() {
     column->addLayout(bar);
     l_zh_status = new QLabel(box);
     l_zh_status->setObjectName("l_zh_status");
+    letTextOverflow(l_zh_status);
     column->addWidget(l_zh_status);
     return box;
 }

@@ -22,6 +22,7 @@
 #include "text/file_io.h"
 #include "text/number_text.h"
 #include "ui/cell_table_model.h"
+#include "ui/label_width.h"
 #include "ui/pass_progress.h"
 #include "ui/platform.h"
 
@@ -103,6 +104,7 @@ MoredbAssociationPage::MoredbAssociationPage(QWidget* parent) : QWidget(parent) 
     l_glfx_hint = new QLabel(QStringLiteral("双击图表的某一列，进入详细分析"), this);
     l_glfx = new QLabel(this);
     l_glfx->setObjectName("l_glfx");
+    letTextOverflow(l_glfx);
     b_glfx_next_dc = new QPushButton(QStringLiteral("导出下期系列开奖数据"), this);
     b_glfx_next_dc->setObjectName("b_glfx_next_dc");
     auto* actions = new QHBoxLayout;

@@ -21,6 +21,7 @@
 #include "app/handover.h"
 #include "ui/cell_table_model.h"
 #include "ui/issue_range_picker.h"
+#include "ui/label_width.h"
 
 namespace qorvel {
 
@@ -69,6 +70,7 @@ MoredbPairPage::MoredbPairPage(QWidget* parent) : QWidget(parent) {
     cb_xsxk_to = issueRange_->to();
     l_xsxk = new QLabel(conditions);
     l_xsxk->setObjectName("l_xsxk");
+    letTextOverflow(l_xsxk);
     cb_xsxk_xs = limitCombo("cb_xsxk_xs", kDefaultAffineLimit, conditions);
     cb_xsxk_xk = limitCombo("cb_xsxk_xk", kDefaultHostileLimit, conditions);
     auto* conditionGrid = new QGridLayout(conditions);

@@ -16,6 +16,7 @@
 #include "core/text/file_io.h"
 #include "ui/auto_scroll.h"
 #include "ui/drawing_host.h"
+#include "ui/label_width.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -63,6 +64,7 @@ ZbpxzAveragePage::ZbpxzAveragePage(const DissectionState& state, QWidget* parent
     im_jz->setPopupMenu(menu_);
     l_jz_legend = new QLabel(QString::fromUtf8(kAverageLegend), this);
     l_jz_legend->setObjectName("l_jz_legend");
+    letTextOverflow(l_jz_legend);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -3,12 +3,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "ui/label_width.h"
+
 namespace qorvel {
 
 ZbpxzFeaturePage::ZbpxzFeaturePage(const DissectionState& state, QWidget* parent)
     : ZbpxzChartPage(state, QStringLiteral("特征图"), QStringLiteral("tzt"), parent) {
     l_tzt_middle = new QLabel(this);
     l_tzt_middle->setObjectName("l_tzt_middle");
+    letTextOverflow(l_tzt_middle);
     controls()->addSpacing(16);
     controls()->addWidget(l_tzt_middle);
     controls()->addStretch(1);

@@ -18,6 +18,7 @@
 #include "ui/cell_grid.h"
 #include "ui/image_surface.h"
 #include "ui/issue_range_picker.h"
+#include "ui/label_width.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -58,6 +59,7 @@ ZbpxzOmissionPage::ZbpxzOmissionPage(const DissectionState& state, QWidget* pare
         [this](int row, int col, Qt::MouseButton b, QPoint global) { cellPressed(row, col, b, global); });
     l_ylfb_message = new QLabel(this);
     l_ylfb_message->setObjectName("l_ylfb_message");
+    letTextOverflow(l_ylfb_message);
     l_ylfb_message->setAlignment(Qt::AlignCenter);
     l_ylfb_message->hide();
 
@@ -108,23 +110,29 @@ QWidget* ZbpxzOmissionPage::buildControls() {
     cb_ylfb_line = new QCheckBox(QStringLiteral("显示折线图"), box);
     cb_ylfb_line->setObjectName("cb_ylfb_line");
 
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    // The range and the display choices stand on two lines, so the page fits a 1024-pixel screen.
+    auto* row = new QHBoxLayout;
     row->addWidget(cb_ylfb_startfrom);
     row->addWidget(label("至", box));
     row->addWidget(cb_ylfb_to);
     row->addWidget(b_ylfb_refresh);
-    row->addSpacing(8);
-    row->addWidget(label("按类型排序", box));
-    row->addWidget(cb_ylfb_sortaccofq);
-    row->addWidget(label("常规顺序分区", box));
-    row->addWidget(cb_ylfb_fq);
-    row->addWidget(label("按类型显示", box));
-    row->addWidget(cb_ylfb_specshow);
-    row->addWidget(label("单元格宽度", box));
-    row->addWidget(cb_ylfb_width);
-    row->addWidget(cb_ylfb_line);
     row->addStretch(1);
+    auto* display = new QHBoxLayout;
+    display->addWidget(label("按类型排序", box));
+    display->addWidget(cb_ylfb_sortaccofq);
+    display->addWidget(label("常规顺序分区", box));
+    display->addWidget(cb_ylfb_fq);
+    display->addWidget(label("按类型显示", box));
+    display->addWidget(cb_ylfb_specshow);
+    display->addWidget(label("单元格宽度", box));
+    display->addWidget(cb_ylfb_width);
+    display->addWidget(cb_ylfb_line);
+    display->addStretch(1);
+    auto* lines = new QVBoxLayout(box);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    lines->addLayout(row);
+    lines->addLayout(display);
 
     connect(b_ylfb_refresh, &QPushButton::clicked, this, [this] { refresh(); });
     for (QComboBox* c : {cb_ylfb_startfrom, cb_ylfb_to, cb_ylfb_sortaccofq})

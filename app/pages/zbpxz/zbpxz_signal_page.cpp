@@ -20,6 +20,7 @@
 #include "core/engine/formula.h"
 #include "ui/auto_scroll.h"
 #include "ui/drawing_host.h"
+#include "ui/label_width.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -74,6 +75,7 @@ ZbpxzSignalPage::ZbpxzSignalPage(const DissectionState& state, QWidget* parent)
     sb_ftc_signal->setObjectName("sb_ftc_signal");
     l_ftc_explain = new QLabel(QString::fromUtf8(kExplanation), this);
     l_ftc_explain->setObjectName("l_ftc_explain");
+    letTextOverflow(l_ftc_explain);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

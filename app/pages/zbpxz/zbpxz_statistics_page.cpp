@@ -16,6 +16,7 @@
 #include "core/views/view_text.h"
 #include "ui/drawing_host.h"
 #include "ui/issue_range_picker.h"
+#include "ui/label_width.h"
 
 namespace qorvel {
 
@@ -200,6 +201,7 @@ void ZbpxzStatisticsPage::addPaging() {
     b_prev = button("上一页", "prev");
     l_page = new QLabel(this);
     l_page->setObjectName(controlName("l", "page"));
+    letTextOverflow(l_page);
     controls_->addWidget(l_page);
     b_next = button("下一页", "next");
     b_last = button("末页", "last");

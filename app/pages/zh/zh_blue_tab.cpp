@@ -21,6 +21,7 @@
 #include "app/pages/zh/zh_value_pickers.h"
 #include "combos/special_filter.h"
 #include "combos/special_pickers.h"
+#include "ui/label_width.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -103,6 +104,7 @@ QWidget* ZhBlueTab::buildSide() {
     column->addLayout(buttons);
     l_lhresult = new QLabel(side);
     l_lhresult->setObjectName("l_lhresult");
+    letTextOverflow(l_lhresult);
     column->addWidget(l_lhresult);
     lb_lhresult = new QListWidget(side);
     lb_lhresult->setObjectName("lb_lhresult");

@@ -33,6 +33,7 @@
 #include "draws/forecast_row.h"
 #include "text/number_text.h"
 #include "ui/cell_table_model.h"
+#include "ui/label_width.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -111,6 +112,7 @@ ZhDualTab::ZhDualTab(Tf_zh& page, QWidget* parent) : QWidget(parent), page_(page
     m_djjg->setFixedHeight(m_djjg->fontMetrics().lineSpacing() * kMemoLines + 12);
     l_sqstatus = new QLabel(this);
     l_sqstatus->setObjectName("l_sqstatus");
+    letTextOverflow(l_sqstatus);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildControls());

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "ui/platform.h"
@@ -15,7 +16,16 @@ constexpr int kButtonWidth = 90;
 
 ZhListTab::ZhListTab(const Controls& controls, QWidget* parent) : QWidget(parent), controls_(controls) {
     setObjectName(controls.tab);
-    auto* layout = new QHBoxLayout(this);
+    // The list and its buttons scroll when the filter page leaves the conditions little height.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* layout = new QHBoxLayout(content);
     auto* left = new QVBoxLayout();
     switchBox = new QCheckBox(QString::fromUtf8(controls.switchCaption), this);
     switchBox->setObjectName(controls.switchName);

@@ -23,6 +23,7 @@
 #include "app/pages/zh/zh_value_pickers.h"
 #include "combos/special_filter.h"
 #include "combos/special_pickers.h"
+#include "ui/label_width.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -127,6 +128,7 @@ QWidget* ZhZoneTab::buildResults() {
     column->addWidget(sg_fqresult, 1);
     l_fqresult = new QLabel(box);
     l_fqresult->setObjectName("l_fqresult");
+    letTextOverflow(l_fqresult);
     column->addWidget(l_fqresult);
     return box;
 }

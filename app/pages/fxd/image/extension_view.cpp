@@ -76,6 +76,7 @@ void ExtensionView::buildControls() {
     };
     auto label = [&](const char* text) { return new QLabel(QString::fromUtf8(text), panel); };
 
+    // Two columns of choices, so the panel fits a 1024-pixel screen.
     cb_kzxl_ylz_s = selectBox(panel, "cb_kzxl_ylz_s");
     row(0, 0,
         {radio(rb_kzxl_ylz, "rb_kzxl_ylz", "遗漏值相关："), cb_kzxl_ylz_s,
@@ -85,14 +86,14 @@ void ExtensionView::buildControls() {
         {radio(rb_kzxl_fq, "rb_kzxl_fq", "分区相关："), cb_kzxl_fq_s, label("分区数"),
          combo(cb_kzxl_fq_p, "cb_kzxl_fq_p"), label("第"), combo(cb_kzxl_fq_z, "cb_kzxl_fq_z"), label("区")});
     cb_kzxl_ys_s = selectBox(panel, "cb_kzxl_ys_s");
-    row(0, 2,
+    row(1, 0,
         {radio(rb_kzxl_ys, "rb_kzxl_ys", "余数相关："), cb_kzxl_ys_s, label("除"),
          combo(cb_kzxl_ys_m, "cb_kzxl_ys_m"), label("余"), combo(cb_kzxl_ys_r, "cb_kzxl_ys_r")});
-    row(1, 0,
+    row(1, 1,
         {radio(rb_kzxl_cz, "rb_kzxl_cz", "差值相关："), combo(cb_kzxl_cz, "cb_kzxl_cz"),
          radio(rb_kzxl_hz, "rb_kzxl_hz", "和值相关："), combo(cb_kzxl_hz, "cb_kzxl_hz")});
-    row(1, 1, {radio(rb_kzxl_xwcz, "rb_kzxl_xwcz", "与上期差值相关："), combo(cb_kzxl_xwcz, "cb_kzxl_xwcz")});
-    row(1, 2, {radio(rb_kzxl_xwhz, "rb_kzxl_xwhz", "与上期和值相关："), combo(cb_kzxl_xwhz, "cb_kzxl_xwhz")});
+    row(2, 0, {radio(rb_kzxl_xwcz, "rb_kzxl_xwcz", "与上期差值相关："), combo(cb_kzxl_xwcz, "cb_kzxl_xwcz")});
+    row(2, 1, {radio(rb_kzxl_xwhz, "rb_kzxl_xwhz", "与上期和值相关："), combo(cb_kzxl_xwhz, "cb_kzxl_xwhz")});
     for (QRadioButton* off :
          {radio(rb_kzxl_cs, "rb_kzxl_cs", "次数相关："), radio(rb_kzxl_lsx, "rb_kzxl_lsx", "类似性相关："),
           radio(rb_kzxl_gq, "rb_kzxl_gq", "隔期出号相关：")})
@@ -101,13 +102,13 @@ void ExtensionView::buildControls() {
     b_kzxl_zbpx->setObjectName("b_kzxl_zbpx");
     b_kzxl_tofilter = new QPushButton(QStringLiteral("转至过滤设置"), panel);
     b_kzxl_tofilter->setObjectName("b_kzxl_tofilter");
-    row(2, 0, {rb_kzxl_cs, rb_kzxl_lsx, rb_kzxl_gq});
+    row(3, 0, {rb_kzxl_cs, rb_kzxl_lsx, rb_kzxl_gq});
     auto* actions = new QHBoxLayout;
     addWindowChoice(actions);
     actions->addWidget(b_kzxl_zbpx);
     actions->addWidget(b_kzxl_tofilter);
     actions->addStretch(1);
-    grid->addLayout(actions, 2, 1, 1, 2);
+    grid->addLayout(actions, 3, 1);
     controlBar()->addWidget(panel, 1);
     rb_kzxl_fq->setChecked(true);
 

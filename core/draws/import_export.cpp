@@ -128,6 +128,7 @@ ImportParse readImportDraws(std::string_view gbkBytes, const Workspace& ws) {
             result.error = lineError(lastLine, fault);
             return result;
         }
+        sortMainNumbers(draw, p.MainCount);
         result.draws.push_back(draw);
     }
     return result;

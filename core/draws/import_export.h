@@ -32,7 +32,7 @@ struct ImportParse {
 // a line holds too few; special numbers are read when the line of the last main number holds them,
 // otherwise the first special number is 1. The rest of that line is skipped. Reading stops at the end or
 // at issue 0. A token that is not a whole number, a number outside its zone's range or a draw cut short
-// by the end of the file is an error.
+// by the end of the file is an error. The main numbers of each draw come out ascending.
 ImportParse parseImportText(std::string_view gbkBytes, const Workspace& ws);
 
 struct ImportResult {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/formula.h"
+
 namespace qorvel {
 namespace {
 constexpr const char* kNoCustomSetMessage = "请先载入自定义杀号";
@@ -86,9 +88,16 @@ KillRunResult KillPageModel::confirmEdit(const std::string& text) {
         result.error = page_ == KillPage::CustomKill ? kNoCustomSetMessage : kNoSetMessage;
         return result;
     }
+    // A formula the evaluator refuses is reported before anything changes, so the set file and the
+    // formula it held stay as they were.
+    if (result.error = formulaFault(ws_, text); !result.error.empty()) return result;
+    const std::string previous = s->formula(scheme_, index_);
     s->setFormula(scheme_, index_, text);
     result.error = saveSet();
-    if (!result.error.empty()) return result;
+    if (!result.error.empty()) {
+        s->setFormula(scheme_, index_, previous);
+        return result;
+    }
     return run();
 }
 

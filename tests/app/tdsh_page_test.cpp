@@ -156,11 +156,16 @@ void TdshPageTest::editRewritesTheSetFileAndReportsAFailingFormula() {
     QCOMPARE(named<QLineEdit>(p, "e_hmtd")->text(), QString("z_num1"));
     QVERIFY(fx.messages().isEmpty());
 
+    // A formula the evaluator refuses is reported before anything is written: the file, the formula in
+    // the set and the grid of the last run stay as they were.
+    const QByteArray before = fileBytes(fx.file("save/hmtd0.txt"));
     named<QLineEdit>(p, "e_hmtd")->setText("z_num1+");
     press(p, "b_hmtd_save");
     QCOMPARE(fx.messages().size(), 1);
-    QVERIFY2(fx.messages().front().startsWith("第2条公式有误："), qPrintable(fx.messages().front()));
-    QCOMPARE(cell(p, 1, 4), QString("-1"));
+    QVERIFY2(fx.messages().front().startsWith("公式有误:"), qPrintable(fx.messages().front()));
+    QCOMPARE(fileBytes(fx.file("save/hmtd0.txt")), before);
+    QCOMPARE(p->model().currentFormula(), std::string("z_num1"));
+    QCOMPARE(cell(p, 1, 4), QString("01    正确"));
 }
 
 void TdshPageTest::countChangeRefillsTheIndicesAndRuns() {

@@ -34,7 +34,9 @@
 #include "app/pages/zh/zh_tailset_tab.h"
 #include "app/pages/zh/zh_value_pickers.h"
 #include "app/pages/zh/zh_zone_tab.h"
+#include "app/status_line.h"
 #include "combos/combo_filter.h"
+#include "combos/condition_file.h"
 #include "combos/dual_match.h"
 #include "combos/special_conditions.h"
 #include "combos/special_filter.h"
@@ -505,7 +507,12 @@ ZhConditionRow* Tf_zh::conditionRow(int id) const {
 
 void Tf_zh::saveConditionsTo(const std::filesystem::path& path) {
     const std::string error = filter_->SaveConditions(path);
-    if (!error.empty()) showMessage(QString::fromStdString(error), this);
+    if (!error.empty()) {
+        showMessage(QString::fromStdString(error), this);
+        return;
+    }
+    confirmInStatusBar(
+        savedToText(QStringLiteral("过滤条件"), fromUtf8(withExtension(path.string(), ".zh"))));
 }
 
 void Tf_zh::loadConditionsFrom(const std::filesystem::path& path) {

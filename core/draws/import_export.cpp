@@ -179,6 +179,12 @@ ImportResult importDrawFile(Workspace& ws, const std::filesystem::path& file, Im
     return importDraws(ws, *bytes, mode);
 }
 
+std::string importSummary(const ImportResult& result) {
+    std::string text = "已导入" + std::to_string(result.added) + "期";
+    if (result.skipped > 0) text += "，" + std::to_string(result.skipped) + "期已存在，未导入";
+    return text;
+}
+
 std::string exportSpecialQuestion(const std::string& specialLabel) {
     return "是否有" + specialLabel + "？";
 }

@@ -46,6 +46,10 @@ struct ImportResult {
 ImportResult importDraws(Workspace& ws, std::string_view gbkBytes, ImportMode mode);
 ImportResult importDrawFile(Workspace& ws, const std::filesystem::path& file, ImportMode mode);
 
+// What a finished import did: "已导入" + added + "期", and "，" + skipped + "期已存在，未导入" when the
+// history (or an earlier line of the file) held some of its issues.
+std::string importSummary(const ImportResult& result);
+
 // "是否有" + the special label + "？"
 std::string exportSpecialQuestion(const std::string& specialLabel);
 

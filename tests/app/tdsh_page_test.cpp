@@ -394,6 +394,10 @@ void TdshPageTest::wholeSampleHistoryWithSixtyFormulas() {
     QCOMPARE(p->sg->model()->columnCount(), 60 + 3 + 5);
     QCOMPARE(workspace().MainStore.Count(), int(history.size()));
     QVERIFY(fx.messages().isEmpty());
+    // The 序号 column fits its largest number on the first run, although only the first rows are measured.
+    const QString widest = QString::number(history.size() + 1);
+    QVERIFY2(p->sg->columnWidth(0) > p->sg->fontMetrics().horizontalAdvance(widest),
+             qPrintable(QString("%1 pixels for %2").arg(p->sg->columnWidth(0)).arg(widest)));
 }
 
 QTEST_MAIN(TdshPageTest)

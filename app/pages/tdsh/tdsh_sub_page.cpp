@@ -23,6 +23,8 @@
 #include "app/pages/tdsh/kill_grid_model.h"
 #include "app/pages/u_zh.h"
 #include "app/pages/zh/zh_selfset_tab.h"
+#include "app/status_line.h"
+#include "draws/import_export.h"
 #include "killbanker/kill_page_actions.h"
 #include "ui/pass_progress.h"
 #include "ui/platform.h"
@@ -42,6 +44,7 @@ constexpr const char* kFrequencyTitle = "当前行频率统计";
 constexpr int kMemoWidth = 180;
 constexpr int kProgressRepaintRows = 64;
 constexpr int kWidthSampleRows = 100;
+constexpr int kCellPadding = 12;  // room beside a cell's text, as the measured columns get
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -349,6 +352,10 @@ void TdshSubPage::showResult(const KillRunResult& result) {
     }
     gridModel_->setGrid(result.grid);
     sg->resizeColumnsToContents();
+    // Only the first rows are measured; the 序号 column's widest number stands in the last rows, far below.
+    const int serialWidth =
+        sg->fontMetrics().horizontalAdvance(QString::number(result.grid.drawCount + 1)) + kCellPadding;
+    if (sg->columnWidth(0) < serialWidth) sg->setColumnWidth(0, serialWidth);
     gridModel_->setSelectedRow(result.grid.rows - 1);
     sg->scrollToBottom();
     m_hm->clear();
@@ -396,7 +403,13 @@ void TdshSubPage::saveGroup() {
                                      QString::fromUtf8(kFormulaFileFilter), programFile(kSaveFolder));
     if (chosen.isEmpty()) return;
     const std::string error = model_.saveGroup(chosen.toStdString(), whole);
-    if (!error.empty()) showMessage(QString::fromStdString(error), this);
+    if (!error.empty()) {
+        showMessage(QString::fromStdString(error), this);
+        return;
+    }
+    const int saved = whole ? model_.info().capacity : model_.formulaCount();
+    confirmInStatusBar(savedToText(QStringLiteral("%1条公式").arg(saved),
+                                   fromUtf8(withTextExtension(chosen.toStdString()))));
 }
 
 void TdshSubPage::exportData() {
@@ -409,7 +422,12 @@ void TdshSubPage::exportData() {
                                                         programFile(kSaveFolder));
     if (chosen.isEmpty()) return;
     const std::string error = exportKillData(chosen.toStdString(), gridModel_->grid());
-    if (!error.empty()) showMessage(QString::fromStdString(error), this);
+    if (!error.empty()) {
+        showMessage(QString::fromStdString(error), this);
+        return;
+    }
+    confirmInStatusBar(savedToText(QString::fromStdString(killDataTitle(page())).mid(2),
+                                   fromUtf8(withTextExtension(chosen.toStdString()))));
 }
 
 // ---- the windows of the page ----

@@ -15,6 +15,7 @@
 #include "app/dialogs/zh/u_result_dialogs.h"
 #include "app/pages/u_zh.h"
 #include "app/pages/zh/zh_popup.h"
+#include "app/status_line.h"
 #include "combos/combo_filter.h"
 #include "combos/result_file.h"
 #include "combos/result_forecast.h"
@@ -149,8 +150,14 @@ void ZhResults::saveResults() {
     const QString name = platform().files->saveFile(&page_, QString::fromUtf8(kSaveResultsTitle),
                                                     fileDialogFilter(kResultFileFilter));
     if (name.isEmpty()) return;
-    const std::string error = page_.filter().saveResults(resultFileName(toUtf8(name)));
-    if (!error.empty()) showMessage(fromUtf8(error), &page_);
+    const std::filesystem::path file = resultFileName(toUtf8(name));
+    const std::string error = page_.filter().saveResults(file);
+    if (!error.empty()) {
+        showMessage(fromUtf8(error), &page_);
+        return;
+    }
+    confirmInStatusBar(savedToText(QString::number(page_.filter().results.count()) + QStringLiteral("注"),
+                                   fromUtf8(file.string())));
 }
 
 void ZhResults::loadResults() {

@@ -11,6 +11,7 @@
 #include "app/dialogs/zh/u_result_dialogs.h"
 #include "app/pages/u_zh.h"
 #include "app/pages/zh/zh_popup.h"
+#include "app/status_line.h"
 #include "combos/result_file.h"
 #include "combos/result_forecast.h"
 #include "combos/special_filter.h"
@@ -100,9 +101,14 @@ void ZhSpecialResults::saveResults() {
     const QString name = platform().files->saveFile(view_, QString::fromUtf8(kSaveResultsTitle),
                                                     fileDialogFilter(kResultFileFilter));
     if (name.isEmpty()) return;
-    const std::string error =
-        saveSpecialResults(resultFileName(toUtf8(name)), page_.specialResults(), groupNumbers());
-    if (!error.empty()) showMessage(fromUtf8(error), view_);
+    const std::filesystem::path file = resultFileName(toUtf8(name));
+    const std::string error = saveSpecialResults(file, page_.specialResults(), groupNumbers());
+    if (!error.empty()) {
+        showMessage(fromUtf8(error), view_);
+        return;
+    }
+    confirmInStatusBar(savedToText(QString::number(page_.specialResults().count()) + QStringLiteral("注"),
+                                   fromUtf8(file.string())));
 }
 
 void ZhSpecialResults::loadResults() {

@@ -64,6 +64,8 @@ void changeLotteryType(Tf_main& window) {
                                fromUtf8(slot.SpecialLabel));
     window.setTypeCaption(true);
     window.notifyTypeChanged(chosen);
+    // The pages stay closed; the window names the type now current, not the one the pages were closed under.
+    window.showEmptyWindow();
 }
 
 void Tf_main::chooseLotteryType() {

@@ -66,8 +66,19 @@ Tf_main::Tf_main(QWidget* parent) : QMainWindow(parent) {
 }
 
 void Tf_main::buildPageControl() {
-    pc_main = new QTabWidget(this);
+    // With no page open the window says in its middle how to go on, instead of standing empty and grey.
+    // The page control and the hint share the central area; they come first among the window's children.
+    auto* central = new QWidget(this);
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    pc_main = new QTabWidget(central);
     pc_main->setObjectName("pc_main");
+    l_nopage = new QLabel(central);
+    l_nopage->setObjectName("l_nopage");
+    l_nopage->setAlignment(Qt::AlignCenter);
+    centralLayout->addWidget(pc_main);
+    centralLayout->addWidget(l_nopage);
+    setCentralWidget(central);
     // A sheet is in the page control only while its page is open, so the tabs stand in opening order.
     for (const PageInfo& info : pageTable()) {
         QWidget* sheet = new QWidget(this);
@@ -78,7 +89,6 @@ void Tf_main::buildPageControl() {
         sheets_.push_back(sheet);
     }
     pc_main->hide();
-    setCentralWidget(pc_main);
     connect(pc_main, &QTabWidget::currentChanged, this, &Tf_main::onTabChanged);
 
     pm_tabs = new QMenu(this);
@@ -228,8 +238,16 @@ void Tf_main::dockPages() {
 void Tf_main::hideAllTabs() {
     switchingTabs_ = true;
     while (pc_main->count() > 0) pc_main->removeTab(0);
-    pc_main->hide();
     switchingTabs_ = false;
+    showEmptyWindow();
+}
+
+void Tf_main::showEmptyWindow() {
+    pc_main->hide();
+    const QString type = QStringLiteral("当前彩种：") + fromUtf8(workspace().currentType().Name);
+    l_nopage->setText(type + QStringLiteral("\n\n请从“组件”菜单打开所需的页面"));
+    l_nopage->show();
+    setStatusText(type);
 }
 
 QWidget* Tf_main::pageWidget(PageId id) const {
@@ -261,6 +279,7 @@ void Tf_main::openPage(PageId id) {
         ++openPageCount_;
         switchingTabs_ = false;
     }
+    l_nopage->hide();
     pc_main->show();
     activateTab(sheet);
     setStatusText(QString::fromUtf8(info.statusText));
@@ -273,7 +292,7 @@ void Tf_main::closeTab(int index) {
     pc_main->removeTab(index);
     switchingTabs_ = false;
     --openPageCount_;
-    if (openPageCount_ == 0) pc_main->hide();
+    if (openPageCount_ == 0) showEmptyWindow();
     for (const PageInfo& info : pageTable())
         if (tabSheet(info.id) == sheet)
             if (Page* hooks = info.window.page()) hooks->pageClosed();

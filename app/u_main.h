@@ -41,11 +41,15 @@ class Tf_main : public QMainWindow {
     QString statusText() const;
     // The text of the status bar's one panel; pages that open another page name it here.
     void setStatusText(const QString& text);
+    // With no page open: hides the page control, shows the hint in the middle of the window and names the
+    // current type in the status bar.
+    void showEmptyWindow();
     // Sets the caption to the current slot's name, with "(原始数据)" after a use of the type dialog.
     void setTypeCaption(bool originalDataSuffix);
 
     QTabWidget* pc_main = nullptr;
-    QMenu* pm_tabs = nullptr;  // the tab bar's popup
+    QLabel* l_nopage = nullptr;  // the hint shown while no page is open
+    QMenu* pm_tabs = nullptr;    // the tab bar's popup
     QAction* mi_closepage = nullptr;
     QAction* n_sjgx = nullptr;  // "数据更新", disabled while transformed data is shown
 

@@ -104,6 +104,9 @@ GridCellPos DrawingHost::cellAt(QPoint pos) const {
 void DrawingHost::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const GridCellPos cell = cellAt(pos);
+    // A right click opens a menu over the picture; the mouse belongs to the menu then and may never come
+    // back, so the crosshair does not wait for a leave event that need not arrive.
+    if (event->button() == Qt::RightButton) hideCrosshair();
     Q_EMIT clicked(cell.col, cell.row, pos, event->button());
     if (event->button() == Qt::RightButton && popup_) popup_->popup(event->globalPosition().toPoint());
 }
@@ -123,6 +126,15 @@ void DrawingHost::mouseMoveEvent(QMouseEvent* event) {
 
 void DrawingHost::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
+    hideCrosshair();
+}
+
+void DrawingHost::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    hideCrosshair();
+}
+
+void DrawingHost::hideCrosshair() {
     if (!crosshairVisible_) return;
     crosshairVisible_ = false;
     update();

@@ -74,9 +74,12 @@ class DrawingHost : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
+    // Takes the crosshair off the picture until the mouse moves over it again.
+    void hideCrosshair();
     void render();
     GridCellPos cellAt(QPoint pos) const;
 

@@ -1,6 +1,7 @@
 #include "app/dialogs/u_gxsjq.h"
 
 #include <QColor>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
@@ -20,6 +21,7 @@
 #include "app/dialogs/u_addsj.h"
 #include "app/dialogs/u_xgzh.h"
 #include "app/pages/online_update.h"
+#include "app/status_line.h"
 #include "draws/draw_entry.h"
 #include "draws/graphical_entry.h"
 #include "draws/history_edit.h"
@@ -261,6 +263,7 @@ void Tf_gxsjq::importFile(bool replace) {
     const Result<ImportCounts> result =
         importDrawFile(workspace(), filePath(name), replace ? ImportMode::Replace : ImportMode::Append);
     showOutcome(result.error());
+    if (result) confirmInStatusBar(fromUtf8(importSummary(*result)));
     refreshGrid();
 }
 
@@ -274,7 +277,11 @@ void Tf_gxsjq::exportFile() {
     const bool withSpecials =
         effectiveSpecialCount(ws.params) > 0 && askYesNo(fromUtf8(exportSpecialQuestion(ws.SpecialLabel())),
                                                          QString::fromUtf8(kExportQuestionTitle), this);
-    showOutcome(exportDrawFile(ws.MainStore, ws.params, filePath(name), withSpecials).error());
+    const Status exported = exportDrawFile(ws.MainStore, ws.params, filePath(name), withSpecials);
+    showOutcome(exported.error());
+    if (exported)
+        confirmInStatusBar(QStringLiteral("已导出%1期到 ").arg(ws.MainStore.Count()) +
+                           QDir::toNativeSeparators(name));
 }
 
 void Tf_gxsjq::updateOnline() {

@@ -43,8 +43,13 @@ Tf_largerset::Tf_largerset(QWidget* parent) : QDialog(parent) {
 void Tf_largerset::accept() {
     const QString text = ComboBox1->currentText();
     const auto value = parseWholeNumber(toUtf8(text));
-    if (!value || *value < kMinRecordsPerPage || *value > kMaxRecordsPerPage) {
+    if (!value) {
         showMessage(invalidNumberMessage(text), this);
+        return;
+    }
+    if (*value < kMinRecordsPerPage || *value > kMaxRecordsPerPage) {
+        showMessage(QStringLiteral("请输入%1到%2之间的数").arg(kMinRecordsPerPage).arg(kMaxRecordsPerPage),
+                    this);
         return;
     }
     chosen_ = *value;

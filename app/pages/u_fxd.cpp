@@ -151,8 +151,10 @@ void Tf_fxd::pageClosed() {
 }
 
 void Tf_fxd::typeChanged(bool reloaded) {
-    (void)reloaded;
     stopScrolling();
+    if (reloaded)
+        for (int i = 0; i < pc_fxd->count(); ++i)
+            if (auto* view = dynamic_cast<FxdView*>(pc_fxd->widget(i))) view->typeChanged();
     if (FxdView* view = currentView()) view->refresh();
 }
 

@@ -98,16 +98,29 @@ void Tf_tdsh::applyTabVisibility() {
     setSpecialTabVisible(TdshSpecialTab::SpecialKill, killPageShown(KillPage::SpecialKill, params));
 }
 
+// The tab bar makes room for a tab only when the tab appears while the bar is shown: a tab made visible
+// while the page is closed (as at a type change) would stay out of the bar once the page opens again. So
+// the page keeps what it wants and hands it to the tab bar while it is shown.
 void Tf_tdsh::setSpecialTabVisible(TdshSpecialTab tab, bool visible) {
-    const KillPage page =
-        tab == TdshSpecialTab::SpecialBanker ? KillPage::SpecialBanker : KillPage::SpecialKill;
-    pc_tdsh->setTabVisible(pc_tdsh->indexOf(subPage(page)), visible);
+    specialTabsWanted_[static_cast<std::size_t>(tab)] = visible;
+    if (isVisible()) showSpecialTabs();
 }
 
 bool Tf_tdsh::specialTabVisible(TdshSpecialTab tab) const {
-    const KillPage page =
-        tab == TdshSpecialTab::SpecialBanker ? KillPage::SpecialBanker : KillPage::SpecialKill;
-    return pc_tdsh->isTabVisible(pc_tdsh->indexOf(subPage(page)));
+    return specialTabsWanted_[static_cast<std::size_t>(tab)];
+}
+
+void Tf_tdsh::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showSpecialTabs();
+}
+
+void Tf_tdsh::showSpecialTabs() {
+    for (TdshSpecialTab tab : {TdshSpecialTab::SpecialBanker, TdshSpecialTab::SpecialKill}) {
+        const KillPage page =
+            tab == TdshSpecialTab::SpecialBanker ? KillPage::SpecialBanker : KillPage::SpecialKill;
+        pc_tdsh->setTabVisible(pc_tdsh->indexOf(subPage(page)), specialTabVisible(tab));
+    }
 }
 
 TdshSubPage* Tf_tdsh::subPage(KillPage page) const {

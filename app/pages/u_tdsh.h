@@ -32,6 +32,7 @@ class Tf_tdsh : public QWidget, public Page {
 
     // Takes the freshly loaded formula sets of the current type (hmsh, hmsw, lmsh, hmtd, fqtd).
     void setFormulaSets(std::array<FormulaSet, kFormulaSetKinds.size()> sets);
+    // Whether a special tab belongs in the tab bar; a closed page takes the change when it is shown again.
     void setSpecialTabVisible(TdshSpecialTab tab, bool visible);
     bool specialTabVisible(TdshSpecialTab tab) const;
 
@@ -45,12 +46,17 @@ class Tf_tdsh : public QWidget, public Page {
     QTabWidget* pc_tdsh = nullptr;
     std::array<FormulaSet, kFormulaSetKinds.size()> formulaSets;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     FormulaSet* setOf(KillPage page);
     void loadSets();
     void applyTabVisibility();
+    void showSpecialTabs();
 
     std::array<TdshSubPage*, 6> pages_{};
+    std::array<bool, 2> specialTabsWanted_{};  // indexed by TdshSpecialTab
 };
 
 inline Tf_tdsh* f_tdsh = nullptr;

@@ -41,6 +41,8 @@ class Tf_zbpxz : public QWidget, public Page {
     void OpenDissection(const DissectionInput& input);
 
     const DissectionInput& input() const { return state_.input; }
+    // The issue each value of the series stands for, as the charts label their axes.
+    const std::vector<int32_t>& issues() const { return state_.issues; }
     // The title followed by "的" and the shown sub-page's name.
     QString statusText() const;
 

@@ -34,7 +34,9 @@
 #include "app/pages/zh/zh_tailset_tab.h"
 #include "app/pages/zh/zh_value_pickers.h"
 #include "app/pages/zh/zh_zone_tab.h"
+#include "app/status_line.h"
 #include "combos/combo_filter.h"
+#include "combos/condition_file.h"
 #include "combos/dual_match.h"
 #include "combos/special_conditions.h"
 #include "combos/special_filter.h"
@@ -507,8 +509,12 @@ ZhConditionRow* Tf_zh::conditionRow(int id) const {
 }
 
 void Tf_zh::saveConditionsTo(const std::filesystem::path& path) {
-    if (Status saved = filter_->SaveConditions(path); !saved)
+    if (Status saved = filter_->SaveConditions(path); !saved) {
         showMessage(QString::fromStdString(saved.error()), this);
+        return;
+    }
+    confirmInStatusBar(
+        savedToText(QStringLiteral("过滤条件"), fromUtf8(withExtension(path.string(), ".zh"))));
 }
 
 void Tf_zh::loadConditionsFrom(const std::filesystem::path& path) {

@@ -199,6 +199,17 @@ void CandidateChecker::compileGroups(const ConditionSet& conditions) {
     }
 }
 
+std::string unusableCustomText(int index, const std::string& formula, const std::string& error, int tickets) {
+    return "第" + std::to_string(index) + "条自定义指标“" + formula + "”" + kFormulaFaultPrefix + error +
+           "，有" + std::to_string(tickets) + "注组号未经它及其后的自定义指标过滤";
+}
+
+std::string CandidateChecker::customFault() const {
+    if (faultTickets_ == 0) return {};
+    const CustomTest& test = customs_[static_cast<std::size_t>(faultIndex_)];
+    return unusableCustomText(faultIndex_ + 1, test.formula, faultError_, faultTickets_);
+}
+
 void CandidateChecker::compileCustoms(const ConditionSet& conditions) {
     if (!conditions.customOn) return;
     for (const CustomIndicatorCondition& c : conditions.customs) {
@@ -291,14 +302,20 @@ bool CandidateChecker::groupChecks(const Ticket& t, int& faults) const {
 }
 
 bool CandidateChecker::customChecks(const Ticket& t, int& faults) {
-    for (const CustomTest& test : customs_) {
+    for (std::size_t k = 0; k < customs_.size(); ++k) {
+        const CustomTest& test = customs_[k];
         std::optional<int32_t> value;
         if (test.direct) value = test.direct->value(t, context_);
         if (!value) {
             placeCandidate(t);
             int32_t v = 0;
-            // A formula that cannot be evaluated ends the custom tests without rejecting the ticket.
-            if (!evaluateFormula(ws_, test.formula, v)) return true;
+            std::string error;
+            // A formula that cannot be evaluated ends the custom tests without rejecting the ticket; the
+            // run keeps the first such failure, so its result can say which condition did not filter.
+            if (!evaluateFormula(ws_, test.formula, v, &error)) {
+                noteCustomFault(static_cast<int>(k), error);
+                return true;
+            }
             value = v;
         }
         if (test.allowed.contains(*value)) continue;
@@ -306,6 +323,12 @@ bool CandidateChecker::customChecks(const Ticket& t, int& faults) {
         ++faults;
     }
     return true;
+}
+
+void CandidateChecker::noteCustomFault(int index, const std::string& error) {
+    if (faultTickets_++ > 0) return;
+    faultIndex_ = index;
+    faultError_ = error;
 }
 
 void CandidateChecker::placeCandidate(const Ticket& t) {

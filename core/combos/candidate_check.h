@@ -58,6 +58,11 @@ bool hasEqualGaps(const Ticket& ticket);
 // of four numbers is rejected when all four are consecutive; fewer than four are never rejected.
 bool hasSpecialRun(const Ticket& ticket);
 
+// "第" + index + "条自定义指标“" + formula + "”公式有误:" + error + "，有" + tickets +
+// "注组号未经它及其后的自定义 指标过滤": what a run reports of a custom-indicator condition it could not
+// evaluate.
+std::string unusableCustomText(int index, const std::string& formula, const std::string& error, int tickets);
+
 class CandidateChecker {
   public:
     struct Verdict {
@@ -78,6 +83,10 @@ class CandidateChecker {
     Verdict check(const Ticket& ticket, bool storedCombination);
 
     const HistoryContext& context() const { return context_; }
+    // The first custom-indicator condition whose formula could not be evaluated for a ticket, with the
+    // evaluator's text and the number of tickets whose custom tests such a failure cut short; empty when
+    // every evaluation succeeded.
+    std::string customFault() const;
 
   private:
     struct ListTest {
@@ -115,6 +124,7 @@ class CandidateChecker {
     bool groupChecks(const Ticket& t, int& faults) const;
     bool customChecks(const Ticket& t, int& faults);
 
+    void noteCustomFault(int index, const std::string& error);
     void placeCandidate(const Ticket& t);
     void removeCandidate();
     int32_t storeValue(const std::string& code);
@@ -139,6 +149,9 @@ class CandidateChecker {
     std::vector<ListTest> lists_;
     std::vector<GroupTest> selfSets_, tailSets_;
     std::vector<CustomTest> customs_;
+    int faultIndex_ = 0;      // the custom condition of the first failed evaluation
+    std::string faultError_;  // and the evaluator's text for it
+    int faultTickets_ = 0;    // tickets whose custom tests a failed evaluation ended
     TotalTolerance tolerance_;
 };
 

@@ -44,6 +44,12 @@ void fillList(tseqlist& list, uint64_t mask) {
         if (mask >> v & 1) list.add(v);
 }
 
+// The end-of-run text, followed by the custom-indicator condition the run could not apply, if any.
+std::string withCustomFault(std::string text, const RunOutcome& outcome) {
+    if (!outcome.customFault.empty()) text += "；" + outcome.customFault;
+    return text;
+}
+
 }  // namespace
 
 // Moves the draws from the reference issue on aside for the run and puts them back afterwards, together
@@ -333,6 +339,7 @@ RunOutcome ComboFilter::execute(const RunRequest& request, const RunSnapshot& sn
     threads_ = request.threads;
     int passCount = 0;
     bool completed = true;
+    std::string customFault;
     {
         StoreGuard guard(run.MainStore);
         if (request.referenceIssue && !guard.cutAt(*request.referenceIssue)) {
@@ -345,6 +352,7 @@ RunOutcome ComboFilter::execute(const RunRequest& request, const RunSnapshot& sn
         fillList(run.coldHotLists.mainWarm, checker.context().warmMask);
         fillList(run.coldHotLists.mainHot, checker.context().hotMask);
         completed = body(checker, work, passCount);
+        customFault = checker.customFault();
     }
     progress_ = nullptr;
     RunOutcome outcome;
@@ -362,6 +370,7 @@ RunOutcome ComboFilter::execute(const RunRequest& request, const RunSnapshot& sn
     runDone = true;
     currentPage = 1;
     outcome.count = results.count();
+    outcome.customFault = std::move(customFault);
     if (request.saveUndoSnapshot) {
         undoRing.push();
         outcome.message = qorvel::SaveConditions(run.file(undoFileName(undoRing.current)), conditions,
@@ -389,8 +398,10 @@ RunOutcome ComboFilter::StartRun(const RunRequest& request, const RunSnapshot& s
                                      return true;
                                  });
     if (outcome.status == RunStatus::Completed)
-        outcome.statusText = "超强组号  筛选耗时" + std::to_string(outcome.elapsedUs) +
-                             "微秒  已得到符合条件的红号组有" + std::to_string(outcome.count) + "个";
+        outcome.statusText =
+            withCustomFault("超强组号  筛选耗时" + std::to_string(outcome.elapsedUs) +
+                                "微秒  已得到符合条件的红号组有" + std::to_string(outcome.count) + "个",
+                            outcome);
     return outcome;
 }
 
@@ -400,7 +411,8 @@ RunOutcome ComboFilter::ContinueRun(const RunRequest& request, const RunSnapshot
         execute(request, snapshot, results, [&](CandidateChecker& checker, ResultSet& work, int& passCount) {
             return filterStored(*snapshot.ws, checker, work, passCount);
         });
-    if (outcome.status == RunStatus::Completed) outcome.statusText = resultStatusText();
+    if (outcome.status == RunStatus::Completed)
+        outcome.statusText = withCustomFault(resultStatusText(), outcome);
     return outcome;
 }
 

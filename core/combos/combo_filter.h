@@ -76,6 +76,8 @@ struct RunOutcome {
     int64_t elapsedMs = 0;
     int64_t elapsedUs = 0;
     std::string statusText;  // the status bar text at the end of the run
+    std::string
+        customFault;  // a custom-indicator condition the run could not evaluate, as the checker names it
 };
 
 // The private copy of the workspace one run (or one batch) works on. A forecast row found in the shared

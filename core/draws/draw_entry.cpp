@@ -44,6 +44,7 @@ ParsedDraw parseEditors(const Workspace& ws, const DrawEditorTexts& texts) {
     result.fields[0] = *issueNumber;
     for (int i = 0; i < p.MainCount; ++i) result.fields[1 + i] = mains.numbers[i];
     for (int i = 0; i < specials; ++i) result.fields[1 + p.MainCount + i] = specialNumbers.numbers[i];
+    sortMainNumbers(result.fields, p.MainCount);
     result.message = drawNumbersFault(ws, result.fields);
     return result;
 }

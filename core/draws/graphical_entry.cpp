@@ -89,6 +89,7 @@ EntryOutcome GraphicalEntry::add(Workspace& ws, std::string_view issueText) cons
     DrawFields fields{};
     fields[0] = *issueNumber;
     for (int i = 1; i <= cellCount() && i < kDrawFields; ++i) fields[i] = cell(i);
+    sortMainNumbers(fields, mainCount_);
     StoreSnapshot before(store);
     appendDrawRow(store, fields);
     outcome.message = saveOrRestore(store, before).error();

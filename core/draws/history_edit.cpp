@@ -29,6 +29,11 @@ std::string rangeFaultMessage(const Workspace& ws, const RangeFault& fault) {
     return label + "必须在" + std::to_string(fault.from) + "到" + std::to_string(fault.to) + "之间";
 }
 
+void sortMainNumbers(DrawFields& draw, int mainCount) {
+    const int mains = std::clamp(mainCount, 0, kDrawFields - 1);
+    std::sort(draw.begin() + 1, draw.begin() + 1 + mains);
+}
+
 bool hasRepeatedMainNumber(const TypeParams& params, const DrawFields& draw) {
     const int mains = std::min(params.MainCount, kDrawFields - 1);
     for (int i = 1; i <= mains; ++i)

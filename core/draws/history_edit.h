@@ -39,6 +39,10 @@ std::string rangeFaultMessage(const Workspace& ws, const RangeFault& fault);
 inline constexpr const char* kRepeatedNumbersMessage = "同一组号中的号码不能重复";
 inline constexpr const char* kReservedIssueMessage = "期号必须在1到9999997之间";
 
+// Puts the main numbers (fields 1 to mainCount) in ascending order, as every stored draw holds them; the
+// special numbers after them keep the order they were given in.
+void sortMainNumbers(DrawFields& draw, int mainCount);
+
 // A main number of the draw that stands twice.
 bool hasRepeatedMainNumber(const TypeParams& params, const DrawFields& draw);
 // True for the issue of a real draw: positive and below the candidate and forecast rows' issues.

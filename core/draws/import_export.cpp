@@ -133,6 +133,7 @@ ImportParse readImportDraws(std::string_view gbkBytes, const Workspace& ws) {
             result.error = lineError(lastLine, fault);
             return result;
         }
+        sortMainNumbers(draw, p.MainCount);
         result.draws.push_back(draw);
     }
     return result;
@@ -177,6 +178,12 @@ Result<ImportCounts> importDrawFile(Workspace& ws, const std::filesystem::path& 
     auto bytes = readFileBytes(file);
     if (!bytes) return Failure{bytes.error()};
     return importDraws(ws, *bytes, mode);
+}
+
+std::string importSummary(const ImportCounts& result) {
+    std::string text = "已导入" + std::to_string(result.added) + "期";
+    if (result.skipped > 0) text += "，" + std::to_string(result.skipped) + "期已存在，未导入";
+    return text;
 }
 
 std::string exportSpecialQuestion(const std::string& specialLabel) {

@@ -28,7 +28,8 @@ enum class ImportMode { Append, Replace };
 // a line holds too few; special numbers are read when the line of the last main number holds them,
 // otherwise the first special number is 1. The rest of that line is skipped. Reading stops at the end or
 // at issue 0. A token that is not a whole number, a number outside its zone's range or a draw cut short
-// by the end of the file is an error naming the line at fault. The draws come in file order.
+// by the end of the file is an error naming the line at fault. The draws come in file order, the main numbers
+// of each ascending.
 Result<std::vector<DrawFields>> parseImportText(std::string_view gbkBytes, const Workspace& ws);
 
 struct ImportCounts {
@@ -41,6 +42,10 @@ struct ImportCounts {
 // unchanged.
 Result<ImportCounts> importDraws(Workspace& ws, std::string_view gbkBytes, ImportMode mode);
 Result<ImportCounts> importDrawFile(Workspace& ws, const std::filesystem::path& file, ImportMode mode);
+
+// What a finished import did: "已导入" + added + "期", and "，" + skipped + "期已存在，未导入" when the
+// history (or an earlier line of the file) held some of its issues.
+std::string importSummary(const ImportCounts& result);
 
 // "是否有" + the special label + "？"
 std::string exportSpecialQuestion(const std::string& specialLabel);

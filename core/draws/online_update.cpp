@@ -101,6 +101,7 @@ std::optional<DrawFields> DrawLineIndex::draw(int n, const TypeParams& params) c
         draw[i] = *value;
     }
     if (findRangeFault(params, draw) || hasRepeatedMainNumber(params, draw)) return std::nullopt;
+    sortMainNumbers(draw, params.MainCount);
     return draw;
 }
 

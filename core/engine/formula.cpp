@@ -23,4 +23,18 @@ bool evaluateFormula(Workspace& ws, std::string_view formula, int32_t& value, st
     return ok;
 }
 
+std::string formulaFault(Workspace& ws, std::string_view formula) {
+    t_s_dm& store = ws.MainStore;
+    int row = store.Count();
+    while (row >= 1 && store.Row(row).fields[0] >= kCandidateIssue) --row;
+    if (row < 1) return {};
+    const int cursor = store.RecNo();
+    store.SetRecNo(row);
+    int32_t value = 0;
+    std::string error;
+    const bool ok = evaluateFormula(ws, formula, value, &error);
+    store.SetRecNo(cursor);
+    return ok ? std::string() : kFormulaFaultPrefix + error;
+}
+
 }  // namespace qorvel

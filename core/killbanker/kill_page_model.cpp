@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "draws/t_s_dm.h"
+#include "engine/formula.h"
 
 namespace qorvel {
 namespace {
@@ -87,9 +88,16 @@ KillRunResult KillPageModel::confirmEdit(const std::string& text) {
         result.error = page_ == KillPage::CustomKill ? kNoCustomSetMessage : kNoSetMessage;
         return result;
     }
+    // A formula the evaluator refuses is reported before anything changes, so the set file and the
+    // formula it held stay as they were.
+    if (result.error = formulaFault(ws_, text); !result.error.empty()) return result;
+    const std::string previous = s->formula(scheme_, index_);
     (void)s->setFormula(scheme_, index_, text);  // scheme and index are always within the set
     result.error = saveSet().error();
-    if (!result.error.empty()) return result;
+    if (!result.error.empty()) {
+        (void)s->setFormula(scheme_, index_, previous);
+        return result;
+    }
     return run();
 }
 

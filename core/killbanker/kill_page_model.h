@@ -50,8 +50,9 @@ class KillPageModel {
     KillRunResult run();
     const KillGrid& lastRun() const { return lastRun_; }
 
-    // 确认修改: stores the text at the current index, rewrites the whole set file, then runs. A failed
-    // write is reported and nothing runs (the formula stays changed in memory).
+    // 确认修改: stores the text at the current index, rewrites the whole set file, then runs. A formula the
+    // evaluator refuses ("公式有误:" + its text) or a failed write is reported, nothing runs, and the
+    // formula and the file stay as they were.
     KillRunResult confirmEdit(const std::string& text);
     // 导入公式文件: up to capacity lines into the current scheme from index 1 on; the formula count becomes
     // the number read, the index 1; then the set file is rewritten and the page runs.

@@ -1,6 +1,7 @@
 #include "views/t_s_zsd.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr const char* kForecastLabel = "预测区";
 constexpr const char* kWidestIssue = "2008001";
+constexpr std::int32_t kWidestIssueNumber = 2008001;
 constexpr int kShortIssueDigits = 4;
 constexpr int kLabelGapPx = 6;  // room an issue label needs beside its neighbours
 constexpr int kTextGapPx = 5;   // gap between an axis and its labels, or a title and the plot
@@ -155,6 +157,15 @@ void t_s_zsd::drawGrid(DrawSurface& s) const {
     }
 }
 
+// With many points even shortened issue labels are wider than the room between two major ticks; then only
+// every n-th tick is labelled, so the labels stay readable instead of printing over one another.
+int t_s_zsd::labelEvery(DrawSurface& s, const Font& font, bool shortLabels) const {
+    const int widest = s.measureText(IssueLabel(kWidestIssueNumber, shortLabels), font).width + kLabelGapPx;
+    const float room = static_cast<float>(xLabelStep) * xScale;
+    if (room <= 0.0F) return 1;
+    return std::max(1, static_cast<int>(std::ceil(static_cast<float>(widest) / room)));
+}
+
 void t_s_zsd::drawAxes(DrawSurface& s, const Font& font, bool shortLabels) const {
     if (!showAxes) return;
     const Pen pen{axisColor, kAxisPenWidth, PenStyle::Solid};
@@ -168,11 +179,12 @@ void t_s_zsd::drawAxes(DrawSurface& s, const Font& font, bool shortLabels) const
     }
     Font xFont = font;
     xFont.colour = xLabelColor;
+    const int every = labelEvery(s, xFont, shortLabels);
     for (int k = 2; k <= xLabelCount; ++k) {
         const int x = truncated(static_cast<float>((k - 1) * xLabelStep) * xScale) + left;
         s.line({x, bottom}, {x, bottom - kMajorTickPx}, pen);
         const int index = (k - 1) * xLabelStep + startIndex;
-        if (index > lastIndex) continue;
+        if (index > lastIndex || (k - 2) % every != 0) continue;
         const std::string label = IssueLabel(At(index).issue, shortLabels);
         const TextSize size = s.measureText(label, xFont);
         const int y = xLabelPos == 1 ? bottom + kTextGapPx : plotRect.top - size.height - kTextGapPx;

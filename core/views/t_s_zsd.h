@@ -127,6 +127,7 @@ class t_s_zsd {
     void drawTitle(DrawSurface& s, const Font& font) const;
     void drawGrid(DrawSurface& s) const;
     void drawAxes(DrawSurface& s, const Font& font, bool shortLabels) const;
+    int labelEvery(DrawSurface& s, const Font& font, bool shortLabels) const;
     void drawFrame(DrawSurface& s) const;
     void drawLine(DrawSurface& s) const;
     void drawMarkers(DrawSurface& s, const Font& font) const;

@@ -8,9 +8,13 @@
 #include <QScrollBar>
 
 #include "app/app_state.h"
+#include "app/dialogs/u_cpstyle.h"
 #include "app/pages/fxd/fxd_distribution_view.h"
+#include "app/pages/u_fxd.h"
+#include "app/u_main.h"
 #include "draws/forecast_row.h"
 #include "fxd_test_support.h"
+#include "types/lottery_type.h"
 #include "ui/drawing_host.h"
 
 using namespace qorvel;
@@ -58,6 +62,7 @@ class FxdDistributionTest : public QObject {
     void runsAndPairsGetTheirTiles();
     void theSelectionRowTakesAtMostTheMainCountAndImports();
     void coldWarmHotColoursEveryNumber();
+    void aTypeChangeShowsTheNewHistoryFromItsNewestRows();
 };
 
 void FxdDistributionTest::itOpensOnTheNewestDrawsWithTheSelectionRowAfterThem() {
@@ -199,6 +204,52 @@ void FxdDistributionTest::coldWarmHotColoursEveryNumber() {
         const t_s_cell& c = grid.cell(kNumberColumn + n - 1, row);
         if (c.tag == 0) QCOMPARE(c.fontColor, kRed);
     }
+}
+
+// The chart of a type chosen since it was last shown starts at the new history's newest draws, without the
+// old highlighted row, and keeps no selection the new type could not draw (six numbers for a five-number
+// game).
+void FxdDistributionTest::aTypeChangeShowsTheNewHistoryFromItsNewestRows() {
+    const DrawRows sample = fxd::ssqSample();
+    auto program = fxd::startOn(sample);
+    constexpr int kSlotOneDraws = 120;
+    {
+        LotteryTypeTable table = defaultLotteryTypeTable();
+        LotteryType& five = table.slots[1];
+        five.Name = "超级大乐透";
+        five.MainCount = 5;
+        five.MainTo = 35;
+        five.SpecialCount = 2;
+        five.SpecialTo = 12;
+        QVERIFY(saveLotteryTypes(program->home.file("database/cps.typ").toStdString(), table).empty());
+        QVERIFY(workspace().loadTypes().empty());
+        DrawRows rows;
+        for (int r = 0; r < kSlotOneDraws; ++r)
+            rows.push_back({2021001 + r, 1, 8, 15, 22, 29 + r % 6, 3, 11});
+        writeDrawFile(program->home.file("database/basedata1.rec"), rows);
+    }
+    FxdDistributionView* view = distributionView();
+    view->sb_fbd_v->setValue(1);  // the user scrolls to the oldest draws and picks a row and six numbers
+    clickCell(view, kNumberColumn, view->grid().fixedRows);
+    view->i_fbd->picture();
+    QCOMPARE(view->grid().selectedRow, 1);
+    view->sb_fbd_v->setValue(workspace().MainStore.Count());
+    for (int n : {1, 2, 3, 4, 5, 6}) clickCell(view, kNumberColumn + n - 1, selectionGridRow(view));
+    QCOMPARE(selectedNumbers(view->selection()).size(), std::size_t{6});
+
+    whenModalShown([](QDialog* dialog) {
+        auto* d = static_cast<Tf_cpstyle*>(dialog);
+        d->rb[1]->click();
+        d->b_ok->click();
+    });
+    mainAction("n_czxz")->trigger();
+    f_main->openPage(PageId::fxd);
+    view = distributionView();
+    view->i_fbd->picture();
+    QCOMPARE(workspace().MainStore.Count(), kSlotOneDraws);
+    QCOMPARE(view->grid().topRow, kSlotOneDraws - (view->grid().visibleRows - 2));
+    QCOMPARE(view->grid().selectedRow, 0);
+    QVERIFY(selectedNumbers(view->selection()).empty());
 }
 
 QTEST_MAIN(FxdDistributionTest)

@@ -282,11 +282,13 @@ void FxdImageViewsTest::omissionHandOverUsesItsOwnStore() {
     QVERIFY(entries.size() > 36);
 
     DissectionInput shown;
+    std::vector<int32_t> labelIssues;
     QString caption;
     int countDuringDissection = -1;
     whenModalShown([&](QDialog* dialog) {
         caption = dialog->windowTitle();
         shown = control<Tf_zbpxz>(dialog, "f_zbpxz")->input();
+        labelIssues = control<Tf_zbpxz>(dialog, "f_zbpxz")->issues();
         countDuringDissection = workspace().MainStore.Count();
         dialog->accept();
     });
@@ -296,8 +298,11 @@ void FxdImageViewsTest::omissionHandOverUsesItsOwnStore() {
     QCOMPARE(shown.title, std::string("主区号码7的遗漏"));
     QCOMPARE(shown.series.size(), entries.size());
     int largest = 0;
+    QCOMPARE(labelIssues.size(), entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         QCOMPARE(shown.series[i], entries[i].omission);
+        // The axes name each occurrence by its draw, not by its position in the list.
+        QCOMPARE(labelIssues[i], entries[i].issue);
         largest = std::max(largest, entries[i].omission);
     }
     QCOMPARE(shown.seriesMin, 0);

@@ -4,15 +4,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <functional>
 
 #include "app/app_state.h"
 #include "app/dialogs/u_largerset.h"
 #include "app/pages/fxd/fxd_trend_view.h"
+#include "app/pages/u_fxd.h"
 #include "app/pages/u_zbpxz.h"
 #include "fxd_test_support.h"
 #include "text/gbk.h"
@@ -70,6 +73,7 @@ class FxdTrendTest : public QObject {
     void thePropertiesSetTheStatisticsRangeAndTheGrid();
     void aFormulaErrorKeepsThePreviousPicture();
     void dissectHandsTheIndicatorOver();
+    void theCrosshairGoesWhenTheMouseLeavesOrAMenuOpens();
 
   private:
     DrawRows sample_;
@@ -268,6 +272,44 @@ void FxdTrendTest::dissectHandsTheIndicatorOver() {
     QCOMPARE(fromUtf8(f_zbpxz->input().formula), first->data(0, Qt::UserRole).toString());
     // The cursor is back where it was for the next view.
     QCOMPARE(view->indicatorChart().lastIndex, static_cast<int>(sample_.size()));
+}
+
+// The crosshair follows the mouse over the chart and goes when the mouse leaves it, when a right click opens
+// the chart's menu, or when the chart is hidden with its sub-page.
+void FxdTrendTest::theCrosshairGoesWhenTheMouseLeavesOrAMenuOpens() {
+    auto program = fxd::startOn(sample_);
+    DrawingHost* host = trendView()->i_zbzs;
+    host->picture();
+    const QPoint p(host->width() / 2, host->height() / 3);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"leave",
+         [host] {
+             QEvent leave(QEvent::Leave);
+             QCoreApplication::sendEvent(host, &leave);
+         }},
+        {"menu",
+         [host, p] {
+             QTest::mouseClick(host, Qt::RightButton, Qt::NoModifier, p);
+             f_fxd->pm_view->hide();
+         }},
+        {"hidden with its sub-page",
+         [host] {
+             host->hide();
+             host->show();
+         }},
+    };
+    for (const Case& c : cases) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(host->mapToGlobal(p)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(host, &move);
+        QVERIFY2(host->crosshairVisible(), c.what);
+        c.act();
+        QVERIFY2(!host->crosshairVisible(), c.what);
+    }
 }
 
 QTEST_MAIN(FxdTrendTest)

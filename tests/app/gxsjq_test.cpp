@@ -13,6 +13,7 @@
 #include "app/app_state.h"
 #include "app/dialogs/u_gxsjq.h"
 #include "app/dialogs/u_xgzh.h"
+#include "app/u_main.h"
 #include "app/u_showpic.h"
 #include "app_test_support.h"
 #include "draws/history_edit.h"
@@ -418,24 +419,28 @@ void GxsjqTest::importThroughTheFileDialog_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("issuesAfter");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("status");  // the main window's status bar afterwards ("-" as it was)
     const QStringList three{"2020001", "2020002", "2020003"};
     const QString append = QStringLiteral(" 追加方式导入文件");
     const QString replace = QStringLiteral(" 覆盖方式导入文件");
     QTest::newRow("append new and known")
         << "b_adddr" << QByteArray("2020009 01 02 03 04 05 06 07\r\n2020002 01 02 03 04 05 06 07\r\n")
-        << append << QStringList{three + QStringList{"2020009"}} << QString();
+        << append << QStringList{three + QStringList{"2020009"}} << QString()
+        << QStringLiteral("已导入1期，1期已存在，未导入");
     QTest::newRow("append only known")
-        << "b_adddr" << QByteArray("2020001 01 02 03 04 05 06 07\r\n") << append << three << QString();
+        << "b_adddr" << QByteArray("2020001 01 02 03 04 05 06 07\r\n") << append << three << QString()
+        << QStringLiteral("已导入0期，1期已存在，未导入");
     QTest::newRow("replace") << "b_overlapdr"
                              << QByteArray("2021005 01 02 03 04 05 06\r\n2021001 07 08 09 10 11 12\r\n")
-                             << replace << QStringList{"2021001", "2021005"} << QString();
-    QTest::newRow("replace with an empty file")
-        << "b_overlapdr" << QByteArray("") << replace << QStringList() << QString();
-    QTest::newRow("cancelled") << "b_overlapdr" << QByteArray() << replace << three << QString();
+                             << replace << QStringList{"2021001", "2021005"} << QString()
+                             << QStringLiteral("已导入2期");
+    QTest::newRow("replace with an empty file") << "b_overlapdr" << QByteArray("") << replace << QStringList()
+                                                << QString() << QStringLiteral("已导入0期");
+    QTest::newRow("cancelled") << "b_overlapdr" << QByteArray() << replace << three << QString() << "-";
     QTest::newRow("not a number") << "b_adddr"
                                   << QByteArray("2020009 01 02 03 04 05 06\r\n2020010 01 x2 03 04 05 06\r\n")
                                   << append << three
-                                  << QStringLiteral("第2行: 'x2' 不是有效的整数，未导入任何数据");
+                                  << QStringLiteral("第2行: 'x2' 不是有效的整数，未导入任何数据") << "-";
 }
 
 void GxsjqTest::importThroughTheFileDialog() {
@@ -444,7 +449,9 @@ void GxsjqTest::importThroughTheFileDialog() {
     QFETCH(QString, title);
     QFETCH(QStringList, issuesAfter);
     QFETCH(QString, message);
+    QFETCH(QString, status);
     OpenWindow w(sampleDraws(3));
+    f_main->setStatusText("-");
     const QByteArray before = drawFile(w);
     const QStringList issuesBefore = historyIssues();
     FileDialogRecorder files;
@@ -463,6 +470,7 @@ void GxsjqTest::importThroughTheFileDialog() {
     QCOMPARE(issueColumn(), issuesAfter);
     QCOMPARE(drawFile(w).size(), issuesAfter.size() * kDrawRecordBytes);
     if (issuesAfter == issuesBefore) QCOMPARE(drawFile(w), before);
+    QCOMPARE(f_main->statusText(), status);
 }
 
 void GxsjqTest::exportThenImportRestoresTheHistory_data() {

@@ -154,19 +154,24 @@ void SettingsTest::coldHotDialogRefusesNonNumbers() {
 void SettingsTest::recordsPerPageDialog_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("expected");  // 0: refused, -1: cancelled
-    QTest::newRow("default") << "" << 60;
-    QTest::newRow("chosen") << "120" << 120;
-    QTest::newRow("smallest") << "1" << 1;
-    QTest::newRow("largest") << "500" << 500;
-    QTest::newRow("zero refused") << "0" << 0;
-    QTest::newRow("above the list refused") << "501" << 0;
-    QTest::newRow("letters refused") << "x" << 0;
-    QTest::newRow("cancel") << "cancel" << -1;
+    QTest::addColumn<QString>("message");
+    const QString outOfRange = QStringLiteral("请输入1到500之间的数");
+    QTest::newRow("default") << "" << 60 << "";
+    QTest::newRow("chosen") << "120" << 120 << "";
+    QTest::newRow("smallest") << "1" << 1 << "";
+    QTest::newRow("largest") << "500" << 500 << "";
+    // A whole number outside the list is named as such, not as something that is no number.
+    QTest::newRow("zero refused") << "0" << 0 << outOfRange;
+    QTest::newRow("above the list refused") << "501" << 0 << outOfRange;
+    QTest::newRow("far above refused") << "3000" << 0 << outOfRange;
+    QTest::newRow("letters refused") << "x" << 0 << invalidNumberMessage("x");
+    QTest::newRow("cancel") << "cancel" << -1 << "";
 }
 
 void SettingsTest::recordsPerPageDialog() {
     QFETCH(QString, typed);
     QFETCH(int, expected);
+    QFETCH(QString, message);
     StartedProgram program;
     program.platform.messages.messages.clear();
     QCOMPARE(f_largerset->windowTitle(), QStringLiteral("设置"));
@@ -188,8 +193,7 @@ void SettingsTest::recordsPerPageDialog() {
     QCOMPARE(chosen.has_value(), expected > 0);
     if (expected > 0) QCOMPARE(*chosen, expected);
     QCOMPARE(stayedOpen, expected == 0);
-    QCOMPARE(program.platform.messages.texts(),
-             expected == 0 ? QStringList{invalidNumberMessage(typed)} : QStringList{});
+    QCOMPARE(program.platform.messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
 }
 
 void SettingsTest::settingsPageShowsBothListings() {

@@ -156,11 +156,16 @@ void TdshPageTest::editRewritesTheSetFileAndReportsAFailingFormula() {
     QCOMPARE(named<QLineEdit>(p, "e_hmtd")->text(), QString("z_num1"));
     QVERIFY(fx.messages().isEmpty());
 
+    // A formula the evaluator refuses is reported before anything is written: the file, the formula in
+    // the set and the grid of the last run stay as they were.
+    const QByteArray before = fileBytes(fx.file("save/hmtd0.txt"));
     named<QLineEdit>(p, "e_hmtd")->setText("z_num1+");
     press(p, "b_hmtd_save");
     QCOMPARE(fx.messages().size(), 1);
-    QVERIFY2(fx.messages().front().startsWith("第2条公式有误："), qPrintable(fx.messages().front()));
-    QCOMPARE(cell(p, 1, 4), QString("-1"));
+    QVERIFY2(fx.messages().front().startsWith("公式有误:"), qPrintable(fx.messages().front()));
+    QCOMPARE(fileBytes(fx.file("save/hmtd0.txt")), before);
+    QCOMPARE(p->model().currentFormula(), std::string("z_num1"));
+    QCOMPARE(cell(p, 1, 4), QString("01    正确"));
 }
 
 void TdshPageTest::countChangeRefillsTheIndicesAndRuns() {
@@ -389,6 +394,10 @@ void TdshPageTest::wholeSampleHistoryWithSixtyFormulas() {
     QCOMPARE(p->sg->model()->columnCount(), 60 + 3 + 5);
     QCOMPARE(workspace().MainStore.Count(), int(history.size()));
     QVERIFY(fx.messages().isEmpty());
+    // The 序号 column fits its largest number on the first run, although only the first rows are measured.
+    const QString widest = QString::number(history.size() + 1);
+    QVERIFY2(p->sg->columnWidth(0) > p->sg->fontMetrics().horizontalAdvance(widest),
+             qPrintable(QString("%1 pixels for %2").arg(p->sg->columnWidth(0)).arg(widest)));
 }
 
 QTEST_MAIN(TdshPageTest)

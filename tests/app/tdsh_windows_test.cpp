@@ -2,6 +2,7 @@
 // formula collection, the scheme generator applied to a scheme, and the scheme synthesis with its
 // settings dialog and hand-over.
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -241,6 +242,11 @@ void TdshWindowsTest::synthesisCombinesComparesAndHandsOver() {
     QCOMPARE(g->columnCount(), 3 + 10 + 1);
     QCOMPARE(g->item(0, 3)->text(), QString("方案1"));
     QCOMPARE(g->item(0, 13)->text(), QString("方案组合"));
+    // The captions stand in the table's header, which stays in view however far the rows scroll.
+    QVERIFY(g->horizontalHeader()->isVisible());
+    QVERIFY(g->isRowHidden(0));
+    QCOMPARE(g->horizontalHeaderItem(3)->text(), QString("方案1"));
+    QCOMPARE(g->horizontalHeaderItem(13)->text(), QString("方案组合"));
     QCOMPARE(g->item(2, 1)->text(), QString("预测期"));
     QCOMPARE(g->item(2, 3)->text(), QString(" 03 07"));
 

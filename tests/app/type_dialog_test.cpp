@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "app/app_state.h"
 #include "app/dialogs/u_cpstyle.h"
+#include "app/pages/tdsh/tdsh_sub_page.h"
 #include "app/pages/u_tdsh.h"
 #include "app/type_change.h"
 #include "app/u_main.h"
@@ -78,6 +81,8 @@ class TypeDialogTest : public QObject {
     void invalidNumbersAreRefused();
     void startTypeBoxMarksEveryRecord();
     void typeChangeReloadsHistoryAndFormulaSets();
+    void emptyWindowNamesTheNewType();
+    void specialBankerTabFollowsTheType();
 };
 
 void TypeDialogTest::dialogShowsSevenSlotsAndItsEditors() {
@@ -316,6 +321,63 @@ void TypeDialogTest::typeChangeReloadsHistoryAndFormulaSets() {
     QCOMPARE(fromUtf8(sets[3].formula(1, 2)), QString("[-3]z_hw"));
     QCOMPARE(fromUtf8(sets[3].formula(1, 3)), QString("[-1]z_hw"));
     QCOMPARE(fileBytes(program.home.file("save/hmtd1.txt")), QByteArray("[-2]z_hw\r\n[-3]z_hw\r\n"));
+}
+
+// After a type change no page is open: the window says in its middle how to go on and the status bar
+// names the new type, not what the last page left there.
+void TypeDialogTest::emptyWindowNamesTheNewType() {
+    StartedProgram program([](const TestHome& home) { prepareTypes(home); });
+    f_main->setStatusText(QStringLiteral("超强组号  已得到符合条件的主号组有5个"));
+    chooseType([](Tf_cpstyle* d) {
+        d->rb[1]->click();
+        d->b_ok->click();
+    });
+    QVERIFY(!f_main->pc_main->isVisible());
+    QVERIFY(f_main->l_nopage->isVisible());
+    QVERIFY(f_main->l_nopage->text().contains(QStringLiteral("超级大乐透")));
+    QVERIFY(f_main->l_nopage->text().contains(QStringLiteral("请从“组件”菜单打开所需的页面")));
+    QCOMPARE(f_main->statusText(), QStringLiteral("当前彩种：超级大乐透"));
+    // Opening a page replaces the hint; closing the last page brings it back.
+    f_main->openPage(PageId::tjq);
+    QVERIFY(f_main->pc_main->isVisible());
+    QVERIFY(!f_main->l_nopage->isVisible());
+    f_main->closeCurrentPage();
+    QVERIFY(f_main->l_nopage->isVisible());
+    QCOMPARE(f_main->statusText(), QStringLiteral("当前彩种：超级大乐透"));
+}
+
+// 副区定胆 is a tab of its own under a type with two special numbers, whether the program starts under it or
+// the user switches to it; the tab bar must really show it, not only mark it visible.
+void TypeDialogTest::specialBankerTabFollowsTheType() {
+    const auto shown = [] {
+        f_main->openPage(PageId::tdsh);
+        QApplication::processEvents();
+        QTabWidget* tabs = f_tdsh->pc_tdsh;
+        const int index = tabs->indexOf(f_tdsh->subPage(KillPage::SpecialBanker));
+        return tabs->tabBar()->isTabVisible(index) && tabs->tabBar()->tabRect(index).width() > 0;
+    };
+    {
+        StartedProgram program([](const TestHome& home) {
+            prepareTypes(home);
+            LotteryTypeTable table;
+            QVERIFY(loadLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty());
+            std::swap(table.slots[0], table.slots[1]);
+            QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty());
+        });
+        QVERIFY(shown());
+    }
+    StartedProgram program([](const TestHome& home) { prepareTypes(home); });
+    QVERIFY(!shown());
+    chooseType([](Tf_cpstyle* d) {
+        d->rb[1]->click();
+        d->b_ok->click();
+    });
+    QVERIFY(shown());
+    chooseType([](Tf_cpstyle* d) {
+        d->rb[0]->click();
+        d->b_ok->click();
+    });
+    QVERIFY(!shown());
 }
 
 QTEST_MAIN(TypeDialogTest)

@@ -187,21 +187,51 @@ void ZbpxzOmissionTest::lineJoinsTheDrawnCells() {
     QVERIFY(!reddish());
 }
 
+// A range too wide for columns says so in the page, once and without a box, and offers the value fields its
+// message asks for; a narrower range typed there gives the table of those values.
 void ZbpxzOmissionTest::tooWideRangeShowsTheMessage() {
     Program program(sampleDraws(5));
     openSeries({0, 200, 7, 3, 9}, 0, 200);
     ZbpxzOmissionPage* page = showTable();
-    QCOMPARE(program.platform.messages.texts(), QStringList{QString::fromUtf8(kValueRangeTooWide)});
+    f_zbpxz->pc_zbpxz->setCurrentIndex(0);  // leaving and coming back shows no box either
+    page = showTable();
+    QVERIFY(program.platform.messages.texts().isEmpty());
     QVERIFY(page->tooWide());
     QVERIFY(!page->sg_ylfb->isVisible());
     QVERIFY(page->l_ylfb_message->isVisible());
     QCOMPARE(page->l_ylfb_message->text(), QString::fromUtf8(kValueRangeTooWide));
-    // A range of 101 values is still a table.
-    program.platform.messages.messages.clear();
+    QVERIFY(page->w_ylfb_range->isVisible());
+    QCOMPARE(page->e_ylfb_min->text(), QStringLiteral("0"));
+    QCOMPARE(page->e_ylfb_max->text(), QStringLiteral("200"));
+
+    struct Choice {
+        const char* min;
+        const char* max;
+        const char* message;  // nullptr: the table is shown
+        int columns;
+    };
+    const Choice choices[] = {
+        {"3", "9", nullptr, 7},           {"9", "3", "取值最小值不能大于最大值", 0},
+        {"0", "", kValueRangeTooWide, 0}, {"0", "150", kValueRangeTooWide, 0},
+        {"100", "200", nullptr, 101},
+    };
+    for (const Choice& c : choices) {
+        page->e_ylfb_min->setText(QString::fromUtf8(c.min));
+        page->e_ylfb_max->setText(QString::fromUtf8(c.max));
+        QTest::mouseClick(page->b_ylfb_refresh, Qt::LeftButton);
+        QCOMPARE(page->tooWide(), c.message != nullptr);
+        QCOMPARE(page->sg_ylfb->isVisible(), c.message == nullptr);
+        if (c.message) QCOMPARE(page->l_ylfb_message->text(), QString::fromUtf8(c.message));
+        QCOMPARE(page->sg_ylfb->columnCount(), c.columns > 0 ? c.columns + 2 : 0);
+    }
+    QVERIFY(program.platform.messages.texts().isEmpty());
+
+    // A range of 101 values is still a table, without the value fields.
     openSeries({0, 100, 7, 3, 9}, 0, 100);
     showTable();
     QVERIFY(program.platform.messages.texts().isEmpty());
     QVERIFY(page->sg_ylfb->isVisible());
+    QVERIFY(!page->w_ylfb_range->isVisible());
     QCOMPARE(page->sg_ylfb->columnCount(), 101 + 2);
 }
 

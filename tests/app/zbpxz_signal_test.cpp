@@ -28,9 +28,11 @@
 #include "app/pages/u_zbpxz.h"
 #include "app/pages/u_zh.h"
 #include "app/pages/zbpxz/zbpxz_average_page.h"
+#include "app/pages/zbpxz/zbpxz_change_page.h"
 #include "app/pages/zbpxz/zbpxz_feature_page.h"
 #include "app/pages/zbpxz/zbpxz_field_page.h"
 #include "app/pages/zbpxz/zbpxz_omission_page.h"
+#include "app/pages/zbpxz/zbpxz_omission_trend_page.h"
 #include "app/pages/zbpxz/zbpxz_remainder_page.h"
 #include "app/pages/zbpxz/zbpxz_signal_page.h"
 #include "app/pages/zh/zh_blue_tab.h"
@@ -97,6 +99,8 @@ class ZbpxzSignalTest : public QObject {
     void fullListRefusesTheExportOnce();
     void averageChartExportsTheValues();
     void fieldChartFilesAndTheirEditor();
+    void fieldChartSaysWhenNoRowMatches();
+    void openingWindowsEndOnTheNewestDraw();
     void sampleHistoryDrawsQuickly();
     void screenshots();
 };
@@ -137,7 +141,8 @@ void ZbpxzSignalTest::subPagesNameTheStatusLine() {
             subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_sj->isChecked());
     QVERIFY(subPage<ZbpxzSignalPage>("ts_ftc")->shown() == f_zbpxz->input().series);
     QCOMPARE(subPages()->currentWidget(), static_cast<QWidget*>(subPage<ZbpxzSignalPage>("ts_ftc")));
-    QCOMPARE(subPage<ZbpxzSignalPage>("ts_ftc")->sb_ftc->value(), 60 - 36);
+    // The chart window of 36 draws ends on the newest of the 60.
+    QCOMPARE(subPage<ZbpxzSignalPage>("ts_ftc")->sb_ftc->value(), 60 - 36 + 1);
 }
 
 void ZbpxzSignalTest::chartKindChangesTheShownSeriesAndSignals() {
@@ -309,6 +314,46 @@ void ZbpxzSignalTest::fieldChartFilesAndTheirEditor() {
     subPage<ZbpxzFieldPage>("ts_tyd")->b_tyd_modify->click();
     QCOMPARE(QString::fromLatin1(fileBytes(file3)).split("\r\n", Qt::SkipEmptyParts), expected);
     QVERIFY(program.platform.messages.texts().isEmpty());
+}
+
+// The sums of six numbers never lie in the default rows 01 … 04: the chart says so instead of staying empty,
+// until a row holds one of them.
+void ZbpxzSignalTest::fieldChartSaysWhenNoRowMatches() {
+    Program program(sampleDraws(40));
+    dissect("z_hz");
+    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_tyd);
+    QLabel* message = f_zbpxz->ts_tyd->l_tyd_message;
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->text(), QString::fromUtf8(kNoFieldRowMatches));
+    const int32_t sum = f_zbpxz->input().series.back();
+    whenModalShown([sum](QDialog* dialog) {
+        auto* d = static_cast<FieldStyleDialog*>(dialog);
+        d->e_row[1]->setText(QString::number(sum));
+        QTest::mouseClick(d->b_ok, Qt::LeftButton);
+    });
+    f_zbpxz->ts_tyd->b_tyd_modify->click();
+    QVERIFY(!message->isVisible());
+    dissect("z_num1");  // numbers 1 … 7 of the sample draws meet the default rows
+    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_tyd);
+    QVERIFY(!message->isVisible());
+    QVERIFY(program.platform.messages.texts().isEmpty());
+}
+
+// The dissection opens with the cursor 36 draws before the end; every chart window then ends on the newest
+// draw, whatever its length.
+void ZbpxzSignalTest::openingWindowsEndOnTheNewestDraw() {
+    constexpr int kDraws = 100;
+    Program program(sampleDraws(kDraws));
+    dissect("z_num1");
+    QCOMPARE(f_zbpxz->ts_ftc->sb_ftc->value() + kSignalChartDraws - 1, kDraws);
+    for (ZbpxzChartPage* page : std::initializer_list<ZbpxzChartPage*>{
+             f_zbpxz->ts_tyd, f_zbpxz->ts_ylzs, f_zbpxz->ts_yszs, f_zbpxz->ts_tzt, f_zbpxz->ts_blws}) {
+        f_zbpxz->pc_zbpxz->setCurrentWidget(page);
+        QCOMPARE(page->lastDraw(), kDraws);
+        QCOMPARE(page->firstDraw(), kDraws - page->windowDraws() + 1);
+    }
+    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_jzzs);
+    QCOMPARE(f_zbpxz->ts_jzzs->sb_jz->value() + f_zbpxz->ts_jzzs->windowDraws() - 1, kDraws);
 }
 
 // Prints how long the dissection of getylz(getzf(z_hz)) over the bundled sample takes to show its first

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "app/app_state.h"
@@ -141,6 +143,12 @@ void plainConditions() {
     page<QCheckBox>("cb_specnext")->setChecked(false);
 }
 
+std::vector<int32_t> range32(int from, int to) {
+    std::vector<int32_t> out;
+    for (int n = from; n <= to; ++n) out.push_back(n);
+    return out;
+}
+
 std::vector<int> range(int from, int to) {
     std::vector<int> out;
     for (int n = from; n <= to; ++n) out.push_back(n);
@@ -176,6 +184,7 @@ class ZhConditionsTest : public QObject {
     void dialogsRefuseIncompleteConditions();
     void filterAssistantsChartTheGroupOverTheHistory();
     void customConditionThroughThePicker();
+    void unevaluableFormulasAreNeverTakenSilently();
     void editingWithoutASelectedLineIsExplained();
     void fullListsRefuseAnotherCondition();
     void exportedConditionsAreConfirmed();
@@ -419,6 +428,62 @@ void ZhConditionsTest::customConditionThroughThePicker() {
     QCOMPARE(fx.program.platform.messages.messages.last().text,
              QStringLiteral("是否容错？如果容错，请选yes;如果不容错，请选no"));
     QCOMPARE(lines("lb_selfzb"), QStringList{QStringLiteral("z_hz  取值: 90  ")});
+}
+
+// "abc+(" cannot be evaluated: adding or modifying it is refused with the evaluator's text, a condition file
+// that holds it still loads with the line marked, and a run says it left the condition out.
+void ZhConditionsTest::unevaluableFormulasAreNeverTakenSilently() {
+    Fixture fx;
+    plainConditions();
+    const QString bad = QStringLiteral("abc+(");
+    auto* formula = page<QLineEdit>("e_selfzb");
+    formula->setText(bad);
+    f_zh->customTab()->setPendingValues({1});
+    click(f_zh, "b_addselfzb");
+    QVERIFY(fx.conditions().customs.empty());
+    QCOMPARE(fx.messages().size(), 1);
+    QVERIFY2(fx.messages().first().startsWith(QStringLiteral("公式有误:")),
+             qPrintable(fx.messages().first()));
+    QCOMPARE(formula->text(), bad);  // the user's text stays for correcting
+
+    // A condition that came in another way is refused at "修改" before the picker opens.
+    f_zh->customTab()->append(CustomIndicatorCondition{"abc+(", {1}, false});
+    fx.clearMessages();
+    selectLine("lb_selfzb", 0);
+    auto pickerOpened = std::make_shared<bool>(false);
+    whenDialogShown("f_listpicker", [pickerOpened](QDialog* picker) {
+        *pickerOpened = true;
+        click(picker, "b_ok");
+    });
+    click(f_zh, "b_selfzb_modify");
+    // The watch for a picker runs out before the test goes on, so it cannot answer a later test's picker.
+    QTest::qWait(5100);
+    QVERIFY(!*pickerOpened);
+    QCOMPARE(fx.messages().size(), 1);
+    QVERIFY(fx.messages().first().startsWith(QStringLiteral("公式有误:")));
+
+    // Saved and loaded again, the condition is kept and its line marked.
+    f_zh->customTab()->append(CustomIndicatorCondition{"z_hz", range32(0, 1000), false});
+    const QString file = fx.program.home.file("save/bad");
+    fx.files.answers = {file};
+    child<QAction>(f_zh, "n_savecond")->trigger();
+    child<QAction>(f_zh, "n_reset")->trigger();
+    plainConditions();
+    fx.files.answers = {file + ".zh"};
+    child<QAction>(f_zh, "n_loadcond")->trigger();
+    QCOMPARE(fx.conditions().customs.size(), std::size_t{2});
+    const QStringList loaded = lines("lb_selfzb");
+    QCOMPARE(loaded.size(), 2);
+    QCOMPARE(loaded[0], QStringLiteral("【公式有误】abc+(  取值：1  "));
+    QVERIFY(loaded[1].startsWith(QStringLiteral("z_hz  取值：0  1  2  ")));
+
+    // The run over the candidates 1..8 keeps all 28 tickets and names the condition it could not apply.
+    f_zh->setCandidates(range(1, 8));
+    QVERIFY(runAndWait());
+    QCOMPARE(f_zh->filter().results.count(), 28);
+    const QString status = f_zh->l_zh_status->text();
+    QVERIFY2(status.contains(QStringLiteral("第1条自定义指标“abc+(”公式有误:")), qPrintable(status));
+    QVERIFY2(status.contains(QStringLiteral("有28注组号未经它及其后的自定义指标过滤")), qPrintable(status));
 }
 
 void ZhConditionsTest::editingWithoutASelectedLineIsExplained() {

@@ -18,6 +18,7 @@
 #include "app/dialogs/u_qh.h"
 #include "app/dialogs/zh/u_result_dialogs.h"
 #include "app/pages/u_zh.h"
+#include "app/u_main.h"
 #include "app_test_support.h"
 #include "combos/combo_filter.h"
 #include "draws/data_transform.h"
@@ -480,6 +481,8 @@ void ZhResultsTest::resultsSurviveSaveAndLoad() {
     QCOMPARE(fx.files.filters.last(), QStringLiteral("组号结果文件(*.txt)"));
     const QList<QByteArray> lines = fileBytes(dir.filePath("mine.txt")).split('\n');
     QCOMPARE(lines.first(), (maskedText(saved.front()).replace('-', ' ') + " \r").toLatin1());
+    QCOMPARE(f_main->statusText(),
+             QStringLiteral("已保存%1注到 %2").arg(saved.size()).arg(dir.filePath("mine.txt")));
 
     runOver(7);
     QVERIFY(allTickets() != saved);

@@ -31,6 +31,7 @@ constexpr const char* kMainListsOnly = "只有红码杀号和红码提胆的列�
 constexpr const char* kEmptyList = "组合列表中没有号码";
 constexpr int kCustomRangeFrom = 0;
 constexpr int kCustomRangeTo = 999;
+const QColor kHeaderColour(251, 183, 166);
 
 QComboBox* makeCombo(QWidget* parent, const char* name) {
     auto* c = new QComboBox(parent);
@@ -48,6 +49,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) 
 QTableWidget* makeGrid(QWidget* parent, const char* name) {
     auto* g = new QTableWidget(parent);
     g->setObjectName(name);
+    g->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; }").arg(kHeaderColour.name()));
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -70,14 +73,24 @@ void fillWidths(QComboBox* c) {
     for (int w = kWidthFrom; w <= kWidthTo; w += kWidthStep) c->addItem(QString::number(w));
 }
 
+// Row 0 of the grid holds the column headers. It also becomes the table's header, so the captions stay in
+// view while the rows scroll to the newest draws; the row itself is hidden, not dropped, so row r of the
+// table remains row r of the grid.
 void showGrid(QTableWidget* table, const TextGrid& grid) {
     table->clear();
     table->setRowCount(grid.rows);
     table->setColumnCount(grid.columns);
+    QStringList captions;
     for (int r = 0; r < grid.rows; ++r)
         for (int c = 0; c < grid.columns; ++c)
             table->setItem(r, c, new QTableWidgetItem(QString::fromStdString(grid.at(r, c))));
-    for (int c = 0; c < grid.columns; ++c) table->item(0, c)->setBackground(QColor(251, 183, 166));
+    for (int c = 0; c < grid.columns; ++c) {
+        table->item(0, c)->setBackground(kHeaderColour);
+        captions << table->item(0, c)->text();
+    }
+    table->setHorizontalHeaderLabels(captions);
+    table->horizontalHeader()->setVisible(grid.rows > 0);
+    if (grid.rows > 0) table->setRowHidden(0, true);
 }
 
 SynthesisType typeOf(const QComboBox* style) {

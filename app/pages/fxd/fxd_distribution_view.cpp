@@ -125,6 +125,14 @@ void FxdDistributionView::refresh() {
     i_fbd->redraw();
 }
 
+// A new history starts at its newest rows, with no highlighted row and only selections the type can draw.
+void FxdDistributionView::typeChanged() {
+    topRow_ = 0;
+    userScrolled_ = false;
+    selectedRow_ = 0;
+    fitSelectionToType(selection_, workspace().params);
+}
+
 void FxdDistributionView::displayModeChanged() {
     i_fbd->redraw();
 }

@@ -25,6 +25,7 @@ class FxdDistributionView : public FxdView {
     FxdDistributionView(Tf_fxd* page, QWidget* parent);
 
     void refresh() override;
+    void typeChanged() override;
     bool scrollStep(int direction) override;
     void displayModeChanged() override;
     void clearSelection() override;

@@ -20,6 +20,8 @@ class FxdView : public QWidget {
         (void)direction;
         return false;
     }
+    // The lottery type changed: whatever the view keeps from the previous type's history is dropped.
+    virtual void typeChanged() {}
     // The display mode of the popup menu changed (0 球+数字, 1 球, 2 方块+数字, 3 方块).
     virtual void displayModeChanged() {}
     // The selection-row menu.

@@ -22,6 +22,8 @@
 #include "app/dialogs/u_fzsr.h"
 #include "app/handover.h"
 #include "app/pages/tdsh/kill_grid_model.h"
+#include "app/status_line.h"
+#include "draws/import_export.h"
 #include "killbanker/kill_page_actions.h"
 #include "ui/pass_progress.h"
 #include "ui/platform.h"
@@ -40,6 +42,7 @@ constexpr const char* kFrequencyTitle = "当前行频率统计";
 constexpr int kMemoWidth = 180;
 constexpr int kProgressRepaintRows = 64;
 constexpr int kWidthSampleRows = 100;
+constexpr int kCellPadding = 12;  // room beside a cell's text, as the measured columns get
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -347,6 +350,10 @@ void TdshSubPage::showResult(const KillRunResult& result) {
     }
     gridModel_->setGrid(result.grid);
     sg->resizeColumnsToContents();
+    // Only the first rows are measured; the 序号 column's widest number stands in the last rows, far below.
+    const int serialWidth =
+        sg->fontMetrics().horizontalAdvance(QString::number(result.grid.drawCount + 1)) + kCellPadding;
+    if (sg->columnWidth(0) < serialWidth) sg->setColumnWidth(0, serialWidth);
     gridModel_->setSelectedRow(result.grid.rows - 1);
     sg->scrollToBottom();
     m_hm->clear();
@@ -393,8 +400,13 @@ void TdshSubPage::saveGroup() {
         platform().files->saveFileIn(this, QString::fromUtf8(kSaveFormulaFileTitle),
                                      QString::fromUtf8(kFormulaFileFilter), programFile(kSaveFolder));
     if (chosen.isEmpty()) return;
-    if (Status saved = model_.saveGroup(chosen.toStdString(), whole); !saved)
+    if (Status saved = model_.saveGroup(chosen.toStdString(), whole); !saved) {
         showMessage(QString::fromStdString(saved.error()), this);
+        return;
+    }
+    const int saved = whole ? model_.info().capacity : model_.formulaCount();
+    confirmInStatusBar(savedToText(QStringLiteral("%1条公式").arg(saved),
+                                   fromUtf8(withTextExtension(chosen.toStdString()))));
 }
 
 void TdshSubPage::exportData() {
@@ -406,8 +418,12 @@ void TdshSubPage::exportData() {
                                                         QString::fromStdString(killDataFilter(page())),
                                                         programFile(kSaveFolder));
     if (chosen.isEmpty()) return;
-    if (Status saved = exportKillData(chosen.toStdString(), gridModel_->grid()); !saved)
+    if (Status saved = exportKillData(chosen.toStdString(), gridModel_->grid()); !saved) {
         showMessage(QString::fromStdString(saved.error()), this);
+        return;
+    }
+    confirmInStatusBar(savedToText(QString::fromStdString(killDataTitle(page())).mid(2),
+                                   fromUtf8(withTextExtension(chosen.toStdString()))));
 }
 
 // ---- the windows of the page ----

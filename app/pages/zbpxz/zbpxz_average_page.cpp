@@ -89,7 +89,7 @@ int ZbpxzAveragePage::windowDraws() const {
 void ZbpxzAveragePage::opened() {
     autoScroll->stop();
     placeWindow(false);
-    sb_jz->setValue(std::clamp(state_.input.cursorRow, sb_jz->minimum(), sb_jz->maximum()));
+    sb_jz->setValue(openingFirstDraw(state_.input.cursorRow, state_.count(), windowDraws()));
 }
 
 void ZbpxzAveragePage::refresh() {

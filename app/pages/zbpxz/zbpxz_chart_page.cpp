@@ -37,7 +37,7 @@ void ZbpxzChartPage::opened() {
     autoScroll->stop();
     recompute();
     placeWindow(false);
-    sb->setValue(std::clamp(state_.input.cursorRow, sb->minimum(), sb->maximum()));
+    sb->setValue(openingFirstDraw(state_.input.cursorRow, state_.count(), windowDraws()));
 }
 
 void ZbpxzChartPage::refresh() {

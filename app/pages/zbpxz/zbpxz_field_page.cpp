@@ -33,15 +33,20 @@ ZbpxzFieldPage::ZbpxzFieldPage(const DissectionState& state, QWidget* parent)
     cb_tyd_zhs->setCurrentText(QString::number(kDefaultFieldRows));
     b_tyd_modify = new QPushButton(QStringLiteral("修改田野图"), this);
     b_tyd_modify->setObjectName("b_tyd_modify");
+    l_tyd_message = new QLabel(this);
+    l_tyd_message->setObjectName("l_tyd_message");
+    l_tyd_message->setStyleSheet(QStringLiteral("color: red"));
+    l_tyd_message->hide();
     controls()->insertWidget(0, cb_tyd_style);
     controls()->addWidget(new QLabel(QStringLiteral("总行数"), this));
     controls()->addWidget(cb_tyd_zhs);
+    controls()->addWidget(l_tyd_message);
     controls()->addStretch(1);
     controls()->addWidget(b_tyd_modify);
-    connect(cb_tyd_style, &QComboBox::currentIndexChanged, this, [this] { im->redraw(); });
+    connect(cb_tyd_style, &QComboBox::currentIndexChanged, this, [this] { styleChanged(); });
     connect(cb_tyd_zhs, &QComboBox::currentIndexChanged, this, [this] {
         loadStyles();
-        im->redraw();
+        styleChanged();
     });
     connect(b_tyd_modify, &QPushButton::clicked, this, [this] { modifyStyle(); });
 }
@@ -53,6 +58,15 @@ int ZbpxzFieldPage::style() const {
 void ZbpxzFieldPage::refresh() {
     if (!loaded_) loadStyles();
     ZbpxzChartPage::refresh();
+    styleChanged();
+}
+
+void ZbpxzFieldPage::styleChanged() {
+    const bool matches =
+        !loaded_ || state_.count() == 0 || anyFieldRowMatches(styles_.styles[style()], state_.input.series);
+    l_tyd_message->setText(matches ? QString() : QString::fromUtf8(kNoFieldRowMatches));
+    l_tyd_message->setVisible(!matches);
+    im->redraw();
 }
 
 // Reads the styles of the chosen G, creating the file when it is missing. When that fails the page shows
@@ -78,7 +92,7 @@ void ZbpxzFieldPage::modifyStyle() {
         return;
     }
     styles_ = changed;
-    im->redraw();
+    styleChanged();
 }
 
 void ZbpxzFieldPage::draw(DrawSurface& surface, int width, int height) {

@@ -5,6 +5,7 @@
 #include "app/pages/zbpxz/zbpxz_chart_page.h"
 #include "core/analysis/zbpxz/dissection_field.h"
 
+class QLabel;
 class QPushButton;
 
 namespace qorvel {
@@ -19,6 +20,7 @@ class ZbpxzFieldPage : public ZbpxzChartPage {
     QComboBox* cb_tyd_style = nullptr;  // 田野走势图一 … 十
     QComboBox* cb_tyd_zhs = nullptr;    // 总行数 G
     QPushButton* b_tyd_modify = nullptr;
+    QLabel* l_tyd_message = nullptr;  // says so when no row of the style holds a value of the series
 
     // Reads the style file on the first showing, so a dissection that never shows the field chart writes
     // nothing.
@@ -30,6 +32,8 @@ class ZbpxzFieldPage : public ZbpxzChartPage {
   private:
     bool loadStyles();
     void modifyStyle();
+    // Redraws the chart and tells whether the chosen style's rows match the series at all.
+    void styleChanged();
 
     FieldStyles styles_;
     bool loaded_ = false;

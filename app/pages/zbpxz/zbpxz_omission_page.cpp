@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -32,6 +34,7 @@ constexpr int kNarrowestCell = 12, kWidestCell = 60, kCellWidthStep = 2;
 constexpr int kNarrowestSharedCell = 16;  // the automatic width never goes below this; the grid scrolls then
 constexpr int kIssueDigits = 8;
 constexpr const char* kAutomaticWidth = "自动";
+constexpr const char* kMinAboveMaxMessage = "取值最小值不能大于最大值";
 
 QComboBox* combo(const char* name, QWidget* parent) {
     auto* box = new QComboBox(parent);
@@ -79,6 +82,7 @@ ZbpxzOmissionPage::ZbpxzOmissionPage(const DissectionState& state, QWidget* pare
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(buildControls());
+    layout->addWidget(buildRangeFields());
     layout->addWidget(sg_ylfb, 1);
     layout->addWidget(l_ylfb_message, 1);
 }
@@ -152,26 +156,67 @@ QWidget* ZbpxzOmissionPage::buildControls() {
     return box;
 }
 
+// A series whose values are too many for columns asks for the values to show: the fields start with its
+// whole range, which the user narrows.
+QWidget* ZbpxzOmissionPage::buildRangeFields() {
+    w_ylfb_range = new QWidget(this);
+    w_ylfb_range->setObjectName("w_ylfb_range");
+    e_ylfb_min = new QLineEdit(w_ylfb_range);
+    e_ylfb_min->setObjectName("e_ylfb_min");
+    e_ylfb_max = new QLineEdit(w_ylfb_range);
+    e_ylfb_max->setObjectName("e_ylfb_max");
+    auto* row = new QHBoxLayout(w_ylfb_range);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(label("最小值：", w_ylfb_range));
+    row->addWidget(e_ylfb_min);
+    row->addWidget(label("最大值：", w_ylfb_range));
+    row->addWidget(e_ylfb_max);
+    row->addWidget(label("（修改后按回车或“刷新”）", w_ylfb_range));
+    row->addStretch(1);
+    for (QLineEdit* e : {e_ylfb_min, e_ylfb_max}) {
+        e->setValidator(new QIntValidator(e));
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-0000000")) + 12);
+        connect(e, &QLineEdit::returnPressed, this, [this] { rebuild(); });
+    }
+    w_ylfb_range->hide();
+    return w_ylfb_range;
+}
+
 // A new series keeps the controls' choices but not the selection, whose values belong to the old series.
 void ZbpxzOmissionPage::opened() {
     fillIssueRange(range_);
     selection_.clear();
-    tooWide_ = valueRangeTooWide(state_.range.min, state_.range.max);
+    const bool fieldsNeeded = valueRangeTooWide(state_.range.min, state_.range.max);
+    e_ylfb_min->setText(QString::number(state_.range.min));
+    e_ylfb_max->setText(QString::number(state_.range.max));
+    w_ylfb_range->setVisible(fieldsNeeded);
+    tooWide_ = fieldsNeeded;
     table_ = {};
 }
 
 void ZbpxzOmissionPage::refresh() {
-    tooWide_ = valueRangeTooWide(state_.range.min, state_.range.max);
     rebuild();
-    if (tooWide_) showMessage(QString::fromUtf8(kValueRangeTooWide), this);
+}
+
+ZbpxzOmissionPage::ColumnRange ZbpxzOmissionPage::columnRange() const {
+    if (!valueRangeTooWide(state_.range.min, state_.range.max)) return {state_.range, nullptr};
+    bool minRead = false, maxRead = false;
+    const int32_t low = e_ylfb_min->text().trimmed().toInt(&minRead);
+    const int32_t high = e_ylfb_max->text().trimmed().toInt(&maxRead);
+    if (!minRead || !maxRead || valueRangeTooWide(low, high)) return {state_.range, kValueRangeTooWide};
+    if (low > high) return {state_.range, kMinAboveMaxMessage};
+    return {{low, high}, nullptr};
 }
 
 void ZbpxzOmissionPage::rebuild() {
-    tooWide_ = valueRangeTooWide(state_.range.min, state_.range.max);
+    const ColumnRange chosen = columnRange();
+    tooWide_ = chosen.message != nullptr;
+    columns_ = chosen.range;
     sg_ylfb->setVisible(!tooWide_);
     l_ylfb_message->setVisible(tooWide_);
-    l_ylfb_message->setText(tooWide_ ? QString::fromUtf8(kValueRangeTooWide) : QString());
-    table_ = buildValueOmissionTable(state_.input.series, state_.issues, state_.range.min, state_.range.max,
+    l_ylfb_message->setText(tooWide_ ? QString::fromUtf8(chosen.message) : QString());
+    // Without a usable choice the range stays the series' own, too wide for columns: the table is empty.
+    table_ = buildValueOmissionTable(state_.input.series, state_.issues, columns_.min, columns_.max,
                                      range_->fromRow(), range_->toRow(), cb_ylfb_sortaccofq->currentIndex());
     statistics_ = table_.statisticsRows();
     drawnColumns_ = table_.drawnColumns();
@@ -216,7 +261,7 @@ void ZbpxzOmissionPage::layOutColumns() {
     // font the cells are painted with.
     ImageSurface probe(1, 1);
     int last = probe.measureText(kOmissionValueCaption, Font{}).width;
-    for (int32_t v : {state_.range.min, state_.range.max})
+    for (int32_t v : {columns_.min, columns_.max})
         last = std::max(last, probe.measureText(std::to_string(v), Font{}).width);
     sg_ylfb->setColumnWidth(0, kIssueColumnWidth);
     sg_ylfb->setColumnWidth(slots + 1, last + kLastColumnPadding);

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 
@@ -56,10 +57,21 @@ class ZbpxzOmissionPage : public ZbpxzSubPage {
     CellGrid* sg_ylfb = nullptr;
     QLabel* l_ylfb_message = nullptr;
     QMenu* pm_ylfb = nullptr;
+    // The value fields "最小值：" and "最大值：", shown when the series' own range is too wide for columns.
+    QWidget* w_ylfb_range = nullptr;
+    QLineEdit* e_ylfb_min = nullptr;
+    QLineEdit* e_ylfb_max = nullptr;
 
   private:
     IssueRangePicker* range_ = nullptr;
     QWidget* buildControls();
+    QWidget* buildRangeFields();
+    // The values the columns stand for, or the message saying why there are none.
+    struct ColumnRange {
+        SeriesRange range;
+        const char* message = nullptr;
+    };
+    ColumnRange columnRange() const;
     void rebuild();
     void layOutColumns();
     void rezone();
@@ -72,6 +84,7 @@ class ZbpxzOmissionPage : public ZbpxzSubPage {
     std::vector<int> zones_;
     std::vector<int> drawnColumns_;
     std::set<int> selection_;
+    SeriesRange columns_;
     int displayMode_ = 0;
     bool tooWide_ = false;
 };

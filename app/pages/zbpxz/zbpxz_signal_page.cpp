@@ -193,7 +193,7 @@ SignalKind ZbpxzSignalPage::signalKind() const {
 }
 
 // A new series starts with the default chart and signal types, so a choice made for the previous series is
-// not applied unseen; the chart window starts at the draw the caller placed the cursor on.
+// not applied unseen; the chart window starts after the draw the caller placed the cursor on.
 void ZbpxzSignalPage::opened() {
     autoScroll->stop();
     filling_ = true;
@@ -203,7 +203,7 @@ void ZbpxzSignalPage::opened() {
     const int last = std::max(1, state_.count() - kSignalChartDraws + 1);
     sb_ftc->setRange(1, last);
     sb_ftc->setPageStep(kSignalChartDraws);
-    sb_ftc->setValue(std::clamp(state_.input.cursorRow, 1, last));
+    sb_ftc->setValue(openingFirstDraw(state_.input.cursorRow, state_.count(), kSignalChartDraws));
     computeSignals();
     placeSignalWindow(true);
     im_ftc->redraw();

@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/app_state.h"
 #include "app/dialogs/u_fzsr.h"
 #include "app/dialogs/zh/zh_value_choice.h"
 #include "combos/special_conditions.h"
+#include "engine/formula.h"
 #include "text/number_text.h"
 #include "ui/platform.h"
 
@@ -40,6 +42,8 @@ constexpr int kCustomValueTo = 1000;
 const char* const kToleranceQuestion = "是否容错？如果容错，请选yes;如果不容错，请选no";
 // An empty value list would silently switch off this and every later custom condition during a run.
 const char* const kNoValuesMessage = "请先点击“取值”按钮选择该自定义指标的取值";
+// Put before the list line of a loaded condition whose formula cannot be evaluated.
+const char* const kUnusableFormulaMark = "【公式有误】";
 
 }  // namespace
 
@@ -105,8 +109,20 @@ int ZhCustomTab::conditionCount() const {
     return static_cast<int>(list_.customs->size());
 }
 
+// A loaded formula the program cannot evaluate keeps its line, marked, so the user sees which condition a
+// run will leave out.
 std::string ZhCustomTab::loadedLine(int index) const {
-    return customLoadedLine((*list_.customs)[static_cast<std::size_t>(index)]);
+    const CustomIndicatorCondition& condition = (*list_.customs)[static_cast<std::size_t>(index)];
+    const std::string line = customLoadedLine(condition);
+    return formulaFault(workspace(), condition.formula).empty() ? line : kUnusableFormulaMark + line;
+}
+
+// Shows why the formula cannot be taken; true when it can.
+bool ZhCustomTab::formulaAccepted(const std::string& formula) {
+    const std::string fault = formulaFault(workspace(), formula);
+    if (fault.empty()) return true;
+    showMessage(fromUtf8(fault), this);
+    return false;
 }
 
 bool ZhCustomTab::switchOn() const {
@@ -139,6 +155,7 @@ void ZhCustomTab::addCondition() {
     CustomIndicatorCondition condition;
     condition.formula = std::string(trimBlanks(e_selfzb->text().toStdString()));
     if (condition.formula.empty()) return;
+    if (!formulaAccepted(condition.formula)) return;
     if (pendingValues_.empty()) {
         showMessage(QString::fromUtf8(kNoValuesMessage), this);
         return;
@@ -156,6 +173,7 @@ void ZhCustomTab::addCondition() {
 
 void ZhCustomTab::modifyCondition(int index) {
     CustomIndicatorCondition& current = (*list_.customs)[static_cast<std::size_t>(index)];
+    if (!formulaAccepted(current.formula)) return;
     auto chosen = chooseFormulaValues(this, current.formula, kCustomValueFrom, kCustomValueTo, current.values,
                                       std::nullopt);
     if (!chosen) return;

@@ -64,6 +64,7 @@ class ZhCustomTab : public ZhListTab {
     static Binding bind(Set& conditions, int limit, const char* limitMessage, const char* prefix);
     ZhCustomTab(const Controls& controls, Binding binding, QWidget* parent);
 
+    bool formulaAccepted(const std::string& formula);
     void chooseValues();
     void openFormulaAssistant();
     void clearFields();

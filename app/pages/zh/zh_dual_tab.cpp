@@ -24,6 +24,7 @@
 #include "app/pages/u_zh.h"
 #include "app/pages/zh/zh_popup.h"
 #include "app/pages/zh/zh_result_grid.h"
+#include "app/status_line.h"
 #include "app/u_main.h"
 #include "combos/combo_filter.h"
 #include "combos/dual_match.h"
@@ -293,9 +294,13 @@ void ZhDualTab::saveResults() {
     const QString name = platform().files->saveFile(this, QString::fromUtf8(kSaveResultsTitle),
                                                     fileDialogFilter(kResultFileFilter));
     if (name.isEmpty()) return;
-    const Status saved =
-        saveDualResults(resultFileName(toUtf8(name)), page_.dualResults(), mainCount(), specialCount());
-    if (!saved) showMessage(fromUtf8(saved.error()), this);
+    const std::filesystem::path file = resultFileName(toUtf8(name));
+    if (Status saved = saveDualResults(file, page_.dualResults(), mainCount(), specialCount()); !saved) {
+        showMessage(fromUtf8(saved.error()), this);
+        return;
+    }
+    confirmInStatusBar(savedToText(QString::number(page_.dualResults().count()) + QStringLiteral("注"),
+                                   fromUtf8(file.string())));
 }
 
 void ZhDualTab::loadResults() {

@@ -15,6 +15,7 @@
 #include "app/dialogs/zh/u_result_dialogs.h"
 #include "app/pages/u_zh.h"
 #include "app/pages/zh/zh_popup.h"
+#include "app/status_line.h"
 #include "combos/combo_filter.h"
 #include "combos/result_file.h"
 #include "combos/result_forecast.h"
@@ -149,8 +150,13 @@ void ZhResults::saveResults() {
     const QString name = platform().files->saveFile(&page_, QString::fromUtf8(kSaveResultsTitle),
                                                     fileDialogFilter(kResultFileFilter));
     if (name.isEmpty()) return;
-    if (Status saved = page_.filter().saveResults(resultFileName(toUtf8(name))); !saved)
+    const std::filesystem::path file = resultFileName(toUtf8(name));
+    if (Status saved = page_.filter().saveResults(file); !saved) {
         showMessage(fromUtf8(saved.error()), &page_);
+        return;
+    }
+    confirmInStatusBar(savedToText(QString::number(page_.filter().results.count()) + QStringLiteral("注"),
+                                   fromUtf8(file.string())));
 }
 
 void ZhResults::loadResults() {

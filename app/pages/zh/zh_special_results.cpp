@@ -11,6 +11,7 @@
 #include "app/dialogs/zh/u_result_dialogs.h"
 #include "app/pages/u_zh.h"
 #include "app/pages/zh/zh_popup.h"
+#include "app/status_line.h"
 #include "combos/result_file.h"
 #include "combos/result_forecast.h"
 #include "combos/special_filter.h"
@@ -100,9 +101,13 @@ void ZhSpecialResults::saveResults() {
     const QString name = platform().files->saveFile(view_, QString::fromUtf8(kSaveResultsTitle),
                                                     fileDialogFilter(kResultFileFilter));
     if (name.isEmpty()) return;
-    const Status saved =
-        saveSpecialResults(resultFileName(toUtf8(name)), page_.specialResults(), groupNumbers());
-    if (!saved) showMessage(fromUtf8(saved.error()), view_);
+    const std::filesystem::path file = resultFileName(toUtf8(name));
+    if (Status saved = saveSpecialResults(file, page_.specialResults(), groupNumbers()); !saved) {
+        showMessage(fromUtf8(saved.error()), view_);
+        return;
+    }
+    confirmInStatusBar(savedToText(QString::number(page_.specialResults().count()) + QStringLiteral("注"),
+                                   fromUtf8(file.string())));
 }
 
 void ZhSpecialResults::loadResults() {

@@ -224,6 +224,15 @@ bool toggleDistributionSelection(SelectionFlags& selection, int n, int mainCount
     return true;
 }
 
+void fitSelectionToType(SelectionFlags& selection, const TypeParams& params) {
+    int kept = 0;
+    for (int n = 1; n <= kSelectionNumbers; ++n) {
+        if (n < params.MainFrom || n > params.MainTo) selection[n] = false;
+        kept += selection[n];
+    }
+    if (kept > params.MainCount) selection = {};
+}
+
 int distributionStartRow(int drawCount, int dataRows) {
     return drawCount < dataRows ? 1 : std::max(drawCount - (dataRows - 2), 1);
 }

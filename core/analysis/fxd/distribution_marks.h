@@ -73,6 +73,10 @@ struct DistributionRow {
 // taken unless mainCount numbers are selected already. Returns whether the selection changed.
 bool toggleDistributionSelection(SelectionFlags& selection, int n, int mainCount);
 
+// After a type change: the numbers outside the new main range are released, and when more numbers are left
+// than the new type draws, the whole selection is, since no draw of the type could hold it.
+void fitSelectionToType(SelectionFlags& selection, const TypeParams& params);
+
 // A left click on a tail of the tail table's selection row: states cycle 0 → 1 → 2 → 3 → 0.
 constexpr int kTailSelectionStates = 4;
 constexpr int nextTailSelectionState(int state) {

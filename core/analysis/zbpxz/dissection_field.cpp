@@ -143,3 +143,12 @@ void drawFieldChart(DrawSurface& surface, int width, int height, tcoordinate& ax
 }
 
 }  // namespace qorvel
+
+namespace qorvel {
+
+bool anyFieldRowMatches(const std::vector<std::string>& rowTexts, const std::vector<int32_t>& series) {
+    return std::any_of(series.begin(), series.end(),
+                       [&rowTexts](int32_t value) { return fieldRowOf(rowTexts, value) != 0; });
+}
+
+}  // namespace qorvel

@@ -37,6 +37,10 @@ Status saveFieldStyles(const std::filesystem::path& programFolder, const FieldSt
 // The 1-based row of `rowTexts` whose list holds `value`, 0 when none does.
 int fieldRowOf(const std::vector<std::string>& rowTexts, int32_t value);
 
+// Whether some value of the series lies in some row; when none does the chart has no point to plot.
+bool anyFieldRowMatches(const std::vector<std::string>& rowTexts, const std::vector<int32_t>& series);
+inline constexpr const char* kNoFieldRowMatches = "田野图各行都不含该指标的取值，请修改田野图";
+
 }  // namespace qorvel
 
 #include "views/tcoordinate.h"

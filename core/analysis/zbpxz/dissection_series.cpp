@@ -61,6 +61,10 @@ SeriesRange widenedSeriesRange(int32_t min, int32_t max, int mainCount) {
     return {min, static_cast<int32_t>(static_cast<int64_t>(min) + std::max(mainCount, 2) - 1)};
 }
 
+int openingFirstDraw(int cursorRow, int drawCount, int length) {
+    return std::clamp(cursorRow + 1, 1, std::max(1, drawCount - length + 1));
+}
+
 SeriesRange seriesExtremes(const std::vector<int32_t>& values, int mainCount) {
     if (values.empty()) return widenedSeriesRange(0, 0, mainCount);
     const auto [lo, hi] = std::minmax_element(values.begin(), values.end());

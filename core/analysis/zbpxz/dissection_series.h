@@ -27,6 +27,11 @@ std::vector<int32_t> omissionAmplitudeSeries(const std::vector<int32_t>& series)
 // The series as chart type `kind` shows it; `divisor` is the k of "除 k 余数" (kept within 2…20).
 std::vector<int32_t> shownSeries(const std::vector<int32_t>& series, ChartKind kind, int divisor);
 
+// The first draw (1-based) of a chart window of `length` draws when a dissection opens. Callers place the
+// cursor that many draws before the newest one, so the window starts on the draw after the cursor and ends
+// on the newest draw; it never starts before the first draw nor after the last full window.
+int openingFirstDraw(int cursorRow, int drawCount, int length);
+
 struct SeriesRange {
     int32_t min = 0, max = 0;
     bool operator==(const SeriesRange&) const = default;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "combo_test_support.h"
+#include "engine/formula.h"
 
 namespace qorvel {
 namespace {
@@ -177,6 +178,26 @@ TEST(CustomConditions, EmptyListOrFailingFormulaEndsTheCustomTests) {
     c.customs = {{"z_hz%2", {0}, false}};
     c.customOn = false;
     EXPECT_TRUE(passes(*ws, c, {1, 4, 6, 8, 10, 12}));
+}
+
+TEST(CustomConditions, TheFirstFormulaThatCouldNotBeEvaluatedIsNamedWithItsTickets) {
+    auto ws = makeWorkspace(6, 33, kHistory);
+    ConditionSet c = plainConditions(33);
+    c.customOn = true;
+    c.customs = {{"z_hz%2", {0}, false}, {"max(1", {5}, false}, {"abc+(", {1}, false}};
+    for (EvaluationPath path : {EvaluationPath::Direct, EvaluationPath::ThroughStore}) {
+        CandidateChecker checker(*ws, c, path);
+        EXPECT_EQ(checker.customFault(), "");
+        // Two even sums reach the second condition, whose error passes them; the odd sum is rejected first.
+        for (std::vector<int32_t> numbers :
+             {std::vector<int32_t>{2, 4, 6, 8, 10, 12}, {1, 4, 6, 8, 10, 12}, {1, 3, 6, 8, 10, 12}})
+            checker.check(makeTicket(numbers.data(), 6), false);
+        std::string error;
+        int32_t value = 0;
+        ASSERT_FALSE(evaluateFormula(*ws, "max(1", value, &error));
+        EXPECT_EQ(checker.customFault(),
+                  "第2条自定义指标“max(1”公式有误:" + error + "，有2注组号未经它及其后的自定义指标过滤");
+    }
 }
 
 TEST(StoredCombinations, CandidatesAndBankersOfAContinuedRun) {

@@ -7,6 +7,7 @@
 
 #include "draws/draw_text.h"
 #include "engine/derived_series.h"
+#include "engine/formula.h"
 #include "tgs_test_support.h"
 
 namespace qorvel::testing {
@@ -206,6 +207,32 @@ TEST_F(SampleHistory, OmissionOfTheAmplitudeAtDrawsAcrossTheHistory) {
         EXPECT_EQ(o.value, expected) << "row " << row;
         EXPECT_EQ(evaluateAt(ws, "getzfylz(z_hz)").value, expected) << "row " << row;
     }
+}
+
+// The check made before a page stores a formula: it is tried at the newest real draw, a forecast row
+// after it left aside, and the cursor stays where the user left it.
+TEST(FormulaFault, NamesTheEvaluatorsTextForAFormulaThatFailsAtTheNewestDraw) {
+    struct Case {
+        const char* formula;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"z_hz+1", ""},
+        {"z_num1/(z_num1-3)", "公式有误:除数不能为0"},  // the newest real draw's first number is 3
+        {"abc+(", std::string("公式有误:") + formula_error::kAfterOpenGroup},
+        {"", std::string("公式有误:") + formula_error::kEmpty},
+    };
+    Workspace ws;
+    loadHistory(ws, kFiveDraws);
+    ws.MainStore.Append();
+    ws.MainStore.MutableRow(ws.MainStore.Count()).fields = DrawFields{kForecastIssue, 9, 9, 9, 9, 9, 9, 9};
+    for (const Case& c : cases) {
+        ws.MainStore.SetRecNo(2);
+        EXPECT_EQ(formulaFault(ws, c.formula), c.fault) << c.formula;
+        EXPECT_EQ(ws.MainStore.RecNo(), 2) << c.formula;
+    }
+    Workspace empty;
+    EXPECT_EQ(formulaFault(empty, "abc+("), "");
 }
 
 }  // namespace

@@ -162,6 +162,40 @@ TEST(TrendDraw, IssueLabelsAreShortenedToFourDigitsWhenTheyDoNotFit) {
     EXPECT_EQ(t_s_zsd::IssueLabel(kTrendForecastIssue, true), "预测区");
 }
 
+TEST(TrendDraw, ManyPointsThinTheIssueLabelsSoNoneOverprintsItsNeighbour) {
+    struct Case {
+        int points;
+        int width;
+        int labels;  // issue labels drawn
+    };
+    // 500 points step 5 put 99 major ticks into 660 pixels, 6.6 pixels apart, where a shortened label
+    // needs 30: the first tick and every fifth after it get a label. 150 points step 3 in a wide chart
+    // leave room for every label, as before.
+    const Case cases[] = {{500, 700, 20}, {150, 1700, 49}};
+    for (const Case& c : cases) {
+        t_s_zsd chart = chartOf(ramp(c.points, 1), 2008001);
+        chart.pointCount = c.points;
+        chart.startIndex = 1;
+        place(chart, c.width);
+        chart.yMin = 0;
+        chart.yMax = 8;
+        chart.Rescale();
+        RecordingSurface surface(c.width + 20, 260);
+        chart.Draw(surface);
+        std::vector<int> lefts;
+        int labelWidth = 0;
+        for (const std::string& line : surface.linesStartingWith("text ")) {
+            const std::string label = line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1);
+            if (label.size() < 4 || label.find_first_not_of("0123456789") != std::string::npos) continue;
+            lefts.push_back(std::stoi(line.substr(5, line.find(',') - 5)));
+            labelWidth = RecordingSurface::fixedTextSize(label, 8).width;
+        }
+        EXPECT_EQ(static_cast<int>(lefts.size()), c.labels) << c.points;
+        for (std::size_t i = 1; i < lefts.size(); ++i)
+            EXPECT_GE(lefts[i] - lefts[i - 1], labelWidth) << c.points << " label " << i;
+    }
+}
+
 TEST(TrendDraw, TheForecastRowIsLabelledAndBoxedOnlyWhenInTheWindow) {
     struct Case {
         const char* name;

@@ -81,6 +81,8 @@ bool OmissionTrendView::dissect() {
     DissectionInput input;
     int32_t largest = 0;
     for (int r = 1; r <= handOver.Count(); ++r) {
+        // The entries are occurrences, not the history's draws: each carries its own issue for the axes.
+        input.issues.push_back(handOver.Row(r).fields[0]);
         input.series.push_back(handOver.Row(r).fields[1]);
         largest = std::max(largest, handOver.Row(r).fields[1]);
     }

@@ -173,6 +173,30 @@ TEST(DistributionSelection, AtMostTheMainCountNumbers) {
     EXPECT_EQ(nextTailSelectionState(1), 2);
 }
 
+TEST(DistributionSelection, ATypeChangeKeepsOnlyWhatTheNewTypeCanDraw) {
+    struct Case {
+        const char* change;
+        std::vector<int> selected;
+        int mainCount, mainTo;
+        std::vector<int> kept;
+    };
+    const Case cases[] = {
+        {"same shape", {3, 9, 33}, 6, 33, {3, 9, 33}},
+        {"smaller range", {3, 9, 33}, 5, 22, {3, 9}},
+        {"fewer numbers", {1, 2, 3, 4, 5, 6}, 5, 35, {}},
+        {"fewer after the range", {1, 2, 3, 4, 5, 34}, 5, 33, {1, 2, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SelectionFlags selection{};
+        for (int n : c.selected) selection[n] = true;
+        TypeParams params;
+        params.MainCount = c.mainCount;
+        params.MainTo = c.mainTo;
+        fitSelectionToType(selection, params);
+        EXPECT_EQ(selectedNumbers(selection), c.kept) << c.change;
+    }
+}
+
 }  // namespace
 }  // namespace qorvel
 

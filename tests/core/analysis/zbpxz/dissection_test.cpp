@@ -18,6 +18,21 @@ namespace {
 
 using Values = std::vector<int32_t>;
 
+TEST(DissectionWindow, TheOpeningWindowEndsOnTheNewestDraw) {
+    struct Case {
+        int cursorRow, drawCount, length, first;
+    };
+    const Case cases[] = {
+        {964, 1000, 36, 965},  // the cursor 36 draws before the end: draws 965 … 1000
+        {964, 1000, 66, 935},  // a longer window still ends on draw 1000
+        {1, 30, 36, 1},        // fewer draws than the window
+        {1, 37, 36, 2},       {0, 0, 36, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(openingFirstDraw(c.cursorRow, c.drawCount, c.length), c.first)
+            << c.cursorRow << " " << c.drawCount << " " << c.length;
+}
+
 TEST(DissectionShownSeries, EachChartKindTransformsTheSeries) {
     const Values series{5, 17, 17, -3, 28, 5};
     struct Case {

@@ -1,5 +1,6 @@
 #include "app/handover.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -80,6 +81,13 @@ bool placeFormulaInFilter(const QString& formula) {
     ZhCustomTab* tab = f_zh->customTab();
     tab->e_selfzb->setText(formula);
     bringToFront(tab);
+    return true;
+}
+
+bool placeFormulaInFilterSwitchedOn(const QString& formula) {
+    if (!placeFormulaInFilter(formula)) return false;
+    QCheckBox* box = f_zh->customTab()->switchBox;
+    if (!box->isChecked()) box->click();
     return true;
 }
 

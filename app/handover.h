@@ -42,6 +42,9 @@ AddResult appendCustomCondition(CustomList list, const CustomIndicatorCondition&
 // Opens the filter page, writes `formula` into the main custom tab's formula field and brings that tab to
 // the front. False when there is no filter page.
 bool placeFormulaInFilter(const QString& formula);
+// The same, and ticks the custom-indicator switch as a click on it would, so the formula is filtered once
+// the user has chosen its values there.
+bool placeFormulaInFilterSwitchedOn(const QString& formula);
 
 // ---- the dissection page "指标剖析" ----
 

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/pages/display_modes.h"
+#include "app/pages/fxd/determinant/determinant_view.h"
 #include "app/pages/fxd/fxd_data_tables_view.h"
 #include "app/pages/fxd/fxd_distribution_view.h"
 #include "app/pages/fxd/fxd_image_views.h"
@@ -51,6 +52,7 @@ Tf_fxd::Tf_fxd(QWidget* parent) : QWidget(parent) {
     buildViewMenu();
     buildSelectionMenu();
 
+    addView(new FxdDeterminantView(this, pc_fxd), "ts_hns", "行列式");
     addView(new FxdTrendView(this, pc_fxd), "ts_zbzs", "指标走势");
     addView(new FxdDataTablesView(this, pc_fxd), "ts_cgsjb", "常规数据表");
     addView(new FxdDistributionView(this, pc_fxd), "ts_fbt", "主号分布图");

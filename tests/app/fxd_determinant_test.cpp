@@ -323,6 +323,9 @@ void FxdDeterminantTest::countTabExportsASelfSetCondition() {
     QListWidget* list = f_zh->selfSetTab()->list;
     QCOMPARE(list->item(list->count() - 1)->text(), line);
     QVERIFY(f_zh->selfSetTab()->switchBox->isChecked());
+    fxd::showSubPage("ts_hns");
+    view->pc_hns->setCurrentWidget(tab);
+    fxd::grabIfAsked(view, "hns_count_tab");
     tab->b_reset->click();
     QVERIFY(!tab->cb_r[0]->isChecked());
     QVERIFY(!tab->cb_hns_rc->isChecked());
@@ -352,6 +355,8 @@ void FxdDeterminantTest::emptyLineTabExportsTheCodeAndTheOrder() {
     QCOMPARE(list->item(list->count() - 1)->text(), QStringLiteral("c_hnskhkn_2_3_5  取值: 0 2"));
     QVERIFY(f_zh->customTab()->switchBox->isChecked());
     QVERIFY(workspace().DeterminantOrder == view->determinant().order);
+    fxd::showSubPage("ts_hns");
+    fxd::grabIfAsked(view, "hns_empty_tab");
     // Another determinant afterwards leaves the exported order to the filter.
     view->rb_55->click();
     QVERIFY(workspace().DeterminantOrder != view->determinant().order);
@@ -367,6 +372,7 @@ void FxdDeterminantTest::patternTabPlacesTheCodeInTheFilter() {
     view->pc_hns->setCurrentWidget(tab);
     QCOMPARE(tab->e_hns_filter3_n->text(), QStringLiteral("5"));
     tab->rb_nzhxt->setChecked(true);
+    fxd::grabIfAsked(view, "hns_pattern_tab");
     tab->b_hns_filter3_tofilter->click();
     QCOMPARE(f_zh->customTab()->e_selfzb->text(), QStringLiteral("c_hnszhxt_1_5_5"));
     QVERIFY(f_zh->customTab()->switchBox->isChecked());

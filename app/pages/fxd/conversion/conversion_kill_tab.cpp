@@ -71,6 +71,11 @@ ConversionKillTab::ConversionKillTab(QWidget* parent) : QWidget(parent) {
     sg_zhb1sh->showHeaderRow(kHeaderColour);
     sg_zhb1sh->setCellPainter(
         [this](DrawSurface& s, const Rect& cell, int row, int col) { paintCell(s, cell, row, col); });
+    // A sheet laid out before its tab had its size keeps the hit rate in view once it gets it.
+    sg_zhb1sh->setResizeHandler([this] {
+        if (sg_zhb1sh->rowCount() > 0 && sg_zhb1sh->currentRow() == sg_zhb1sh->rowCount() - 1)
+            sg_zhb1sh->scrollToBottom();
+    });
 
     auto* first = new QHBoxLayout;
     first->addWidget(label(this, "要杀号指标"));

@@ -120,11 +120,11 @@ void ConversionTableTab::rebuild() {
     QStringList captions;
     for (const std::string& c : header) captions << fromUtf8(c);
     sg_zhb1->setHorizontalHeaderLabels(captions);
+    // The default width first: setting it later would undo the widths of the first three columns.
+    sg_zhb1->horizontalHeader()->setDefaultSectionSize(kLevelWidth);
     sg_zhb1->setColumnWidth(0, kIssueWidth);
     sg_zhb1->setColumnWidth(1, kNumbersWidth);
     sg_zhb1->setColumnWidth(2, kValueWidth);
-    sg_zhb1->horizontalHeader()->setDefaultSectionSize(kLevelWidth);
-    for (int c = kFixedColumns; c < sg_zhb1->columnCount(); ++c) sg_zhb1->setColumnWidth(c, kLevelWidth);
     if (rows > 0) {
         sg_zhb1->setCurrentCell(rows - 1, 0);
         sg_zhb1->scrollToBottom();

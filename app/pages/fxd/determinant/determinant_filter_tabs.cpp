@@ -109,7 +109,10 @@ DeterminantCountTab::DeterminantCountTab(const FxdDeterminantView* view, QWidget
     counts->addWidget(label(this, kCountHint));
     counts->addWidget(cb_hns_rc);
     counts->addStretch();
-    for (QPushButton* b : {b_dcfilter, b_reset, b_hns_glzs}) counts->addWidget(b);
+    // One button at the end of each line keeps the tab within the page's width.
+    rows->addWidget(b_dcfilter);
+    columns->addWidget(b_reset);
+    counts->addWidget(b_hns_glzs);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rows);
     layout->addLayout(columns);

@@ -34,20 +34,24 @@ void drawCell(DrawSurface& s, Rect cell, int v, bool hit, int tile) {
            font);
 }
 
+// Cells of an empty row or column are drawn on their own tile, without a disc. Each cell is drawn once
+// with the tile it ends up with, which gives the same picture as drawing every cell first and the empty
+// lines over them again, at half the cost.
 void drawMatrix(DrawSurface& s, const Determinant& d, const DeterminantGeometry& g, Point origin,
                 const DeterminantHits& hits) {
-    const auto cellRect = [&](int i, int j) {
-        const int x = origin.x + (j - 1) * g.cell, y = origin.y + (i - 1) * g.cell;
-        return Rect{x, y, x + g.cell, y + g.cell};
-    };
+    std::vector<bool> emptyRow(static_cast<std::size_t>(d.rows) + 1, false),
+        emptyColumn(static_cast<std::size_t>(d.columns) + 1, false);
+    for (int i : hits.emptyRows) emptyRow[static_cast<std::size_t>(i)] = true;
+    for (int j : hits.emptyColumns) emptyColumn[static_cast<std::size_t>(j)] = true;
     for (int i = 1; i <= d.rows; ++i)
-        for (int j = 1; j <= d.columns; ++j)
-            drawCell(s, cellRect(i, j), d.cell(i, j),
-                     hits.cells[static_cast<std::size_t>((i - 1) * d.columns + j - 1)], kCellTile);
-    for (int i : hits.emptyRows)
-        for (int j = 1; j <= d.columns; ++j) drawCell(s, cellRect(i, j), d.cell(i, j), false, kEmptyLineTile);
-    for (int j : hits.emptyColumns)
-        for (int i = 1; i <= d.rows; ++i) drawCell(s, cellRect(i, j), d.cell(i, j), false, kEmptyLineTile);
+        for (int j = 1; j <= d.columns; ++j) {
+            const int x = origin.x + (j - 1) * g.cell, y = origin.y + (i - 1) * g.cell;
+            const bool empty =
+                emptyRow[static_cast<std::size_t>(i)] || emptyColumn[static_cast<std::size_t>(j)];
+            const bool hit = hits.cells[static_cast<std::size_t>((i - 1) * d.columns + j - 1)];
+            drawCell(s, {x, y, x + g.cell, y + g.cell}, d.cell(i, j), hit,
+                     empty ? kEmptyLineTile : kCellTile);
+        }
 }
 
 }  // namespace

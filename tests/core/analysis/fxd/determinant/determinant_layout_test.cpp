@@ -190,10 +190,11 @@ TEST(DeterminantDrawingTest, DiscsTilesAndCaptions) {
     EXPECT_TRUE(has("预测区"));
     EXPECT_TRUE(has("选号区"));
     EXPECT_FALSE(has("99"));
-    // The regular cells of draw one (6), its empty column again on tile 0 (2), the forecast matrix six
-    // cells and then both rows and all columns again, the selection's cells and its empty lines.
-    const auto tiles = s.linesStartingWith("ball");
-    EXPECT_EQ(tiles.size(), 6u + 2u + 6u + 12u + 6u + 3u + 4u);
+    // Every cell is drawn once: on tile 0 in an empty row or column (draw one's third column, all of the
+    // forecast matrix, the selection's second row and its second and third columns), else on tile 4.
+    EXPECT_EQ(s.linesStartingWith("ball").size(), 18u);
+    EXPECT_EQ(s.linesStartingWith("ball 3:0").size(), 2u + 6u + 5u);
+    EXPECT_EQ(s.linesStartingWith("ball 3:4").size(), 4u + 1u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/pages/fxd/conversion/conversion_view.h"
 #include "app/pages/fxd/fxd_cell_grid.h"
 #include "app/pages/u_zbpxz.h"
+#include "fxd_screen_grab.h"
 #include "fxd_test_support.h"
 #include "text/file_io.h"
 
@@ -65,7 +66,7 @@ void FxdConversionTest::theTableShowsEveryDrawAndLevel() {
     QCOMPARE(tab->table()->cascade.at(tab->table()->cascade.rows() - 1, 0), sample_.back()[1]);
     tab->cb_zhb1_zb->setCurrentIndex(39);
     QCOMPARE(tab->sg_zhb1->horizontalHeaderItem(2)->text(), QStringLiteral("和尾"));
-    fxd::grabIfAsked(view, "zhb1_table");
+    fxd::grabAtScreenSize(view, "zhb1_table");
 }
 
 void FxdConversionTest::correspondingValuesExportAndDissection() {
@@ -142,7 +143,7 @@ void FxdConversionTest::theKillSheetOverARange() {
         {"z_num1", 1, 30, static_cast<int>(sample_.size()) - 299, static_cast<int>(sample_.size())});
     QCOMPARE(same.rows[150].kills, sheet.rows[150].kills);
     tab->cb_zhb1sh_shwidth->setCurrentText("500");
-    fxd::grabIfAsked(view, "zhb1sh_kill");
+    fxd::grabAtScreenSize(view, "zhb1sh_kill");
 }
 
 void FxdConversionTest::aRangeNotInTheHistoryBuildsNothing() {

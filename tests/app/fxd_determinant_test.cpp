@@ -17,6 +17,7 @@
 #include "app/pages/u_zh.h"
 #include "app/pages/zh/zh_custom_tab.h"
 #include "app/pages/zh/zh_selfset_tab.h"
+#include "fxd_screen_grab.h"
 #include "fxd_test_support.h"
 #include "text/file_io.h"
 #include "ui/drawing_host.h"
@@ -105,7 +106,7 @@ void FxdDeterminantTest::showingEndsWithTheSelectionArea() {
     QCOMPARE(captions(view).size(), 14);  // the page starts where it did: 13 draws and the selection
     const QImage picture = view->i_hns->picture();
     QVERIFY(!picture.isNull());
-    fxd::grabIfAsked(view, "hns_5x5");
+    fxd::grabAtScreenSize(view, "hns_5x5");
 }
 
 void FxdDeterminantTest::theButtonsMoveAlongTheHistory() {
@@ -163,7 +164,7 @@ void FxdDeterminantTest::sizesAndRandomOrder() {
     QCOMPARE(view->determinant().columns, 3);
     QCOMPARE(view->determinant().rows, 5);
     QCOMPARE(view->cb_sort->currentText(), QStringLiteral("常规行列式"));
-    fxd::grabIfAsked(view, "hns_3x5");
+    fxd::grabAtScreenSize(view, "hns_3x5");
     view->randomiseOrder(42);
     QCOMPARE(view->cb_sort->currentText(), QStringLiteral("自定义行列式"));
     QCOMPARE(view->e_hns_qm->text(), QStringLiteral("随机行列式"));
@@ -266,7 +267,7 @@ void FxdDeterminantTest::designedMatrixIsSavedAndApplied() {
         QCOMPARE(view->determinant().cell(2, 1), 8);
         QCOMPARE(view->cb_sort->currentText(), QStringLiteral("自定义行列式"));
         QCOMPARE(view->e_hns_c->text(), QStringLiteral("7"));
-        fxd::grabIfAsked(view, "hns_7x5_designed");
+        fxd::grabAtScreenSize(view, "hns_7x5_designed");
     }
     const bool builtIn = choice == "rb_builtin" && saveAccepted;
     QCOMPARE(QFile::exists(program->home.file("save/inthns2.jz")), builtIn);
@@ -325,7 +326,7 @@ void FxdDeterminantTest::countTabExportsASelfSetCondition() {
     QVERIFY(f_zh->selfSetTab()->switchBox->isChecked());
     fxd::showSubPage("ts_hns");
     view->pc_hns->setCurrentWidget(tab);
-    fxd::grabIfAsked(view, "hns_count_tab");
+    fxd::grabAtScreenSize(view, "hns_count_tab");
     tab->b_reset->click();
     QVERIFY(!tab->cb_r[0]->isChecked());
     QVERIFY(!tab->cb_hns_rc->isChecked());
@@ -356,7 +357,7 @@ void FxdDeterminantTest::emptyLineTabExportsTheCodeAndTheOrder() {
     QVERIFY(f_zh->customTab()->switchBox->isChecked());
     QVERIFY(workspace().DeterminantOrder == view->determinant().order);
     fxd::showSubPage("ts_hns");
-    fxd::grabIfAsked(view, "hns_empty_tab");
+    fxd::grabAtScreenSize(view, "hns_empty_tab");
     // Another determinant afterwards leaves the exported order to the filter.
     view->rb_55->click();
     QVERIFY(workspace().DeterminantOrder != view->determinant().order);
@@ -372,7 +373,7 @@ void FxdDeterminantTest::patternTabPlacesTheCodeInTheFilter() {
     view->pc_hns->setCurrentWidget(tab);
     QCOMPARE(tab->e_hns_filter3_n->text(), QStringLiteral("5"));
     tab->rb_nzhxt->setChecked(true);
-    fxd::grabIfAsked(view, "hns_pattern_tab");
+    fxd::grabAtScreenSize(view, "hns_pattern_tab");
     tab->b_hns_filter3_tofilter->click();
     QCOMPARE(f_zh->customTab()->e_selfzb->text(), QStringLiteral("c_hnszhxt_1_5_5"));
     QVERIFY(f_zh->customTab()->switchBox->isChecked());

@@ -37,13 +37,15 @@ QComboBox* levelChoice(QWidget* parent, const char* name, int preset) {
     return c;
 }
 
-// Fills an issue combo, keeping its choice while that issue is still there, else choosing `fallback`.
-void fillIssues(QComboBox* c, const QStringList& issues, int fallback) {
+// Fills an issue combo, keeping its choice while that issue is still there, else choosing `fallback`; with
+// `followLast` a choice of the last issue moves on to the new last one.
+void fillIssues(QComboBox* c, const QStringList& issues, int fallback, bool followLast) {
     const QString kept = c->currentText();
+    const bool onLast = c->count() == 0 || c->currentIndex() == c->count() - 1;
     c->clear();
     c->addItems(issues);
     const int at = c->findText(kept);
-    c->setCurrentIndex(at >= 0 ? at : fallback);
+    c->setCurrentIndex(at >= 0 && !(followLast && onLast) ? at : fallback);
 }
 
 QLabel* label(QWidget* parent, const char* text) {
@@ -107,8 +109,8 @@ void ConversionKillTab::fillRanges() {
     const t_s_dm& store = workspace().MainStore;
     QStringList issues;
     for (int r = 1; r <= store.Count(); ++r) issues << QString::number(store.Row(r).fields[0]);
-    fillIssues(cb_zhb1sh_qsfrom, issues, 0);
-    fillIssues(cb_zhb1sh_qsto, issues, static_cast<int>(issues.size()) - 1);
+    fillIssues(cb_zhb1sh_qsfrom, issues, 0, false);
+    fillIssues(cb_zhb1sh_qsto, issues, static_cast<int>(issues.size()) - 1, true);
 }
 
 void ConversionKillTab::rebuild() {

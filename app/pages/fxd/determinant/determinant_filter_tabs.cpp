@@ -229,10 +229,11 @@ void DeterminantEmptyTab::exportCondition() {
     }
     if (handover::filterRunning(this, handover::kBusyBeforeHandOver)) return;
     const EmptyLineExport& out = std::get<EmptyLineExport>(result);
-    // A full list adds nothing and shows its own message; the order the filter uses stays as it was then.
+    // A full list adds nothing and shows its own message; the order the filter uses then stays as it was,
+    // since every determinant condition already in the list reads it.
+    if (!handover::appendCustomCondition(handover::CustomList::Main, out.condition, out.line).added) return;
     workspace().DeterminantOrder = view_->determinant().order;
-    if (handover::appendCustomCondition(handover::CustomList::Main, out.condition, out.line).added)
-        showMessage(fromUtf8(out.message), this);
+    showMessage(fromUtf8(out.message), this);
 }
 
 void DeterminantEmptyTab::reset() {

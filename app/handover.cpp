@@ -1,5 +1,6 @@
 #include "app/handover.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include "app/dialogs/tdsh/u_selfsh_set.h"
@@ -78,6 +79,12 @@ bool placeFormulaInFilter(const QString& formula) {
 
 std::optional<std::vector<int32_t>> pickValues(QWidget& owner, const ValuePickerRequest& request) {
     return listPickerOf(owner).choose(request);
+}
+
+bool placeFormulaInFilterSwitchedOn(const QString& formula) {
+    if (!placeFormulaInFilter(formula)) return false;
+    f_zh->switchOnCustomConditions();
+    return true;
 }
 
 void OpenDissection(const DissectionInput& input, DissectionWindow where, QWidget* parent) {

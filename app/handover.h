@@ -46,6 +46,9 @@ AddResult appendCustomCondition(CustomList list, const CustomIndicatorCondition&
 // Opens the filter page, writes `formula` into the main custom tab's formula field and brings that tab to
 // the front. False when there is no filter page.
 bool placeFormulaInFilter(const QString& formula);
+// The same, and ticks the custom-indicator switch as a click on it would, so the formula is filtered once
+// the user has chosen its values there.
+bool placeFormulaInFilterSwitchedOn(const QString& formula);
 
 // The check-list value picker "取值选择" of the filter page, lent to another page: opens it over
 // `owner` (one picker per owner, reused) for `request`; the chosen values, nothing when cancelled.

@@ -7,6 +7,8 @@
 
 #include "app/handover.h"
 #include "app/pages/display_modes.h"
+#include "app/pages/fxd/conversion/conversion_view.h"
+#include "app/pages/fxd/determinant/determinant_view.h"
 #include "app/pages/fxd/fxd_data_tables_view.h"
 #include "app/pages/fxd/fxd_distribution_view.h"
 #include "app/pages/fxd/fxd_image_views.h"
@@ -29,12 +31,16 @@ Tf_fxd::Tf_fxd(QWidget* parent) : QWidget(parent) {
     buildViewMenu();
     buildSelectionMenu();
 
+    addView(new FxdDeterminantView(this, pc_fxd), "ts_hns", "行列式");
     addView(new FxdTrendView(this, pc_fxd), "ts_zbzs", "指标走势");
     addView(new FxdDataTablesView(this, pc_fxd), "ts_cgsjb", "常规数据表");
     addView(new FxdDistributionView(this, pc_fxd), "ts_fbt", "主号分布图");
     addView(new FxdOmissionView(this, pc_fxd, false), "ts_zhyltb", "主号遗漏图表");
     addView(new FxdOmissionView(this, pc_fxd, true), "ts_wsyltb", "尾数遗漏图表");
+    addView(new FxdConversionView(this, pc_fxd), "ts_zhb1", "转换法杀号");
     addImageViewTabs(pc_fxd);
+    // The page opens on 指标走势, though 行列式 comes before it.
+    pc_fxd->setCurrentWidget(pc_fxd->findChild<QWidget*>("ts_zbzs"));
     connect(pc_fxd, &QTabWidget::currentChanged, this, [this] { tabChanged(); });
 }
 

@@ -684,4 +684,9 @@ void Tf_zh::placeFormulaInFilter(const QString& formula) {
     }
 }
 
+void Tf_zh::switchOnCustomConditions() {
+    QCheckBox* box = customTab_->switchBox;
+    if (!box->isChecked()) box->click();
+}
+
 }  // namespace qorvel

@@ -118,6 +118,8 @@ class Tf_zh : public QWidget, public Page {
                                     const std::string& listLine);
     // Writes `formula` into the main custom tab's formula field and brings that tab to the front.
     void placeFormulaInFilter(const QString& formula);
+    // Ticks the switch of the main custom-indicator list, as a click would, when it is off.
+    void switchOnCustomConditions();
 
     // The special-zone state: the conditions of the two special tabs, the special result set they fill
     // and the dual result set the matching builds from it and the main result set.

@@ -40,10 +40,11 @@ class FxdPageTest : public QObject {
 
 void FxdPageTest::theSubPagesComeInTabOrder() {
     auto program = fxd::startOn(sample_);
-    const QStringList expected = {"指标走势", "常规数据表", "主号分布图", "主号遗漏图表", "尾数遗漏图表"};
+    const QStringList expected = {"行列式",       "指标走势",     "常规数据表", "主号分布图",
+                                  "主号遗漏图表", "尾数遗漏图表", "转换法杀号"};
     QVERIFY(f_fxd->pc_fxd->count() >= expected.size());
     for (int i = 0; i < expected.size(); ++i) QCOMPARE(f_fxd->pc_fxd->tabText(i), expected[i]);
-    QCOMPARE(f_fxd->pc_fxd->currentIndex(), 0);
+    QCOMPARE(f_fxd->pc_fxd->currentWidget()->objectName(), QStringLiteral("ts_zbzs"));
 }
 
 void FxdPageTest::theViewMenuOffersModesScrollingAndConditions() {
@@ -92,7 +93,7 @@ void FxdPageTest::leavingASubPageStopsItsScrolling() {
     auto program = fxd::startOn(sample_);
     f_fxd->startScrolling();
     QVERIFY(f_fxd->scrolling());
-    f_fxd->pc_fxd->setCurrentIndex(1);
+    f_fxd->pc_fxd->setCurrentWidget(control<QWidget>(f_fxd, "ts_cgsjb"));
     QVERIFY(!f_fxd->scrolling());
     f_fxd->startScrolling();
     f_fxd->pageClosed();

@@ -82,7 +82,7 @@ class FxdTrendTest : public QObject {
 void FxdTrendTest::theProgramOpensOnTheFirstIndicatorDrawn() {
     auto program = fxd::startOn(sample_);
     QCOMPARE(f_fxd->pc_fxd->currentWidget()->objectName(), QStringLiteral("ts_zbzs"));
-    QCOMPARE(f_fxd->pc_fxd->tabText(0), QStringLiteral("指标走势"));
+    QCOMPARE(f_fxd->pc_fxd->tabText(f_fxd->pc_fxd->currentIndex()), QStringLiteral("指标走势"));
     FxdTrendView* view = trendView();
     QTreeWidgetItem* first = view->tv_zbzs->topLevelItem(0)->child(0);
     QCOMPARE(view->tv_zbzs->currentItem(), first);
@@ -200,7 +200,7 @@ void FxdTrendTest::automaticScrollingMovesTheWindowUntilTheSubPageIsLeft() {
     view->i_zbzs->picture();
     QVERIFY(view->i_zbzs->renderCount() <= renders + 1);
 
-    f_fxd->pc_fxd->setCurrentIndex(1);
+    f_fxd->pc_fxd->setCurrentWidget(control<QWidget>(f_fxd, "ts_cgsjb"));
     QVERIFY(!f_fxd->scrolling());
 }
 

@@ -1,0 +1,348 @@
+#include "app/pages/fxd/determinant/determinant_view.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <array>
+
+#include "app/app_state.h"
+#include "app/pages/fxd/determinant/determinant_filter_tabs.h"
+#include "app/pages/fxd/determinant/matrix_design_dialog.h"
+#include "app/pages/u_fxd.h"
+#include "text/number_text.h"
+#include "ui/drawing_host.h"
+#include "ui/platform.h"
+
+namespace qorvel {
+namespace {
+
+constexpr std::array kPageSizes = {2,  4,  6,  8,  9,  10, 12, 14, 15, 16, 18, 20, 21, 22, 24, 25, 26,
+                                   27, 28, 30, 32, 33, 34, 35, 36, 38, 40, 42, 44, 45, 46, 48, 49, 50};
+constexpr int kDefaultPageSize = 14;
+constexpr int kMaxPerRow = 12;
+constexpr int kDefaultPerRow = 7;
+constexpr int kSelfSizeColumns = 3, kSelfSizeRows = 5;
+constexpr int kRegularSide = 5;
+constexpr int kClearedByRightClick = 50;  // a right click clears the ticks of 1…50
+constexpr int kTabHeight = 150;
+constexpr const char* kMatrixFilter = "矩阵文件(*.jz)|*.jz";
+constexpr const char* kMatrixSaveTitle = "保存矩阵文件";
+
+template <class T>
+T* named(T* w, const char* name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption) {
+    return named(new QPushButton(QString::fromUtf8(caption), parent), name);
+}
+
+QLineEdit* shownField(QWidget* parent, const char* name, int width) {
+    auto* e = named(new QLineEdit(parent), name);
+    e->setReadOnly(true);
+    e->setFixedWidth(width);
+    return e;
+}
+
+QLabel* label(QWidget* parent, const char* text) {
+    return new QLabel(QString::fromUtf8(text), parent);
+}
+
+}  // namespace
+
+FxdDeterminantView::FxdDeterminantView(Tf_fxd* page, QWidget* parent) : FxdView(page, parent) {
+    i_hns = named(new DrawingHost(this), "i_hns");
+    i_hns->setCrosshairEnabled(false);
+    i_hns->setRenderer([this](DrawSurface& s, int, int) {
+        selectionArea_ = drawDeterminants(s, {&determinant_, &entries_, &selection_, perPage(), perRow()});
+    });
+    connect(i_hns, &DrawingHost::clicked, this,
+            [this](int, int, QPoint pos, Qt::MouseButton button) { picturePressed(pos, button); });
+
+    pc_hns = named(new QTabWidget(this), "pc_hns");
+    pc_hns->setFixedHeight(kTabHeight);
+    pc_hns->addTab(buildOperationsTab(), QString::fromUtf8("行列式操作"));
+    auto* count = named(new DeterminantCountTab(this, pc_hns), "ts_hns_count");
+    auto* empty = named(new DeterminantEmptyTab(this, pc_hns), "ts_hns_empty");
+    auto* pattern = named(new DeterminantPatternTab(this, pc_hns), "ts_hns_pattern");
+    pc_hns->addTab(count, QString::fromUtf8("行列式出号个数过滤设置"));
+    pc_hns->addTab(empty, QString::fromUtf8("空行空列过滤设置"));
+    pc_hns->addTab(pattern, QString::fromUtf8("行列形态过滤设置"));
+    connect(pc_hns, &QTabWidget::currentChanged, this, [empty, pattern] {
+        empty->showSize();
+        pattern->showSize();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addWidget(i_hns, 1);
+    layout->addWidget(pc_hns);
+    loadList();
+    // Showing the trend analysis page clears the ticks of 1…50 in the selection area.
+    page->installEventFilter(this);
+}
+
+QWidget* FxdDeterminantView::buildOperationsTab() {
+    auto* tab = named(new QWidget(this), "ts_hns_operations");
+    cb_hns_showqs = named(new QComboBox(tab), "cb_hns_showqs");
+    for (int p : kPageSizes) cb_hns_showqs->addItem(QString::number(p));
+    cb_hns_showqs->setCurrentText(QString::number(kDefaultPageSize));
+    cb_hns_x_count = named(new QComboBox(tab), "cb_hns_x_count");
+    for (int n = 1; n <= kMaxPerRow; ++n) cb_hns_x_count->addItem(QString::number(n));
+    cb_hns_x_count->setCurrentIndex(kDefaultPerRow - 1);
+    cb_sort = named(new QComboBox(tab), "cb_sort");
+    // Random and designed orders write "自定义行列式" into the box without adding it to the list.
+    cb_sort->setEditable(true);
+    cb_sort->setInsertPolicy(QComboBox::NoInsert);
+    cb_sort->lineEdit()->setReadOnly(true);
+    cb_sort->setMinimumWidth(150);
+    rb_55 = named(new QRadioButton(QString::fromUtf8("5 X 5"), tab), "rb_55");
+    rb_55->setChecked(true);
+    rb_selfsize = named(new QRadioButton(QString::fromUtf8("自定义"), tab), "rb_selfsize");
+    cb_selfsize_col = named(new QComboBox(tab), "cb_selfsize_col");
+    cb_selfsize_col->addItem(QString::number(kSelfSizeColumns));
+    cb_selfsize_row = named(new QComboBox(tab), "cb_selfsize_row");
+    cb_selfsize_row->addItem(QString::number(kSelfSizeRows));
+    cb_selfsize_col->setEnabled(false);
+    cb_selfsize_row->setEnabled(false);
+    e_hnsqs = named(new QLineEdit(tab), "e_hnsqs");
+    e_hnsqs->setFixedWidth(80);
+    Button3 = button(tab, "Button3", "跳转");
+    Button4 = button(tab, "Button4", "上一页");
+    Button5 = button(tab, "Button5", "下一页");
+    Button13 = button(tab, "Button13", "上一条");
+    Button14 = button(tab, "Button14", "下一条");
+    b_genrandsx = button(tab, "b_genrandsx", "产生随机顺序  ");
+    b_modrandsx = button(tab, "b_modrandsx", "设置行列式");
+    e_hns_qm = shownField(tab, "e_hns_qm", 140);
+    e_hns_c = shownField(tab, "e_hns_c", 30);
+    e_hns_r = shownField(tab, "e_hns_r", 30);
+
+    auto* grid = new QGridLayout(tab);
+    grid->setContentsMargins(6, 6, 6, 6);
+    auto* first = new QHBoxLayout;
+    first->addWidget(label(tab, "每页行列个数"));
+    first->addWidget(cb_hns_showqs);
+    first->addWidget(label(tab, "每排行列个数"));
+    first->addWidget(cb_hns_x_count);
+    first->addSpacing(10);
+    first->addWidget(label(tab, "行列类型"));
+    first->addWidget(cb_sort);
+    first->addSpacing(10);
+    first->addWidget(rb_55);
+    first->addWidget(rb_selfsize);
+    first->addWidget(cb_selfsize_col);
+    first->addWidget(label(tab, "X"));
+    first->addWidget(cb_selfsize_row);
+    first->addStretch();
+    auto* second = new QHBoxLayout;
+    second->addWidget(label(tab, "转到"));
+    second->addWidget(e_hnsqs);
+    second->addWidget(label(tab, "期"));
+    for (QPushButton* b : {Button3, Button4, Button5, Button13, Button14, b_genrandsx, b_modrandsx})
+        second->addWidget(b);
+    second->addStretch();
+    auto* third = new QHBoxLayout;
+    third->addWidget(label(tab, "当前行列式："));
+    third->addWidget(e_hns_qm);
+    third->addWidget(e_hns_c);
+    third->addWidget(label(tab, "X"));
+    third->addWidget(e_hns_r);
+    third->addStretch();
+    grid->addLayout(first, 0, 0);
+    grid->addLayout(second, 1, 0);
+    grid->addLayout(third, 2, 0);
+
+    for (QComboBox* c : {cb_hns_showqs, cb_hns_x_count})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { DrawDeterminants(); });
+    connect(cb_sort, &QComboBox::activated, this, [this] { applyListChoice(); });
+    connect(rb_55, &QRadioButton::clicked, this, [this] { chooseRegular(); });
+    connect(rb_selfsize, &QRadioButton::clicked, this, [this] { chooseRegular(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { jump(); });
+    t_s_dm& store = workspace().MainStore;
+    connect(Button4, &QPushButton::clicked, this, [this, &store] {
+        pageBack(store, perPage());
+        DrawDeterminants();
+    });
+    connect(Button5, &QPushButton::clicked, this, [this, &store] {
+        pageForward(store, perPage());
+        DrawDeterminants();
+    });
+    connect(Button13, &QPushButton::clicked, this, [this, &store] {
+        drawBack(store);
+        DrawDeterminants();
+    });
+    connect(Button14, &QPushButton::clicked, this, [this, &store] {
+        drawForward(store);
+        DrawDeterminants();
+    });
+    connect(b_genrandsx, &QPushButton::clicked, this,
+            [this] { randomiseOrder(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch())); });
+    connect(b_modrandsx, &QPushButton::clicked, this, [this] { designMatrix(); });
+    return tab;
+}
+
+int FxdDeterminantView::perPage() const {
+    return cb_hns_showqs->currentText().toInt();
+}
+
+int FxdDeterminantView::perRow() const {
+    return cb_hns_x_count->currentIndex() + 1;
+}
+
+void FxdDeterminantView::loadList() {
+    const DeterminantList list = loadDeterminantList(workspace());
+    if (!list.error.empty()) showMessage(fromUtf8(list.error), this);
+    cb_sort->clear();
+    for (const std::string& name : list.names) cb_sort->addItem(fromUtf8(name));
+    cb_sort->setCurrentIndex(0);
+}
+
+bool FxdDeterminantView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched == page())
+        for (int n = 1; n <= kClearedByRightClick; ++n) selection_[static_cast<std::size_t>(n)] = false;
+    return FxdView::eventFilter(watched, event);
+}
+
+void FxdDeterminantView::refresh() {
+    positionForShow(workspace().MainStore, perPage());
+    applyListChoice();
+}
+
+void FxdDeterminantView::DrawDeterminants() {
+    entries_ = determinantPage(workspace().MainStore, perPage(), workspace().params.MainCount);
+    i_hns->redraw();
+}
+
+void FxdDeterminantView::showDeterminant() {
+    e_hns_qm->setText(fromUtf8(determinant_.name));
+    e_hns_c->setText(QString::number(determinant_.columns));
+    e_hns_r->setText(QString::number(determinant_.rows));
+}
+
+void FxdDeterminantView::applyListChoice() {
+    const QString text = cb_sort->currentText();
+    if (text == QString::fromUtf8(kRegularDeterminantName)) {
+        determinant_.order = regularOrder();
+        const bool square = rb_55->isChecked();
+        determinant_.columns = square ? kRegularSide : kSelfSizeColumns;
+        determinant_.rows = square ? kRegularSide : kSelfSizeRows;
+        determinant_.name = kRegularDeterminantName;
+        showDeterminant();
+        DrawDeterminants();
+        return;
+    }
+    const int k = cb_sort->findText(text);
+    if (text == QString::fromUtf8(kCustomDeterminantText) || k <= 0) {
+        DrawDeterminants();
+        return;
+    }
+    const std::filesystem::path file = workspace().file(builtInDeterminantFile(k));
+    std::error_code ec;
+    // A slot nothing was stored in yet leaves the view as it was.
+    if (!std::filesystem::exists(file, ec)) return;
+    const std::string error = readMatrixFile(file, determinant_);
+    if (!error.empty()) {
+        showMessage(fromUtf8(error), this);
+        return;
+    }
+    showDeterminant();
+    DrawDeterminants();
+}
+
+void FxdDeterminantView::chooseRegular() {
+    cb_sort->setCurrentIndex(0);
+    cb_sort->setEditText(QString::fromUtf8(kRegularDeterminantName));
+    applyListChoice();
+}
+
+void FxdDeterminantView::randomiseOrder(uint32_t seed) {
+    cb_sort->setEditText(QString::fromUtf8(kCustomDeterminantText));
+    determinant_.name = kRandomDeterminantName;
+    determinant_.order = randomOrder(determinant_.columns, determinant_.rows, seed);
+    showDeterminant();
+    DrawDeterminants();
+}
+
+void FxdDeterminantView::jump() {
+    const QString text = e_hnsqs->text().trimmed();
+    if (text.isEmpty()) return;
+    const auto issue = parseWholeNumber(toUtf8(text));
+    if (!issue) {
+        showMessage(invalidNumberMessage(text), this);
+        return;
+    }
+    jumpToIssue(workspace().MainStore, *issue);
+    DrawDeterminants();
+}
+
+void FxdDeterminantView::picturePressed(QPoint pos, Qt::MouseButton button) {
+    if (!selectionArea_) return;
+    const SelectionArea& a = *selectionArea_;
+    const Rect area{a.origin.x, a.origin.y, a.origin.x + a.geometry.width, a.origin.y + a.geometry.height};
+    if (!area.contains({pos.x(), pos.y()})) return;
+    if (button == Qt::LeftButton) {
+        const auto position = selectionPosition(a.geometry, a.origin, determinant_, {pos.x(), pos.y()});
+        if (!position) return;
+        const int v = determinant_.order[static_cast<std::size_t>(*position - 1)];
+        if (v > kEmptyCell) return;  // 100 cannot be selected
+        selection_[static_cast<std::size_t>(v)] = !selection_[static_cast<std::size_t>(v)];
+    } else if (button == Qt::RightButton) {
+        for (int n = 1; n <= kClearedByRightClick; ++n) selection_[static_cast<std::size_t>(n)] = false;
+    } else {
+        return;
+    }
+    DrawDeterminants();
+}
+
+void FxdDeterminantView::designMatrix() {
+    MatrixDesignDialog design(this);
+    if (design.exec() != QDialog::Accepted) return;
+    const std::optional<Determinant> designed = design.design();
+    if (!designed) return;
+    QStringList names;
+    for (int k = 1; k < cb_sort->count() && k <= kBuiltInDeterminants; ++k) names << cb_sort->itemText(k);
+    MatrixSaveDialog save(names, this);
+    if (save.exec() == QDialog::Accepted) {
+        std::string error;
+        if (save.choice() == MatrixSaveDialog::BuiltIn && !names.isEmpty()) {
+            const int k = save.builtInIndex() + 1;
+            names[k - 1] = fromUtf8(designed->name);
+            cb_sort->setItemText(k, names[k - 1]);
+            std::vector<std::string> builtIn;
+            for (const QString& n : names) builtIn.push_back(toUtf8(n));
+            error = writeDeterminantList(workspace(), builtIn);
+            if (error.empty())
+                error = writeMatrixFile(workspace().file(builtInDeterminantFile(k)), *designed);
+        } else if (save.choice() == MatrixSaveDialog::SaveAs) {
+            QString path = platform().files->saveFileIn(this, QString::fromUtf8(kMatrixSaveTitle),
+                                                        fileDialogFilter(kMatrixFilter),
+                                                        fromUtf8(workspace().ProgramFolder.string()));
+            // Cancelling the file dialog abandons the whole design.
+            if (path.isEmpty()) return;
+            if (!path.contains(".jz")) path += ".jz";
+            error = writeMatrixFile(path.toStdString(), *designed);
+        }
+        if (!error.empty()) showMessage(fromUtf8(error), this);
+    }
+    applyDesign(*designed);
+}
+
+void FxdDeterminantView::applyDesign(const Determinant& design) {
+    determinant_ = design;
+    cb_sort->setEditText(QString::fromUtf8(kCustomDeterminantText));
+    showDeterminant();
+    DrawDeterminants();
+}
+
+}  // namespace qorvel

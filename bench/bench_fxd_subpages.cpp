@@ -1,0 +1,102 @@
+// The sub-pages 行列式 and 转换法杀号 in the real widgets on the offscreen platform over the 3493-draw
+// sample: a redraw of 50 matrices painted into the picture, the 转换表 tab shown (its 3493 × 203 grid set up
+// and the visible part painted), and the kill sheet built through "刷新" with its progress bar and painted.
+// The floor is the picture of the same size filled with nothing drawn on it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/pages/fxd/conversion/conversion_kill_tab.h"
+#include "app/pages/fxd/conversion/conversion_table_tab.h"
+#include "app/pages/fxd/conversion/conversion_view.h"
+#include "app/pages/fxd/determinant/determinant_view.h"
+#include "app/pages/u_fxd.h"
+#include "app/u_main.h"
+#include "app_test_support.h"
+#include "fxd_test_support.h"
+#include "ui/drawing_host.h"
+#include "ui/image_surface.h"
+
+using namespace qorvel;
+using namespace qorvel::testing;
+
+namespace {
+
+std::unique_ptr<StartedProgram> started;
+
+void start() {
+    if (started) return;
+    started = std::make_unique<StartedProgram>(fxd::withHistory(fxd::ssqSample()), false);
+    f_main->resize(1024, 768);
+    f_main->show();
+}
+
+QWidget* showSubPage(const char* name) {
+    start();
+    QWidget* page = control<QWidget>(f_fxd, name);
+    f_fxd->pc_fxd->setCurrentWidget(page);
+    QApplication::processEvents();
+    return page;
+}
+
+void BM_PictureFloor(benchmark::State& state) {
+    auto* view = static_cast<FxdDeterminantView*>(showSubPage("ts_hns"));
+    const QSize size = view->i_hns->size();
+    for (auto _ : state) {
+        ImageSurface surface(size.width(), size.height(), view->i_hns->devicePixelRatioF());
+        surface.fill({0, 0, size.width(), size.height()}, kWhite);
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+BENCHMARK(BM_PictureFloor)->Unit(benchmark::kMillisecond);
+
+void BM_DeterminantRedraw(benchmark::State& state) {
+    auto* view = static_cast<FxdDeterminantView*>(showSubPage("ts_hns"));
+    view->cb_hns_showqs->setCurrentText(QString::number(state.range(0)));
+    view->cb_hns_x_count->setCurrentText("10");
+    view->refresh();
+    for (auto _ : state) {
+        view->DrawDeterminants();
+        benchmark::DoNotOptimize(view->i_hns->picture().constBits());
+    }
+}
+BENCHMARK(BM_DeterminantRedraw)->Arg(14)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_ConversionTableShown(benchmark::State& state) {
+    auto* view = static_cast<FxdConversionView*>(showSubPage("ts_zhb1"));
+    for (auto _ : state) {
+        view->refresh();
+        const QPixmap shown = view->tableTab->grab();
+        benchmark::DoNotOptimize(shown.cacheKey());
+    }
+}
+BENCHMARK(BM_ConversionTableShown)->Unit(benchmark::kMillisecond);
+
+void BM_KillSheetRefresh(benchmark::State& state) {
+    auto* view = static_cast<FxdConversionView*>(showSubPage("ts_zhb1"));
+    view->pc_zhb1->setCurrentWidget(view->killTab);
+    ConversionKillTab* tab = view->killTab;
+    tab->cb_zhb1sh_param2->setCurrentIndex(static_cast<int>(state.range(0)) - 1);
+    for (auto _ : state) {
+        tab->b_zhb1sh_refresh->click();
+        const QPixmap shown = tab->grab();
+        benchmark::DoNotOptimize(shown.cacheKey());
+    }
+}
+BENCHMARK(BM_KillSheetRefresh)->Arg(30)->Arg(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    quietOffscreenWarnings();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    started.reset();
+    return 0;
+}

@@ -1,0 +1,188 @@
+// The sub-page "转换法杀号": the 转换表 with its tools (对应值, export, dissection by button and by double
+// click) and the kill sheet with its range, hit rate, highlighted rows and progress bar; and both
+// determinant and conversion sub-pages fitting the room a 1024 x 700 window gives them.
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "analysis/fxd/conversion/conversion_kill.h"
+#include "app/app_state.h"
+#include "app/pages/fxd/conversion/conversion_kill_tab.h"
+#include "app/pages/fxd/conversion/conversion_table_tab.h"
+#include "app/pages/fxd/conversion/conversion_view.h"
+#include "app/pages/fxd/fxd_cell_grid.h"
+#include "app/pages/u_zbpxz.h"
+#include "fxd_screen_grab.h"
+#include "fxd_test_support.h"
+#include "text/file_io.h"
+
+using namespace qorvel;
+using namespace qorvel::testing;
+
+namespace {
+
+FxdConversionView* showConversion() {
+    return static_cast<FxdConversionView*>(fxd::showSubPage("ts_zhb1"));
+}
+
+}  // namespace
+
+class FxdConversionTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() {
+        quietOffscreenWarnings();
+        sample_ = fxd::ssqSample();
+    }
+    void theTableShowsEveryDrawAndLevel();
+    void correspondingValuesExportAndDissection();
+    void theKillSheetOverARange();
+    void aRangeNotInTheHistoryBuildsNothing();
+    void theSubPagesFitTheWindow_data();
+    void theSubPagesFitTheWindow();
+
+  private:
+    DrawRows sample_;
+};
+
+void FxdConversionTest::theTableShowsEveryDrawAndLevel() {
+    auto program = fxd::startOn(sample_);
+    FxdConversionView* view = showConversion();
+    ConversionTableTab* tab = view->tableTab;
+    QCOMPARE(tab->cb_zhb1_zb->count(), 40);
+    QCOMPARE(tab->cb_zhb1_zb->itemText(5), QStringLiteral("xc51  跨度(极差)"));
+    QCOMPARE(tab->cb_zhb1_dc->currentText(), QStringLiteral("转换1"));
+    QCOMPARE(tab->cb_zhb1_dc->count(), 201);
+    QCOMPARE(tab->sg_zhb1->rowCount(), static_cast<int>(sample_.size()));
+    QCOMPARE(tab->sg_zhb1->columnCount(), 203);
+    QCOMPARE(tab->sg_zhb1->horizontalHeaderItem(2)->text(), QStringLiteral("主号一"));
+    QCOMPARE(tab->sg_zhb1->horizontalHeaderItem(202)->text(), QStringLiteral("转换200"));
+    QCOMPARE(tab->sg_zhb1->currentRow(), static_cast<int>(sample_.size()) - 1);
+    // The value column is the indicator: 主号一 of the last draw.
+    QCOMPARE(tab->table()->cascade.at(tab->table()->cascade.rows() - 1, 0), sample_.back()[1]);
+    tab->cb_zhb1_zb->setCurrentIndex(39);
+    QCOMPARE(tab->sg_zhb1->horizontalHeaderItem(2)->text(), QStringLiteral("和尾"));
+    fxd::grabAtScreenSize(view, "zhb1_table");
+}
+
+void FxdConversionTest::correspondingValuesExportAndDissection() {
+    auto program = fxd::startOn(sample_);
+    f_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f_main));
+    ConversionTableTab* tab = showConversion()->tableTab;
+    const ConversionCascade& cascade = tab->table()->cascade;
+    tab->cb_zhb1_dc->setCurrentIndex(2);
+    tab->e_zhb1_qz->setText("0 1 99");
+    tab->b_zhb1_dyz->click();
+    QStringList expected;
+    for (int32_t v : correspondingValues(cascade, 2, {0, 1, 99})) expected << QString::number(v);
+    QCOMPARE(tab->e_zhb1_dyz->text(), expected.join(' '));
+    QCOMPARE(expected.size(), 2);  // 99 is never reached
+
+    FileAnswers files;
+    files.answers << program->home.file("out");
+    const Platform previous = installPlatform({nullptr, &files, nullptr, nullptr});
+    tab->b_zhb1_export->click();
+    installPlatform(previous);
+    QCOMPARE(files.titles, QStringList{"导出转换结果"});
+    const auto lines = readGbkLines(*readFileBytes(program->home.file("out.txt").toStdString()));
+    QCOMPARE(lines.size(), sample_.size() + 1);
+    QCOMPARE(lines.front(), std::string("期数    转换2"));
+    QCOMPARE(lines.back(),
+             std::to_string(sample_.back()[0]) + "    " + std::to_string(cascade.at(cascade.rows() - 1, 2)));
+
+    // A double click on a conversion column chooses it and dissects it; so does "指标剖析".
+    const int cursor = workspace().MainStore.RecNo();
+    const QModelIndex cell = tab->sg_zhb1->model()->index(static_cast<int>(sample_.size()) - 1, 7);
+    tab->sg_zhb1->scrollTo(cell);
+    // A widget gets only the double-click event from mouseDClick; the press before it comes first.
+    const QPoint at = tab->sg_zhb1->visualRect(cell).center();
+    QTest::mouseClick(tab->sg_zhb1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tab->sg_zhb1->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(tab->cb_zhb1_dc->currentText(), QStringLiteral("转换5"));
+    QCOMPARE(QString::fromStdString(f_zbpxz->input().title), QStringLiteral("转换5"));
+    tab->cb_zhb1_dc->setCurrentIndex(2);
+    tab->b_zhb1_zbpx->click();
+    QCOMPARE(QString::fromStdString(f_zbpxz->input().title), QStringLiteral("转换2"));
+    QCOMPARE(f_zbpxz->input().cursorRow, static_cast<int>(sample_.size()) - 36);
+    QCOMPARE(workspace().MainStore.RecNo(), cursor);
+}
+
+void FxdConversionTest::theKillSheetOverARange() {
+    auto program = fxd::startOn(sample_);
+    FxdConversionView* view = showConversion();
+    view->pc_zhb1->setCurrentWidget(view->killTab);
+    ConversionKillTab* tab = view->killTab;
+    QCOMPARE(tab->cb_zhb1sh_param1->currentText(), QStringLiteral("1"));
+    QCOMPARE(tab->cb_zhb1sh_param2->currentText(), QStringLiteral("30"));
+    QCOMPARE(tab->cb_zhb1sh_qsfrom->currentIndex(), 0);
+    QCOMPARE(tab->cb_zhb1sh_qsto->currentIndex(), static_cast<int>(sample_.size()) - 1);
+    QCOMPARE(tab->cb_zhb1sh_shwidth->count(), 8);
+    tab->cb_zhb1sh_qsfrom->setCurrentIndex(static_cast<int>(sample_.size()) - 300);
+    int progressSteps = 0;
+    connect(tab->pb_zhb1sh, &QProgressBar::valueChanged, this, [&] { ++progressSteps; });
+    tab->b_zhb1sh_refresh->click();
+    const KillSheet& sheet = tab->sheet();
+    QCOMPARE(tab->sg_zhb1sh->rowCount(), 302);
+    QCOMPARE(sheet.draws, 300);
+    QCOMPARE(sheet.rows[300].issue, std::string("预测期"));
+    QCOMPARE(sheet.rows[301].correct, killRateText(sheet.correctRows, 300));
+    QVERIFY(progressSteps > 1);
+    QCOMPARE(tab->pb_zhb1sh->value(), 300);
+    QCOMPARE(tab->sg_zhb1sh->columnWidth(4), 500);
+    tab->cb_zhb1sh_shwidth->setCurrentText("800");
+    QCOMPARE(tab->sg_zhb1sh->columnWidth(6), 800);
+    QVERIFY(!tab->sg_zhb1sh->isColumnHidden(2));
+    // The sheet is the one the core works out for the same range.
+    const KillSheet same = buildKillSheet(
+        workspace(),
+        {"z_num1", 1, 30, static_cast<int>(sample_.size()) - 299, static_cast<int>(sample_.size())});
+    QCOMPARE(same.rows[150].kills, sheet.rows[150].kills);
+    tab->cb_zhb1sh_shwidth->setCurrentText("500");
+    fxd::grabAtScreenSize(view, "zhb1sh_kill");
+}
+
+void FxdConversionTest::aRangeNotInTheHistoryBuildsNothing() {
+    auto program = fxd::startOn(sample_);
+    FxdConversionView* view = showConversion();
+    view->pc_zhb1->setCurrentWidget(view->killTab);
+    ConversionKillTab* tab = view->killTab;
+    tab->cb_zhb1sh_qsfrom->setCurrentIndex(-1);
+    tab->b_zhb1sh_refresh->click();
+    QCOMPARE(tab->sg_zhb1sh->rowCount(), 0);
+    // The last issue before the first: nothing either.
+    tab->cb_zhb1sh_qsfrom->setCurrentIndex(10);
+    tab->cb_zhb1sh_qsto->setCurrentIndex(5);
+    tab->b_zhb1sh_refresh->click();
+    QCOMPARE(tab->sg_zhb1sh->rowCount(), 0);
+}
+
+void FxdConversionTest::theSubPagesFitTheWindow_data() {
+    QTest::addColumn<QString>("subPage");
+    QTest::newRow("行列式") << "ts_hns";
+    QTest::newRow("转换法杀号") << "ts_zhb1";
+}
+
+// A 1024 x 700 client area leaves about 1000 x 600 to a sub-page below the main window's tabs.
+void FxdConversionTest::theSubPagesFitTheWindow() {
+    QFETCH(QString, subPage);
+    auto program = fxd::startOn(sample_);
+    QWidget* page = fxd::showSubPage(subPage.toUtf8().constData());
+    for (auto* tabs : page->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QSize need = tabs->widget(i)->minimumSizeHint();
+            QVERIFY2(need.width() <= 1000 && need.height() <= 600, qPrintable(QStringLiteral("%1: %2 x %3")
+                                                                                  .arg(tabs->tabText(i))
+                                                                                  .arg(need.width())
+                                                                                  .arg(need.height())));
+        }
+    QVERIFY2(page->minimumSizeHint().width() <= 1000,
+             qPrintable(QString::number(page->minimumSizeHint().width())));
+}
+
+QTEST_MAIN(FxdConversionTest)
+#include "fxd_conversion_test.moc"

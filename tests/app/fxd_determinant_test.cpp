@@ -1,0 +1,415 @@
+// The sub-page "行列式": the page of matrices and its moves, the determinant list with its built-in files,
+// the random and designed orders with the design and save dialogs, clicks in the selection area, and the
+// three filter tabs handing conditions and series over.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "app/app_state.h"
+#include "app/pages/fxd/determinant/determinant_filter_tabs.h"
+#include "app/pages/fxd/determinant/determinant_view.h"
+#include "app/pages/fxd/determinant/matrix_design_dialog.h"
+#include "app/pages/u_zbpxz.h"
+#include "app/pages/u_zh.h"
+#include "app/pages/zh/zh_custom_tab.h"
+#include "app/pages/zh/zh_selfset_tab.h"
+#include "fxd_screen_grab.h"
+#include "fxd_test_support.h"
+#include "text/file_io.h"
+#include "ui/drawing_host.h"
+
+using namespace qorvel;
+using namespace qorvel::testing;
+
+namespace {
+
+FxdDeterminantView* showDeterminants() {
+    return static_cast<FxdDeterminantView*>(fxd::showSubPage("ts_hns"));
+}
+
+QStringList captions(const FxdDeterminantView* view) {
+    QStringList out;
+    for (const DeterminantEntry& e : view->pageEntries())
+        out << QString::fromStdString(determinantCaption(e));
+    return out;
+}
+
+// The centre of position p (1-based) of the selection area.
+QPoint selectionCell(const FxdDeterminantView* view, int p) {
+    const SelectionArea& a = *view->selectionArea();
+    const int c = view->determinant().columns;
+    return {a.origin.x + ((p - 1) % c) * a.geometry.cell + a.geometry.cell / 2,
+            a.origin.y + ((p - 1) / c) * a.geometry.cell + a.geometry.cell / 2};
+}
+
+void writeMatrix(const TestHome& home, int k, const std::string& name, int columns, int rows) {
+    Determinant d;
+    d.name = name;
+    d.columns = columns;
+    d.rows = rows;
+    for (int p = 0; p < columns * rows; ++p)
+        d.order[static_cast<std::size_t>(p)] = static_cast<uint8_t>(columns * rows - p);
+    QDir().mkpath(home.file("save"));
+    QVERIFY(writeMatrixFile(home.file(QStringLiteral("save/inthns%1.jz").arg(k)).toStdString(), d).empty());
+}
+
+}  // namespace
+
+class FxdDeterminantTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() {
+        quietOffscreenWarnings();
+        sample_ = fxd::ssqSample();
+    }
+    void showingEndsWithTheSelectionArea();
+    void theButtonsMoveAlongTheHistory();
+    void theListAndItsBuiltInFiles();
+    void sizesAndRandomOrder();
+    void clicksTickTheSelectionArea();
+    void designedMatrixIsSavedAndApplied_data();
+    void designedMatrixIsSavedAndApplied();
+    void aCellThatIsNoNumberKeepsTheDesignOpen();
+    void countTabExportsASelfSetCondition();
+    void emptyLineTabExportsTheCodeAndTheOrder();
+    void patternTabPlacesTheCodeInTheFilter();
+    void assistantsHandSeriesToTheDissection();
+
+  private:
+    DrawRows sample_;
+};
+
+void FxdDeterminantTest::showingEndsWithTheSelectionArea() {
+    auto program = fxd::startOn(sample_);
+    FxdDeterminantView* view = showDeterminants();
+    QCOMPARE(view->cb_hns_showqs->currentText(), QStringLiteral("14"));
+    QCOMPARE(view->cb_hns_x_count->currentText(), QStringLiteral("7"));
+    QCOMPARE(view->cb_hns_showqs->count(), 34);
+    QCOMPARE(view->cb_hns_x_count->count(), 12);
+    QCOMPARE(view->cb_sort->currentText(), QStringLiteral("常规行列式"));
+    QVERIFY(view->rb_55->isChecked());
+    QVERIFY(!view->cb_selfsize_col->isEnabled());
+    QCOMPARE(view->e_hns_qm->text(), QStringLiteral("常规行列式"));
+    QCOMPARE(view->e_hns_c->text(), QStringLiteral("5"));
+    const QStringList page = captions(view);
+    QCOMPARE(page.size(), 14);
+    QCOMPARE(page.back(), QStringLiteral("选号区"));
+    QCOMPARE(page[12], QStringLiteral("%1期").arg(sample_.back()[0]));
+    QVERIFY(view->selectionArea().has_value());
+    // 15 matrices at 7 a row: the fifteenth below the two rows the sizes are worked out for.
+    view->cb_hns_showqs->setCurrentText("15");
+    QCOMPARE(captions(view).size(), 14);  // the page starts where it did: 13 draws and the selection
+    const QImage picture = view->i_hns->picture();
+    QVERIFY(!picture.isNull());
+    fxd::grabAtScreenSize(view, "hns_5x5");
+}
+
+void FxdDeterminantTest::theButtonsMoveAlongTheHistory() {
+    auto program = fxd::startOn(sample_);
+    FxdDeterminantView* view = showDeterminants();
+    const int last = sample_.back()[0];
+    QTest::mouseClick(view->Button4, Qt::LeftButton);
+    QCOMPARE(captions(view).front(), QStringLiteral("%1期").arg(sample_[sample_.size() - 27][0]));
+    QTest::mouseClick(view->Button13, Qt::LeftButton);
+    QCOMPARE(captions(view).front(), QStringLiteral("%1期").arg(sample_[sample_.size() - 28][0]));
+    QTest::mouseClick(view->Button14, Qt::LeftButton);
+    QTest::mouseClick(view->Button5, Qt::LeftButton);
+    QTest::mouseClick(view->Button5, Qt::LeftButton);
+    // Past the end: the draw before the last, the last, the selection area.
+    QCOMPARE(captions(view), (QStringList{QStringLiteral("%1期").arg(sample_[sample_.size() - 2][0]),
+                                          QStringLiteral("%1期").arg(last), "选号区"}));
+    view->e_hnsqs->setText(QString::number(sample_[10][0]));
+    QTest::mouseClick(view->Button3, Qt::LeftButton);
+    QCOMPARE(captions(view).front(), QStringLiteral("%1期").arg(sample_[10][0]));
+    view->e_hnsqs->setText("1999001");
+    QTest::mouseClick(view->Button3, Qt::LeftButton);
+    QCOMPARE(captions(view).front(), QStringLiteral("%1期").arg(sample_[10][0]));
+    view->e_hnsqs->setText("abc");
+    QTest::mouseClick(view->Button3, Qt::LeftButton);
+    QCOMPARE(program->platform.messages.texts().size(), 1);
+}
+
+void FxdDeterminantTest::theListAndItsBuiltInFiles() {
+    auto program = fxd::startOn(sample_);
+    QCOMPARE(readGbkLines(*readFileBytes(program->home.file("save/hnssort.txt").toStdString())).size(), 11u);
+    FxdDeterminantView* view = showDeterminants();
+    QCOMPARE(view->cb_sort->count(), 11);
+    QCOMPARE(view->cb_sort->itemText(3), QStringLiteral("内置行列式3"));
+    // Nothing stored in slot 3 yet: nothing changes.
+    view->cb_sort->setCurrentIndex(3);
+    view->applyListChoice();
+    QCOMPARE(view->determinant().name, std::string("常规行列式"));
+    writeMatrix(program->home, 3, "倒序", 4, 3);
+    view->applyListChoice();
+    QCOMPARE(view->e_hns_qm->text(), QStringLiteral("倒序"));
+    QCOMPARE(view->e_hns_c->text(), QStringLiteral("4"));
+    QCOMPARE(view->e_hns_r->text(), QStringLiteral("3"));
+    QCOMPARE(view->determinant().cell(1, 1), 12);
+    // Showing the sub-page again reads the file again.
+    writeMatrix(program->home, 3, "再读", 2, 2);
+    fxd::showSubPage("ts_zbzs");
+    showDeterminants();
+    QCOMPARE(view->e_hns_qm->text(), QStringLiteral("再读"));
+}
+
+void FxdDeterminantTest::sizesAndRandomOrder() {
+    auto program = fxd::startOn(sample_);
+    FxdDeterminantView* view = showDeterminants();
+    view->rb_selfsize->click();
+    QCOMPARE(view->determinant().columns, 3);
+    QCOMPARE(view->determinant().rows, 5);
+    QCOMPARE(view->cb_sort->currentText(), QStringLiteral("常规行列式"));
+    fxd::grabAtScreenSize(view, "hns_3x5");
+    view->randomiseOrder(42);
+    QCOMPARE(view->cb_sort->currentText(), QStringLiteral("自定义行列式"));
+    QCOMPARE(view->e_hns_qm->text(), QStringLiteral("随机行列式"));
+    QCOMPARE(view->cb_sort->count(), 11);
+    const MatrixOrder shuffled = view->determinant().order;
+    QVERIFY(shuffled != regularOrder());
+    // The random order lasts through another showing, until a list entry or a size is chosen.
+    fxd::showSubPage("ts_zbzs");
+    showDeterminants();
+    QVERIFY(view->determinant().order == shuffled);
+    view->rb_55->click();
+    QVERIFY(view->determinant().order == regularOrder());
+    QCOMPARE(view->determinant().columns, 5);
+}
+
+void FxdDeterminantTest::clicksTickTheSelectionArea() {
+    auto program = fxd::startOn(sample_);
+    f_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f_main));
+    FxdDeterminantView* view = showDeterminants();
+    view->i_hns->picture();
+    QVERIFY(view->selectionArea().has_value());
+    QTest::mouseClick(view->i_hns, Qt::LeftButton, {}, selectionCell(view, 7));
+    QVERIFY(view->selection()[7]);
+    QTest::mouseClick(view->i_hns, Qt::LeftButton, {}, selectionCell(view, 8));
+    QTest::mouseClick(view->i_hns, Qt::LeftButton, {}, selectionCell(view, 8));
+    QVERIFY(!view->selection()[8]);
+    // Outside the selection area nothing happens.
+    QTest::mouseClick(view->i_hns, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!view->selection()[1]);
+    QTest::mouseClick(view->i_hns, Qt::LeftButton, {}, selectionCell(view, 20));
+    QTest::mouseClick(view->i_hns, Qt::RightButton, {}, selectionCell(view, 1));
+    QVERIFY(!view->selection()[7]);
+    QVERIFY(!view->selection()[20]);
+    // Ticks survive moving along, and are cleared when the page is shown again.
+    QTest::mouseClick(view->i_hns, Qt::LeftButton, {}, selectionCell(view, 9));
+    QTest::mouseClick(view->Button13, Qt::LeftButton);
+    QVERIFY(view->selection()[9]);
+    f_fxd->hide();
+    f_fxd->show();
+    QVERIFY(!view->selection()[9]);
+}
+
+void FxdDeterminantTest::designedMatrixIsSavedAndApplied_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("saveAccepted");
+    QTest::addColumn<QString>("fileAnswer");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("built-in slot 2") << "rb_builtin" << true << "" << true;
+    QTest::newRow("save as") << "rb_saveas" << true << "mine" << true;
+    QTest::newRow("save as, file dialog cancelled") << "rb_saveas" << true << "" << false;
+    QTest::newRow("not now") << "rb_notnow" << true << "" << true;
+    QTest::newRow("save dialog cancelled") << "rb_builtin" << false << "" << true;
+}
+
+void FxdDeterminantTest::designedMatrixIsSavedAndApplied() {
+    QFETCH(QString, choice);
+    QFETCH(bool, saveAccepted);
+    QFETCH(QString, fileAnswer);
+    QFETCH(bool, applied);
+    auto program = fxd::startOn(sample_);
+    FileAnswers files;
+    if (!fileAnswer.isEmpty()) files.answers << program->home.file(fileAnswer);
+    const Platform previous = installPlatform({nullptr, &files, nullptr, nullptr});
+    FxdDeterminantView* view = showDeterminants();
+    bool designShown = false, saveShown = false;
+    whenModalShown([&](QDialog* d) {
+        auto* design = static_cast<MatrixDesignDialog*>(d);
+        designShown = true;
+        QCOMPARE(design->cb_jz_c->currentText(), QStringLiteral("6"));
+        QCOMPARE(design->cells[0]->currentText(), QStringLiteral("空"));
+        design->cb_jz_c->setCurrentText("7");
+        design->cb_jz_r->setCurrentText("5");
+        QVERIFY(design->cells[6]->isVisibleTo(design));
+        QVERIFY(!design->cells[7]->isVisibleTo(design));
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 7; ++j)
+                design->cells[static_cast<std::size_t>(i * 10 + j)]->setCurrentText(
+                    QString::number(i * 7 + j + 1));
+        design->cells[46]->setCurrentText("空");  // row 5, column 7
+        design->e_qm->setText("七乘五");
+        whenModalShown([&](QDialog* s) {
+            auto* save = static_cast<MatrixSaveDialog*>(s);
+            saveShown = true;
+            QCOMPARE(save->lb_builtin->count(), 10);
+            control<QRadioButton>(save, choice)->setChecked(true);
+            save->lb_builtin->setCurrentRow(1);
+            (saveAccepted ? save->b_ok : save->b_cancel)->click();
+        });
+        design->b_ok->click();
+    });
+    view->designMatrix();
+    installPlatform(previous);
+    QVERIFY(designShown);
+    QVERIFY(saveShown);
+    QCOMPARE(view->determinant().name == "七乘五", applied);
+    if (applied) {
+        QCOMPARE(view->determinant().columns, 7);
+        QCOMPARE(view->determinant().cell(5, 7), kEmptyCell);
+        QCOMPARE(view->determinant().cell(2, 1), 8);
+        QCOMPARE(view->cb_sort->currentText(), QStringLiteral("自定义行列式"));
+        QCOMPARE(view->e_hns_c->text(), QStringLiteral("7"));
+        fxd::grabAtScreenSize(view, "hns_7x5_designed");
+    }
+    const bool builtIn = choice == "rb_builtin" && saveAccepted;
+    QCOMPARE(QFile::exists(program->home.file("save/inthns2.jz")), builtIn);
+    QCOMPARE(view->cb_sort->itemText(2), builtIn ? QStringLiteral("七乘五") : QStringLiteral("内置行列式2"));
+    if (builtIn)
+        QCOMPARE(readGbkLines(*readFileBytes(program->home.file("save/hnssort.txt").toStdString()))[2],
+                 std::string("七乘五"));
+    if (!fileAnswer.isEmpty()) {
+        QCOMPARE(files.titles, QStringList{"保存矩阵文件"});
+        Determinant read;
+        QVERIFY(readMatrixFile(program->home.file("mine.jz").toStdString(), read).empty());
+        QCOMPARE(read.name, std::string("七乘五"));
+        QCOMPARE(read.cell(5, 7), kEmptyCell);
+    }
+}
+
+void FxdDeterminantTest::aCellThatIsNoNumberKeepsTheDesignOpen() {
+    auto program = fxd::startOn(sample_);
+    FxdDeterminantView* view = showDeterminants();
+    bool stillOpen = false;
+    whenModalShown([&](QDialog* d) {
+        auto* design = static_cast<MatrixDesignDialog*>(d);
+        design->cells[0]->setCurrentText("x1");
+        design->b_ok->click();
+        stillOpen = design->isVisible();
+        design->b_cancel->click();
+    });
+    view->designMatrix();
+    QVERIFY(stillOpen);
+    QCOMPARE(program->platform.messages.texts().size(), 1);
+    QCOMPARE(view->determinant().name, std::string("常规行列式"));
+    QVERIFY(!QFile::exists(program->home.file("save/inthns1.jz")));
+}
+
+void FxdDeterminantTest::countTabExportsASelfSetCondition() {
+    auto program = fxd::startOn(sample_);
+    FxdDeterminantView* view = showDeterminants();
+    auto* tab = control<DeterminantCountTab>(view, "ts_hns_count");
+    auto& messages = program->platform.messages;
+    tab->b_dcfilter->click();
+    tab->cb_r[6]->setChecked(true);  // row 7 of a five-row matrix does not count
+    tab->b_dcfilter->click();
+    tab->cb_r[0]->setChecked(true);
+    tab->cb_c[1]->setChecked(true);
+    tab->b_dcfilter->click();
+    QCOMPARE(messages.texts(),
+             (QStringList{"请选择好行号或列号", "请选择好行号或列号", "请设置好出号个数。"}));
+    tab->e_chgs->setText("1 2");
+    tab->cb_hns_rc->setChecked(true);
+    tab->b_dcfilter->click();
+    const QString line = "号码组: 1  2  3  4  5  7  12  17  22  ;出现个数:1 2 容错";
+    QCOMPARE(messages.texts().back(),
+             "行列式过滤设置结果是：" + line + "。现已成功导出到超强组号的自设条件中");
+    QListWidget* list = f_zh->selfSetTab()->list;
+    QCOMPARE(list->item(list->count() - 1)->text(), line);
+    QVERIFY(f_zh->selfSetTab()->switchBox->isChecked());
+    fxd::showSubPage("ts_hns");
+    view->pc_hns->setCurrentWidget(tab);
+    fxd::grabAtScreenSize(view, "hns_count_tab");
+    tab->b_reset->click();
+    QVERIFY(!tab->cb_r[0]->isChecked());
+    QVERIFY(!tab->cb_hns_rc->isChecked());
+    QVERIFY(tab->e_chgs->text().isEmpty());
+}
+
+void FxdDeterminantTest::emptyLineTabExportsTheCodeAndTheOrder() {
+    auto program = fxd::startOn(sample_);
+    FxdDeterminantView* view = showDeterminants();
+    view->rb_selfsize->click();
+    view->randomiseOrder(7);
+    auto* tab = control<DeterminantEmptyTab>(view, "ts_hns_empty");
+    view->pc_hns->setCurrentWidget(tab);
+    QCOMPARE(tab->e_hns_filter2_n->text(), QStringLiteral("3"));
+    QCOMPARE(tab->e_hns_filter2_h->text(), QStringLiteral("5"));
+    QVERIFY(!tab->e_hns_filter2_n->isEnabled());
+    tab->e_hns_filter2->setText("  ");
+    tab->b_hns_filter2_dc->click();
+    QCOMPARE(program->platform.messages.texts(), QStringList{"请输入个数"});
+    QVERIFY(workspace().DeterminantOrder == regularOrder());
+    tab->rb_khkngs->setChecked(true);
+    tab->e_hns_filter2->setText("0 2");
+    tab->b_hns_filter2_dc->click();
+    QCOMPARE(program->platform.messages.texts().back(),
+             QStringLiteral("空行空列设置现已成功导出到超强组号的自定义指标中"));
+    QListWidget* list = f_zh->customTab()->list;
+    QCOMPARE(list->item(list->count() - 1)->text(), QStringLiteral("c_hnskhkn_2_3_5  取值: 0 2"));
+    QVERIFY(f_zh->customTab()->switchBox->isChecked());
+    QVERIFY(workspace().DeterminantOrder == view->determinant().order);
+    fxd::showSubPage("ts_hns");
+    fxd::grabAtScreenSize(view, "hns_empty_tab");
+    // Another determinant afterwards leaves the exported order to the filter.
+    view->rb_55->click();
+    QVERIFY(workspace().DeterminantOrder != view->determinant().order);
+    tab->b_hns_filter2_reset->click();
+    QVERIFY(tab->e_hns_filter2->text().isEmpty());
+}
+
+void FxdDeterminantTest::patternTabPlacesTheCodeInTheFilter() {
+    auto program = fxd::startOn(sample_);
+    FxdDeterminantView* view = showDeterminants();
+    view->randomiseOrder(3);
+    auto* tab = control<DeterminantPatternTab>(view, "ts_hns_pattern");
+    view->pc_hns->setCurrentWidget(tab);
+    QCOMPARE(tab->e_hns_filter3_n->text(), QStringLiteral("5"));
+    tab->rb_nzhxt->setChecked(true);
+    fxd::grabAtScreenSize(view, "hns_pattern_tab");
+    tab->b_hns_filter3_tofilter->click();
+    QCOMPARE(f_zh->customTab()->e_selfzb->text(), QStringLiteral("c_hnszhxt_1_5_5"));
+    QVERIFY(f_zh->customTab()->switchBox->isChecked());
+    QVERIFY(workspace().DeterminantOrder == view->determinant().order);
+}
+
+void FxdDeterminantTest::assistantsHandSeriesToTheDissection() {
+    auto program = fxd::startOn(sample_);
+    FxdDeterminantView* view = showDeterminants();
+    view->randomiseOrder(11);
+    const MatrixOrder before = workspace().DeterminantOrder;
+    const int cursor = workspace().MainStore.RecNo();
+    auto* count = control<DeterminantCountTab>(view, "ts_hns_count");
+    count->b_hns_glzs->click();
+    QCOMPARE(program->platform.messages.texts(), QStringList{"请选择好行号或列号"});
+    count->cb_r[0]->setChecked(true);
+    count->cb_r[2]->setChecked(true);
+    count->cb_c[1]->setChecked(true);
+    count->b_hns_glzs->click();
+    QCOMPARE(QString::fromStdString(f_zbpxz->input().title),
+             QStringLiteral("行：1,3, 列：2, 的奖号出现个数走势图（过滤助手）"));
+    QCOMPARE(f_zbpxz->input().seriesMax, 6);
+    QCOMPARE(static_cast<int>(f_zbpxz->input().series.size()), static_cast<int>(sample_.size()));
+
+    auto* empty = control<DeterminantEmptyTab>(view, "ts_hns_empty");
+    empty->rb_kngs->setChecked(true);
+    empty->b_hns_filter2_history->click();
+    QCOMPARE(QString::fromStdString(f_zbpxz->input().title), QStringLiteral("空列个数走势图（过滤助手）"));
+    QCOMPARE(f_zbpxz->input().cursorRow, static_cast<int>(sample_.size()) - 36);
+    auto* pattern = control<DeterminantPatternTab>(view, "ts_hns_pattern");
+    pattern->b_hns_filter3_glzs->click();
+    QCOMPARE(QString::fromStdString(f_zbpxz->input().title), QStringLiteral("行组合形态走势图（过滤助手）"));
+    // The order was only lent, and the history's cursor is back.
+    QVERIFY(workspace().DeterminantOrder == before);
+    QCOMPARE(workspace().MainStore.RecNo(), cursor);
+}
+
+QTEST_MAIN(FxdDeterminantTest)
+#include "fxd_determinant_test.moc"

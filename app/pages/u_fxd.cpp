@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/pages/display_modes.h"
+#include "app/pages/fxd/combination/combination_tabs.h"
 #include "app/pages/fxd/fxd_data_tables_view.h"
 #include "app/pages/fxd/fxd_distribution_view.h"
 #include "app/pages/fxd/fxd_image_views.h"
@@ -57,6 +58,7 @@ Tf_fxd::Tf_fxd(QWidget* parent) : QWidget(parent) {
     addView(new FxdOmissionView(this, pc_fxd, false), "ts_zhyltb", "主号遗漏图表");
     addView(new FxdOmissionView(this, pc_fxd, true), "ts_wsyltb", "尾数遗漏图表");
     addImageViewTabs(pc_fxd);
+    addCombinationTabs(this, pc_fxd);
     connect(pc_fxd, &QTabWidget::currentChanged, this, [this] { tabChanged(); });
 }
 

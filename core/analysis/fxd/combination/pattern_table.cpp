@@ -66,6 +66,10 @@ ComboTable buildPatternTable(Workspace& ws, const std::vector<std::string>& indi
         }
         return values;
     };
+    // The labels of each column's kind, made once for the whole range.
+    std::vector<std::vector<std::string>> labels;
+    for (std::size_t c = 0; c < kPatternColumns.size(); ++c)
+        labels.push_back(patternLabels(static_cast<int>(c) * kKindsPerColumn, n));
     std::vector<int32_t> twoBack = valuesAt(fromRow - 2, nullptr);
     std::vector<int32_t> previous = valuesAt(fromRow - 1, nullptr);
     for (int r = fromRow; r <= toRow; ++r) {
@@ -78,8 +82,10 @@ ComboTable buildPatternTable(Workspace& ws, const std::vector<std::string>& indi
         std::vector<std::string> row = {std::to_string(store.Row(r).fields[0]), drawNumbersText(ws, r, "|")};
         for (int32_t v : values) row.push_back(std::to_string(v));
         for (std::size_t c = 0; c < kPatternColumns.size(); ++c) {
-            const int kind = static_cast<int>(c) * kKindsPerColumn;
-            row.push_back(patternLabel(kind, n, patternValue(kind, values, previous, twoBack)));
+            const int32_t value =
+                patternValue(static_cast<int>(c) * kKindsPerColumn, values, previous, twoBack);
+            const bool listed = value >= 0 && value < static_cast<int32_t>(labels[c].size());
+            row.push_back(listed ? labels[c][static_cast<std::size_t>(value)] : std::to_string(value));
         }
         t.rows.push_back(std::move(row));
         twoBack = std::move(previous);

@@ -171,8 +171,12 @@ void FxdCombinationTest::patternTrendWindowKindsAndMemo() {
     QCOMPARE(scroll->maximum(), kSampleDraws - 36 + 1);
     QCOMPARE(scroll->value(), scroll->maximum());
     QCOMPARE(static_cast<int>(trend->window().values.size()), 36);  // fewer than 70 draws remain
-    QVERIFY(hasBlueMarker(control<DrawingHost>(trend, "i_zbzhxt")->picture()));
+    auto* host = control<DrawingHost>(trend, "i_zbzhxt");
+    QVERIFY(hasBlueMarker(host->picture()));
     grabIfAsked(trend, "fxd_zbzhxt");
+    QTest::mouseClick(host, Qt::RightButton, {}, QPoint(60, 60));  // the page's view menu
+    QTRY_VERIFY(f_fxd->pm_view->isVisible());
+    f_fxd->pm_view->close();
 
     scroll->setValue(100);
     QCOMPARE(trend->window().first, 100);

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -39,7 +38,7 @@ ComboChartView::ComboChartView(Tf_fxd* page, QWidget* parent, const QString& gro
     host_->setRenderer([this](DrawSurface& s, int w, int h) {
         drawComboCharts(axes_, s, w, h, window_data_, windowLength(), upperTitle(), lowerTitle());
     });
-    host_->setPopupMenu(new QMenu(this));
+    // A right click opens the page's view menu (display, scrolling, "保存图片…"), as on the table views.
     connect(host_, &DrawingHost::clicked, this, [this](int, int, QPoint pos, Qt::MouseButton button) {
         if (button == Qt::RightButton && this->page())
             this->page()->popupViewMenu(this, host_, host_->mapToGlobal(pos));

@@ -7,6 +7,7 @@
 
 #include "app/handover.h"
 #include "app/pages/display_modes.h"
+#include "app/pages/fxd/combination/combination_tabs.h"
 #include "app/pages/fxd/conversion/conversion_view.h"
 #include "app/pages/fxd/determinant/determinant_view.h"
 #include "app/pages/fxd/fxd_data_tables_view.h"
@@ -39,6 +40,7 @@ Tf_fxd::Tf_fxd(QWidget* parent) : QWidget(parent) {
     addView(new FxdOmissionView(this, pc_fxd, true), "ts_wsyltb", "尾数遗漏图表");
     addView(new FxdConversionView(this, pc_fxd), "ts_zhb1", "转换法杀号");
     addImageViewTabs(pc_fxd);
+    addCombinationTabs(this, pc_fxd);
     // The page opens on 指标走势, though 行列式 comes before it.
     pc_fxd->setCurrentWidget(pc_fxd->findChild<QWidget*>("ts_zbzs"));
     connect(pc_fxd, &QTabWidget::currentChanged, this, [this] { tabChanged(); });

@@ -1,0 +1,46 @@
+// PatternValueDialog: "形态取值", the value choice of a classifying pattern — every value with its label
+// as a check box (all unchecked), "容错", and "确定" (exports the custom-indicator condition to the filter
+// page), "返回", "全不选", "全选", "反选" and "过滤助手" (the code's history on the dissection page, in a
+// modal window).
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+
+namespace qorvel {
+
+class PatternValueDialog : public QDialog {
+  public:
+    explicit PatternValueDialog(QWidget* parent = nullptr);
+
+    // Lists the values of `kind` for `indicators` indicators with the code they belong to, all unchecked.
+    void prepare(const std::string& code, int kind, int indicators);
+    // prepare, then modal; true when a condition was exported.
+    bool choose(const std::string& code, int kind, int indicators);
+
+    std::vector<int32_t> checkedValues() const;
+    void setAll(bool checked);
+    void invert();
+    void showAssistant();
+    // "确定": appends the condition to the filter page; closes when it was added.
+    void exportCondition();
+
+    QListWidget* lb_values = nullptr;
+    QCheckBox* cb_tolerant = nullptr;    // "容错"
+    QPushButton* b_ok = nullptr;         // "确定"
+    QPushButton* b_back = nullptr;       // "返回"
+    QPushButton* b_none = nullptr;       // "全不选"
+    QPushButton* b_all = nullptr;        // "全选"
+    QPushButton* b_invert = nullptr;     // "反选"
+    QPushButton* b_assistant = nullptr;  // "过滤助手"
+
+  private:
+    std::string code_;
+};
+
+}  // namespace qorvel

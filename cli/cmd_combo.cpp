@@ -1,0 +1,244 @@
+// combo: the indicator-combination views — trend (形态走势, or the hand-over of its value dialog's filter
+// assistant), table (形态图表), group (指标组合) and mosaic (指标拼图). Output is UTF-8, tab-separated,
+// one record a line, from the same core code the pages use.
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <set>
+
+#include "analysis/fxd/combination/combination_window.h"
+#include "analysis/fxd/combination/mosaic.h"
+#include "analysis/fxd/combination/pattern_export.h"
+#include "analysis/fxd/combination/pattern_kinds.h"
+#include "analysis/fxd/combination/pattern_table.h"
+#include "analysis/fxd/image_series.h"
+#include "cli/cli.h"
+#include "text/number_text.h"
+
+namespace qorvel::cli {
+namespace {
+
+constexpr int kBadArgumentStatus = 2;
+constexpr int kPageMessageStatus = 3;
+constexpr const char* kComboUsage =
+    "combo trend [--two] [--zb1 F] [--zb2 F] [--zb3 F] [--kind K] [--window 36|45|54|60|66] [--first ISSUE] "
+    "[--assistant] | combo table [--two] [--zb1 F] [--zb2 F] [--zb3 F] [--from ISSUE] [--to ISSUE] | combo "
+    "group [--zb1 F … --zb7 F] [--feature F] [--window W] [--first ISSUE] | combo mosaic --zbz FILE [--from "
+    "ISSUE] [--to ISSUE]";
+
+int badArgument(CliContext& ctx, const std::string& message) {
+    *ctx.err << "qorvel-cli: " << message << "\n";
+    return kBadArgumentStatus;
+}
+
+int pageMessage(CliContext& ctx, const std::string& message) {
+    *ctx.err << message << "\n";
+    return kPageMessageStatus;
+}
+
+struct ComboArgs {
+    std::map<std::string, std::string> options;
+    std::set<std::string> flags;
+    std::string error;
+    bool has(const std::string& name) const { return options.count(name) > 0; }
+    std::string value(const std::string& name, const std::string& fallback) const {
+        const auto it = options.find(name);
+        return it == options.end() ? fallback : it->second;
+    }
+};
+
+ComboArgs parseComboArgs(const std::vector<std::string>& args, std::size_t from,
+                         const std::set<std::string>& valued, const std::set<std::string>& switches) {
+    ComboArgs parsed;
+    for (std::size_t i = from; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (switches.count(a)) {
+            parsed.flags.insert(a);
+        } else if (valued.count(a)) {
+            if (i + 1 >= args.size()) return {{}, {}, "选项 " + a + " 缺少参数"};
+            parsed.options[a] = args[++i];
+        } else {
+            return {{}, {}, (a.rfind("--", 0) == 0 ? "未知选项: " : "多余的参数: ") + a};
+        }
+    }
+    return parsed;
+}
+
+std::string fieldOption(int k) {
+    return "--zb" + std::to_string(k);
+}
+
+// The indicators of the pattern views: two or three fields with their defaults.
+std::vector<std::string> patternIndicators(const ComboArgs& a) {
+    const int count = a.flags.count("--two") ? 2 : 3;
+    std::vector<std::string> indicators;
+    for (int k = 1; k <= count; ++k)
+        indicators.push_back(
+            a.value(fieldOption(k), kDefaultComboIndicators[static_cast<std::size_t>(k - 1)]));
+    return indicators;
+}
+
+// The window length of --window, or an error text.
+std::optional<int> windowOption(const ComboArgs& a, std::string& error) {
+    if (!a.has("--window")) return kComboDefaultWindow;
+    const auto v = parseWholeNumber(a.value("--window", ""));
+    if (v && std::find(std::begin(kWindowChoices), std::end(kWindowChoices), *v) != std::end(kWindowChoices))
+        return v;
+    error = "--window 需要 36、45、54、60 或 66: " + a.value("--window", "");
+    return std::nullopt;
+}
+
+// The row of the issue an option names (the fallback when absent); 0 and an error text when absent from
+// the history.
+int issueRow(const ComboArgs& a, const std::string& name, const t_s_dm& store, int fallback,
+             std::string& error) {
+    if (!a.has(name)) return fallback;
+    const auto issue = parseWholeNumber(a.value(name, ""));
+    const int row = issue ? store.RowOfIssue(*issue) : 0;
+    if (row == 0) error = name + " 的期号不在历史数据中: " + a.value(name, "");
+    return row;
+}
+
+void printWindow(std::ostream& out, const ComboWindow& w, int length, const std::string& upper,
+                 const std::string& lower) {
+    out << "upper\t" << upper << '\t' << w.yMin << '\t' << w.yMax << '\n';
+    out << "lower\t" << lower << "\t0\t" << w.yMax << '\n';
+    out << "window\t" << (w.issues.empty() ? 0 : w.issues.front()) << '\t' << length << '\n';
+    for (std::size_t i = 0; i < w.values.size(); ++i)
+        out << w.issues[i] << '\t' << w.values[i] << '\t' << w.amplitudes[i] << '\n';
+}
+
+void printCells(std::ostream& out, const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) out << (i ? "\t" : "") << cells[i];
+    out << '\n';
+}
+
+// The hand-over of the 形态取值 dialog's filter assistant: the code's value at every draw.
+int printAssistant(CliContext& ctx, const std::string& code) {
+    const AssistantOutcome outcome = patternAssistantInput(*ctx.workspace, code);
+    if (!outcome.error.empty()) return pageMessage(ctx, outcome.error);
+    auto& out = *ctx.out;
+    const DissectionInput& in = outcome.input;
+    out << "title\t" << in.title << '\n';
+    out << "range\t" << in.seriesMin << '\t' << in.seriesMax << '\n';
+    for (std::size_t i = 0; i < in.series.size(); ++i)
+        out << ctx.workspace->MainStore.Row(static_cast<int>(i) + 1).fields[0] << '\t' << in.series[i]
+            << '\n';
+    return 0;
+}
+
+int runTrend(CliContext& ctx) {
+    const ComboArgs a = parseComboArgs(
+        ctx.args, 1, {"--zb1", "--zb2", "--zb3", "--kind", "--window", "--first"}, {"--two", "--assistant"});
+    if (!a.error.empty()) return badArgument(ctx, a.error);
+    const auto kind = patternKindOf(a.value("--kind", "0"));
+    if (!kind) return badArgument(ctx, "--kind 需要 0…30 或形态名称: " + a.value("--kind", ""));
+    std::string error;
+    const auto length = windowOption(a, error);
+    if (!length) return badArgument(ctx, error);
+    error = ctx.prepareWorkspace();
+    if (!error.empty()) return fail(ctx, error);
+    Workspace& ws = *ctx.workspace;
+    const std::vector<std::string> indicators = patternIndicators(a);
+    const std::string code = patternCode(indicators, *kind);
+    if (a.flags.count("--assistant")) return printAssistant(ctx, code);
+    const int first =
+        issueRow(a, "--first", ws.MainStore, newestWindowStart(ws.MainStore.Count(), *length), error);
+    if (!error.empty()) return badArgument(ctx, error);
+
+    const std::string formula = lookupFormula(code);
+    const ComboWindow w = evaluateComboWindow(ws, formula, first);
+    if (w.failed()) return pageMessage(ctx, w.error);
+    auto& out = *ctx.out;
+    out << "memo\t" << patternMemo(*kind, static_cast<int>(indicators.size())) << '\n';
+    out << "formula\t" << formula << '\n';
+    printWindow(out, w, *length, patternUpperTitle(formula), patternLowerTitle(formula));
+    return 0;
+}
+
+int runGroup(CliContext& ctx) {
+    std::set<std::string> valued = {"--feature", "--window", "--first"};
+    for (int k = 1; k <= kGroupFields; ++k) valued.insert(fieldOption(k));
+    const ComboArgs a = parseComboArgs(ctx.args, 1, valued, {});
+    if (!a.error.empty()) return badArgument(ctx, a.error);
+    const auto feature = groupFeatureOf(a.value("--feature", "0"));
+    if (!feature) return badArgument(ctx, "--feature 需要 0…29 或特征名称: " + a.value("--feature", ""));
+    std::string error;
+    const auto length = windowOption(a, error);
+    if (!length) return badArgument(ctx, error);
+    error = ctx.prepareWorkspace();
+    if (!error.empty()) return fail(ctx, error);
+    Workspace& ws = *ctx.workspace;
+    const int first =
+        issueRow(a, "--first", ws.MainStore, newestWindowStart(ws.MainStore.Count(), *length), error);
+    if (!error.empty()) return badArgument(ctx, error);
+
+    std::vector<std::string> fields;
+    for (int k = 1; k <= kGroupFields; ++k)
+        fields.push_back(
+            a.value(fieldOption(k), k <= 3 ? kDefaultComboIndicators[static_cast<std::size_t>(k - 1)] : ""));
+    const std::string formula = lookupFormula(groupCode(fields, *feature));
+    const ComboWindow w = evaluateComboWindow(ws, formula, first);
+    if (w.failed()) return pageMessage(ctx, w.error);
+    *ctx.out << "code\t" << formula << '\n';
+    printWindow(*ctx.out, w, *length, groupUpperTitle(*feature), groupLowerTitle(*feature));
+    return 0;
+}
+
+// The rows of --from … --to, by default the 100th-last draw … the last; false after reporting an error.
+bool tableRange(CliContext& ctx, const ComboArgs& a, int& from, int& to, int& status) {
+    const t_s_dm& store = ctx.workspace->MainStore;
+    std::string error;
+    from = issueRow(a, "--from", store, tableDefaultFromRow(store.Count()), error);
+    to = issueRow(a, "--to", store, store.Count(), error);
+    if (error.empty()) return true;
+    status = badArgument(ctx, error);
+    return false;
+}
+
+int printTableOutcome(CliContext& ctx, const ComboTable& t) {
+    printCells(*ctx.out, t.header);
+    for (const auto& row : t.rows) printCells(*ctx.out, row);
+    return t.error.empty() ? 0 : pageMessage(ctx, t.error);
+}
+
+int runTable(CliContext& ctx) {
+    const ComboArgs a = parseComboArgs(ctx.args, 1, {"--zb1", "--zb2", "--zb3", "--from", "--to"}, {"--two"});
+    if (!a.error.empty()) return badArgument(ctx, a.error);
+    std::string error = ctx.prepareWorkspace();
+    if (!error.empty()) return fail(ctx, error);
+    int from = 0, to = 0, status = 0;
+    if (!tableRange(ctx, a, from, to, status)) return status;
+    return printTableOutcome(ctx, buildPatternTable(*ctx.workspace, patternIndicators(a), from, to));
+}
+
+int runMosaic(CliContext& ctx) {
+    const ComboArgs a = parseComboArgs(ctx.args, 1, {"--zbz", "--from", "--to"}, {});
+    if (!a.error.empty()) return badArgument(ctx, a.error);
+    if (!a.has("--zbz")) return badArgument(ctx, "combo mosaic 需要 --zbz FILE");
+    std::error_code ec;
+    const std::filesystem::path file = a.value("--zbz", "");
+    if (!std::filesystem::is_regular_file(file, ec)) return badArgument(ctx, "文件不存在: " + file.string());
+    const MosaicRead read = readMosaicFile(file);
+    if (!read.error.empty()) return pageMessage(ctx, read.error);
+    std::string error = ctx.prepareWorkspace();
+    if (!error.empty()) return fail(ctx, error);
+    int from = 0, to = 0, status = 0;
+    if (!tableRange(ctx, a, from, to, status)) return status;
+    return printTableOutcome(ctx, buildMosaicTable(*ctx.workspace, read.entries, from, to));
+}
+
+int runCombo(CliContext& ctx) {
+    const std::string view = ctx.args.empty() ? std::string() : ctx.args[0];
+    if (view == "trend") return runTrend(ctx);
+    if (view == "table") return runTable(ctx);
+    if (view == "group") return runGroup(ctx);
+    if (view == "mosaic") return runMosaic(ctx);
+    return badArgument(ctx, std::string("用法: ") + kComboUsage);
+}
+
+const CommandRegistration kCombo("combo", kComboUsage, runCombo);
+
+}  // namespace
+}  // namespace qorvel::cli

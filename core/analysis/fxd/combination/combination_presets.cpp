@@ -1,0 +1,53 @@
+#include "analysis/fxd/combination/combination_presets.h"
+
+#include "text/file_io.h"
+#include "text/number_text.h"
+
+namespace qorvel {
+
+PresetRead readPresetFile(const std::filesystem::path& path) {
+    PresetRead read;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        // Creating the empty file is a courtesy; a folder that cannot take it leaves the list empty.
+        (void)writeFileAtomically(path, {});
+        return read;
+    }
+    const auto bytes = readFileBytes(path);
+    if (!bytes) {
+        read.error = "无法读取文件: " + path.string();
+        return read;
+    }
+    for (const std::string& line : readGbkLines(*bytes))
+        if (!trimBlanks(line).empty()) read.lines.push_back(line);
+    return read;
+}
+
+std::string writePresetFile(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    return writeFileAtomically(path, joinGbkLines(lines));
+}
+
+std::vector<std::string> presetCodes(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) words.emplace_back(line.substr(start, i - start));
+    }
+    if (!words.empty()) words.erase(words.begin());  // the preset's name
+    return words;
+}
+
+std::string presetLine(std::string_view name, std::string_view codes) {
+    return std::string(name) + kPresetNameGap + std::string(codes);
+}
+
+std::pair<std::string, std::string> splitPresetLine(std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return {std::string(line), {}};
+    return {std::string(line.substr(0, blank)), std::string(trimBlanks(line.substr(blank)))};
+}
+
+}  // namespace qorvel

@@ -1,0 +1,52 @@
+// The preset lists of the combination views: a preset line's codes, the editor's line and its split, and
+// the files (a missing one created empty, lines kept in order).
+#include "analysis/fxd/combination/combination_presets.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "test_support.h"
+#include "text/gbk.h"
+
+namespace qorvel {
+namespace {
+
+TEST(Presets, CodesOfALine) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> codes;
+    } cases[] = {
+        {"前三尾 z_num1_w z_num2_w z_num3_w", {"z_num1_w", "z_num2_w", "z_num3_w"}},
+        {"前三尾        z_num1_w   z_num2_w z_num3_w  ", {"z_num1_w", "z_num2_w", "z_num3_w"}},
+        {"空", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(presetCodes(c.line), c.codes) << c.line;
+}
+
+TEST(Presets, EditorLines) {
+    EXPECT_EQ(presetLine("和值组", "z_hz z_ws"), "和值组        z_hz z_ws");
+    EXPECT_EQ(splitPresetLine("和值组        z_hz z_ws"),
+              (std::pair<std::string, std::string>{"和值组", "z_hz z_ws"}));
+    EXPECT_EQ(splitPresetLine("独名"), (std::pair<std::string, std::string>{"独名", ""}));
+}
+
+TEST(Presets, FilesAreCreatedAndRewritten) {
+    testing::TempDir dir;
+    const auto path = dir / "save" / "zbzhxt.txt";
+    const PresetRead first = readPresetFile(path);
+    EXPECT_TRUE(first.lines.empty());
+    EXPECT_TRUE(first.error.empty());
+    EXPECT_TRUE(std::filesystem::exists(path));
+
+    ASSERT_EQ(writePresetFile(path, {"前三尾        z_num1_w z_num2_w z_num3_w", "和值        z_hz z_ws"}),
+              "");
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(bytes, utf8ToGbk("前三尾        z_num1_w z_num2_w z_num3_w\r\n和值        z_hz z_ws\r\n"));
+    EXPECT_EQ(readPresetFile(path).lines.size(), 2u);
+}
+
+}  // namespace
+}  // namespace qorvel

@@ -18,6 +18,7 @@
 
 #include "app/app_state.h"
 #include "ui/drawing_host.h"
+#include "ui/platform.h"
 
 namespace qorvel {
 

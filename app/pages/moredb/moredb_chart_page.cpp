@@ -17,6 +17,7 @@
 #include "app/app_state.h"
 #include "ui/auto_scroll.h"
 #include "ui/drawing_host.h"
+#include "ui/platform.h"
 
 namespace qorvel {
 

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "app/app_state.h"
+#include "app/handover.h"
 #include "app/pages/fxd/determinant/determinant_filter_tabs.h"
 #include "app/pages/fxd/determinant/determinant_view.h"
 #include "app/pages/fxd/determinant/matrix_design_dialog.h"
@@ -363,6 +364,16 @@ void FxdDeterminantTest::emptyLineTabExportsTheCodeAndTheOrder() {
     QVERIFY(workspace().DeterminantOrder != view->determinant().order);
     tab->b_hns_filter2_reset->click();
     QVERIFY(tab->e_hns_filter2->text().isEmpty());
+
+    // Into a full list: the list's own message, nothing added, and the filter keeps its order.
+    const MatrixOrder exported = workspace().DeterminantOrder;
+    while (list->count() < kMaxCustomConditions)
+        handover::appendCustomCondition(handover::CustomList::Main, {"z_hz", {1}, false});
+    tab->e_hns_filter2->setText("1");
+    tab->b_hns_filter2_dc->click();
+    QCOMPARE(program->platform.messages.texts().back(), QString::fromUtf8(kCustomLimitMessage));
+    QCOMPARE(list->count(), kMaxCustomConditions);
+    QVERIFY(workspace().DeterminantOrder == exported);
 }
 
 void FxdDeterminantTest::patternTabPlacesTheCodeInTheFilter() {

@@ -24,7 +24,7 @@ PresetRead readPresetFile(const std::filesystem::path& path) {
 }
 
 std::string writePresetFile(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-    return writeFileAtomically(path, joinGbkLines(lines));
+    return writeFileAtomically(path, joinGbkLines(lines)).error();
 }
 
 std::vector<std::string> presetCodes(std::string_view line) {

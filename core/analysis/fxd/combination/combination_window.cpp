@@ -86,10 +86,22 @@ void drawComboCharts(tcoordinate& axes, DrawSurface& surface, int width, int hei
         return;
     }
     const std::size_t count = static_cast<std::size_t>(std::max(shown, 1));
-    axes.ChartPair(surface, height, width, window.yMax, window.yMin, upperTitle, kPairUpperHalf,
-                   points(window.issues, window.values, count), window.first);
-    axes.ChartPair(surface, height, width, window.yMax, 0, lowerTitle, kPairLowerHalf,
-                   points(window.issues, window.amplitudes, count), window.first);
+    axes.ChartPair(surface, {.imageWidth = width,
+                             .imageHeight = height,
+                             .yMin = window.yMin,
+                             .yMax = window.yMax,
+                             .title = upperTitle,
+                             .layout = PairLayout::UpperHalf,
+                             .points = points(window.issues, window.values, count),
+                             .firstIndex = window.first});
+    axes.ChartPair(surface, {.imageWidth = width,
+                             .imageHeight = height,
+                             .yMin = 0,
+                             .yMax = window.yMax,
+                             .title = lowerTitle,
+                             .layout = PairLayout::LowerHalf,
+                             .points = points(window.issues, window.amplitudes, count),
+                             .firstIndex = window.first});
 }
 
 }  // namespace qorvel

@@ -92,7 +92,7 @@ MosaicRead readMosaicFile(const std::filesystem::path& path) {
 std::string writeMosaicFile(const std::filesystem::path& path, const std::vector<MosaicEntry>& entries) {
     std::vector<std::string> lines;
     for (const MosaicEntry& e : entries) lines.push_back(mosaicLine(e));
-    return writeFileAtomically(path, joinGbkLines(lines));
+    return writeFileAtomically(path, joinGbkLines(lines)).error();
 }
 
 std::string withMosaicExtension(const std::string& name) {

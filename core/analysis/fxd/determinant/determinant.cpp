@@ -158,7 +158,7 @@ std::vector<std::string> matrixFileLines(const Determinant& d) {
 }
 
 std::string writeMatrixFile(const std::filesystem::path& path, const Determinant& d) {
-    return writeFileAtomically(path, joinGbkLines(matrixFileLines(d)));
+    return writeFileAtomically(path, joinGbkLines(matrixFileLines(d))).error();
 }
 
 std::string builtInDeterminantFile(int k) {
@@ -178,7 +178,7 @@ DeterminantList loadDeterminantList(const Workspace& ws) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         list.names = defaultDeterminantList();
-        list.error = writeFileAtomically(path, joinGbkLines(list.names));
+        list.error = writeFileAtomically(path, joinGbkLines(list.names)).error();
         return list;
     }
     const auto bytes = readFileBytes(path);
@@ -194,7 +194,7 @@ DeterminantList loadDeterminantList(const Workspace& ws) {
 std::string writeDeterminantList(const Workspace& ws, const std::vector<std::string>& builtInNames) {
     std::vector<std::string> lines = {kRegularDeterminantName};
     lines.insert(lines.end(), builtInNames.begin(), builtInNames.end());
-    return writeFileAtomically(ws.file(kDeterminantListFile), joinGbkLines(lines));
+    return writeFileAtomically(ws.file(kDeterminantListFile), joinGbkLines(lines)).error();
 }
 
 }  // namespace qorvel

@@ -28,7 +28,7 @@ class DamagedStore : public ::testing::Test {
         c.setEnabled(6, true);
         c.lists[6].values = {2};
         ConditionRecordImage image;
-        ASSERT_EQ(SaveConditions(home / "repeat", c, image, 16), "");
+        ASSERT_TRUE(SaveConditions(home / "repeat", c, image, 16).ok());
     }
     CliRun run(std::vector<std::string> command) {
         std::vector<std::string> args = {"--home",        home.str(),  "--type-params",

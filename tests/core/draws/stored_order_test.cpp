@@ -60,7 +60,7 @@ TEST(StoredDraw, MainNumbersAreAscendingOnEveryPathIntoTheHistory) {
          {2026097, 1, 5, 10, 20, 30, 3, 11}},
         {"import",
          [](Workspace& ws) {
-             ASSERT_EQ(importDraws(ws, "2026097 35 09 17 26 02 10 06\n", ImportMode::Append).added, 1);
+             ASSERT_EQ(importDraws(ws, "2026097 35 09 17 26 02 10 06\n", ImportMode::Append)->added, 1);
          },
          {2026097, 2, 9, 17, 26, 35, 10, 6}},
         {"online update",

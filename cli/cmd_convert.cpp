@@ -5,7 +5,7 @@
 
 #include "analysis/fxd/conversion/conversion_kill.h"
 #include "analysis/fxd/conversion/conversion_table.h"
-#include "cli/view_options.h"
+#include "cli/view_args.h"
 #include "engine/indicator_catalogue.h"
 #include "text/number_text.h"
 
@@ -18,14 +18,14 @@ constexpr const char* kConvertUsage =
 constexpr const char* kConvKillUsage = "convkill CODE [--lo L] [--hi H] [--from ISSUE] [--to ISSUE]";
 
 // The row of --from (the first row when absent); 0 when it names an issue not in the history.
-int firstRowOption(const OptionArgs& a, const t_s_dm& store) {
+int firstRowOption(const ViewArgs& a, const t_s_dm& store) {
     if (!a.has("--from")) return 1;
     const auto issue = parseWholeNumber(a.options.at("--from"));
     return issue ? store.KeyRowOfIssue(*issue) : 0;
 }
 
 // The row of --to; an issue not in the history means the last draw.
-int lastRowOption(const OptionArgs& a, const t_s_dm& store) {
+int lastRowOption(const ViewArgs& a, const t_s_dm& store) {
     if (!a.has("--to")) return store.Count();
     const auto issue = parseWholeNumber(a.options.at("--to"));
     const int row = issue ? store.KeyRowOfIssue(*issue) : 0;
@@ -58,8 +58,8 @@ int printCorresponding(CliContext& ctx, const ConversionTable& t, int level, con
 }
 
 int runConvert(CliContext& ctx) {
-    const OptionArgs a = parseOptions(ctx.args, {"--levels", "--from", "--to", "--column", "--wanted"},
-                                      {"--numbers", "--handover"});
+    const ViewArgs a = parseViewArgs(ctx.args, {"--levels", "--from", "--to", "--column", "--wanted"},
+                                     {"--numbers", "--handover"});
     if (!a.error.empty()) return badArgument(ctx, a.error);
     if (a.words.size() != 1) return badArgument(ctx, std::string("用法: ") + kConvertUsage);
     const std::string code = a.words[0];
@@ -97,7 +97,7 @@ int runConvert(CliContext& ctx) {
 }
 
 int runConvKill(CliContext& ctx) {
-    const OptionArgs a = parseOptions(ctx.args, {"--lo", "--hi", "--from", "--to"}, {});
+    const ViewArgs a = parseViewArgs(ctx.args, {"--lo", "--hi", "--from", "--to"}, {});
     if (!a.error.empty()) return badArgument(ctx, a.error);
     if (a.words.size() != 1) return badArgument(ctx, std::string("用法: ") + kConvKillUsage);
     const std::string code = a.words[0];

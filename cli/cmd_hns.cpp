@@ -5,7 +5,7 @@
 
 #include "analysis/fxd/determinant/determinant_conditions.h"
 #include "analysis/fxd/determinant/determinant_layout.h"
-#include "cli/view_options.h"
+#include "cli/view_args.h"
 #include "engine/composite_codes.h"
 #include "text/number_text.h"
 
@@ -27,7 +27,7 @@ std::string joined32(const std::vector<int32_t>& values, const char* separator) 
 }
 
 // The determinant the options choose: the regular order at "5 X 5" or "自定义", or a matrix file.
-std::optional<Determinant> chosenDeterminant(const OptionArgs& a, std::string& error) {
+std::optional<Determinant> chosenDeterminant(const ViewArgs& a, std::string& error) {
     Determinant d;
     if (a.has("--jz")) {
         if (a.has("--size")) {
@@ -62,7 +62,7 @@ void printLayout(std::ostream& out, const std::string& issue, const Determinant&
         << joined(hits.emptyColumns, ",");
 }
 
-int runTable(CliContext& ctx, const OptionArgs& a, const Determinant& d) {
+int runTable(CliContext& ctx, const ViewArgs& a, const Determinant& d) {
     DeterminantSelection selection{};
     if (a.has("--selection")) {
         const auto ticked = wholeNumberList(a.options.at("--selection"));
@@ -102,7 +102,7 @@ int runTable(CliContext& ctx, const OptionArgs& a, const Determinant& d) {
 }
 
 // The ticked rows and columns of --rows and --cols.
-std::optional<TickedLines> tickedLines(const OptionArgs& a, std::string& error) {
+std::optional<TickedLines> tickedLines(const ViewArgs& a, std::string& error) {
     TickedLines t;
     for (const auto& [name, boxes] : {std::pair{"--rows", &t.rows}, std::pair{"--cols", &t.columns}}) {
         if (!a.has(name)) continue;
@@ -122,17 +122,17 @@ std::optional<TickedLines> tickedLines(const OptionArgs& a, std::string& error) 
     return t;
 }
 
-std::string countsText(const OptionArgs& a) {
+std::string countsText(const ViewArgs& a) {
     return a.has("--counts") ? a.options.at("--counts") : std::string();
 }
 
-int runSelfSet(CliContext& ctx, const OptionArgs& a, const Determinant& d) {
+int runSelfSet(CliContext& ctx, const ViewArgs& a, const Determinant& d) {
     std::string error;
     const auto ticked = tickedLines(a, error);
     if (!ticked) return badArgument(ctx, error);
     const auto result = exportCountCondition(d, *ticked, countsText(a), a.flag("--tolerant"),
                                              ctx.workspace->params.MainCount);
-    if (const auto* refusal = std::get_if<Refusal>(&result)) return refused(ctx, *refusal);
+    if (const auto* refusal = std::get_if<Refusal>(&result)) return pageMessage(ctx, *refusal);
     const CountExport& e = std::get<CountExport>(result);
     *ctx.out << "group\t" << joined(e.condition.numbers, ",") << "\ncounts\t"
              << joined32(e.condition.counts, ",") << "\nline\t" << e.line << "\nmessage\t" << e.message
@@ -140,14 +140,14 @@ int runSelfSet(CliContext& ctx, const OptionArgs& a, const Determinant& d) {
     return 0;
 }
 
-std::optional<int> kindOption(CliContext& ctx, const OptionArgs& a, int highest, int& status) {
+std::optional<int> kindOption(CliContext& ctx, const ViewArgs& a, int highest, int& status) {
     std::string error;
     const auto kind = boundedOption(a, "--kind", 0, highest, 0, error);
     if (!kind) status = badArgument(ctx, error);
     return kind;
 }
 
-int runAssistant(CliContext& ctx, const OptionArgs& a, const Determinant& d, const std::string& which) {
+int runAssistant(CliContext& ctx, const ViewArgs& a, const Determinant& d, const std::string& which) {
     Workspace& ws = *ctx.workspace;
     int status = 0;
     if (which == "count") {
@@ -155,7 +155,7 @@ int runAssistant(CliContext& ctx, const OptionArgs& a, const Determinant& d, con
         const auto ticked = tickedLines(a, error);
         if (!ticked) return badArgument(ctx, error);
         const auto result = countAssistant(ws.MainStore, d, *ticked, ws.params.MainCount);
-        if (const auto* refusal = std::get_if<Refusal>(&result)) return refused(ctx, *refusal);
+        if (const auto* refusal = std::get_if<Refusal>(&result)) return pageMessage(ctx, *refusal);
         printHandOver(*ctx.out, std::get<DissectionInput>(result), ws.MainStore);
         return 0;
     }
@@ -169,14 +169,14 @@ int runAssistant(CliContext& ctx, const OptionArgs& a, const Determinant& d, con
     return 0;
 }
 
-int runExport(CliContext& ctx, const OptionArgs& a, const Determinant& d, const std::string& which) {
+int runExport(CliContext& ctx, const ViewArgs& a, const Determinant& d, const std::string& which) {
     int status = 0;
     auto& out = *ctx.out;
     if (which == "empty") {
         const auto kind = kindOption(ctx, a, 2, status);
         if (!kind) return status;
         const auto result = exportEmptyLineCondition(d, *kind, countsText(a), a.flag("--tolerant"));
-        if (const auto* refusal = std::get_if<Refusal>(&result)) return refused(ctx, *refusal);
+        if (const auto* refusal = std::get_if<Refusal>(&result)) return pageMessage(ctx, *refusal);
         const EmptyLineExport& e = std::get<EmptyLineExport>(result);
         out << "code\t" << e.condition.formula << "\nvalues\t" << joined32(e.condition.values, ",")
             << "\nline\t" << e.line << "\nmessage\t" << e.message << '\n';
@@ -195,9 +195,9 @@ int runExport(CliContext& ctx, const OptionArgs& a, const Determinant& d, const 
 }
 
 int runHns(CliContext& ctx) {
-    const OptionArgs a =
-        parseOptions(ctx.args, {"--size", "--jz", "--selection", "--rows", "--cols", "--counts", "--kind"},
-                     {"--tolerant"});
+    const ViewArgs a =
+        parseViewArgs(ctx.args, {"--size", "--jz", "--selection", "--rows", "--cols", "--counts", "--kind"},
+                      {"--tolerant"});
     if (!a.error.empty()) return badArgument(ctx, a.error);
     if (a.words.empty()) return badArgument(ctx, std::string("用法: ") + kHnsUsage);
     const std::string view = a.words[0];

@@ -38,14 +38,14 @@ ViewArgs parseViewArgs(const std::vector<std::string>& args, std::initializer_li
     return parsed;
 }
 
-std::optional<int> boundedOption(const ViewArgs& a, const char* name, int low, int high, int fallback,
+std::optional<int> boundedOption(const ViewArgs& a, const std::string& name, int low, int high, int fallback,
                                  std::string& error) {
     auto it = a.options.find(name);
     if (it == a.options.end()) return fallback;
     auto v = parseWholeNumber(it->second);
     if (!v || *v < low || *v > high) {
-        error = std::string(name) + " 需要" + std::to_string(low) + "到" + std::to_string(high) +
-                "之间的整数: " + it->second;
+        error =
+            name + " 需要" + std::to_string(low) + "到" + std::to_string(high) + "之间的整数: " + it->second;
         return std::nullopt;
     }
     return v;
@@ -85,6 +85,22 @@ std::optional<std::vector<int>> numberList(const std::string& text, bool allowAl
         start = end + 1;
     }
     return out;
+}
+
+std::optional<std::vector<int>> wholeNumberList(const std::string& text) {
+    std::vector<int> values;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        const std::string_view item = trimBlanks(std::string_view(text).substr(start, end - start));
+        if (!item.empty()) {
+            const auto v = parseWholeNumber(item);
+            if (!v) return std::nullopt;
+            values.push_back(*v);
+        }
+        start = end + 1;
+    }
+    return values;
 }
 
 void printHandOver(std::ostream& out, const DissectionInput& input, const t_s_dm& store) {

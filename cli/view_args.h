@@ -29,15 +29,15 @@ struct ViewArgs {
     std::set<std::string> flags;
     std::vector<std::string> words;
     std::string error;
-    bool has(const char* name) const { return options.count(name) > 0; }
-    bool flag(const char* name) const { return flags.count(name) > 0; }
+    bool has(const std::string& name) const { return options.count(name) > 0; }
+    bool flag(const std::string& name) const { return flags.count(name) > 0; }
 };
 
 ViewArgs parseViewArgs(const std::vector<std::string>& args, std::initializer_list<const char*> valued,
                        std::initializer_list<const char*> switches);
 
 // A whole number within [low, high] from an option, or the fallback when the option is absent.
-std::optional<int> boundedOption(const ViewArgs& a, const char* name, int low, int high, int fallback,
+std::optional<int> boundedOption(const ViewArgs& a, const std::string& name, int low, int high, int fallback,
                                  std::string& error);
 
 // The row of an issue given by an option (the fallback when absent); 0 and an error text when the issue
@@ -49,6 +49,9 @@ std::string joinTabs(const std::vector<std::string>& cells);
 
 // Comma-separated whole numbers; "all" (or an empty item) stands for `anyValue` where allowAll is set.
 std::optional<std::vector<int>> numberList(const std::string& text, bool allowAll, int anyValue = -1);
+
+// Comma-separated whole numbers, empty items skipped.
+std::optional<std::vector<int>> wholeNumberList(const std::string& text);
 
 // A hand-over to the dissection page: "title", "range" and one "ISSUE VALUE" line per value. The issues
 // are the input's own, else those of the store's rows in order.

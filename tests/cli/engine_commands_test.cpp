@@ -105,6 +105,8 @@ struct CatalogueCase {
 class CatalogueCommand : public EngineCommands, public ::testing::WithParamInterface<CatalogueCase> {};
 
 TEST_P(CatalogueCommand, NamesAndRangesFollowTheType) {
+    // The catalogue does not depend on the draws, but the history must fit every type of the table.
+    std::ofstream(dir / "h.txt", std::ios::trunc) << "2020001 01 02 03 04 05 06 07\n";
     auto r = run({"catalogue"}, GetParam().typeParams);
     ASSERT_EQ(r.status, 0) << r.err;
     auto lines = splitText(r.out, '\n');

@@ -13,11 +13,11 @@
 #include "app/pages/fxd/conversion/conversion_kill_tab.h"
 #include "app/pages/fxd/conversion/conversion_table_tab.h"
 #include "app/pages/fxd/conversion/conversion_view.h"
-#include "app/pages/fxd/fxd_cell_grid.h"
 #include "app/pages/u_zbpxz.h"
 #include "fxd_screen_grab.h"
 #include "fxd_test_support.h"
 #include "text/file_io.h"
+#include "ui/cell_grid.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;

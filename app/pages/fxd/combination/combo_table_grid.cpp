@@ -20,7 +20,7 @@ constexpr int kIssueColumn = 0, kNumberColumn = 1;
 
 }  // namespace
 
-ComboTableGrid::ComboTableGrid(const QString& name, QWidget* parent) : FxdCellGrid(parent) {
+ComboTableGrid::ComboTableGrid(const QString& name, QWidget* parent) : CellGrid(parent) {
     setObjectName(name);
     showHeaderRow(kHeaderColour);
     setCellPainter(

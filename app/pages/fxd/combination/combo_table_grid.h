@@ -4,11 +4,11 @@
 #pragma once
 
 #include "analysis/fxd/combination/pattern_table.h"
-#include "app/pages/fxd/fxd_cell_grid.h"
+#include "ui/cell_grid.h"
 
 namespace qorvel {
 
-class ComboTableGrid : public FxdCellGrid {
+class ComboTableGrid : public CellGrid {
   public:
     explicit ComboTableGrid(const QString& name, QWidget* parent = nullptr);
 

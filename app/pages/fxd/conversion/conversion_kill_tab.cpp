@@ -10,7 +10,7 @@
 
 #include "analysis/fxd/conversion/conversion_table.h"
 #include "app/app_state.h"
-#include "app/pages/fxd/fxd_cell_grid.h"
+#include "ui/cell_grid.h"
 
 namespace qorvel {
 namespace {
@@ -69,7 +69,7 @@ ConversionKillTab::ConversionKillTab(QWidget* parent) : QWidget(parent) {
     pb_zhb1sh = named(new QProgressBar(this), "pb_zhb1sh");
     pb_zhb1sh->setRange(0, 1);
     pb_zhb1sh->setValue(0);
-    sg_zhb1sh = named(new FxdCellGrid(this), "sg_zhb1sh");
+    sg_zhb1sh = named(new CellGrid(this), "sg_zhb1sh");
     sg_zhb1sh->showHeaderRow(kHeaderColour);
     sg_zhb1sh->setCellPainter(
         [this](DrawSurface& s, const Rect& cell, int row, int col) { paintCell(s, cell, row, col); });

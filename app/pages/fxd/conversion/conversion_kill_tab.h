@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace qorvel {
 
-class FxdCellGrid;
+class CellGrid;
 
 class ConversionKillTab : public QWidget {
   public:
@@ -34,7 +34,7 @@ class ConversionKillTab : public QWidget {
     QComboBox* cb_zhb1sh_shwidth = nullptr;   // 杀号列的宽度
     QPushButton* b_zhb1sh_refresh = nullptr;  // 刷新
     QProgressBar* pb_zhb1sh = nullptr;
-    FxdCellGrid* sg_zhb1sh = nullptr;
+    CellGrid* sg_zhb1sh = nullptr;
 
   private:
     void fillGrid();

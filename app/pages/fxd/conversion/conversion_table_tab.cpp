@@ -11,10 +11,10 @@
 
 #include "app/app_state.h"
 #include "app/handover.h"
-#include "app/pages/fxd/fxd_cell_grid.h"
 #include "engine/derived_series.h"
 #include "text/file_io.h"
 #include "text/number_text.h"
+#include "ui/cell_grid.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -47,7 +47,7 @@ ConversionTableTab::ConversionTableTab(QWidget* parent) : QWidget(parent) {
     for (const ConversionIndicator& i : conversionIndicators())
         cb_zhb1_zb->addItem(fromUtf8(conversionIndicatorItem(i)));
     b_zhb1_refresh = button(this, "b_zhb1_refresh", "刷新");
-    sg_zhb1 = named(new FxdCellGrid(this), "sg_zhb1");
+    sg_zhb1 = named(new CellGrid(this), "sg_zhb1");
     sg_zhb1->showHeaderRow(kHeaderColour);
     sg_zhb1->setCellPainter(
         [this](DrawSurface& s, const Rect& cell, int row, int col) { paintCell(s, cell, row, col); });

@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace qorvel {
 
-class FxdCellGrid;
+class CellGrid;
 
 class ConversionTableTab : public QWidget {
   public:
@@ -33,7 +33,7 @@ class ConversionTableTab : public QWidget {
 
     QComboBox* cb_zhb1_zb = nullptr;        // the indicator
     QPushButton* b_zhb1_refresh = nullptr;  // 刷新
-    FxdCellGrid* sg_zhb1 = nullptr;
+    CellGrid* sg_zhb1 = nullptr;
     QComboBox* cb_zhb1_dc = nullptr;       // 要分析的列
     QLineEdit* e_zhb1_qz = nullptr;        // 此列的预测期取值
     QPushButton* b_zhb1_dyz = nullptr;     // 计算对应值

@@ -29,7 +29,7 @@ std::unique_ptr<StartedProgram> started;
 
 void start() {
     if (started) return;
-    started = std::make_unique<StartedProgram>(fxd::withHistory(fxd::ssqSample()), false);
+    started = std::make_unique<StartedProgram>(fxd::withHistory(sampleHistory()), false);
     f_main->resize(1024, 768);
     f_main->show();
 }

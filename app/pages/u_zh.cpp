@@ -139,7 +139,7 @@ QWidget* Tf_zh::buildMainTab() {
     splitter->addWidget(conditions);
     splitter->addWidget(buildResults());
     splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(1, 3);
     // Room for the header, the rows and a horizontal scroll bar, measured generously: the header has no
     // labels yet.
     const int rowHeight = sg_zqresult->verticalHeader()->defaultSectionSize();

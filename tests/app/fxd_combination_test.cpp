@@ -30,6 +30,7 @@
 #include "app/pages/u_zbpxz.h"
 #include "app/pages/u_zh.h"
 #include "app/pages/zh/zh_custom_tab.h"
+#include "app/pages/zh/zh_selfset_tab.h"
 #include "fxd_test_support.h"
 #include "text/gbk.h"
 #include "ui/drawing_host.h"
@@ -42,21 +43,6 @@ namespace {
 
 constexpr int kSampleDraws = 3493;
 const QString kThreeTailCode = QStringLiteral("c_3zbzh:z_num1_w|z_num2_w|z_num3_w:0");
-
-// Once a modal dialog with this object name runs its loop (nested ones included), calls `handler`.
-void whenDialogShown(const QString& name, const std::function<void(QDialog*)>& handler) {
-    auto* timer = new QTimer(qApp);
-    auto deadline = std::make_shared<QDeadlineTimer>(5000);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, deadline, handler, name] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        const bool found = dialog && dialog->objectName() == name;
-        if (!found && !deadline->hasExpired()) return;
-        timer->stop();
-        timer->deleteLater();
-        if (found) handler(dialog);
-    });
-    timer->start(10);
-}
 
 bool hasBlueMarker(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
@@ -114,7 +100,7 @@ class FxdCombinationTest : public QObject {
 void FxdCombinationTest::initTestCase() {
     quietOffscreenWarnings();
     program_ = std::make_unique<StartedProgram>([](const TestHome& home) {
-        withHistory(ssqSample())(home);
+        withHistory(sampleHistory())(home);
         writeGbk(home.file("save/zbzhxt.txt"), "前三 z_num1 z_num2 z_num3\r\n两号        z_num4 z_num5\r\n");
         writeGbk(home.file("save/zbzhfx.txt"), "四码  z_num1 z_num2 z_num3 z_num4\r\n");
         writeGbk(home.file("database/zbzh.zbz"), "z_hz 和值\r\n 空列\r\nz_num1\r\n");
@@ -270,7 +256,7 @@ void FxdCombinationTest::presetsFillTheFieldsAndAreEdited() {
 
 void FxdCombinationTest::valueDialogExportsACondition() {
     auto* trend = static_cast<PatternTrendView*>(showSubPage("ts_zbzhxt"));
-    QListWidget* conditions = f_zh->customTab()->list;
+    QListWidget* conditions = pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list;
     const int before = conditions->count();
     whenDialogShown("f_xtqz", [](QDialog* d) {
         auto* dialog = static_cast<PatternValueDialog*>(d);
@@ -325,7 +311,8 @@ void FxdCombinationTest::valueDialogAssistantAndNumericKinds() {
     control<QRadioButton>(trend, "rb_zbzhxt_k18")->click();
     QTest::mouseClick(control<QPushButton>(trend, "b_zbzhxt_filter"), Qt::LeftButton);
     QCOMPARE(f_main->pc_main->currentWidget(), f_main->tabSheet(PageId::zh));
-    QCOMPARE(f_zh->customTab()->e_selfzb->text(), QString("getzb(c_3zbzh:z_num1_w|z_num2_w|z_num3_w:18)"));
+    QCOMPARE(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->e_selfzb->text(),
+             QString("getzb(c_3zbzh:z_num1_w|z_num2_w|z_num3_w:18)"));
     f_main->openPage(PageId::fxd);
     control<QRadioButton>(trend, "rb_zbzhxt_k0")->click();
     QVERIFY(messages().texts().isEmpty());

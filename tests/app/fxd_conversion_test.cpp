@@ -36,7 +36,7 @@ class FxdConversionTest : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         quietOffscreenWarnings();
-        sample_ = fxd::ssqSample();
+        sample_ = sampleHistory();
     }
     void theTableShowsEveryDrawAndLevel();
     void correspondingValuesExportAndDissection();

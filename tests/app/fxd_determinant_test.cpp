@@ -66,7 +66,7 @@ class FxdDeterminantTest : public QObject {
   private Q_SLOTS:
     void initTestCase() {
         quietOffscreenWarnings();
-        sample_ = fxd::ssqSample();
+        sample_ = sampleHistory();
     }
     void showingEndsWithTheSelectionArea();
     void theButtonsMoveAlongTheHistory();
@@ -322,9 +322,9 @@ void FxdDeterminantTest::countTabExportsASelfSetCondition() {
     const QString line = "号码组: 1  2  3  4  5  7  12  17  22  ;出现个数:1 2 容错";
     QCOMPARE(messages.texts().back(),
              "行列式过滤设置结果是：" + line + "。现已成功导出到超强组号的自设条件中");
-    QListWidget* list = f_zh->selfSetTab()->list;
+    QListWidget* list = pagePart<ZhSelfSetTab>(f_zh, "ts_zh_selfcond")->list;
     QCOMPARE(list->item(list->count() - 1)->text(), line);
-    QVERIFY(f_zh->selfSetTab()->switchBox->isChecked());
+    QVERIFY(pagePart<ZhSelfSetTab>(f_zh, "ts_zh_selfcond")->switchBox->isChecked());
     fxd::showSubPage("ts_hns");
     view->pc_hns->setCurrentWidget(tab);
     fxd::grabAtScreenSize(view, "hns_count_tab");
@@ -353,9 +353,9 @@ void FxdDeterminantTest::emptyLineTabExportsTheCodeAndTheOrder() {
     tab->b_hns_filter2_dc->click();
     QCOMPARE(program->platform.messages.texts().back(),
              QStringLiteral("空行空列设置现已成功导出到超强组号的自定义指标中"));
-    QListWidget* list = f_zh->customTab()->list;
+    QListWidget* list = pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list;
     QCOMPARE(list->item(list->count() - 1)->text(), QStringLiteral("c_hnskhkn_2_3_5  取值: 0 2"));
-    QVERIFY(f_zh->customTab()->switchBox->isChecked());
+    QVERIFY(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->switchBox->isChecked());
     QVERIFY(workspace().DeterminantOrder == view->determinant().order);
     fxd::showSubPage("ts_hns");
     fxd::grabAtScreenSize(view, "hns_empty_tab");
@@ -386,8 +386,9 @@ void FxdDeterminantTest::patternTabPlacesTheCodeInTheFilter() {
     tab->rb_nzhxt->setChecked(true);
     fxd::grabAtScreenSize(view, "hns_pattern_tab");
     tab->b_hns_filter3_tofilter->click();
-    QCOMPARE(f_zh->customTab()->e_selfzb->text(), QStringLiteral("c_hnszhxt_1_5_5"));
-    QVERIFY(f_zh->customTab()->switchBox->isChecked());
+    QCOMPARE(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->e_selfzb->text(),
+             QStringLiteral("c_hnszhxt_1_5_5"));
+    QVERIFY(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->switchBox->isChecked());
     QVERIFY(workspace().DeterminantOrder == view->determinant().order);
 }
 

@@ -210,7 +210,7 @@ void FxdDistributionTest::coldWarmHotColoursEveryNumber() {
 // old highlighted row, and keeps no selection the new type could not draw (six numbers for a five-number
 // game).
 void FxdDistributionTest::aTypeChangeShowsTheNewHistoryFromItsNewestRows() {
-    const DrawRows sample = fxd::ssqSample();
+    const DrawRows sample = sampleHistory();
     auto program = fxd::startOn(sample);
     constexpr int kSlotOneDraws = 120;
     {
@@ -221,8 +221,8 @@ void FxdDistributionTest::aTypeChangeShowsTheNewHistoryFromItsNewestRows() {
         five.MainTo = 35;
         five.SpecialCount = 2;
         five.SpecialTo = 12;
-        QVERIFY(saveLotteryTypes(program->home.file("database/cps.typ").toStdString(), table).empty());
-        QVERIFY(workspace().loadTypes().empty());
+        QVERIFY(saveLotteryTypes(program->home.file("database/cps.typ").toStdString(), table).ok());
+        QVERIFY(workspace().loadTypes().ok());
         DrawRows rows;
         for (int r = 0; r < kSlotOneDraws; ++r)
             rows.push_back({2021001 + r, 1, 8, 15, 22, 29 + r % 6, 3, 11});

@@ -35,7 +35,7 @@ std::function<void(const TestHome&)> typeWithSpecials(int specials) {
             slot.SpecialCount = static_cast<uint8_t>(specials);
             slot.SpecialTo = 12;
         }
-        QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty());
+        QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok());
         DrawRows rows = sampleDraws(kDraws);
         for (std::vector<int>& row : rows) {
             row.resize(7);

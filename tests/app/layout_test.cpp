@@ -176,7 +176,7 @@ void withTwoSpecials(const TestHome& home) {
     slot.MainTo = 35;
     slot.SpecialCount = 2;
     slot.SpecialTo = 12;
-    if (!saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty()) qFatal("cps.typ");
+    if (!saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok()) qFatal("cps.typ");
     writeDrawFile(home.file("database/basedata0.rec"), bundledHistory("dlt.txt"));
 }
 
@@ -189,7 +189,7 @@ void withWidestGame(const TestHome& home) {
     slot.MainCount = 7;
     slot.MainTo = 49;
     slot.SpecialTo = 49;
-    if (!saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty()) qFatal("cps.typ");
+    if (!saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok()) qFatal("cps.typ");
     DrawRows rows;
     for (int r = 0; r < 300; ++r) {
         std::vector<int> row{2020001 + r};

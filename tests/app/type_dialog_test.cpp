@@ -359,10 +359,11 @@ void TypeDialogTest::specialBankerTabFollowsTheType() {
     {
         StartedProgram program([](const TestHome& home) {
             prepareTypes(home);
-            LotteryTypeTable table;
-            QVERIFY(loadLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty());
+            Result<LotteryTypeTable> loaded = loadLotteryTypes(home.file("database/cps.typ").toStdString());
+            QVERIFY(loaded.ok());
+            LotteryTypeTable table = *loaded;
             std::swap(table.slots[0], table.slots[1]);
-            QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).empty());
+            QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok());
         });
         QVERIFY(shown());
     }

@@ -207,7 +207,7 @@ void ZbpxTest::anUnreadableSavedListIsReportedAndKept() {
                              QString::fromStdString(workspace().file("save\\selfzb.txt").string());
     QVERIFY2(program.platform.messages.texts().contains(expected),
              qPrintable(program.platform.messages.texts().join('\n')));
-    QCOMPARE(f_zbpx->lb_save->count(), 0);
+    QCOMPARE(control<QListWidget>(f_zbpx, "lb_save")->count(), 0);
     QVERIFY(QDir(program.home.file("save/selfzb.txt/kept")).exists());
 }
 

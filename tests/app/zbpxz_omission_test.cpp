@@ -193,7 +193,7 @@ void ZbpxzOmissionTest::tooWideRangeShowsTheMessage() {
     Program program(sampleDraws(5));
     openSeries({0, 200, 7, 3, 9}, 0, 200);
     ZbpxzOmissionPage* page = showTable();
-    f_zbpxz->pc_zbpxz->setCurrentIndex(0);  // leaving and coming back shows no box either
+    subPages()->setCurrentIndex(0);  // leaving and coming back shows no box either
     page = showTable();
     QVERIFY(program.platform.messages.texts().isEmpty());
     QVERIFY(page->tooWide());

@@ -321,8 +321,8 @@ void ZbpxzSignalTest::fieldChartFilesAndTheirEditor() {
 void ZbpxzSignalTest::fieldChartSaysWhenNoRowMatches() {
     Program program(sampleDraws(40));
     dissect("z_hz");
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_tyd);
-    QLabel* message = f_zbpxz->ts_tyd->l_tyd_message;
+    subPages()->setCurrentWidget(subPage<ZbpxzFieldPage>("ts_tyd"));
+    QLabel* message = subPage<ZbpxzFieldPage>("ts_tyd")->l_tyd_message;
     QVERIFY(message->isVisible());
     QCOMPARE(message->text(), QString::fromUtf8(kNoFieldRowMatches));
     const int32_t sum = f_zbpxz->input().series.back();
@@ -331,10 +331,10 @@ void ZbpxzSignalTest::fieldChartSaysWhenNoRowMatches() {
         d->e_row[1]->setText(QString::number(sum));
         QTest::mouseClick(d->b_ok, Qt::LeftButton);
     });
-    f_zbpxz->ts_tyd->b_tyd_modify->click();
+    subPage<ZbpxzFieldPage>("ts_tyd")->b_tyd_modify->click();
     QVERIFY(!message->isVisible());
     dissect("z_num1");  // numbers 1 … 7 of the sample draws meet the default rows
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_tyd);
+    subPages()->setCurrentWidget(subPage<ZbpxzFieldPage>("ts_tyd"));
     QVERIFY(!message->isVisible());
     QVERIFY(program.platform.messages.texts().isEmpty());
 }
@@ -345,15 +345,19 @@ void ZbpxzSignalTest::openingWindowsEndOnTheNewestDraw() {
     constexpr int kDraws = 100;
     Program program(sampleDraws(kDraws));
     dissect("z_num1");
-    QCOMPARE(f_zbpxz->ts_ftc->sb_ftc->value() + kSignalChartDraws - 1, kDraws);
+    QCOMPARE(subPage<ZbpxzSignalPage>("ts_ftc")->sb_ftc->value() + kSignalChartDraws - 1, kDraws);
     for (ZbpxzChartPage* page : std::initializer_list<ZbpxzChartPage*>{
-             f_zbpxz->ts_tyd, f_zbpxz->ts_ylzs, f_zbpxz->ts_yszs, f_zbpxz->ts_tzt, f_zbpxz->ts_blws}) {
-        f_zbpxz->pc_zbpxz->setCurrentWidget(page);
+             subPage<ZbpxzFieldPage>("ts_tyd"), subPage<ZbpxzOmissionTrendPage>("ts_ylzs"),
+             subPage<ZbpxzRemainderPage>("ts_yszs"), subPage<ZbpxzFeaturePage>("ts_tzt"),
+             subPage<ZbpxzChangePage>("ts_blws")}) {
+        subPages()->setCurrentWidget(page);
         QCOMPARE(page->lastDraw(), kDraws);
         QCOMPARE(page->firstDraw(), kDraws - page->windowDraws() + 1);
     }
-    f_zbpxz->pc_zbpxz->setCurrentWidget(f_zbpxz->ts_jzzs);
-    QCOMPARE(f_zbpxz->ts_jzzs->sb_jz->value() + f_zbpxz->ts_jzzs->windowDraws() - 1, kDraws);
+    subPages()->setCurrentWidget(subPage<ZbpxzAveragePage>("ts_jzzs"));
+    QCOMPARE(subPage<ZbpxzAveragePage>("ts_jzzs")->sb_jz->value() +
+                 subPage<ZbpxzAveragePage>("ts_jzzs")->windowDraws() - 1,
+             kDraws);
 }
 
 // Prints how long the dissection of getylz(getzf(z_hz)) over the bundled sample takes to show its first

@@ -438,7 +438,7 @@ void ZhConditionsTest::unevaluableFormulasAreNeverTakenSilently() {
     const QString bad = QStringLiteral("abc+(");
     auto* formula = page<QLineEdit>("e_selfzb");
     formula->setText(bad);
-    f_zh->customTab()->setPendingValues({1});
+    pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->setPendingValues({1});
     click(f_zh, "b_addselfzb");
     QVERIFY(fx.conditions().customs.empty());
     QCOMPARE(fx.messages().size(), 1);
@@ -447,7 +447,7 @@ void ZhConditionsTest::unevaluableFormulasAreNeverTakenSilently() {
     QCOMPARE(formula->text(), bad);  // the user's text stays for correcting
 
     // A condition that came in another way is refused at "修改" before the picker opens.
-    f_zh->customTab()->append(CustomIndicatorCondition{"abc+(", {1}, false});
+    pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->append(CustomIndicatorCondition{"abc+(", {1}, false});
     fx.clearMessages();
     selectLine("lb_selfzb", 0);
     auto pickerOpened = std::make_shared<bool>(false);
@@ -463,7 +463,8 @@ void ZhConditionsTest::unevaluableFormulasAreNeverTakenSilently() {
     QVERIFY(fx.messages().first().startsWith(QStringLiteral("公式有误:")));
 
     // Saved and loaded again, the condition is kept and its line marked.
-    f_zh->customTab()->append(CustomIndicatorCondition{"z_hz", range32(0, 1000), false});
+    pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")
+        ->append(CustomIndicatorCondition{"z_hz", range32(0, 1000), false});
     const QString file = fx.program.home.file("save/bad");
     fx.files.answers = {file};
     child<QAction>(f_zh, "n_savecond")->trigger();
@@ -481,7 +482,7 @@ void ZhConditionsTest::unevaluableFormulasAreNeverTakenSilently() {
     f_zh->setCandidates(range(1, 8));
     QVERIFY(runAndWait());
     QCOMPARE(f_zh->filter().results.count(), 28);
-    const QString status = f_zh->l_zh_status->text();
+    const QString status = control<QLabel>(f_zh, "l_zh_status")->text();
     QVERIFY2(status.contains(QStringLiteral("第1条自定义指标“abc+(”公式有误:")), qPrintable(status));
     QVERIFY2(status.contains(QStringLiteral("有28注组号未经它及其后的自定义指标过滤")), qPrintable(status));
 }

@@ -2,6 +2,7 @@
 // with --draws.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "cli_test_support.h"

@@ -10,6 +10,7 @@
 #include "app/app_state.h"
 #include "app/dialogs/zbpxz/field_style_dialog.h"
 #include "ui/drawing_host.h"
+#include "ui/label_width.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -36,6 +37,7 @@ ZbpxzFieldPage::ZbpxzFieldPage(const DissectionState& state, QWidget* parent)
     l_tyd_message = new QLabel(this);
     l_tyd_message->setObjectName("l_tyd_message");
     l_tyd_message->setStyleSheet(QStringLiteral("color: red"));
+    letTextOverflow(l_tyd_message);
     l_tyd_message->hide();
     controls()->insertWidget(0, cb_tyd_style);
     controls()->addWidget(new QLabel(QStringLiteral("总行数"), this));

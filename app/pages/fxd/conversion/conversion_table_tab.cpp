@@ -174,9 +174,9 @@ void ConversionTableTab::exportColumn() {
                                      fromUtf8(workspace().ProgramFolder.string()));
     if (path.isEmpty()) return;
     if (!path.contains(".txt")) path += ".txt";
-    const std::string error =
+    const Status saved =
         writeFileAtomically(path.toStdString(), joinGbkLines(conversionExportLines(*table_, chosenLevel())));
-    if (!error.empty()) showMessage(fromUtf8(error), this);
+    if (!saved) showMessage(fromUtf8(saved.error()), this);
 }
 
 void ConversionTableTab::dissectColumn() {

@@ -49,7 +49,8 @@ std::string determinantCaption(const DeterminantEntry& e) {
 
 std::vector<DeterminantEntry> determinantPage(t_s_dm& store, int perPage, int mainCount) {
     std::vector<DeterminantEntry> page;
-    const int32_t remembered = store.GetField(0);
+    // An empty store has no draw at its cursor to come back to.
+    const int32_t remembered = store.IsEmpty() ? 0 : store.GetField(0);
     for (int k = 1; k <= perPage; ++k) {
         DeterminantEntry entry;
         if (store.Eof() || store.IsEmpty()) {

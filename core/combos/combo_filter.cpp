@@ -198,6 +198,10 @@ bool ComboFilter::runWorkers(Workspace& run, CandidateChecker& checker, int thre
         if (!stop.load() && !reportProgress(done.load(), total)) stop.store(true);
     }
     for (std::thread& worker : workers) worker.join();
+    // Shares shorter than the report interval report nothing; a run one thread would have reported on
+    // gets one report at its end, so a cancel asked for there still stops it.
+    if (threads > 1 && !stop.load() && total >= kProgressInterval && !reportProgress(total, total))
+        stop.store(true);
     return !stop.load() && !cancel_.load();
 }
 

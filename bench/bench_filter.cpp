@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "combos/combo_filter.h"
+#include "combos/dual_match.h"
+#include "combos/result_ops.h"
 #include "draws/draw_text.h"
 #include "text/file_io.h"
 
@@ -193,5 +195,44 @@ void BM_OneCustom_6of49(benchmark::State& state) {
     runFilter(state, 49, oneCustomCondition, EvaluationPath::Direct, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_OneCustom_6of49)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(2);
+
+// The prize check over every six-of-33 ticket (the result set of a run with no condition).
+void BM_PrizeCheck_6of33(benchmark::State& state) {
+    auto ws = sampleWorkspace(33);
+    ComboFilter filter(*ws);
+    filter.conditions = noConditions(33);
+    RunRequest request;
+    request.saveUndoSnapshot = false;
+    (void)filter.StartRun(request);
+    state.counters["threads"] = static_cast<double>(state.range(0));
+    for (auto _ : state) {
+        const std::vector<int> perHits =
+            mainPrizeCheck(filter.results, 6, {3, 9, 14, 20, 27, 31}, static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(perHits.data());
+    }
+}
+BENCHMARK(BM_PrizeCheck_6of33)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2);
+
+// The largest dual set: 250 main tickets paired with 200 specials (50,000 tickets), then its prize check.
+void BM_DualAllPairs(benchmark::State& state) {
+    ResultSet mains;
+    for (int i = 0; i < 250; ++i) {
+        const int32_t numbers[6] = {i % 28 + 1, 29, 30, 31, 32, 33};
+        mains.appendNumbers(numbers, 6);
+    }
+    SpecialResultSet specials;
+    for (int j = 0; j < 200; ++j) specials.appendNumbers({j % 16 + 1});
+    const int threads = static_cast<int>(state.range(0));
+    state.counters["threads"] = threads;
+    for (auto _ : state) {
+        std::mt19937 random(1);
+        DualResultSet dual;
+        (void)Match(MatchMode::AllPairs, mains, 6, specials, 1, "蓝号", random, dual, threads);
+        const auto perLevel = dualPrizeCheck(DualPrizeTable::SixOf33PlusOne, dual.tickets(),
+                                             {1, 2, 29, 30, 31, 32}, {5}, threads);
+        benchmark::DoNotOptimize(perLevel.data());
+    }
+}
+BENCHMARK(BM_DualAllPairs)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2);
 
 }  // namespace

@@ -130,15 +130,22 @@ bool ComboFilter::reportProgress(int64_t done, int64_t total) {
 namespace {
 
 // Include-first recursion over the candidate list (positions from the top down), bankers preloaded:
-// read as descending tuples the tickets come in descending lexicographic order.
+// read as descending tuples the tickets come in descending lexicographic order. A run may start at any
+// ticket of that order: whole branches before it are passed over by their ticket counts, not walked.
 class Enumerator {
   public:
     Enumerator(const std::vector<int>& candidates, const std::array<bool, kMaxMainNumber + 1>& bankers, int n)
-        : candidates_(candidates), bankers_(bankers), n_(n) {}
+        : candidates_(candidates), bankers_(bankers), n_(n), freeBelow_(candidates.size() + 1, 0) {
+        for (std::size_t i = 0; i < candidates.size(); ++i)
+            freeBelow_[i + 1] = freeBelow_[i] + (bankers[candidates[i]] ? 0 : 1);
+    }
 
+    // Calls leaf for every ticket from the one at index `first` (0 is the first ticket) until leaf returns
+    // false or the tickets end; false when leaf stopped it.
     template <typename Leaf>
-    bool run(const std::vector<int>& preloaded, Leaf&& leaf) {
+    bool run(const std::vector<int>& preloaded, int64_t first, Leaf&& leaf) {
         depth_ = 0;
+        skip_ = std::max<int64_t>(first, 0);
         for (int b : preloaded) chosen_[depth_++] = b;
         return step(static_cast<int>(candidates_.size()) + 1, leaf);
     }
@@ -147,6 +154,14 @@ class Enumerator {
     template <typename Leaf>
     bool step(int a, Leaf& leaf) {
         if (depth_ > n_ || (a - 1) + depth_ < n_) return true;
+        if (skip_ > 0) {
+            // The tickets below this branch: the rest of the ticket from the free candidates left.
+            const int64_t below = choose(freeBelow_[static_cast<std::size_t>(a - 1)], n_ - depth_);
+            if (below <= skip_) {
+                skip_ -= below;
+                return true;
+            }
+        }
         if (depth_ == n_) return leaf(chosen_.data());
         if (a == 1) return true;
         const int x = candidates_[static_cast<std::size_t>(a - 2)];
@@ -162,7 +177,9 @@ class Enumerator {
     const std::vector<int>& candidates_;
     const std::array<bool, kMaxMainNumber + 1>& bankers_;
     int n_;
+    std::vector<int> freeBelow_;  // freeBelow_[i]: the candidates before position i that are no banker
     int depth_ = 0;
+    int64_t skip_ = 0;
     std::array<int32_t, kMaxMainNumber + 1> chosen_{};
 };
 
@@ -221,18 +238,18 @@ bool ComboFilter::enumerate(Workspace& run, CandidateChecker& checker, ResultSet
     std::vector<ResultSet> found(static_cast<std::size_t>(threads));
     std::vector<int> passes(static_cast<std::size_t>(threads), 0);
 
-    // Every worker walks the whole space in the same order and checks only its share of it.
+    // Every worker starts at the first ticket of its share, in the order one thread walks the space.
     auto check = [&](int k, CandidateChecker& mine, std::atomic<int64_t>& done,
                      const std::atomic<bool>& stop) {
         const auto [first, last] = shareOf(k, threads, total);
         ResultSet& own = found[static_cast<std::size_t>(k)];
         own.reserve(static_cast<std::size_t>(std::min<int64_t>(last - first, 1 << 16)));
-        int64_t index = 0;
+        int64_t index = first;
         bool cancelled = false;
         Enumerator enumerator(candidates, conditions.bankers, n);
-        enumerator.run(preloaded, [&](const int32_t* chosen) {
+        enumerator.run(preloaded, first, [&](const int32_t* chosen) {
             if (index >= last) return false;
-            if (index++ < first) return true;
+            ++index;
             const Ticket t = makeTicket(chosen, n);
             if (mine.check(t, false).pass) {
                 ++passes[static_cast<std::size_t>(k)];

@@ -4,6 +4,7 @@
 
 #include "combos/condition_file.h"
 #include "combos/result_file.h"
+#include "combos/work_shares.h"
 #include "text/number_text.h"
 
 namespace qorvel {
@@ -15,6 +16,8 @@ const char* const kEmptyFieldMessage = "不能为空";
 namespace {
 
 constexpr int kMaxTicketMainNumbers = 7;
+// Pairs below this many are made on one thread: starting threads would cost more than they save.
+constexpr int64_t kPairsPerThread = int64_t{1} << 13;
 
 std::vector<int32_t> mainNumbers(const ResultSet& results, int k, int n) {
     std::vector<int32_t> out;
@@ -107,7 +110,7 @@ std::string noSpecialResultsMessage(const std::string& specialLabel) {
 
 MatchOutcome Match(MatchMode mode, const ResultSet& mainResults, int mainCount,
                    const SpecialResultSet& specials, int specialCount, const std::string& specialLabel,
-                   std::mt19937& random, DualResultSet& dual) {
+                   std::mt19937& random, DualResultSet& dual, int threads) {
     const int64_t p = mainResults.count(), q = specials.count();
     if ((mode == MatchMode::AllPairs && p * q > kMaxDualTickets) || p > kMaxDualTickets)
         return refused(kDualLimitMessage, dual);
@@ -117,22 +120,31 @@ MatchOutcome Match(MatchMode mode, const ResultSet& mainResults, int mainCount,
     const int n = std::clamp(mainCount, 1, kMaxTicketMainNumbers);
     const int m = std::clamp(specialCount, 1, kMaxSpecialGroupNumbers);
     DualResultSet made;
-    std::uniform_int_distribution<int> drawSpecial(1, static_cast<int>(q));
     // The counts were checked against the limit above, so every append fits.
-    for (int i = 1; i <= p; ++i) {
-        const std::vector<int32_t> main = mainNumbers(mainResults, i, n);
-        switch (mode) {
-            case MatchMode::Sequential:
-                (void)made.append({main, specials.numbers(static_cast<int>((i - 1) % q) + 1, m), 0});
-                break;
-            case MatchMode::Random:
-                (void)made.append({main, specials.numbers(drawSpecial(random), m), 0});
-                break;
-            case MatchMode::AllPairs:
-                for (int j = 1; j <= q; ++j) (void)made.append({main, specials.numbers(j, m), 0});
-                break;
-        }
+    if (mode == MatchMode::Random) {
+        std::uniform_int_distribution<int> drawSpecial(1, static_cast<int>(q));
+        for (int i = 1; i <= p; ++i)
+            (void)made.append({mainNumbers(mainResults, i, n), specials.numbers(drawSpecial(random), m), 0});
+        return filled(dual, std::move(made));
     }
+    const int64_t pairsPerMain = mode == MatchMode::AllPairs ? q : 1;
+    const int shares =
+        static_cast<int>(std::min<int64_t>(threadsFor(threads, p * pairsPerMain, kPairsPerThread), p));
+    std::vector<std::vector<DualTicket>> parts(static_cast<std::size_t>(shares));
+    forEachShare(shares, p, [&](int share, int64_t first, int64_t last) {
+        std::vector<DualTicket>& part = parts[static_cast<std::size_t>(share)];
+        part.reserve(static_cast<std::size_t>((last - first) * pairsPerMain));
+        for (int64_t i = first + 1; i <= last; ++i) {
+            const std::vector<int32_t> main = mainNumbers(mainResults, static_cast<int>(i), n);
+            if (mode == MatchMode::Sequential) {
+                part.push_back({main, specials.numbers(static_cast<int>((i - 1) % q) + 1, m), 0});
+            } else {
+                for (int j = 1; j <= q; ++j) part.push_back({main, specials.numbers(j, m), 0});
+            }
+        }
+    });
+    for (std::vector<DualTicket>& part : parts)
+        for (DualTicket& t : part) (void)made.append(std::move(t));
     return filled(dual, std::move(made));
 }
 

@@ -66,10 +66,12 @@ std::string noSpecialResultsMessage(const std::string& specialLabel);
 // Match (开始匹配): refuses a result beyond kMaxDualTickets, an empty main set, then an empty special set;
 // otherwise the dual set is emptied and refilled: sequential pairs main i with special ((i − 1) mod q) + 1,
 // random pairs main i with a uniformly drawn special, all pairs pairs every main ticket with every special
-// group in turn. A refusal leaves the dual set as it was.
+// group in turn. A refusal leaves the dual set as it was. Sequential and all-pairs matching split the main
+// tickets over `threads` threads (one per core when 0) and join the parts in order; random matching draws
+// on one thread, so that a seed gives the same pairs.
 MatchOutcome Match(MatchMode mode, const ResultSet& mainResults, int mainCount,
                    const SpecialResultSet& specials, int specialCount, const std::string& specialLabel,
-                   std::mt19937& random, DualResultSet& dual);
+                   std::mt19937& random, DualResultSet& dual, int threads = 0);
 
 // 机选组号: count random full tickets (empty count: 10) replace the dual set. Main numbers: the range
 // MainFrom..MainTo shuffled (each position swapped with a uniformly drawn one), the last N taken, sorted.

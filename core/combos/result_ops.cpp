@@ -12,7 +12,9 @@ namespace qorvel {
 namespace {
 
 constexpr int kSixOf33Levels = 6;  // 一等奖 .. 六等奖
-constexpr int kGroupStride = 3;    // two digits and one space
+// Dual tickets below this many are checked on one thread: starting threads would cost more than they save.
+constexpr int64_t kDualTicketsPerThread = int64_t{1} << 13;
+constexpr int kGroupStride = 3;  // two digits and one space
 constexpr int kPrintLabelColumns = 12;
 constexpr const char* kPrintHeader = "记录号          红号一  红号二  红号三  红号四  红号五  红号六  红号七";
 
@@ -158,7 +160,7 @@ std::array<int, kDualPrizeLevels> dualPrizeCheck(std::vector<DualTicket>& ticket
 
 std::array<int, kDualPrizeLevels> dualPrizeCheck(DualPrizeTable table, std::vector<DualTicket>& tickets,
                                                  const std::vector<int32_t>& winMain,
-                                                 const std::vector<int32_t>& winSpecial) {
+                                                 const std::vector<int32_t>& winSpecial, int threads) {
     auto among = [](const std::vector<int32_t>& mine, const std::vector<int32_t>& win) {
         int n = 0;
         for (int32_t v : mine) n += std::count(win.begin(), win.end(), v) > 0 ? 1 : 0;
@@ -169,12 +171,22 @@ std::array<int, kDualPrizeLevels> dualPrizeCheck(DualPrizeTable table, std::vect
     const int surplus = table == DualPrizeTable::FivePlusTwo
                             ? std::max(0, static_cast<int>(winMain.size()) - kDualTableMainCount)
                             : 0;
+    const int64_t total = static_cast<int64_t>(tickets.size());
+    const int shares = threadsFor(threads, total, kDualTicketsPerThread);
+    std::vector<std::array<int, kDualPrizeLevels>> counted(static_cast<std::size_t>(shares));
+    forEachShare(shares, total, [&](int share, int64_t first, int64_t last) {
+        std::array<int, kDualPrizeLevels>& own = counted[static_cast<std::size_t>(share)];
+        own.fill(0);
+        for (int64_t k = first; k < last; ++k) {
+            DualTicket& t = tickets[static_cast<std::size_t>(k)];
+            const int mainHits = std::max(0, among(t.main, winMain) - surplus);
+            t.level = dualPrizeLevel(table, mainHits, among(t.special, winSpecial));
+            ++own[static_cast<std::size_t>(t.level)];
+        }
+    });
     std::array<int, kDualPrizeLevels> perLevel{};
-    for (auto& t : tickets) {
-        const int mainHits = std::max(0, among(t.main, winMain) - surplus);
-        t.level = dualPrizeLevel(table, mainHits, among(t.special, winSpecial));
-        ++perLevel[static_cast<std::size_t>(t.level)];
-    }
+    for (const auto& own : counted)
+        for (std::size_t level = 0; level < perLevel.size(); ++level) perLevel[level] += own[level];
     // Level 0 sorts last.
     std::stable_sort(tickets.begin(), tickets.end(), [](const DualTicket& a, const DualTicket& b) {
         const int ka = a.level == 0 ? kDualPrizeLevels : a.level;

@@ -62,9 +62,10 @@ std::string dualLevelText(int level);
 // prize last), keeping the order within a level. On the five-plus-two table, more than five winning main
 // numbers count their hits from the top: each number beyond five that was not matched costs one hit.
 // Returns the tickets per level (index = level).
+// The tickets are checked in shares on `threads` threads (one per core when 0).
 std::array<int, kDualPrizeLevels> dualPrizeCheck(DualPrizeTable table, std::vector<DualTicket>& tickets,
                                                  const std::vector<int32_t>& winMain,
-                                                 const std::vector<int32_t>& winSpecial);
+                                                 const std::vector<int32_t>& winSpecial, int threads = 0);
 std::array<int, kDualPrizeLevels> dualPrizeCheck(std::vector<DualTicket>& tickets,
                                                  const std::vector<int32_t>& winMain,
                                                  const std::vector<int32_t>& winSpecial);

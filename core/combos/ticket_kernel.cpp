@@ -140,7 +140,19 @@ void classifyTemperature(HistoryContext& c, const t_s_dm& store, const ColdHotSe
 Ticket makeTicket(const int32_t* numbers, int count) {
     Ticket t;
     t.count = std::clamp(count, 0, kMaxTicketNumbers);
-    // Insertion sort: at most seven numbers, usually already in order or reversed.
+    // The enumeration of a run hands its numbers over from the highest down: reversed, they are in order.
+    bool descending = true;
+    for (int i = 1; i < t.count && descending; ++i) descending = numbers[i - 1] > numbers[i];
+    if (descending) {
+        for (int i = 0; i < t.count; ++i) {
+            const int32_t v = numbers[t.count - 1 - i];
+            t.n[i] = v;
+            t.mask |= bitOf(v);
+            t.sum += v;
+        }
+        return t;
+    }
+    // Insertion sort: at most seven numbers, usually already in order.
     for (int i = 0; i < t.count; ++i) {
         const int32_t v = numbers[i];
         int j = i;

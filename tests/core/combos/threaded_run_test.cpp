@@ -2,8 +2,11 @@
 // prize counts of a run on one thread.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "combo_test_support.h"
 #include "combos/combo_filter.h"
+#include "combos/dual_match.h"
 #include "combos/result_ops.h"
 #include "combos/work_shares.h"
 
@@ -28,9 +31,13 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-// A standard-like set: sums, odd counts, a self-set group and a custom formula over the history.
-ConditionSet conditionsFor(const std::string& formula) {
+// A standard-like set: sums, odd counts, a self-set group and a custom formula over the history; bankers
+// and numbers out of play shape the space each thread starts in.
+ConditionSet conditionsFor(const std::string& formula, const std::vector<int>& bankers = {},
+                           const std::vector<int>& outOfPlay = {}) {
     ConditionSet c = plainConditions(33);
+    for (int b : bankers) c.bankers[b] = true;
+    for (int x : outOfPlay) c.candidates[x] = false;
     c.setEnabled(25, true);  // 和值
     for (int v = 80; v <= 130; ++v) c.lists[25].values.push_back(v);
     c.setEnabled(2, true);  // 奇数个数
@@ -70,25 +77,30 @@ struct ThreadCase {
     const char* name;
     std::string formula;
     bool thenContinue;
+    std::vector<int> bankers = {};
+    std::vector<int> outOfPlay = {};
+    int leastPassing = 1000;
 };
 
 class ThreadedRun : public ::testing::TestWithParam<ThreadCase> {};
 
 TEST_P(ThreadedRun, EveryThreadCountGivesTheOneThreadOutcome) {
     const ThreadCase& c = GetParam();
-    const ConditionSet conditions = conditionsFor(c.formula);
+    const ConditionSet conditions = conditionsFor(c.formula, c.bankers, c.outOfPlay);
     const Outcome single = runWith(1, conditions, c.thenContinue);
-    ASSERT_GT(single.passCount, 1000);
+    ASSERT_GT(single.passCount, c.leastPassing);
     for (int threads : {2, 3, 7}) EXPECT_EQ(runWith(threads, conditions, c.thenContinue), single) << threads;
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, ThreadedRun,
-                         ::testing::Values(ThreadCase{"StandardConditions", "", false},
-                                           ThreadCase{"HistoryFormula", "getylz(z_hz)%10", false},
-                                           ThreadCase{"ContinuedRun", "z_num1+z_num2", true}),
-                         [](const ::testing::TestParamInfo<ThreadCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ThreadedRun,
+    ::testing::Values(ThreadCase{"StandardConditions", "", false},
+                      ThreadCase{"HistoryFormula", "getylz(z_hz)%10", false},
+                      ThreadCase{"ContinuedRun", "z_num1+z_num2", true},
+                      // Bankers among the candidates, some numbers out of play and a
+                      // banker that is no candidate.
+                      ThreadCase{"BankersAndGaps", "", false, {5, 12, 31}, {2, 13, 14, 30, 31}, 100}),
+    [](const ::testing::TestParamInfo<ThreadCase>& info) { return std::string(info.param.name); });
 
 TEST(ThreadedRun, ACancelStopsEveryWorkerAndKeepsTheResults) {
     auto ws = makeWorkspace(6, 33, kHistory);
@@ -106,6 +118,49 @@ TEST(ThreadedRun, ACancelStopsEveryWorkerAndKeepsTheResults) {
     request.progress = [](const RunProgress&) { return false; };
     EXPECT_EQ(filter.StartRun(request).status, RunStatus::Cancelled);
     EXPECT_EQ(ticketsOf(filter.results, 6), before);
+}
+
+// p main tickets and q specials, told apart by their numbers.
+std::pair<ResultSet, SpecialResultSet> dualInputs(int p, int q) {
+    ResultSet mains;
+    for (int i = 0; i < p; ++i) {
+        const int32_t numbers[6] = {i % 33 + 1, i / 33 % 33 + 1, i / 1089 + 1, 20, 25, 30};
+        mains.appendNumbers(numbers, 6);
+    }
+    SpecialResultSet specials;
+    for (int j = 0; j < q; ++j) specials.appendNumbers({j % 16 + 1});
+    return {std::move(mains), std::move(specials)};
+}
+
+TEST(ThreadedDual, MatchingAndThePrizeCheckGiveTheOneThreadTickets) {
+    using Case = std::tuple<MatchMode, int, int>;
+    for (const auto& [mode, p, q] :
+         {Case{MatchMode::AllPairs, 250, 200}, Case{MatchMode::Sequential, 40000, 7}}) {
+        const auto [mains, specials] = dualInputs(p, q);
+        auto outcomeWith = [&](int threads) {
+            std::mt19937 random(5);
+            DualResultSet dual;
+            const MatchOutcome match = Match(mode, mains, 6, specials, 1, "蓝号", random, dual, threads);
+            EXPECT_FALSE(match.refused) << match.message;
+            const auto perLevel = dualPrizeCheck(DualPrizeTable::SixOf33PlusOne, dual.tickets(),
+                                                 {1, 2, 3, 20, 25, 30}, {4}, threads);
+            return std::pair{dual.tickets(), perLevel};
+        };
+        const auto single = outcomeWith(1);
+        ASSERT_EQ(single.first.size(), static_cast<std::size_t>(mode == MatchMode::AllPairs ? p * q : p));
+        EXPECT_GT(single.second[1], 0) << "some tickets win, so the order after the check is tested";
+        for (int threads : {2, 3, 7}) {
+            const auto split = outcomeWith(threads);
+            EXPECT_EQ(split.second, single.second) << threads;
+            ASSERT_EQ(split.first.size(), single.first.size()) << threads;
+            for (std::size_t k = 0; k < split.first.size(); ++k) {
+                const DualTicket& a = split.first[k];
+                const DualTicket& b = single.first[k];
+                ASSERT_TRUE(a.main == b.main && a.special == b.special && a.level == b.level)
+                    << threads << " threads, ticket " << k;
+            }
+        }
+    }
 }
 
 TEST(WorkShares, SharesCoverTheItemsInOrder) {

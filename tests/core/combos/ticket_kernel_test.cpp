@@ -75,6 +75,21 @@ int32_t valueOf(const char* code, const Ticket& t, const HistoryContext& c) {
     return d ? directValue(*d, t, c) : -999;
 }
 
+TEST(TicketKernel, AnyOrderOfTheNumbersGivesTheSameTicket) {
+    const std::vector<std::vector<int32_t>> orders = {
+        {3, 8, 15, 21, 27, 33}, {33, 27, 21, 15, 8, 3}, {21, 3, 33, 8, 27, 15}, {3, 8, 15, 33, 27, 21}};
+    for (const auto& numbers : orders) {
+        const Ticket t = makeTicket(numbers.data(), 6);
+        EXPECT_EQ(t.n, (std::array<int32_t, kMaxTicketNumbers + 1>{3, 8, 15, 21, 27, 33, 0, 0}))
+            << numbers[0];
+        EXPECT_EQ(t.sum, 107);
+        EXPECT_EQ(t.mask, (uint64_t{1} << 3) | (uint64_t{1} << 8) | (uint64_t{1} << 15) |
+                              (uint64_t{1} << 21) | (uint64_t{1} << 27) | (uint64_t{1} << 33));
+    }
+    const int32_t one[] = {12};
+    EXPECT_EQ(makeTicket(one, 1).n[0], 12);
+}
+
 TEST(TicketKernel, ValuesAfterAShortHistory) {
     const Prepared p = prepare(kThreeDraws, ColdHotSettings{2, 0, 2, 20, 1, 5});
     const Ticket t = makeTicket(kTicket, 6);

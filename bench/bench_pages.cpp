@@ -135,9 +135,11 @@ void BM_OpenDissection(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDissection)->Unit(benchmark::kMillisecond);
 
-void BM_SwitchDissectionSubPage(benchmark::State& state) {
+// Switching to the sub-page of index state.range(0) from another one, with its picture drawn, on the
+// dissection of `formula`.
+void switchDissectionSubPage(benchmark::State& state, const std::string& formula) {
     Tf_zbpxz& page = dissectionPage();
-    page.OpenDissection(dissectionInput());
+    page.OpenDissection(dissectionInput(formula));
     const int target = static_cast<int>(state.range(0));
     if (target >= subPages(page)->count()) {
         state.SkipWithError("no such sub-page");
@@ -153,39 +155,23 @@ void BM_SwitchDissectionSubPage(benchmark::State& state) {
         drawShown(subPages(page)->currentWidget());
     }
 }
+
+void BM_SwitchDissectionSubPage(benchmark::State& state) {
+    switchDissectionSubPage(state, "getylz(getzf(z_hz))");
+}
 BENCHMARK(BM_SwitchDissectionSubPage)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
 
 // The value tables with every cell in use: xc21 (the gap between the first two main numbers, 1 … 32) fits
-// 遗漏分布图表, whose table the formula above is too wide for. Range: the sub-page's index.
+// 遗漏分布图表, whose table the formula above is too wide for.
 void BM_SwitchDissectionNarrowTable(benchmark::State& state) {
-    Tf_zbpxz& page = dissectionPage();
-    page.OpenDissection(dissectionInput("xc21"));
-    const int target = static_cast<int>(state.range(0));
-    state.SetLabel(subPages(page)->tabText(target).toStdString());
-    for (auto _ : state) {
-        state.PauseTiming();
-        subPages(page)->setCurrentIndex(0);
-        state.ResumeTiming();
-        subPages(page)->setCurrentIndex(target);
-        drawShown(subPages(page)->currentWidget());
-    }
+    switchDissectionSubPage(state, "xc21");
 }
 BENCHMARK(BM_SwitchDissectionNarrowTable)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // The omission table and the value distribution of the first main number: a series of 1 … 28 whose table
-// fits, next to the wide formula above. Range: the sub-page's index.
+// fits, next to the wide formula above.
 void BM_SwitchDissectionFirstNumber(benchmark::State& state) {
-    Tf_zbpxz& page = dissectionPage();
-    page.OpenDissection(dissectionInput("z_num1"));
-    const int target = static_cast<int>(state.range(0));
-    state.SetLabel(subPages(page)->tabText(target).toStdString());
-    for (auto _ : state) {
-        state.PauseTiming();
-        subPages(page)->setCurrentIndex(0);
-        state.ResumeTiming();
-        subPages(page)->setCurrentIndex(target);
-        drawShown(subPages(page)->currentWidget());
-    }
+    switchDissectionSubPage(state, "z_num1");
 }
 BENCHMARK(BM_SwitchDissectionFirstNumber)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 

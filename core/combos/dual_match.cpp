@@ -143,6 +143,7 @@ MatchOutcome Match(MatchMode mode, const ResultSet& mainResults, int mainCount,
             }
         }
     });
+    made.tickets().reserve(static_cast<std::size_t>(p * pairsPerMain));
     for (std::vector<DualTicket>& part : parts)
         for (DualTicket& t : part) (void)made.append(std::move(t));
     return filled(dual, std::move(made));

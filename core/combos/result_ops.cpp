@@ -87,10 +87,10 @@ RemovalOutcome removeListedCombinations(ResultSet& results, const std::vector<st
 std::vector<int> mainPrizeCheck(ResultSet& results, int mainCount, const std::vector<int32_t>& drawMain,
                                 int threads) {
     mainCount = std::clamp(mainCount, 0, kCombinationBytes - 1);
-    std::vector<int> perHits(static_cast<std::size_t>(mainCount) + 1, 0);
+    const std::size_t levels = static_cast<std::size_t>(mainCount) + 1;
     // Each share marks its own tickets and counts them apart; the counts are added afterwards.
     const int shares = threadsFor(threads, results.count());
-    std::vector<std::vector<int>> counted(static_cast<std::size_t>(shares), perHits);
+    std::vector<std::vector<int>> counted(static_cast<std::size_t>(shares), std::vector<int>(levels, 0));
     forEachShare(shares, results.count(), [&](int share, int64_t first, int64_t last) {
         std::vector<int>& own = counted[static_cast<std::size_t>(share)];
         for (int64_t k = first + 1; k <= last; ++k) {
@@ -102,17 +102,28 @@ std::vector<int> mainPrizeCheck(ResultSet& results, int mainCount, const std::ve
             ++own[static_cast<std::size_t>(hits)];
         }
     });
+    std::vector<int> perHits(levels, 0);
     for (const std::vector<int>& own : counted)
-        for (std::size_t h = 0; h < perHits.size(); ++h) perHits[h] += own[h];
-    // A counting sort by hits, highest first: stable and linear even for millions of tickets.
-    std::vector<int> next(perHits.size(), 1);
-    for (int h = mainCount - 1; h >= 0; --h) next[h] = next[h + 1] + perHits[h + 1];
-    std::vector<Combination> sorted(static_cast<std::size_t>(results.count()) + 1);
-    for (int k = 1; k <= results.count(); ++k) {
-        const Combination& c = results.slot(k);
-        sorted[static_cast<std::size_t>(next[c.hits(mainCount)]++)] = c;
-    }
-    for (int k = 1; k <= results.count(); ++k) results.slot(k) = sorted[static_cast<std::size_t>(k)];
+        for (std::size_t h = 0; h < levels; ++h) perHits[h] += own[h];
+    // A counting sort by hits, highest first: stable and linear even for millions of tickets. Each share
+    // places its tickets after those of the same hits in the shares before it.
+    std::vector<std::vector<int>> next(static_cast<std::size_t>(shares), std::vector<int>(levels, 0));
+    int place = 1;
+    for (int h = mainCount; h >= 0; --h)
+        for (int share = 0; share < shares; ++share) {
+            next[static_cast<std::size_t>(share)][static_cast<std::size_t>(h)] = place;
+            place += counted[static_cast<std::size_t>(share)][static_cast<std::size_t>(h)];
+        }
+    ResultSet sorted;
+    sorted.resize(results.count());
+    forEachShare(shares, results.count(), [&](int share, int64_t first, int64_t last) {
+        std::vector<int>& own = next[static_cast<std::size_t>(share)];
+        for (int64_t k = first + 1; k <= last; ++k) {
+            const Combination& c = results.slot(static_cast<int>(k));
+            sorted.slot(own[c.hits(mainCount)]++) = c;
+        }
+    });
+    results.swap(sorted);
     return perHits;
 }
 
@@ -187,12 +198,26 @@ std::array<int, kDualPrizeLevels> dualPrizeCheck(DualPrizeTable table, std::vect
     std::array<int, kDualPrizeLevels> perLevel{};
     for (const auto& own : counted)
         for (std::size_t level = 0; level < perLevel.size(); ++level) perLevel[level] += own[level];
-    // Level 0 sorts last.
-    std::stable_sort(tickets.begin(), tickets.end(), [](const DualTicket& a, const DualTicket& b) {
-        const int ka = a.level == 0 ? kDualPrizeLevels : a.level;
-        const int kb = b.level == 0 ? kDualPrizeLevels : b.level;
-        return ka < kb;
+    // Ordered by level, no prize last, keeping the order within a level: each share places its tickets
+    // after those of the same level in the shares before it.
+    std::vector<std::array<std::size_t, kDualPrizeLevels>> next(static_cast<std::size_t>(shares));
+    std::size_t place = 0;
+    for (int rank = 1; rank <= kDualPrizeLevels; ++rank) {
+        const std::size_t level = static_cast<std::size_t>(rank % kDualPrizeLevels);
+        for (int share = 0; share < shares; ++share) {
+            next[static_cast<std::size_t>(share)][level] = place;
+            place += static_cast<std::size_t>(counted[static_cast<std::size_t>(share)][level]);
+        }
+    }
+    std::vector<DualTicket> sorted(tickets.size());
+    forEachShare(shares, total, [&](int share, int64_t first, int64_t last) {
+        auto& own = next[static_cast<std::size_t>(share)];
+        for (int64_t k = first; k < last; ++k) {
+            DualTicket& t = tickets[static_cast<std::size_t>(k)];
+            sorted[own[static_cast<std::size_t>(t.level)]++] = std::move(t);
+        }
     });
+    tickets.swap(sorted);
     return perLevel;
 }
 

@@ -3,6 +3,7 @@
 // of the result grid.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -43,6 +44,8 @@ class ResultSet {
     }
     // Room for n Combinations without growing; the store never holds more than it must.
     void reserve(std::size_t n) { slots_.reserve(n + 1); }
+    // Makes the set n slots long; new slots are empty.
+    void resize(int n) { slots_.resize(static_cast<std::size_t>(std::max(n, 0)) + 1); }
     void swap(ResultSet& other) noexcept { slots_.swap(other.slots_); }
     std::size_t capacity() const { return slots_.capacity() - 1; }
 

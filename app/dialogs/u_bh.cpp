@@ -255,9 +255,8 @@ void Tf_bh::clearSelection() {
 
 void Tf_bh::selectionToForecast() {
     Workspace& ws = workspace();
-    const std::string message = writeForecastRow(ws.MainStore, ws.params, selectedNumbers(selection_));
-    if (!message.empty()) {
-        showMessage(fromUtf8(message), this);
+    if (Status written = writeForecastRow(ws.MainStore, ws.params, selectedNumbers(selection_)); !written) {
+        showMessage(fromUtf8(written.error()), this);
         return;
     }
     refreshGrid();

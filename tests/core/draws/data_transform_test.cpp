@@ -154,7 +154,7 @@ TEST(Transform, ForecastRowAndSelectionSurviveEveryChange) {
     HistoryFixture h(sampleHistory());
     const std::string file = h.fileBytes();
     const std::vector<int> forecast{2, 9, 14, 21, 27, 30};
-    ASSERT_EQ(writeForecastRow(h.ws.MainStore, h.ws.params, forecast), "");
+    ASSERT_TRUE(testing::succeeded(writeForecastRow(h.ws.MainStore, h.ws.params, forecast)));
     SelectionFlags selection{};
     const std::vector<int> chosen{3, 7, 12, 20, 28, 33};
     for (int x : chosen) selection[static_cast<std::size_t>(x)] = true;
@@ -212,10 +212,10 @@ TEST(Transform, TypeChangeEndsTheTransformationAndShortDrawsAreSafe) {
 
 TEST(ForecastRow, SelectionMustHoldExactlyTheMainCount) {
     HistoryFixture h({{2020001, 1, 2, 3, 4, 5}, {2020002, 6, 7, 8, 9, 10}}, testing::fiveOf22());
-    EXPECT_EQ(writeForecastRow(h.ws.MainStore, h.ws.params, {1, 2, 3, 4}), "选号区红号个数应为5个");
+    EXPECT_EQ(writeForecastRow(h.ws.MainStore, h.ws.params, {1, 2, 3, 4}).error(), "选号区红号个数应为5个");
     EXPECT_EQ(h.ws.MainStore.Count(), 2);
-    ASSERT_EQ(writeForecastRow(h.ws.MainStore, h.ws.params, {2, 4, 6, 8, 10}), "");
-    ASSERT_EQ(writeForecastRow(h.ws.MainStore, h.ws.params, {1, 3, 5, 7, 9}), "");
+    ASSERT_TRUE(testing::succeeded(writeForecastRow(h.ws.MainStore, h.ws.params, {2, 4, 6, 8, 10})));
+    ASSERT_TRUE(testing::succeeded(writeForecastRow(h.ws.MainStore, h.ws.params, {1, 3, 5, 7, 9})));
     ASSERT_EQ(h.ws.MainStore.Count(), 3);
     EXPECT_EQ(testing::storeDraws(h.ws.MainStore, 7)[2],
               (std::vector<int>{kForecastIssue, 1, 3, 5, 7, 9, 1, 2}));
@@ -228,7 +228,7 @@ TEST(ForecastRow, WritingAndClearingKeepTheCursor) {
     HistoryFixture h({{2020001, 1, 2, 3, 4, 5}, {2020002, 6, 7, 8, 9, 10}}, testing::fiveOf22());
     t_s_dm& store = h.ws.MainStore;
     store.SetRecNo(1);
-    ASSERT_EQ(writeForecastRow(store, h.ws.params, {2, 4, 6, 8, 10}), "");
+    ASSERT_TRUE(testing::succeeded(writeForecastRow(store, h.ws.params, {2, 4, 6, 8, 10})));
     EXPECT_EQ(store.RecNo(), 1);
     writeForecastFields(store, 5, {}, {3, 4});
     EXPECT_EQ(store.RecNo(), 1);
@@ -237,7 +237,7 @@ TEST(ForecastRow, WritingAndClearingKeepTheCursor) {
     EXPECT_FALSE(clearForecastRow(store));
     EXPECT_EQ(store.RecNo(), 1);
     // A cursor on the forecast row itself ends on the last draw.
-    ASSERT_EQ(writeForecastRow(store, h.ws.params, {2, 4, 6, 8, 10}), "");
+    ASSERT_TRUE(testing::succeeded(writeForecastRow(store, h.ws.params, {2, 4, 6, 8, 10})));
     store.Last();
     EXPECT_TRUE(clearForecastRow(store));
     EXPECT_EQ(store.RecNo(), 2);

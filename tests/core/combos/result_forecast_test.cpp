@@ -123,7 +123,7 @@ TEST(RestoreOriginal, MapsEveryNumberBackAndSortsEachTicket) {
     EXPECT_EQ(testing::ticketsOf(mains, 5)[1], (std::vector<int>{6, 7, 10, 11, 22}))
         << "untransformed: unchanged";
 
-    ASSERT_EQ(transform.apply(h.ws, 1, selection).error, "");
+    ASSERT_TRUE(testing::succeeded(transform.apply(h.ws, 1, selection)));
     fill(mains, dual);
     restoreOriginalResults(h.ws, transform, mains);
     restoreOriginalDualResults(h.ws, transform, dual);

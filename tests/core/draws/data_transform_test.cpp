@@ -7,6 +7,7 @@
 #include "draws/forecast_row.h"
 #include "draws/history_fixture.h"
 #include "test_support.h"
+#include "unreadable.h"
 
 namespace qorvel {
 namespace {
@@ -99,7 +100,7 @@ TEST(Transform, FirstDrawsOfTheWorkedExample) {
                      testing::fiveOf22());
     DataTransform transform;
     SelectionFlags selection{};
-    transform.apply(h.ws, 1, selection);
+    ASSERT_TRUE(testing::succeeded(transform.apply(h.ws, 1, selection)));
     std::vector<int> row2 = {3, 2, 5, 4, 1};
     for (int x = 6; x <= 22; ++x) row2.push_back(x);
     EXPECT_EQ(mappingRow(h.ws.TransformStore, 2, 22), row2);
@@ -121,10 +122,10 @@ TEST(Transform, EveryLevelMapsBackToTheFileAndOriginalDataRestoresIt) {
     DataTransform transform;
     SelectionFlags selection{};
     for (int k = 1; k <= kTransformLevels; ++k) {
-        TransformOutcome outcome = transform.apply(h.ws, k, selection);
-        EXPECT_EQ(outcome.error, "");
-        EXPECT_EQ(outcome.caption, "双色球(变换数据" + std::to_string(k) + ")");
-        EXPECT_FALSE(outcome.dataUpdateEnabled);
+        Result<TransformOutcome> outcome = transform.apply(h.ws, k, selection);
+        ASSERT_TRUE(testing::succeeded(outcome));
+        EXPECT_EQ(outcome->caption, "双色球(变换数据" + std::to_string(k) + ")");
+        EXPECT_FALSE(outcome->dataUpdateEnabled);
         EXPECT_EQ(transform.level(h.ws), k);
         const Draws now = h.draws(7);
         EXPECT_EQ(now[0], history[0]) << "the first draw keeps its numbers";
@@ -142,9 +143,10 @@ TEST(Transform, EveryLevelMapsBackToTheFileAndOriginalDataRestoresIt) {
         }
         EXPECT_EQ(h.fileBytes(), file) << "the draw file is never written";
     }
-    TransformOutcome outcome = transform.apply(h.ws, 0, selection);
-    EXPECT_EQ(outcome.caption, "双色球(原始数据)");
-    EXPECT_TRUE(outcome.dataUpdateEnabled);
+    Result<TransformOutcome> outcome = transform.apply(h.ws, 0, selection);
+    ASSERT_TRUE(testing::succeeded(outcome));
+    EXPECT_EQ(outcome->caption, "双色球(原始数据)");
+    EXPECT_TRUE(outcome->dataUpdateEnabled);
     EXPECT_FALSE(h.ws.dataTransformed);
     EXPECT_EQ(h.draws(7), history);
     EXPECT_EQ(h.fileBytes(), file);
@@ -161,7 +163,7 @@ TEST(Transform, ForecastRowAndSelectionSurviveEveryChange) {
 
     DataTransform transform;
     for (int k : {1, 3, 2, 4, 0}) {
-        transform.apply(h.ws, k, selection);
+        ASSERT_TRUE(testing::succeeded(transform.apply(h.ws, k, selection))) << k;
         const t_s_dm& store = h.ws.MainStore;
         ASSERT_EQ(store.Row(store.Count()).fields[0], kForecastIssue) << k;
         ASSERT_NE(store.Row(store.Count() - 1).fields[0], kForecastIssue) << "one forecast row only";
@@ -196,7 +198,7 @@ TEST(Transform, TypeChangeEndsTheTransformationAndShortDrawsAreSafe) {
     HistoryFixture h(history, two);
     DataTransform transform;
     SelectionFlags selection{};
-    transform.apply(h.ws, 4, selection);
+    ASSERT_TRUE(testing::succeeded(transform.apply(h.ws, 4, selection)));
     const Draws now = h.draws(2);
     for (std::size_t i = 1; i < now.size(); ++i) {
         std::vector<int> back{originalNumber(h.ws.TransformStore, static_cast<int>(i), now[i][1], two),
@@ -207,7 +209,38 @@ TEST(Transform, TypeChangeEndsTheTransformationAndShortDrawsAreSafe) {
     h.ws.dataTransformed = false;  // what a type change does
     EXPECT_EQ(transform.level(h.ws), 0);
     EXPECT_EQ(transform.originalCombination(h.ws, {7, 4}), (std::vector<int>{4, 7}));
-    EXPECT_EQ(transform.apply(h.ws, 5, selection).error, "没有这种数据变换");
+    EXPECT_EQ(transform.apply(h.ws, 5, selection).error(), "没有这种数据变换");
+}
+
+// A draw file that can no longer be read stops a change before anything moves: the failure names the file,
+// the draws, the selection and the transformation stay, and current() still describes the one in force.
+TEST(Transform, AnUnreadableDrawFileChangesNothing) {
+    struct Case {
+        int before;  // the transformation in force when the file goes
+        const char* caption;
+        bool dataUpdateEnabled;
+    };
+    const Case cases[] = {{0, "双色球(原始数据)", true}, {2, "双色球(变换数据2)", false}};
+    for (const Case& c : cases) {
+        HistoryFixture h(sampleHistory());
+        DataTransform transform;
+        SelectionFlags selection{};
+        selection[7] = true;
+        ASSERT_TRUE(testing::succeeded(transform.apply(h.ws, c.before, selection)));
+        const Draws draws = h.draws(7);
+        const SelectionFlags selected = selection;
+        const std::filesystem::path file = h.ws.MainStore.FileName();
+        std::filesystem::remove(file);
+        testing::makeUnreadable(file, testing::Unreadable::Folder);
+
+        EXPECT_EQ(transform.apply(h.ws, 3, selection).error(), "无法读取文件 " + file.string()) << c.before;
+        EXPECT_EQ(transform.level(h.ws), c.before);
+        EXPECT_EQ(h.draws(7), draws) << c.before;
+        EXPECT_EQ(selection, selected) << c.before;
+        const TransformOutcome shown = transform.current(h.ws);
+        EXPECT_EQ(shown.caption, c.caption);
+        EXPECT_EQ(shown.dataUpdateEnabled, c.dataUpdateEnabled) << c.before;
+    }
 }
 
 TEST(ForecastRow, SelectionMustHoldExactlyTheMainCount) {

@@ -19,7 +19,7 @@ namespace {
 void loadSample(qorvel::Workspace& ws) {
     auto bytes = qorvel::readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
     auto parsed = qorvel::parseDrawText(bytes.value_or(""), qorvel::TypeParams{});
-    qorvel::loadDrawsIntoStore(ws.MainStore, parsed.draws);
+    qorvel::loadDrawsIntoStore(ws.MainStore, parsed->draws);
     ws.zones = qorvel::buildZoneBounds(ws.params.MainTo);
 }
 

@@ -11,7 +11,7 @@ namespace {
 void loadSample(qorvel::Workspace& ws) {
     auto bytes = qorvel::readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
     auto parsed = qorvel::parseDrawText(bytes.value_or(""), qorvel::TypeParams{});
-    qorvel::loadDrawsIntoStore(ws.MainStore, parsed.draws);
+    qorvel::loadDrawsIntoStore(ws.MainStore, parsed->draws);
 }
 
 void BM_DissectionSeries(benchmark::State& state, const char* expression) {

@@ -10,7 +10,7 @@ qorvel::t_s_dm loadSample() {
     qorvel::t_s_dm store;
     auto bytes = qorvel::readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
     auto parsed = qorvel::parseDrawText(bytes.value_or(""), qorvel::TypeParams{});
-    qorvel::loadDrawsIntoStore(store, parsed.draws);
+    qorvel::loadDrawsIntoStore(store, parsed->draws);
     return store;
 }
 

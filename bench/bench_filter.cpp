@@ -23,7 +23,7 @@ std::unique_ptr<Workspace> sampleWorkspace(int mainTo) {
     ws->params.MainTo = mainTo;
     ws->zones = buildZoneBounds(mainTo);
     auto bytes = readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
-    loadDrawsIntoStore(ws->MainStore, parseDrawText(bytes.value_or(""), TypeParams{}).draws);
+    loadDrawsIntoStore(ws->MainStore, parseDrawText(bytes.value_or(""), TypeParams{})->draws);
     return ws;
 }
 

@@ -20,8 +20,8 @@ using namespace qorvel;
 void loadSample(Workspace& ws, int draws) {
     auto bytes = readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
     auto parsed = parseDrawText(bytes.value_or(""), ws.params);
-    if (static_cast<int>(parsed.draws.size()) > draws) parsed.draws.resize(static_cast<std::size_t>(draws));
-    loadDrawsIntoStore(ws.MainStore, parsed.draws);
+    if (static_cast<int>(parsed->draws.size()) > draws) parsed->draws.resize(static_cast<std::size_t>(draws));
+    loadDrawsIntoStore(ws.MainStore, parsed->draws);
 }
 
 std::string nested(const std::string& function, int depth, const std::string& inner) {

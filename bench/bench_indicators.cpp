@@ -17,7 +17,7 @@ std::unique_ptr<qorvel::Workspace> sampleWorkspace() {
     ws->resetDeterminantOrder();
     auto bytes = qorvel::readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
     auto parsed = qorvel::parseDrawText(bytes.value_or(""), ws->params);
-    qorvel::loadDrawsIntoStore(ws->MainStore, parsed.draws);
+    qorvel::loadDrawsIntoStore(ws->MainStore, parsed->draws);
     return ws;
 }
 

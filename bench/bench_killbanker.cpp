@@ -15,7 +15,7 @@ namespace {
 void loadSample(qorvel::Workspace& ws) {
     auto bytes = qorvel::readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
     auto parsed = qorvel::parseDrawText(bytes.value_or(""), ws.params);
-    qorvel::loadDrawsIntoStore(ws.MainStore, parsed.draws);
+    qorvel::loadDrawsIntoStore(ws.MainStore, parsed->draws);
 }
 
 // Sixty different formulas of the kinds a scheme holds: offsets, sums, tails and a few functions.

@@ -86,11 +86,11 @@ std::string CliContext::prepareWorkspace() {
     if (!drawsFile.empty()) {
         auto bytes = readFileBytes(drawsFile);
         if (!bytes) return "无法读取文件 " + drawsFile;
-        auto parsed = parseDrawText(*bytes, ws.params);
-        if (!parsed.error.empty()) return drawsFile + ": " + parsed.error;
-        if (std::string error = drawTextRangeError(parsed, ws); !error.empty())
-            return drawsFile + ": " + error;
-        loadDrawsIntoStore(ws.MainStore, parsed.draws);
+        const Result<ParsedDrawText> parsed = parseDrawText(*bytes, ws.params);
+        if (!parsed) return drawsFile + ": " + parsed.error();
+        if (Status inRange = checkDrawTextRanges(*parsed, ws); !inRange)
+            return drawsFile + ": " + inRange.error();
+        loadDrawsIntoStore(ws.MainStore, parsed->draws);
         return {};
     }
     if (Status opened = ws.openMainStore(); !opened) return opened.error();

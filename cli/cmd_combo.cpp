@@ -220,13 +220,13 @@ int runMosaic(CliContext& ctx) {
     std::error_code ec;
     const std::filesystem::path file = a.value("--zbz", "");
     if (!std::filesystem::is_regular_file(file, ec)) return badArgument(ctx, "文件不存在: " + file.string());
-    const MosaicRead read = readMosaicFile(file);
-    if (!read.error.empty()) return pageMessage(ctx, read.error);
+    const Result<std::vector<MosaicEntry>> read = readMosaicFile(file);
+    if (!read) return pageMessage(ctx, read.error());
     std::string error = ctx.prepareWorkspace();
     if (!error.empty()) return fail(ctx, error);
     int from = 0, to = 0, status = 0;
     if (!tableRange(ctx, a, from, to, status)) return status;
-    return printTableOutcome(ctx, buildMosaicTable(*ctx.workspace, read.entries, from, to));
+    return printTableOutcome(ctx, buildMosaicTable(*ctx.workspace, *read, from, to));
 }
 
 int runCombo(CliContext& ctx) {

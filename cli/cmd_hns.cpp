@@ -27,22 +27,15 @@ std::string joined32(const std::vector<int32_t>& values, const char* separator) 
 }
 
 // The determinant the options choose: the regular order at "5 X 5" or "自定义", or a matrix file.
-std::optional<Determinant> chosenDeterminant(const ViewArgs& a, std::string& error) {
+Result<Determinant> chosenDeterminant(const ViewArgs& a) {
     Determinant d;
     if (a.has("--jz")) {
-        if (a.has("--size")) {
-            error = "--size 不能与 --jz 同用";
-            return std::nullopt;
-        }
-        error = readMatrixFile(a.options.at("--jz"), d);
-        if (!error.empty()) return std::nullopt;
+        if (a.has("--size")) return Failure{"--size 不能与 --jz 同用"};
+        if (Status read = readMatrixFile(a.options.at("--jz"), d); !read) return Failure{read.error()};
         return d;
     }
     const std::string size = a.has("--size") ? a.options.at("--size") : "5x5";
-    if (size != "5x5" && size != "3x5") {
-        error = "--size 只能是 5x5 或 3x5: " + size;
-        return std::nullopt;
-    }
+    if (size != "5x5" && size != "3x5") return Failure{"--size 只能是 5x5 或 3x5: " + size};
     d.columns = size == "5x5" ? 5 : 3;
     return d;
 }
@@ -203,10 +196,9 @@ int runHns(CliContext& ctx) {
     const std::string view = a.words[0];
     const std::size_t wordsWanted = view == "assistant" || view == "export" ? 2 : 1;
     if (a.words.size() != wordsWanted) return badArgument(ctx, std::string("用法: ") + kHnsUsage);
-    std::string error;
-    const auto d = chosenDeterminant(a, error);
-    if (!d) return badArgument(ctx, error);
-    error = ctx.prepareWorkspace();
+    const Result<Determinant> d = chosenDeterminant(a);
+    if (!d) return badArgument(ctx, d.error());
+    const std::string error = ctx.prepareWorkspace();
     if (!error.empty()) return fail(ctx, error);
     if (view == "table") return runTable(ctx, a, *d);
     if (view == "selfset") return runSelfSet(ctx, a, *d);

@@ -190,12 +190,14 @@ void Tf_bh::placeOverPageArea() {
 
 void Tf_bh::applyTransformation(int k) {
     Workspace& ws = workspace();
-    const TransformOutcome outcome = transform_.apply(ws, k, selection_);
-    if (!outcome.error.empty()) {
-        showMessage(fromUtf8(outcome.error), this);
+    const Result<TransformOutcome> applied = transform_.apply(ws, k, selection_);
+    if (!applied) {
+        showMessage(fromUtf8(applied.error()), this);
         const QSignalBlocker block(cb_bhstyle);
         cb_bhstyle->setCurrentIndex(transform_.level(ws));
     }
+    // A failed change leaves the transformation in force, and the window shows that one.
+    const TransformOutcome outcome = applied ? *applied : transform_.current(ws);
     if (f_main) {
         f_main->setWindowTitle(fromUtf8(outcome.caption));
         if (f_main->n_sjgx) f_main->n_sjgx->setEnabled(outcome.dataUpdateEnabled);
@@ -255,9 +257,8 @@ void Tf_bh::clearSelection() {
 
 void Tf_bh::selectionToForecast() {
     Workspace& ws = workspace();
-    const std::string message = writeForecastRow(ws.MainStore, ws.params, selectedNumbers(selection_));
-    if (!message.empty()) {
-        showMessage(fromUtf8(message), this);
+    if (Status written = writeForecastRow(ws.MainStore, ws.params, selectedNumbers(selection_)); !written) {
+        showMessage(fromUtf8(written.error()), this);
         return;
     }
     refreshGrid();

@@ -30,25 +30,23 @@ class BackMapping {
 
 }  // namespace
 
-std::string addMainResultToForecast(t_s_dm& store, const TypeParams& params, const ResultSet& results,
-                                    int k) {
-    if (k < 1 || k > results.count()) return kSelectRowMessage;
+Status addMainResultToForecast(t_s_dm& store, const TypeParams& params, const ResultSet& results, int k) {
+    if (k < 1 || k > results.count()) return Failure{kSelectRowMessage};
     std::vector<int> mains;
     for (int i = 0; i < std::clamp(params.MainCount, 0, kCombinationBytes); ++i)
         mains.push_back(results.slot(k).bytes[static_cast<std::size_t>(i)]);
     return writeForecastRow(store, params, mains);
 }
 
-std::string addSpecialResultToForecast(t_s_dm& store, const TypeParams& params,
-                                       const SpecialResultSet& results, int k) {
-    if (k < 1 || k > results.count()) return kSelectRowMessage;
+Status addSpecialResultToForecast(t_s_dm& store, const TypeParams& params, const SpecialResultSet& results,
+                                  int k) {
+    if (k < 1 || k > results.count()) return Failure{kSelectRowMessage};
     writeForecastFields(store, params.MainCount, {}, results.numbers(k, params.SpecialCount));
     return {};
 }
 
-std::string addDualResultToForecast(t_s_dm& store, const TypeParams& params, const DualResultSet& results,
-                                    int k) {
-    if (k < 1 || k > results.count()) return kSelectRowMessage;
+Status addDualResultToForecast(t_s_dm& store, const TypeParams& params, const DualResultSet& results, int k) {
+    if (k < 1 || k > results.count()) return Failure{kSelectRowMessage};
     writeForecastFields(store, params.MainCount, results.at(k).main, results.at(k).special);
     return {};
 }

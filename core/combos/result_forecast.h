@@ -19,14 +19,14 @@ namespace qorvel {
 
 extern const char* const kSelectRowMessage;  // "请先在上边的列表中选择一组号码"
 
-// "加到预测区" of each result set for the selected entry k (1-based; 0 or out of range: kSelectRowMessage).
-// The main set writes the ticket and 1 and 2 as the first two special numbers; the special set writes
-// its group into the special fields only; the dual set writes the ticket's main and special numbers.
-std::string addMainResultToForecast(t_s_dm& store, const TypeParams& params, const ResultSet& results, int k);
-std::string addSpecialResultToForecast(t_s_dm& store, const TypeParams& params,
-                                       const SpecialResultSet& results, int k);
-std::string addDualResultToForecast(t_s_dm& store, const TypeParams& params, const DualResultSet& results,
-                                    int k);
+// "加到预测区" of each result set for the selected entry k (1-based; 0 or out of range fails with
+// kSelectRowMessage). The main set writes the ticket and 1 and 2 as the first two special numbers; the
+// special set writes its group into the special fields only; the dual set writes the ticket's main and
+// special numbers.
+Status addMainResultToForecast(t_s_dm& store, const TypeParams& params, const ResultSet& results, int k);
+Status addSpecialResultToForecast(t_s_dm& store, const TypeParams& params, const SpecialResultSet& results,
+                                  int k);
+Status addDualResultToForecast(t_s_dm& store, const TypeParams& params, const DualResultSet& results, int k);
 
 // "恢复到原始投注结果": with a data transformation active every main number is replaced by its original
 // (through the mapping row of the last real draw); each ticket is then sorted ascending. The hit byte of a

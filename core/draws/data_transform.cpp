@@ -102,16 +102,12 @@ std::string transformCaption(const std::string& typeName, int level) {
     return level >= 1 ? typeName + "(变换数据" + std::to_string(level) + ")" : typeName + "(原始数据)";
 }
 
-TransformOutcome DataTransform::apply(Workspace& ws, int k, SelectionFlags& selection) {
-    TransformOutcome outcome;
-    if (k < 0 || k > kTransformLevels) {
-        outcome.error = "没有这种数据变换";
-        return outcome;
-    }
+Result<TransformOutcome> DataTransform::apply(Workspace& ws, int k, SelectionFlags& selection) {
+    if (k < 0 || k > kTransformLevels) return Failure{"没有这种数据变换"};
     const TypeParams& p = ws.params;
     t_s_dm& store = ws.MainStore;
     t_s_dm& mapping = ws.TransformStore;
-    const int current = level(ws);
+    const int previous = level(ws);
 
     // The forecast row and the selection survive the change, remembered in the draw file's terms.
     std::optional<DrawFields> forecast;
@@ -119,21 +115,16 @@ TransformOutcome DataTransform::apply(Workspace& ws, int k, SelectionFlags& sele
     if (store.Count() >= 1 && store.Row(store.Count()).fields[0] == kForecastIssue) {
         forecast = store.Row(store.Count()).fields;
         std::vector<int> mains = sortedMains(*forecast, p.MainCount);
-        if (current >= 1)
+        if (previous >= 1)
             for (int& x : mains) x = originalNumber(mapping, store.Count() - 1, x, p);
         std::sort(mains.begin(), mains.end());
         writeMains(*forecast, mains);
     }
     std::vector<int> remembered = selectedNumbers(selection);
-    if (current >= 1)
+    if (previous >= 1)
         for (int& x : remembered) x = originalNumber(mapping, mapping.Count(), x, p);
 
-    if (Status opened = store.Open(); !opened) {
-        outcome.error = opened.error();
-        outcome.caption = transformCaption(ws.currentType().Name, current);
-        outcome.dataUpdateEnabled = current == 0;
-        return outcome;
-    }
+    if (Status opened = store.Open(); !opened) return Failure{opened.error()};
     if (forecast) {
         // A draw file saved while a forecast row existed already holds one; it is replaced, not doubled.
         if (store.Count() >= 1 && store.Row(store.Count()).fields[0] == kForecastIssue)
@@ -156,15 +147,18 @@ TransformOutcome DataTransform::apply(Workspace& ws, int k, SelectionFlags& sele
 
     level_ = k;
     ws.dataTransformed = k != 0;
-    outcome.caption = transformCaption(ws.currentType().Name, k);
-    outcome.dataUpdateEnabled = k == 0;
 
     selection.fill(false);
     for (int v : remembered) {
         const int s = k >= 1 ? transformedNumber(mapping, mapping.Count(), v, p) : v;
         if (s >= 1 && s <= kSelectionNumbers) selection[static_cast<std::size_t>(s)] = true;
     }
-    return outcome;
+    return current(ws);
+}
+
+TransformOutcome DataTransform::current(const Workspace& ws) const {
+    const int k = level(ws);
+    return {transformCaption(ws.currentType().Name, k), k == 0};
 }
 
 std::vector<int> DataTransform::originalCombination(const Workspace& ws, std::vector<int> numbers) const {

@@ -9,6 +9,7 @@
 
 #include "draws/forecast_row.h"
 #include "draws/t_s_dm.h"
+#include "text/result.h"
 #include "workspace/workspace.h"
 
 namespace qorvel {
@@ -39,8 +40,8 @@ int originalNumber(const t_s_dm& mapping, int row, int transformed, const TypePa
 // "类型名(变换数据k)" for an active transformation, "类型名(原始数据)" for the untransformed data.
 std::string transformCaption(const std::string& typeName, int level);
 
+// What the main window shows for the transformation in force.
 struct TransformOutcome {
-    std::string error;              // a failed reload of the draw file; nothing changed then
     std::string caption;            // the main window's caption
     bool dataUpdateEnabled = true;  // the "数据更新" menu entry
 };
@@ -53,8 +54,12 @@ class DataTransform {
 
     // Applies transformation k (0 = back to the draw file's numbers): reloads the history from its file,
     // keeps a forecast row and the selected numbers across the change (both in untransformed terms),
-    // rebuilds the mapping store (ws.TransformStore) and rewrites the main numbers in memory.
-    TransformOutcome apply(Workspace& ws, int k, SelectionFlags& selection);
+    // rebuilds the mapping store (ws.TransformStore) and rewrites the main numbers in memory. Fails when k
+    // is no transformation or the draw file cannot be reloaded; nothing changed then, and current() still
+    // tells what to show.
+    Result<TransformOutcome> apply(Workspace& ws, int k, SelectionFlags& selection);
+    // The caption and menu state of the transformation in force.
+    TransformOutcome current(const Workspace& ws) const;
 
     // The numbers of a ticket for the coming draw in the draw file's terms, ascending.
     std::vector<int> originalCombination(const Workspace& ws, std::vector<int> numbers) const;

@@ -8,8 +8,8 @@
 
 namespace qorvel {
 
-DrawTextResult parseDrawText(std::string_view text, const TypeParams& params) {
-    DrawTextResult result;
+Result<ParsedDrawText> parseDrawText(std::string_view text, const TypeParams& params) {
+    ParsedDrawText result;
     const int needed = 1 + params.MainCount + params.SpecialCount;
     int lineNo = 0;
     std::size_t pos = 0;
@@ -29,30 +29,25 @@ DrawTextResult parseDrawText(std::string_view text, const TypeParams& params) {
             while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != ',') ++j;
             if (j == i) break;
             auto value = parseWholeNumber(line.substr(i, j - i));
-            if (!value) {
-                result.error =
-                    "第" + std::to_string(lineNo) + "行不是数字: " + std::string(line.substr(i, j - i));
-                return result;
-            }
+            if (!value)
+                return Failure{"第" + std::to_string(lineNo) +
+                               "行不是数字: " + std::string(line.substr(i, j - i))};
             if (n < kDrawFields) fields[n] = *value;
             ++n;
             i = j;
         }
-        if (n < needed) {
-            result.error = "第" + std::to_string(lineNo) + "行号码个数不足";
-            return result;
-        }
+        if (n < needed) return Failure{"第" + std::to_string(lineNo) + "行号码个数不足"};
         result.draws.push_back(fields);
         result.lines.push_back(lineNo);
     }
     return result;
 }
 
-std::string drawTextRangeError(const DrawTextResult& parsed, const Workspace& ws) {
+Status checkDrawTextRanges(const ParsedDrawText& parsed, const Workspace& ws) {
     for (std::size_t i = 0; i < parsed.draws.size(); ++i) {
         if (auto fault = findRangeFault(ws.params, parsed.draws[i])) {
             const int line = i < parsed.lines.size() ? parsed.lines[i] : static_cast<int>(i) + 1;
-            return "第" + std::to_string(line) + "行: " + rangeFaultMessage(ws, *fault);
+            return Failure{"第" + std::to_string(line) + "行: " + rangeFaultMessage(ws, *fault)};
         }
     }
     return {};

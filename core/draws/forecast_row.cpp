@@ -38,8 +38,9 @@ void writeForecastFields(t_s_dm& store, int mainCount, const std::vector<int32_t
     if (cursor != 0) store.SetRecNo(cursor);
 }
 
-std::string writeForecastRow(t_s_dm& store, const TypeParams& params, const std::vector<int>& mains) {
-    if (static_cast<int>(mains.size()) != params.MainCount) return selectionCountMessage(params.MainCount);
+Status writeForecastRow(t_s_dm& store, const TypeParams& params, const std::vector<int>& mains) {
+    if (static_cast<int>(mains.size()) != params.MainCount)
+        return Failure{selectionCountMessage(params.MainCount)};
     writeForecastFields(store, params.MainCount, std::vector<int32_t>(mains.begin(), mains.end()),
                         {kForecastSpecialFiller1, kForecastSpecialFiller2});
     return {};

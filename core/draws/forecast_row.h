@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draws/t_s_dm.h"
+#include "text/result.h"
 #include "types/lottery_type.h"
 
 namespace qorvel {
@@ -32,8 +33,8 @@ void writeForecastFields(t_s_dm& store, int mainCount, const std::vector<int32_t
                          const std::vector<int32_t>& specials);
 
 // Writes the numbers into the forecast row as its main numbers, with 1 and 2 as its first two special
-// fields. Returns the message to show, empty on success; a wrong count of numbers changes nothing.
-std::string writeForecastRow(t_s_dm& store, const TypeParams& params, const std::vector<int>& mains);
+// fields. A wrong count of numbers fails with selectionCountMessage and changes nothing.
+Status writeForecastRow(t_s_dm& store, const TypeParams& params, const std::vector<int>& mains);
 
 // Deletes the forecast row from memory (a caller that wants it gone from the draw file too saves the store
 // afterwards); false when there is none.

@@ -138,8 +138,8 @@ OnlineUpdateResult applyUpdateDocument(Workspace& ws, std::string_view documentG
     if (!fresh.empty()) {
         StoreSnapshot before(store);
         for (const DrawFields& draw : fresh) appendDrawRow(store, draw);
-        result.error = saveOrRestore(store, before).error();
-        if (result.error.empty()) result.added = static_cast<int>(fresh.size());
+        result.saved = saveOrRestore(store, before);
+        if (result.saved) result.added = static_cast<int>(fresh.size());
     }
     store.Last();
     return result;

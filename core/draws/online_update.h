@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/result.h"
 #include "types/settings_store.h"
 #include "workspace/workspace.h"
 
@@ -75,10 +76,12 @@ struct OnlineNotice {
     bool openPagesAtExit = false;
 };
 
+// The notice outlives a failed save of the draws, since the popup shows it either way; so the save's
+// outcome is one field of the result rather than the result itself.
 struct OnlineUpdateResult {
     OnlineNotice notice;
-    int added = 0;
-    std::string error;  // a failed write of the draw file; the caller stays silent about it
+    int added = 0;  // the draws added and saved
+    Status saved;   // the write of the draw file; the caller stays silent about a failure
 };
 
 // Runs the update on a fetched document (GBK bytes): reads the sections, writes `inform`, `readieonrun`

@@ -40,9 +40,9 @@ Status createSampleFolder(const fs::path& folder, const fs::path& ssqHistory, co
         const fs::path& source = histories[slot];
         auto bytes = readFileBytes(source);
         if (!bytes) return Failure{bytes.error()};
-        auto parsed = parseDrawText(*bytes, typeParamsFrom(table.slots[slot], true));
-        if (!parsed.error.empty()) return Failure{source.string() + ": " + parsed.error};
-        draws[slot] = std::move(parsed.draws);
+        Result<ParsedDrawText> parsed = parseDrawText(*bytes, typeParamsFrom(table.slots[slot], true));
+        if (!parsed) return Failure{source.string() + ": " + parsed.error()};
+        draws[slot] = std::move(parsed->draws);
     }
     for (int slot = 0; slot < 2; ++slot) {
         t_s_dm store;

@@ -91,6 +91,7 @@ class FxdCombinationTest : public QObject {
     void mosaicListFilesAndWidth();
     void mosaicListEditor();
     void everySubPageFitsTheWindow();
+    void unreadableListFilesAreReportedAndLeftAlone();
 
   private:
     std::unique_ptr<StartedProgram> program_;
@@ -491,6 +492,30 @@ void FxdCombinationTest::everySubPageFitsTheWindow() {
         }
     }
     f_main->resize(1024, 768);
+}
+
+// Folders stand where the two preset files and the default mosaic belong: they exist but cannot be read,
+// so the views say so, start with empty lists and leave the folders as they are. Runs last: it starts a
+// program of its own.
+void FxdCombinationTest::unreadableListFilesAreReportedAndLeftAlone() {
+    program_.reset();
+    const char* const files[] = {"save/zbzhxt.txt", "save/zbzhfx.txt", "database/zbzh.zbz"};
+    program_ = std::make_unique<StartedProgram>([&files](const TestHome& home) {
+        withHistory(sampleHistory(40))(home);
+        for (const char* file : files) QDir().mkpath(home.file(QString(file) + "/kept"));
+    });
+    f_main->openPage(PageId::fxd);
+    QTest::qWait(20);
+    const QStringList texts = messages().texts();
+    for (const char* file : {"save\\zbzhxt.txt", "save\\zbzhfx.txt", "database\\zbzh.zbz"}) {
+        const QString expected =
+            QString::fromUtf8("无法读取文件: ") + QString::fromStdString(workspace().file(file).string());
+        QVERIFY2(texts.contains(expected), qPrintable(texts.join('\n')));
+    }
+    QCOMPARE(control<QListWidget>(f_fxd, "lb_zbzhfx_preset")->count(), 0);
+    QCOMPARE(control<QComboBox>(f_fxd, "cb_zbzhxt_preset")->count(), 0);
+    QVERIFY(control<MosaicView>(f_fxd, "ts_zbpt")->entries().empty());
+    for (const char* file : files) QVERIFY(QDir(program_->home.file(QString(file) + "/kept")).exists());
 }
 
 QTEST_MAIN(FxdCombinationTest)

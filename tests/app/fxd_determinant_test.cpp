@@ -55,7 +55,7 @@ void writeMatrix(const TestHome& home, int k, const std::string& name, int colum
     for (int p = 0; p < columns * rows; ++p)
         d.order[static_cast<std::size_t>(p)] = static_cast<uint8_t>(columns * rows - p);
     QDir().mkpath(home.file("save"));
-    QVERIFY(writeMatrixFile(home.file(QStringLiteral("save/inthns%1.jz").arg(k)).toStdString(), d).empty());
+    QVERIFY(writeMatrixFile(home.file(QStringLiteral("save/inthns%1.jz").arg(k)).toStdString(), d).ok());
 }
 
 }  // namespace
@@ -71,6 +71,7 @@ class FxdDeterminantTest : public QObject {
     void showingEndsWithTheSelectionArea();
     void theButtonsMoveAlongTheHistory();
     void theListAndItsBuiltInFiles();
+    void anUnreadableListIsReportedAndTheDefaultsOffered();
     void sizesAndRandomOrder();
     void clicksTickTheSelectionArea();
     void designedMatrixIsSavedAndApplied_data();
@@ -156,6 +157,26 @@ void FxdDeterminantTest::theListAndItsBuiltInFiles() {
     fxd::showSubPage("ts_zbzs");
     showDeterminants();
     QCOMPARE(view->e_hns_qm->text(), QStringLiteral("再读"));
+}
+
+// A folder stands where the determinant list belongs: it exists but cannot be read, so the page says so,
+// offers the default list for now and leaves the folder as it is.
+void FxdDeterminantTest::anUnreadableListIsReportedAndTheDefaultsOffered() {
+    StartedProgram program([this](const TestHome& home) {
+        withHistory(sample_)(home);
+        QDir().mkpath(home.file("save/hnssort.txt/kept"));
+    });
+    FxdDeterminantView* view = showDeterminants();
+    const QString expected = QString::fromUtf8("无法读取行列式列表：") +
+                             QString::fromStdString(workspace().file(kDeterminantListFile).string());
+    const QStringList texts = program.platform.messages.texts();
+    QVERIFY2(texts.contains(expected), qPrintable(texts.join('\n')));
+    QStringList names;
+    for (int k = 0; k < view->cb_sort->count(); ++k) names << view->cb_sort->itemText(k);
+    QStringList defaults;
+    for (const std::string& name : defaultDeterminantList()) defaults << QString::fromStdString(name);
+    QCOMPARE(names, defaults);
+    QVERIFY(QDir(program.home.file("save/hnssort.txt/kept")).exists());
 }
 
 void FxdDeterminantTest::sizesAndRandomOrder() {
@@ -279,7 +300,7 @@ void FxdDeterminantTest::designedMatrixIsSavedAndApplied() {
     if (!fileAnswer.isEmpty()) {
         QCOMPARE(files.titles, QStringList{"保存矩阵文件"});
         Determinant read;
-        QVERIFY(readMatrixFile(program->home.file("mine.jz").toStdString(), read).empty());
+        QVERIFY(readMatrixFile(program->home.file("mine.jz").toStdString(), read).ok());
         QCOMPARE(read.name, std::string("七乘五"));
         QCOMPARE(read.cell(5, 7), kEmptyCell);
     }

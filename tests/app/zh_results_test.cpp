@@ -557,7 +557,7 @@ void ZhResultsTest::restoreMapsTransformedTicketsBack() {
     Workspace& ws = workspace();
     DataTransform transform;
     SelectionFlags selection{};
-    QVERIFY(transform.apply(ws, 1, selection).error.empty());
+    QVERIFY(transform.apply(ws, 1, selection).ok());
     QVERIFY(ws.dataTransformed);
     runOver(9);
     const std::vector<Numbers> transformed = allTickets();

@@ -90,6 +90,27 @@ TEST(CliHistory, DrawsOutsideTheTypesRangesAreRefusedWithTheirLine) {
     }
 }
 
+// A text history with a line that is not a draw is refused, naming the file and the first such line.
+TEST(CliHistory, TextLinesThatAreNoDrawsAreRefusedWithTheirLine) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"a word among the numbers", "2020001 1 2 3 9\n2020002 4 x 6 7\n", "第2行不是数字: x"},
+        {"too few numbers", "2020001 1 2 3 9\n\n2020003 4 5 6\n2020004 x\n", "第3行号码个数不足"},
+    };
+    for (const Case& c : cases) {
+        CliTempDir dir;
+        const std::string file = (dir / "h.txt").string();
+        std::ofstream(file) << c.text;
+        auto run = runTool({"--draws", file, "--type-params", "3,1,20,1,1,9", "draws"});
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_TRUE(run.out.empty()) << c.name;
+        EXPECT_EQ(run.err, "qorvel-cli: " + file + ": " + c.message + "\n") << c.name;
+    }
+}
+
 // A damaged store (here: records whose numbers left the type's ranges) is still read whole, and the tool
 // says once how many records are affected and which is the first.
 TEST(CliHistory, AStoreWithNumbersOutsideTheRangesIsLoadedWholeAndReportedOnce) {

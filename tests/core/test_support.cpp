@@ -31,7 +31,7 @@ void fillStore(t_s_dm& store, const std::vector<std::vector<int>>& draws) {
 
 std::vector<DrawFields> sampleSsqDraws() {
     auto bytes = readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
-    return parseDrawText(bytes.value_or(""), TypeParams{}).draws;
+    return parseDrawText(bytes.value_or(""), TypeParams{})->draws;
 }
 
 }  // namespace qorvel::testing

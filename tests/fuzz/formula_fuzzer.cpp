@@ -22,7 +22,7 @@ qorvel::Workspace& workspace() {
     static qorvel::Workspace* ws = [] {
         auto* w = new qorvel::Workspace;
         auto bytes = qorvel::readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
-        auto draws = qorvel::parseDrawText(bytes.value_or(""), w->params).draws;
+        auto draws = qorvel::parseDrawText(bytes.value_or(""), w->params)->draws;
         if (draws.size() > kFuzzHistoryDraws) draws.resize(kFuzzHistoryDraws);
         qorvel::loadDrawsIntoStore(w->MainStore, draws);
         for (int r = 1; r <= w->MainStore.Count(); ++r) w->MainStore.MutableRow(r).value = r * 7 % 11;

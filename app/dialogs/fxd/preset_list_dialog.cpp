@@ -92,21 +92,21 @@ void PresetListDialog::deletePreset() {
 }
 
 bool editPresetFile(const std::filesystem::path& path, QWidget* parent) {
-    const PresetRead read = readPresetFile(path);
-    if (!read.error.empty()) {
-        showMessage(fromUtf8(read.error), parent);
+    const Result<std::vector<std::string>> read = readPresetFile(path);
+    if (!read) {
+        showMessage(fromUtf8(read.error()), parent);
         return false;
     }
     QStringList lines;
-    for (const std::string& line : read.lines) lines << fromUtf8(line);
+    for (const std::string& line : *read) lines << fromUtf8(line);
     PresetListDialog dialog(parent);
     const auto edited = dialog.edit(lines);
     if (!edited) return false;
     std::vector<std::string> out;
     for (const QString& line : *edited) out.push_back(toUtf8(line));
-    const std::string error = writePresetFile(path, out);
-    if (!error.empty()) showMessage(fromUtf8(error), parent);
-    return error.empty();
+    const Status saved = writePresetFile(path, out);
+    if (!saved) showMessage(fromUtf8(saved.error()), parent);
+    return saved.ok();
 }
 
 }  // namespace qorvel

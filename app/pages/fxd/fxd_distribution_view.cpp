@@ -281,9 +281,8 @@ std::vector<int> FxdDistributionView::selectedMainNumbers() const {
 
 void FxdDistributionView::importSelection() {
     Workspace& ws = workspace();
-    const std::string message = writeForecastRow(ws.MainStore, ws.params, selectedNumbers(selection_));
-    if (!message.empty()) {
-        showMessage(fromUtf8(message), this);
+    if (Status written = writeForecastRow(ws.MainStore, ws.params, selectedNumbers(selection_)); !written) {
+        showMessage(fromUtf8(written.error()), this);
         return;
     }
     refresh();

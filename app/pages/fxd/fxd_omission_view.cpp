@@ -215,9 +215,8 @@ std::vector<int> FxdOmissionView::selectedMainNumbers() const {
 void FxdOmissionView::importSelection() {
     if (tails_) return;
     Workspace& ws = workspace();
-    const std::string message = writeForecastRow(ws.MainStore, ws.params, selectedNumbers(selection_));
-    if (!message.empty()) {
-        showMessage(fromUtf8(message), this);
+    if (Status written = writeForecastRow(ws.MainStore, ws.params, selectedNumbers(selection_)); !written) {
+        showMessage(fromUtf8(written.error()), this);
         return;
     }
     // The range now ends on the forecast row.

@@ -281,9 +281,9 @@ void ZhDualTab::printResults() {
 
 void ZhDualTab::addToForecast() {
     Workspace& ws = workspace();
-    const std::string message =
+    const Status added =
         addDualResultToForecast(ws.MainStore, ws.params, page_.dualResults(), selectedTicket());
-    if (!message.empty()) showMessage(fromUtf8(message), this);
+    if (!added) showMessage(fromUtf8(added.error()), this);
 }
 
 void ZhDualTab::clearForecast() {

@@ -175,9 +175,9 @@ void ZhResults::loadResults() {
 
 void ZhResults::addToForecast() {
     Workspace& ws = workspace();
-    const std::string message =
+    const Status added =
         addMainResultToForecast(ws.MainStore, ws.params, page_.filter().results, selectedSlot());
-    if (!message.empty()) showMessage(fromUtf8(message), &page_);
+    if (!added) showMessage(fromUtf8(added.error()), &page_);
 }
 
 void ZhResults::clearForecast() {

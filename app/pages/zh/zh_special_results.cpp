@@ -88,9 +88,9 @@ void ZhSpecialResults::selectEntry(int k) {
 
 void ZhSpecialResults::addToForecast() {
     Workspace& ws = workspace();
-    const std::string message =
+    const Status added =
         addSpecialResultToForecast(ws.MainStore, ws.params, page_.specialResults(), selectedEntry());
-    if (!message.empty()) showMessage(fromUtf8(message), view_);
+    if (!added) showMessage(fromUtf8(added.error()), view_);
 }
 
 void ZhSpecialResults::clearForecast() {

@@ -49,9 +49,10 @@ std::unique_ptr<Workspace> workspaceFor(const HistoryCase& h) {
     ws->coldHot = ColdHotSettings{};
     if (*h.sample) {
         auto bytes = readFileBytes(std::string(QORVEL_SAMPLE_DIR) + "/" + h.sample);
-        auto draws = parseDrawText(bytes.value_or(""), ws->params).draws;
+        auto draws = parseDrawText(bytes.value_or(""), ws->params)->draws;
         if (h.keepDraws > 0) draws.resize(static_cast<std::size_t>(h.keepDraws));
-        for (const DrawFields& d : parseDrawText(h.tail, ws->params).draws) draws.push_back(d);
+        const Result<ParsedDrawText> tail = parseDrawText(h.tail, ws->params);
+        for (const DrawFields& d : tail->draws) draws.push_back(d);
         loadDrawsIntoStore(ws->MainStore, draws);
     }
     return ws;

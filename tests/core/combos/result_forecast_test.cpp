@@ -60,18 +60,18 @@ TEST_P(ForecastWrite, WritesTheSelectedTicketIntoTheForecastRow) {
             case Source::Dual:
                 return addDualResultToForecast(ws->MainStore, ws->params, dual, k);
         }
-        return std::string();
+        return Status();
     };
     const Fields before = forecastFields(ws->MainStore);
-    EXPECT_EQ(add(0), kSelectRowMessage);
-    EXPECT_EQ(add(2), kSelectRowMessage);
+    EXPECT_EQ(add(0).error(), kSelectRowMessage);
+    EXPECT_EQ(add(2).error(), kSelectRowMessage);
     EXPECT_EQ(forecastFields(ws->MainStore), before) << "nothing written without a selection";
 
-    EXPECT_EQ(add(1), "");
+    EXPECT_TRUE(testing::succeeded(add(1)));
     EXPECT_EQ(forecastFields(ws->MainStore), c.expected);
     EXPECT_EQ(ws->MainStore.Count(), c.rowExists ? draws : draws + 1) << "at most one forecast row";
     EXPECT_EQ(ws->MainStore.RecNo(), 1) << "the cursor stays";
-    EXPECT_EQ(add(1), "");
+    EXPECT_TRUE(testing::succeeded(add(1)));
     EXPECT_EQ(ws->MainStore.Count(), c.rowExists ? draws : draws + 1);
 }
 
@@ -123,7 +123,7 @@ TEST(RestoreOriginal, MapsEveryNumberBackAndSortsEachTicket) {
     EXPECT_EQ(testing::ticketsOf(mains, 5)[1], (std::vector<int>{6, 7, 10, 11, 22}))
         << "untransformed: unchanged";
 
-    ASSERT_EQ(transform.apply(h.ws, 1, selection).error, "");
+    ASSERT_TRUE(testing::succeeded(transform.apply(h.ws, 1, selection)));
     fill(mains, dual);
     restoreOriginalResults(h.ws, transform, mains);
     restoreOriginalDualResults(h.ws, transform, dual);

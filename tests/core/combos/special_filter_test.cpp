@@ -396,7 +396,7 @@ TEST(ZoneFilterOnSample, OmissionsMatchACountOverTheSpecialPairs) {
     p.MainTo = 35;
     p.SpecialCount = 2;
     p.SpecialTo = 12;
-    const auto draws = parseDrawText(readFileBytes(QORVEL_SAMPLE_DIR "/dlt.txt").value_or(""), p).draws;
+    const auto draws = parseDrawText(readFileBytes(QORVEL_SAMPLE_DIR "/dlt.txt").value_or(""), p)->draws;
     ASSERT_GT(draws.size(), 100u);
     auto ws = testing::makeWorkspace(5, 35, {});
     ws->params = p;

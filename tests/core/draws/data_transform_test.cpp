@@ -7,6 +7,7 @@
 #include "draws/forecast_row.h"
 #include "draws/history_fixture.h"
 #include "test_support.h"
+#include "unreadable.h"
 
 namespace qorvel {
 namespace {
@@ -99,7 +100,7 @@ TEST(Transform, FirstDrawsOfTheWorkedExample) {
                      testing::fiveOf22());
     DataTransform transform;
     SelectionFlags selection{};
-    transform.apply(h.ws, 1, selection);
+    ASSERT_TRUE(testing::succeeded(transform.apply(h.ws, 1, selection)));
     std::vector<int> row2 = {3, 2, 5, 4, 1};
     for (int x = 6; x <= 22; ++x) row2.push_back(x);
     EXPECT_EQ(mappingRow(h.ws.TransformStore, 2, 22), row2);
@@ -121,10 +122,10 @@ TEST(Transform, EveryLevelMapsBackToTheFileAndOriginalDataRestoresIt) {
     DataTransform transform;
     SelectionFlags selection{};
     for (int k = 1; k <= kTransformLevels; ++k) {
-        TransformOutcome outcome = transform.apply(h.ws, k, selection);
-        EXPECT_EQ(outcome.error, "");
-        EXPECT_EQ(outcome.caption, "双色球(变换数据" + std::to_string(k) + ")");
-        EXPECT_FALSE(outcome.dataUpdateEnabled);
+        Result<TransformOutcome> outcome = transform.apply(h.ws, k, selection);
+        ASSERT_TRUE(testing::succeeded(outcome));
+        EXPECT_EQ(outcome->caption, "双色球(变换数据" + std::to_string(k) + ")");
+        EXPECT_FALSE(outcome->dataUpdateEnabled);
         EXPECT_EQ(transform.level(h.ws), k);
         const Draws now = h.draws(7);
         EXPECT_EQ(now[0], history[0]) << "the first draw keeps its numbers";
@@ -142,9 +143,10 @@ TEST(Transform, EveryLevelMapsBackToTheFileAndOriginalDataRestoresIt) {
         }
         EXPECT_EQ(h.fileBytes(), file) << "the draw file is never written";
     }
-    TransformOutcome outcome = transform.apply(h.ws, 0, selection);
-    EXPECT_EQ(outcome.caption, "双色球(原始数据)");
-    EXPECT_TRUE(outcome.dataUpdateEnabled);
+    Result<TransformOutcome> outcome = transform.apply(h.ws, 0, selection);
+    ASSERT_TRUE(testing::succeeded(outcome));
+    EXPECT_EQ(outcome->caption, "双色球(原始数据)");
+    EXPECT_TRUE(outcome->dataUpdateEnabled);
     EXPECT_FALSE(h.ws.dataTransformed);
     EXPECT_EQ(h.draws(7), history);
     EXPECT_EQ(h.fileBytes(), file);
@@ -154,14 +156,14 @@ TEST(Transform, ForecastRowAndSelectionSurviveEveryChange) {
     HistoryFixture h(sampleHistory());
     const std::string file = h.fileBytes();
     const std::vector<int> forecast{2, 9, 14, 21, 27, 30};
-    ASSERT_EQ(writeForecastRow(h.ws.MainStore, h.ws.params, forecast), "");
+    ASSERT_TRUE(testing::succeeded(writeForecastRow(h.ws.MainStore, h.ws.params, forecast)));
     SelectionFlags selection{};
     const std::vector<int> chosen{3, 7, 12, 20, 28, 33};
     for (int x : chosen) selection[static_cast<std::size_t>(x)] = true;
 
     DataTransform transform;
     for (int k : {1, 3, 2, 4, 0}) {
-        transform.apply(h.ws, k, selection);
+        ASSERT_TRUE(testing::succeeded(transform.apply(h.ws, k, selection))) << k;
         const t_s_dm& store = h.ws.MainStore;
         ASSERT_EQ(store.Row(store.Count()).fields[0], kForecastIssue) << k;
         ASSERT_NE(store.Row(store.Count() - 1).fields[0], kForecastIssue) << "one forecast row only";
@@ -196,7 +198,7 @@ TEST(Transform, TypeChangeEndsTheTransformationAndShortDrawsAreSafe) {
     HistoryFixture h(history, two);
     DataTransform transform;
     SelectionFlags selection{};
-    transform.apply(h.ws, 4, selection);
+    ASSERT_TRUE(testing::succeeded(transform.apply(h.ws, 4, selection)));
     const Draws now = h.draws(2);
     for (std::size_t i = 1; i < now.size(); ++i) {
         std::vector<int> back{originalNumber(h.ws.TransformStore, static_cast<int>(i), now[i][1], two),
@@ -207,15 +209,46 @@ TEST(Transform, TypeChangeEndsTheTransformationAndShortDrawsAreSafe) {
     h.ws.dataTransformed = false;  // what a type change does
     EXPECT_EQ(transform.level(h.ws), 0);
     EXPECT_EQ(transform.originalCombination(h.ws, {7, 4}), (std::vector<int>{4, 7}));
-    EXPECT_EQ(transform.apply(h.ws, 5, selection).error, "没有这种数据变换");
+    EXPECT_EQ(transform.apply(h.ws, 5, selection).error(), "没有这种数据变换");
+}
+
+// A draw file that can no longer be read stops a change before anything moves: the failure names the file,
+// the draws, the selection and the transformation stay, and current() still describes the one in force.
+TEST(Transform, AnUnreadableDrawFileChangesNothing) {
+    struct Case {
+        int before;  // the transformation in force when the file goes
+        const char* caption;
+        bool dataUpdateEnabled;
+    };
+    const Case cases[] = {{0, "双色球(原始数据)", true}, {2, "双色球(变换数据2)", false}};
+    for (const Case& c : cases) {
+        HistoryFixture h(sampleHistory());
+        DataTransform transform;
+        SelectionFlags selection{};
+        selection[7] = true;
+        ASSERT_TRUE(testing::succeeded(transform.apply(h.ws, c.before, selection)));
+        const Draws draws = h.draws(7);
+        const SelectionFlags selected = selection;
+        const std::filesystem::path file = h.ws.MainStore.FileName();
+        std::filesystem::remove(file);
+        testing::makeUnreadable(file, testing::Unreadable::Folder);
+
+        EXPECT_EQ(transform.apply(h.ws, 3, selection).error(), "无法读取文件 " + file.string()) << c.before;
+        EXPECT_EQ(transform.level(h.ws), c.before);
+        EXPECT_EQ(h.draws(7), draws) << c.before;
+        EXPECT_EQ(selection, selected) << c.before;
+        const TransformOutcome shown = transform.current(h.ws);
+        EXPECT_EQ(shown.caption, c.caption);
+        EXPECT_EQ(shown.dataUpdateEnabled, c.dataUpdateEnabled) << c.before;
+    }
 }
 
 TEST(ForecastRow, SelectionMustHoldExactlyTheMainCount) {
     HistoryFixture h({{2020001, 1, 2, 3, 4, 5}, {2020002, 6, 7, 8, 9, 10}}, testing::fiveOf22());
-    EXPECT_EQ(writeForecastRow(h.ws.MainStore, h.ws.params, {1, 2, 3, 4}), "选号区红号个数应为5个");
+    EXPECT_EQ(writeForecastRow(h.ws.MainStore, h.ws.params, {1, 2, 3, 4}).error(), "选号区红号个数应为5个");
     EXPECT_EQ(h.ws.MainStore.Count(), 2);
-    ASSERT_EQ(writeForecastRow(h.ws.MainStore, h.ws.params, {2, 4, 6, 8, 10}), "");
-    ASSERT_EQ(writeForecastRow(h.ws.MainStore, h.ws.params, {1, 3, 5, 7, 9}), "");
+    ASSERT_TRUE(testing::succeeded(writeForecastRow(h.ws.MainStore, h.ws.params, {2, 4, 6, 8, 10})));
+    ASSERT_TRUE(testing::succeeded(writeForecastRow(h.ws.MainStore, h.ws.params, {1, 3, 5, 7, 9})));
     ASSERT_EQ(h.ws.MainStore.Count(), 3);
     EXPECT_EQ(testing::storeDraws(h.ws.MainStore, 7)[2],
               (std::vector<int>{kForecastIssue, 1, 3, 5, 7, 9, 1, 2}));
@@ -228,7 +261,7 @@ TEST(ForecastRow, WritingAndClearingKeepTheCursor) {
     HistoryFixture h({{2020001, 1, 2, 3, 4, 5}, {2020002, 6, 7, 8, 9, 10}}, testing::fiveOf22());
     t_s_dm& store = h.ws.MainStore;
     store.SetRecNo(1);
-    ASSERT_EQ(writeForecastRow(store, h.ws.params, {2, 4, 6, 8, 10}), "");
+    ASSERT_TRUE(testing::succeeded(writeForecastRow(store, h.ws.params, {2, 4, 6, 8, 10})));
     EXPECT_EQ(store.RecNo(), 1);
     writeForecastFields(store, 5, {}, {3, 4});
     EXPECT_EQ(store.RecNo(), 1);
@@ -237,7 +270,7 @@ TEST(ForecastRow, WritingAndClearingKeepTheCursor) {
     EXPECT_FALSE(clearForecastRow(store));
     EXPECT_EQ(store.RecNo(), 1);
     // A cursor on the forecast row itself ends on the last draw.
-    ASSERT_EQ(writeForecastRow(store, h.ws.params, {2, 4, 6, 8, 10}), "");
+    ASSERT_TRUE(testing::succeeded(writeForecastRow(store, h.ws.params, {2, 4, 6, 8, 10})));
     store.Last();
     EXPECT_TRUE(clearForecastRow(store));
     EXPECT_EQ(store.RecNo(), 2);

@@ -46,7 +46,7 @@ Draws sampleDraws(const std::string& name, int numbers) {
     auto parsed = parseDrawText(readFileBytes(std::string(QORVEL_SAMPLE_DIR) + "/" + name).value_or(""),
                                 sampleParams(name));
     Draws out;
-    for (const auto& f : parsed.draws) out.emplace_back(f.begin(), f.begin() + 1 + numbers);
+    for (const auto& f : parsed->draws) out.emplace_back(f.begin(), f.begin() + 1 + numbers);
     return out;
 }
 

@@ -128,7 +128,7 @@ TEST(OnlineUpdate, FirstLineHeldSkipsTheLinesOfTheDrawsAfterIt) {
     document += drawLine(9, 2020011, numbersOf(2020011));
     document += drawLine(10, 2020012, numbersOf(2020012));
     OnlineUpdateResult result = applyUpdateDocument(h.ws, document, nullptr);
-    EXPECT_EQ(result.error, "");
+    EXPECT_TRUE(testing::succeeded(result.saved));
     EXPECT_EQ(result.added, 2);
     Draws expected = history;
     for (const auto& d : consecutiveDraws(2020011, 2)) expected.push_back(d);
@@ -150,6 +150,26 @@ TEST(OnlineUpdate, MissingDrawsAreAddedAndHeldOnesKeepTheirNumbers) {
     EXPECT_EQ(issuesOf(file), (std::vector<int>{2020001, 2020002, 2020003, 2020004, 2020005, 2020006}));
     EXPECT_EQ(file[1], (std::vector<int>{2020002, 8, 9, 10, 11, 12, 13, 14}));
     EXPECT_EQ(file[4], (std::vector<int>{2020005, 1, 5, 9, 13, 17, 21, 3}));
+}
+
+// A draw file that may not be written keeps what it held and the history in memory goes back to it; the
+// notice and the settings stay all the same, since the popup shows them either way.
+TEST(OnlineUpdate, AFailedSaveAddsNothingButKeepsTheNotice) {
+    const Draws history = consecutiveDraws(2020001, 3);
+    HistoryFixture h(history);
+    const std::filesystem::path file = h.ws.MainStore.FileName();
+    const std::string before = h.fileBytes();
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    MemorySettingsStore settings;
+    const std::string document =
+        utf8ToGbk("公共提示:祝您好运！:公共提示\r\n") + drawLine(1, 2020004, numbersOf(2020004));
+    const OnlineUpdateResult result = applyUpdateDocument(h.ws, document, &settings);
+    EXPECT_EQ(result.saved.error(), "文件只读，不能写入 " + file.string());
+    EXPECT_EQ(result.added, 0);
+    EXPECT_EQ(result.notice.text, "祝您好运！");
+    EXPECT_EQ(settings.readText("inform"), "祝您好运！");
+    EXPECT_EQ(h.fileBytes(), before);
+    EXPECT_EQ(h.draws(7), history);
 }
 
 TEST(OnlineUpdate, AMalformedLineEndsTheDrawList) {

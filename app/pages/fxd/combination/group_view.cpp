@@ -117,10 +117,11 @@ void GroupView::updateCharts() {
 }
 
 void GroupView::reloadPresets() {
-    const PresetRead read = readPresetFile(workspace().file(kGroupPresetFile));
+    // A preset file that cannot be read leaves the list empty, with the reason shown.
+    const Result<std::vector<std::string>> read = readPresetFile(workspace().file(kGroupPresetFile));
     lb_zbzhfx_preset->clear();
-    for (const std::string& line : read.lines) lb_zbzhfx_preset->addItem(fromUtf8(line));
-    if (!read.error.empty()) showMessage(fromUtf8(read.error), this);
+    for (const std::string& line : read.value_or({})) lb_zbzhfx_preset->addItem(fromUtf8(line));
+    if (!read) showMessage(fromUtf8(read.error()), this);
 }
 
 // The preset's codes fill the fields in order; the fields beyond them are cleared.

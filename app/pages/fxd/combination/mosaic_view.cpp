@@ -43,9 +43,10 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption) {
 MosaicView::MosaicView(Tf_fxd* page, QWidget* parent) : FxdView(page, parent) {
     buildControls();
     listDialog = new MosaicListDialog(this);
-    const MosaicRead read = readMosaicFile(workspace().file(kDefaultMosaicFile));
-    entries_ = read.entries;
-    if (!read.error.empty()) showMessage(fromUtf8(read.error), this);
+    // A default list that cannot be read leaves the mosaic empty, with the reason shown.
+    const Result<std::vector<MosaicEntry>> read = readMosaicFile(workspace().file(kDefaultMosaicFile));
+    entries_ = read.value_or({});
+    if (!read) showMessage(fromUtf8(read.error()), this);
 }
 
 void MosaicView::buildControls() {
@@ -133,9 +134,8 @@ bool MosaicView::createList() {
     const QString name = platform().files->saveFileIn(
         this, QString::fromUtf8(kSaveTitle), fileDialogFilter(kMosaicFileFilter), programFile(kSaveFolder));
     if (name.isEmpty()) return true;
-    const std::string error =
-        writeMosaicFile(std::filesystem::path(withMosaicExtension(toUtf8(name))), entries_);
-    if (!error.empty()) showMessage(fromUtf8(error), this);
+    const Status saved = writeMosaicFile(std::filesystem::path(withMosaicExtension(toUtf8(name))), entries_);
+    if (!saved) showMessage(fromUtf8(saved.error()), this);
     return true;
 }
 
@@ -143,20 +143,20 @@ bool MosaicView::loadList() {
     const QString name = platform().files->openFileIn(
         this, QString::fromUtf8(kLoadTitle), fileDialogFilter(kMosaicFileFilter), programFile(kSaveFolder));
     if (name.isEmpty()) return false;
-    const MosaicRead read = readMosaicFile(std::filesystem::path(toUtf8(name)));
-    if (!read.error.empty()) {
-        showMessage(fromUtf8(read.error), this);
+    Result<std::vector<MosaicEntry>> read = readMosaicFile(std::filesystem::path(toUtf8(name)));
+    if (!read) {
+        showMessage(fromUtf8(read.error()), this);
         return false;
     }
-    entries_ = read.entries;
+    entries_ = std::move(*read);
     updateTable();
     return true;
 }
 
 bool MosaicView::saveAsDefault() {
-    const std::string error = writeMosaicFile(workspace().file(kDefaultMosaicFile), entries_);
-    if (!error.empty()) showMessage(fromUtf8(error), this);
-    return error.empty();
+    const Status saved = writeMosaicFile(workspace().file(kDefaultMosaicFile), entries_);
+    if (!saved) showMessage(fromUtf8(saved.error()), this);
+    return saved.ok();
 }
 
 bool MosaicView::scrollStep(int direction) {

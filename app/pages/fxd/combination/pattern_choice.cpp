@@ -80,12 +80,13 @@ int PatternChoice::indicatorCount() const {
 }
 
 void PatternChoice::reloadPresets() {
-    const PresetRead read = readPresetFile(workspace().file(kPatternPresetFile));
+    // A preset file that cannot be read leaves the list empty, with the reason shown.
+    const Result<std::vector<std::string>> read = readPresetFile(workspace().file(kPatternPresetFile));
     const QSignalBlocker quiet(cb_preset);
     cb_preset->clear();
-    for (const std::string& line : read.lines) cb_preset->addItem(fromUtf8(line));
+    for (const std::string& line : read.value_or({})) cb_preset->addItem(fromUtf8(line));
     cb_preset->setCurrentIndex(-1);
-    if (!read.error.empty()) showMessage(fromUtf8(read.error), this);
+    if (!read) showMessage(fromUtf8(read.error()), this);
 }
 
 void PatternChoice::applyPreset(const QString& line) {

@@ -200,11 +200,12 @@ int FxdDeterminantView::perRow() const {
     return cb_hns_x_count->currentIndex() + 1;
 }
 
+// The list from its file; when that cannot be read (or created) the defaults, with the reason shown.
 void FxdDeterminantView::loadList() {
-    const DeterminantList list = loadDeterminantList(workspace());
-    if (!list.error.empty()) showMessage(fromUtf8(list.error), this);
+    const Result<std::vector<std::string>> list = loadDeterminantList(workspace());
+    if (!list) showMessage(fromUtf8(list.error()), this);
     cb_sort->clear();
-    for (const std::string& name : list.names) cb_sort->addItem(fromUtf8(name));
+    for (const std::string& name : list ? *list : defaultDeterminantList()) cb_sort->addItem(fromUtf8(name));
     cb_sort->setCurrentIndex(0);
 }
 
@@ -251,9 +252,8 @@ void FxdDeterminantView::applyListChoice() {
     std::error_code ec;
     // A slot nothing was stored in yet leaves the view as it was.
     if (!std::filesystem::exists(file, ec)) return;
-    const std::string error = readMatrixFile(file, determinant_);
-    if (!error.empty()) {
-        showMessage(fromUtf8(error), this);
+    if (Status read = readMatrixFile(file, determinant_); !read) {
+        showMessage(fromUtf8(read.error()), this);
         return;
     }
     showDeterminant();
@@ -314,16 +314,15 @@ void FxdDeterminantView::designMatrix() {
     for (int k = 1; k < cb_sort->count() && k <= kBuiltInDeterminants; ++k) names << cb_sort->itemText(k);
     MatrixSaveDialog save(names, this);
     if (save.exec() == QDialog::Accepted) {
-        std::string error;
+        Status saved;
         if (save.choice() == MatrixSaveDialog::BuiltIn && !names.isEmpty()) {
             const int k = save.builtInIndex() + 1;
             names[k - 1] = fromUtf8(designed->name);
             cb_sort->setItemText(k, names[k - 1]);
             std::vector<std::string> builtIn;
             for (const QString& n : names) builtIn.push_back(toUtf8(n));
-            error = writeDeterminantList(workspace(), builtIn);
-            if (error.empty())
-                error = writeMatrixFile(workspace().file(builtInDeterminantFile(k)), *designed);
+            saved = writeDeterminantList(workspace(), builtIn);
+            if (saved) saved = writeMatrixFile(workspace().file(builtInDeterminantFile(k)), *designed);
         } else if (save.choice() == MatrixSaveDialog::SaveAs) {
             QString path = platform().files->saveFileIn(this, QString::fromUtf8(kMatrixSaveTitle),
                                                         fileDialogFilter(kMatrixFilter),
@@ -331,9 +330,9 @@ void FxdDeterminantView::designMatrix() {
             // Cancelling the file dialog abandons the whole design.
             if (path.isEmpty()) return;
             if (!path.contains(".jz")) path += ".jz";
-            error = writeMatrixFile(path.toStdString(), *designed);
+            saved = writeMatrixFile(path.toStdString(), *designed);
         }
-        if (!error.empty()) showMessage(fromUtf8(error), this);
+        if (!saved) showMessage(fromUtf8(saved.error()), this);
     }
     applyDesign(*designed);
 }

@@ -5,26 +5,23 @@
 
 namespace qorvel {
 
-PresetRead readPresetFile(const std::filesystem::path& path) {
-    PresetRead read;
+Result<std::vector<std::string>> readPresetFile(const std::filesystem::path& path) {
+    std::vector<std::string> lines;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         // Creating the empty file is a courtesy; a folder that cannot take it leaves the list empty.
         (void)writeFileAtomically(path, {});
-        return read;
+        return lines;
     }
     const auto bytes = readFileBytes(path);
-    if (!bytes) {
-        read.error = "无法读取文件: " + path.string();
-        return read;
-    }
+    if (!bytes) return Failure{"无法读取文件: " + path.string()};
     for (const std::string& line : readGbkLines(*bytes))
-        if (!trimBlanks(line).empty()) read.lines.push_back(line);
-    return read;
+        if (!trimBlanks(line).empty()) lines.push_back(line);
+    return lines;
 }
 
-std::string writePresetFile(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-    return writeFileAtomically(path, joinGbkLines(lines)).error();
+Status writePresetFile(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    return writeFileAtomically(path, joinGbkLines(lines));
 }
 
 std::vector<std::string> presetCodes(std::string_view line) {

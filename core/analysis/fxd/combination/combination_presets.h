@@ -7,20 +7,19 @@
 #include <string_view>
 #include <vector>
 
+#include "text/result.h"
+
 namespace qorvel {
 
 inline constexpr const char* kGroupPresetFile = "save\\zbzhfx.txt";
 inline constexpr const char* kPatternPresetFile = "save\\zbzhxt.txt";
 inline constexpr const char* kPresetNameGap = "        ";  // eight blanks between a name and its codes
 
-struct PresetRead {
-    std::vector<std::string> lines;
-    std::string error;  // the file exists but could not be read; the file is left alone
-};
-// The lines of a preset file (blank lines skipped); a missing file is created empty.
-PresetRead readPresetFile(const std::filesystem::path& path);
-// Rewrites the file from the lines, atomically; an error text, empty on success.
-std::string writePresetFile(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// The lines of a preset file (blank lines skipped); a missing file is created empty. A file that exists but
+// cannot be read is a failure and is left alone.
+Result<std::vector<std::string>> readPresetFile(const std::filesystem::path& path);
+// Rewrites the file from the lines, atomically.
+Status writePresetFile(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // The words of a preset line after its name (the line splits at runs of blanks).
 std::vector<std::string> presetCodes(std::string_view line);

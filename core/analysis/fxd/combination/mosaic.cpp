@@ -76,23 +76,18 @@ std::vector<MosaicEntry> parseMosaicLines(const std::vector<std::string>& lines)
     return entries;
 }
 
-MosaicRead readMosaicFile(const std::filesystem::path& path) {
-    MosaicRead read;
+Result<std::vector<MosaicEntry>> readMosaicFile(const std::filesystem::path& path) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return read;
+    if (!std::filesystem::exists(path, ec)) return std::vector<MosaicEntry>{};
     const auto bytes = readFileBytes(path);
-    if (!bytes) {
-        read.error = "无法读取文件: " + path.string();
-        return read;
-    }
-    read.entries = parseMosaicLines(textLines(*bytes));
-    return read;
+    if (!bytes) return Failure{"无法读取文件: " + path.string()};
+    return parseMosaicLines(textLines(*bytes));
 }
 
-std::string writeMosaicFile(const std::filesystem::path& path, const std::vector<MosaicEntry>& entries) {
+Status writeMosaicFile(const std::filesystem::path& path, const std::vector<MosaicEntry>& entries) {
     std::vector<std::string> lines;
     for (const MosaicEntry& e : entries) lines.push_back(mosaicLine(e));
-    return writeFileAtomically(path, joinGbkLines(lines)).error();
+    return writeFileAtomically(path, joinGbkLines(lines));
 }
 
 std::string withMosaicExtension(const std::string& name) {

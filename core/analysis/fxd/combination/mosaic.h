@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/fxd/combination/pattern_table.h"
+#include "text/result.h"
 #include "workspace/workspace.h"
 
 namespace qorvel {
@@ -32,14 +33,11 @@ std::string mosaicLine(const MosaicEntry& entry);
 // The entries of a file's lines: CR dropped, blank lines skipped.
 std::vector<MosaicEntry> parseMosaicLines(const std::vector<std::string>& lines);
 
-struct MosaicRead {
-    std::vector<MosaicEntry> entries;
-    std::string error;  // the file exists but could not be read
-};
-// Reads a "*.zbz" file, GBK or UTF-8. A missing file gives no entries and no error.
-MosaicRead readMosaicFile(const std::filesystem::path& path);
-// Writes the entries as GBK lines, atomically; an error text, empty on success.
-std::string writeMosaicFile(const std::filesystem::path& path, const std::vector<MosaicEntry>& entries);
+// Reads a "*.zbz" file, GBK or UTF-8. A missing file gives no entries; one that exists but cannot be read
+// is a failure.
+Result<std::vector<MosaicEntry>> readMosaicFile(const std::filesystem::path& path);
+// Writes the entries as GBK lines, atomically.
+Status writeMosaicFile(const std::filesystem::path& path, const std::vector<MosaicEntry>& entries);
 
 // A name chosen for a mosaic file, with ".zbz" appended when it does not contain it.
 std::string withMosaicExtension(const std::string& name);

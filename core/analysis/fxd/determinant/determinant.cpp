@@ -114,11 +114,11 @@ int normalisedCellValue(const std::string& normalised) {
     return (normalised[0] - '0') * 10 + (normalised[1] - '0');
 }
 
-std::string parseMatrixLines(const std::vector<std::string>& lines, Determinant& into) {
+Status parseMatrixLines(const std::vector<std::string>& lines, Determinant& into) {
     const auto columns = lines.size() > 1 ? leadingInteger(lines[1]) : std::nullopt;
     const auto rows = lines.size() > 2 ? leadingInteger(lines[2]) : std::nullopt;
     const auto side = [](std::optional<long long> v) { return v && *v >= 1 && *v <= kMatrixMaxSide; };
-    if (!side(columns) || !side(rows)) return kMatrixSizeMessage;
+    if (!side(columns) || !side(rows)) return Failure{kMatrixSizeMessage};
     Determinant read = into;
     read.name = lines[0];
     read.columns = static_cast<int>(*columns);
@@ -140,11 +140,12 @@ std::string parseMatrixLines(const std::vector<std::string>& lines, Determinant&
     return {};
 }
 
-std::string readMatrixFile(const std::filesystem::path& path, Determinant& into) {
+Status readMatrixFile(const std::filesystem::path& path, Determinant& into) {
     const auto bytes = readFileBytes(path);
-    if (!bytes) return kMatrixUnreadableMessage + path.string();
-    const std::string error = parseMatrixLines(decodeLines(*bytes), into);
-    return error.empty() ? error : error + path.string();
+    if (!bytes) return Failure{kMatrixUnreadableMessage + path.string()};
+    if (Status parsed = parseMatrixLines(decodeLines(*bytes), into); !parsed)
+        return Failure{parsed.error() + path.string()};
+    return {};
 }
 
 std::vector<std::string> matrixFileLines(const Determinant& d) {
@@ -157,8 +158,8 @@ std::vector<std::string> matrixFileLines(const Determinant& d) {
     return lines;
 }
 
-std::string writeMatrixFile(const std::filesystem::path& path, const Determinant& d) {
-    return writeFileAtomically(path, joinGbkLines(matrixFileLines(d))).error();
+Status writeMatrixFile(const std::filesystem::path& path, const Determinant& d) {
+    return writeFileAtomically(path, joinGbkLines(matrixFileLines(d)));
 }
 
 std::string builtInDeterminantFile(int k) {
@@ -172,29 +173,24 @@ std::vector<std::string> defaultDeterminantList() {
     return names;
 }
 
-DeterminantList loadDeterminantList(const Workspace& ws) {
+Result<std::vector<std::string>> loadDeterminantList(const Workspace& ws) {
     const std::filesystem::path path = ws.file(kDeterminantListFile);
-    DeterminantList list;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        list.names = defaultDeterminantList();
-        list.error = writeFileAtomically(path, joinGbkLines(list.names)).error();
-        return list;
+        std::vector<std::string> names = defaultDeterminantList();
+        if (Status written = writeFileAtomically(path, joinGbkLines(names)); !written)
+            return Failure{written.error()};
+        return names;
     }
     const auto bytes = readFileBytes(path);
-    if (!bytes) {
-        list.names = defaultDeterminantList();
-        list.error = "无法读取行列式列表：" + path.string();
-        return list;
-    }
-    list.names = decodeLines(*bytes);
-    return list;
+    if (!bytes) return Failure{"无法读取行列式列表：" + path.string()};
+    return decodeLines(*bytes);
 }
 
-std::string writeDeterminantList(const Workspace& ws, const std::vector<std::string>& builtInNames) {
+Status writeDeterminantList(const Workspace& ws, const std::vector<std::string>& builtInNames) {
     std::vector<std::string> lines = {kRegularDeterminantName};
     lines.insert(lines.end(), builtInNames.begin(), builtInNames.end());
-    return writeFileAtomically(ws.file(kDeterminantListFile), joinGbkLines(lines)).error();
+    return writeFileAtomically(ws.file(kDeterminantListFile), joinGbkLines(lines));
 }
 
 }  // namespace qorvel

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "text/result.h"
+
 namespace qorvel {
 
 struct Workspace;
@@ -57,28 +59,25 @@ int normalisedCellValue(const std::string& normalised);
 
 // Reads a matrix file over `into`: its name, C and R, and the values it holds (at most 100, stopping at the
 // first token that is not an integer); positions the file does not reach keep their value. Values are kept
-// as bytes (300 becomes 44). An error text the user sees when the file cannot be read or its C or R is not
-// 1…10; `into` is then unchanged.
-[[nodiscard]] std::string readMatrixFile(const std::filesystem::path& path, Determinant& into);
-[[nodiscard]] std::string parseMatrixLines(const std::vector<std::string>& lines, Determinant& into);
+// as bytes (300 becomes 44). Fails when the file cannot be read or its C or R is not 1…10; `into` is then
+// unchanged.
+Status readMatrixFile(const std::filesystem::path& path, Determinant& into);
+Status parseMatrixLines(const std::vector<std::string>& lines, Determinant& into);
 
 // The lines of a matrix file: name, C, R, then R lines of C cells, each two digits and a blank.
 std::vector<std::string> matrixFileLines(const Determinant& d);
-[[nodiscard]] std::string writeMatrixFile(const std::filesystem::path& path, const Determinant& d);
+Status writeMatrixFile(const std::filesystem::path& path, const Determinant& d);
 
 // "save\inthns" + k + ".jz", k = 1…10.
 std::string builtInDeterminantFile(int k);
 // "常规行列式" and the ten default names "内置行列式1" … "内置行列式10".
 std::vector<std::string> defaultDeterminantList();
 
-// The determinant list: read from "save\hnssort.txt", which is written with the defaults when missing.
-struct DeterminantList {
-    std::vector<std::string> names;  // every line, in file order
-    std::string error;               // the file exists but could not be read; names are the defaults
-};
-DeterminantList loadDeterminantList(const Workspace& ws);
+// The determinant list, every line of "save\hnssort.txt" in file order; the file is written with the
+// defaults when missing. Fails when the file exists but cannot be read (it is left alone) or is missing
+// and cannot be written; the caller then works with the defaults.
+Result<std::vector<std::string>> loadDeterminantList(const Workspace& ws);
 // Rewrites the list: "常规行列式", then the built-in names.
-[[nodiscard]] std::string writeDeterminantList(const Workspace& ws,
-                                               const std::vector<std::string>& builtInNames);
+Status writeDeterminantList(const Workspace& ws, const std::vector<std::string>& builtInNames);
 
 }  // namespace qorvel

@@ -7,7 +7,9 @@
 #include <fstream>
 
 #include "test_support.h"
+#include "text/file_io.h"
 #include "text/gbk.h"
+#include "unreadable.h"
 
 namespace qorvel {
 namespace {
@@ -35,17 +37,32 @@ TEST(Presets, EditorLines) {
 TEST(Presets, FilesAreCreatedAndRewritten) {
     testing::TempDir dir;
     const auto path = dir / "save" / "zbzhxt.txt";
-    const PresetRead first = readPresetFile(path);
-    EXPECT_TRUE(first.lines.empty());
-    EXPECT_TRUE(first.error.empty());
+    const Result<std::vector<std::string>> first = readPresetFile(path);
+    ASSERT_TRUE(testing::succeeded(first));
+    EXPECT_TRUE(first->empty());
     EXPECT_TRUE(std::filesystem::exists(path));
 
-    ASSERT_EQ(writePresetFile(path, {"前三尾        z_num1_w z_num2_w z_num3_w", "和值        z_hz z_ws"}),
-              "");
+    ASSERT_TRUE(testing::succeeded(
+        writePresetFile(path, {"前三尾        z_num1_w z_num2_w z_num3_w", "和值        z_hz z_ws"})));
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(bytes, utf8ToGbk("前三尾        z_num1_w z_num2_w z_num3_w\r\n和值        z_hz z_ws\r\n"));
-    EXPECT_EQ(readPresetFile(path).lines.size(), 2u);
+    EXPECT_EQ(readPresetFile(path)->size(), 2u);
+}
+
+// A file that exists but cannot be read is reported by name and never replaced by an empty one; a file
+// made read-only is not rewritten.
+TEST(Presets, UnreadableAndReadOnlyFilesAreReportedAndLeftAlone) {
+    testing::TempDir dir;
+    const std::filesystem::path folder = dir / "save" / "zbzhfx.txt", readOnly = dir / "save" / "zbzhxt.txt";
+    testing::makeUnreadable(folder, testing::Unreadable::Folder);
+    EXPECT_EQ(readPresetFile(folder).error(), "无法读取文件: " + folder.string());
+    EXPECT_TRUE(testing::stillUnreadable(folder, testing::Unreadable::Folder));
+
+    ASSERT_TRUE(testing::succeeded(writePresetFile(readOnly, {"和值        z_hz"})));
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    EXPECT_EQ(writePresetFile(readOnly, {}).error(), "文件只读，不能写入 " + readOnly.string());
+    EXPECT_EQ(readPresetFile(readOnly).value(), std::vector<std::string>{"和值        z_hz"});
 }
 
 }  // namespace

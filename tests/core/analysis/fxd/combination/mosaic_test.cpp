@@ -8,7 +8,9 @@
 
 #include "engine/engine_test_support.h"
 #include "test_support.h"
+#include "text/file_io.h"
 #include "text/gbk.h"
+#include "unreadable.h"
 
 namespace qorvel {
 namespace {
@@ -38,18 +40,33 @@ TEST(MosaicFiles, ReadBothEncodingsAndWriteGbk) {
     std::ofstream(dir / "utf8.zbz", std::ios::binary) << "\xEF\xBB\xBFz_hz 和值\n 空列\n";
     const std::vector<MosaicEntry> wanted = {{"z_hz", "和值"}, {"", "空列"}};
     for (const char* name : {"gbk.zbz", "utf8.zbz"}) {
-        const MosaicRead read = readMosaicFile(dir / name);
-        EXPECT_TRUE(read.error.empty()) << name;
-        EXPECT_EQ(read.entries, wanted) << name;
+        const Result<std::vector<MosaicEntry>> read = readMosaicFile(dir / name);
+        ASSERT_TRUE(testing::succeeded(read)) << name;
+        EXPECT_EQ(*read, wanted) << name;
     }
-    const MosaicRead missing = readMosaicFile(dir / "none.zbz");
-    EXPECT_TRUE(missing.entries.empty());
-    EXPECT_TRUE(missing.error.empty());
+    const Result<std::vector<MosaicEntry>> missing = readMosaicFile(dir / "none.zbz");
+    ASSERT_TRUE(testing::succeeded(missing));
+    EXPECT_TRUE(missing->empty());
 
-    ASSERT_EQ(writeMosaicFile(dir / "database" / "zbzh.zbz", wanted), "");
+    ASSERT_TRUE(testing::succeeded(writeMosaicFile(dir / "database" / "zbzh.zbz", wanted)));
     std::ifstream in(dir / "database" / "zbzh.zbz", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(bytes, utf8ToGbk("z_hz 和值\r\n 空列\r\n"));
+}
+
+// A file that exists but cannot be read, or may not be written, is reported by name and left as it is.
+TEST(MosaicFiles, UnreadableAndReadOnlyFilesAreReportedAndLeftAlone) {
+    testing::TempDir dir;
+    const std::filesystem::path folder = dir / "folder.zbz", readOnly = dir / "readonly.zbz";
+    testing::makeUnreadable(folder, testing::Unreadable::Folder);
+    EXPECT_EQ(readMosaicFile(folder).error(), "无法读取文件: " + folder.string());
+    EXPECT_TRUE(testing::stillUnreadable(folder, testing::Unreadable::Folder));
+
+    ASSERT_TRUE(testing::succeeded(writeMosaicFile(readOnly, {{"z_hz", "和值"}})));
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    EXPECT_EQ(writeMosaicFile(readOnly, {{"z_ws", "尾数"}}).error(),
+              "文件只读，不能写入 " + readOnly.string());
+    EXPECT_EQ(*readFileBytes(readOnly), utf8ToGbk("z_hz 和值\r\n"));
 }
 
 TEST(MosaicFiles, ExtensionAppendedOnlyWhenMissing) {

@@ -9,6 +9,7 @@
 #include "test_support.h"
 #include "text/file_io.h"
 #include "text/gbk.h"
+#include "unreadable.h"
 #include "workspace/workspace.h"
 
 namespace qorvel {
@@ -55,14 +56,14 @@ TEST_P(MatrixFileReading, ReadsOverTheCurrentOrder) {
     const ReadCase& c = GetParam();
     Determinant d;
     d.name = "before";
-    const std::string error = parseMatrixLines(c.lines, d);
+    const Status parsed = parseMatrixLines(c.lines, d);
     if (!c.error.empty()) {
-        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(parsed.error().rfind(c.error, 0), 0u) << parsed.error();
         EXPECT_EQ(d.name, "before");
         EXPECT_EQ(d.order, regularOrder());
         return;
     }
-    ASSERT_EQ(error, "");
+    ASSERT_TRUE(testing::succeeded(parsed));
     EXPECT_EQ(d.name, c.lines[0]);
     EXPECT_EQ(d.columns, c.columns);
     EXPECT_EQ(d.rows, c.rows);
@@ -98,7 +99,7 @@ TEST(MatrixFiles, AtMostAHundredValuesAreRead) {
     for (int v = 0; v < 120; ++v) values += std::to_string(v % 50) + " ";
     lines.push_back(values);
     Determinant d;
-    ASSERT_EQ(parseMatrixLines(lines, d), "");
+    ASSERT_TRUE(testing::succeeded(parseMatrixLines(lines, d)));
     EXPECT_EQ(d.order[99], 49);
 }
 
@@ -112,42 +113,98 @@ TEST(MatrixFiles, WrittenInGbkAndReadBack) {
     d.order[1] = 12;
     d.order[2] = kEmptyCell;
     EXPECT_EQ(matrixFileLines(d), (std::vector<std::string>{"我的矩阵", "3", "2", "05 12 99 ", "04 05 06 "}));
-    ASSERT_EQ(writeMatrixFile(dir / "m.jz", d), "");
+    ASSERT_TRUE(testing::succeeded(writeMatrixFile(dir / "m.jz", d)));
     EXPECT_EQ(readFileBytes(dir / "m.jz")->substr(0, 8), utf8ToGbk("我的矩阵"));
     Determinant back;
-    ASSERT_EQ(readMatrixFile(dir / "m.jz", back), "");
+    ASSERT_TRUE(testing::succeeded(readMatrixFile(dir / "m.jz", back)));
     EXPECT_EQ(back.name, d.name);
     EXPECT_EQ(back.order, d.order);
     // A file saved by a UTF-8 editor is read too.
     std::ofstream(dir / "u.jz") << "统一码\n2\n1\n07 08\n";
-    ASSERT_EQ(readMatrixFile(dir / "u.jz", back), "");
+    ASSERT_TRUE(testing::succeeded(readMatrixFile(dir / "u.jz", back)));
     EXPECT_EQ(back.name, "统一码");
-    EXPECT_NE(readMatrixFile(dir / "missing.jz", back), "");
+    EXPECT_FALSE(readMatrixFile(dir / "missing.jz", back).ok());
+}
+
+// Each way a matrix file fails to be read gives the text the user is shown, naming the file, and leaves
+// the determinant it was to be read over as it was.
+TEST(MatrixFiles, AFileThatCannotBeTakenIsReportedAndChangesNothing) {
+    testing::TempDir dir;
+    const std::filesystem::path missing = dir / "missing.jz", folder = dir / "folder.jz",
+                                loop = dir / "loop.jz", size = dir / "size.jz";
+    testing::makeUnreadable(folder, testing::Unreadable::Folder);
+    testing::makeUnreadable(loop, testing::Unreadable::LinkLoop);
+    std::ofstream(size) << "n\n11\n5\n01 02\n";
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {missing, "无法读取矩阵文件：" + missing.string()},
+        {folder, "无法读取矩阵文件：" + folder.string()},
+        {loop, "无法读取矩阵文件：" + loop.string()},
+        {size, "矩阵文件的列数和行数应为1到10的整数：" + size.string()},
+    };
+    for (const auto& [path, message] : cases) {
+        Determinant d;
+        d.name = "before";
+        EXPECT_EQ(readMatrixFile(path, d).error(), message);
+        EXPECT_EQ(d.name, "before") << path;
+        EXPECT_EQ(d.columns, 5) << path;
+        EXPECT_EQ(d.order, regularOrder()) << path;
+    }
+}
+
+// A file made read-only is not written over: the save says so and the file keeps what it held.
+TEST(MatrixFiles, SavesOverReadOnlyFilesAreRefusedAndReported) {
+    testing::TempDir dir;
+    Workspace ws;
+    ws.ProgramFolder = dir.path();
+    const std::filesystem::path matrix = dir / "m.jz", list = dir / "save" / "hnssort.txt";
+    ASSERT_TRUE(testing::succeeded(writeMatrixFile(matrix, Determinant{})));
+    ASSERT_TRUE(testing::succeeded(writeDeterminantList(ws, {"一号"})));
+    const std::string matrixBefore = *readFileBytes(matrix), listBefore = *readFileBytes(list);
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+    std::filesystem::permissions(matrix, readOnly);
+    std::filesystem::permissions(list, readOnly);
+    Determinant d;
+    d.name = "新的";
+    EXPECT_EQ(writeMatrixFile(matrix, d).error(), "文件只读，不能写入 " + matrix.string());
+    EXPECT_EQ(writeDeterminantList(ws, {"二号"}).error(), "文件只读，不能写入 " + list.string());
+    EXPECT_EQ(*readFileBytes(matrix), matrixBefore);
+    EXPECT_EQ(*readFileBytes(list), listBefore);
 }
 
 TEST(DeterminantList, CreatedWhenMissingAndLeftAloneWhenUnreadable) {
     testing::TempDir dir;
     Workspace ws;
     ws.ProgramFolder = dir.path();
-    DeterminantList list = loadDeterminantList(ws);
-    EXPECT_EQ(list.error, "");
-    ASSERT_EQ(list.names.size(), 11u);
-    EXPECT_EQ(list.names[0], "常规行列式");
-    EXPECT_EQ(list.names[10], "内置行列式10");
-    EXPECT_EQ(readGbkLines(*readFileBytes(dir / "save" / "hnssort.txt")), list.names);
+    Result<std::vector<std::string>> list = loadDeterminantList(ws);
+    ASSERT_TRUE(testing::succeeded(list));
+    ASSERT_EQ(list->size(), 11u);
+    EXPECT_EQ((*list)[0], "常规行列式");
+    EXPECT_EQ((*list)[10], "内置行列式10");
+    EXPECT_EQ(readGbkLines(*readFileBytes(dir / "save" / "hnssort.txt")), *list);
 
-    std::vector<std::string> names(list.names.begin() + 1, list.names.end());
+    std::vector<std::string> names(list->begin() + 1, list->end());
     names[2] = "三号";
-    ASSERT_EQ(writeDeterminantList(ws, names), "");
-    EXPECT_EQ(loadDeterminantList(ws).names[3], "三号");
+    ASSERT_TRUE(testing::succeeded(writeDeterminantList(ws, names)));
+    EXPECT_EQ(loadDeterminantList(ws).value()[3], "三号");
 
     // A folder where the file should be cannot be read: reported, and nothing is written over it.
     std::filesystem::remove(dir / "save" / "hnssort.txt");
     std::filesystem::create_directories(dir / "save" / "hnssort.txt");
     list = loadDeterminantList(ws);
-    EXPECT_NE(list.error, "");
-    EXPECT_EQ(list.names, defaultDeterminantList());
+    EXPECT_EQ(list.error(), "无法读取行列式列表：" + (dir / "save" / "hnssort.txt").string());
     EXPECT_TRUE(std::filesystem::is_directory(dir / "save" / "hnssort.txt"));
+}
+
+// A missing list that cannot be written (a file stands where its folder belongs) is reported; the caller
+// then works with the defaults.
+TEST(DeterminantList, AMissingListThatCannotBeCreatedIsReported) {
+    testing::TempDir dir;
+    Workspace ws;
+    ws.ProgramFolder = dir.path();
+    std::ofstream(dir / "save") << "not a folder";
+    const std::filesystem::path list = dir / "save" / "hnssort.txt";
+    EXPECT_EQ(loadDeterminantList(ws).error(), "写入文件失败 " + list.string());
+    EXPECT_EQ(*readFileBytes(dir / "save"), "not a folder");
 }
 
 }  // namespace

@@ -7,15 +7,14 @@ namespace qorvel {
 
 Result<std::vector<std::string>> readPresetFile(const std::filesystem::path& path) {
     std::vector<std::string> lines;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    const auto bytes = readFileIfPresent(path);
+    if (!bytes) return Failure{"无法读取文件: " + path.string()};
+    if (!*bytes) {
         // Creating the empty file is a courtesy; a folder that cannot take it leaves the list empty.
         (void)writeFileAtomically(path, {});
         return lines;
     }
-    const auto bytes = readFileBytes(path);
-    if (!bytes) return Failure{"无法读取文件: " + path.string()};
-    for (const std::string& line : readGbkLines(*bytes))
+    for (const std::string& line : readGbkLines(**bytes))
         if (!trimBlanks(line).empty()) lines.push_back(line);
     return lines;
 }

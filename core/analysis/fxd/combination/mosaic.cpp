@@ -77,11 +77,10 @@ std::vector<MosaicEntry> parseMosaicLines(const std::vector<std::string>& lines)
 }
 
 Result<std::vector<MosaicEntry>> readMosaicFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return std::vector<MosaicEntry>{};
-    const auto bytes = readFileBytes(path);
+    const auto bytes = readFileIfPresent(path);
     if (!bytes) return Failure{"无法读取文件: " + path.string()};
-    return parseMosaicLines(textLines(*bytes));
+    if (!*bytes) return std::vector<MosaicEntry>{};
+    return parseMosaicLines(textLines(**bytes));
 }
 
 Status writeMosaicFile(const std::filesystem::path& path, const std::vector<MosaicEntry>& entries) {

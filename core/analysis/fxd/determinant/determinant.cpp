@@ -175,16 +175,15 @@ std::vector<std::string> defaultDeterminantList() {
 
 Result<std::vector<std::string>> loadDeterminantList(const Workspace& ws) {
     const std::filesystem::path path = ws.file(kDeterminantListFile);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    const auto bytes = readFileIfPresent(path);
+    if (!bytes) return Failure{"无法读取行列式列表：" + path.string()};
+    if (!*bytes) {
         std::vector<std::string> names = defaultDeterminantList();
         if (Status written = writeFileAtomically(path, joinGbkLines(names)); !written)
             return Failure{written.error()};
         return names;
     }
-    const auto bytes = readFileBytes(path);
-    if (!bytes) return Failure{"无法读取行列式列表：" + path.string()};
-    return decodeLines(*bytes);
+    return decodeLines(**bytes);
 }
 
 Status writeDeterminantList(const Workspace& ws, const std::vector<std::string>& builtInNames) {

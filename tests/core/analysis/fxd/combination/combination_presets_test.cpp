@@ -54,10 +54,13 @@ TEST(Presets, FilesAreCreatedAndRewritten) {
 // made read-only is not rewritten.
 TEST(Presets, UnreadableAndReadOnlyFilesAreReportedAndLeftAlone) {
     testing::TempDir dir;
-    const std::filesystem::path folder = dir / "save" / "zbzhfx.txt", readOnly = dir / "save" / "zbzhxt.txt";
-    testing::makeUnreadable(folder, testing::Unreadable::Folder);
-    EXPECT_EQ(readPresetFile(folder).error(), "无法读取文件: " + folder.string());
-    EXPECT_TRUE(testing::stillUnreadable(folder, testing::Unreadable::Folder));
+    const std::filesystem::path readOnly = dir / "save" / "zbzhxt.txt";
+    for (const testing::Unreadable kind : testing::kUnreadableKinds) {
+        const std::filesystem::path path = dir / "save" / ("zbzhfx" + std::to_string(int(kind)) + ".txt");
+        testing::makeUnreadable(path, kind);
+        EXPECT_EQ(readPresetFile(path).error(), "无法读取文件: " + path.string());
+        EXPECT_TRUE(testing::stillUnreadable(path, kind));
+    }
 
     ASSERT_TRUE(testing::succeeded(writePresetFile(readOnly, {"和值        z_hz"})));
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);

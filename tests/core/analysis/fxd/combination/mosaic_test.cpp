@@ -57,10 +57,13 @@ TEST(MosaicFiles, ReadBothEncodingsAndWriteGbk) {
 // A file that exists but cannot be read, or may not be written, is reported by name and left as it is.
 TEST(MosaicFiles, UnreadableAndReadOnlyFilesAreReportedAndLeftAlone) {
     testing::TempDir dir;
-    const std::filesystem::path folder = dir / "folder.zbz", readOnly = dir / "readonly.zbz";
-    testing::makeUnreadable(folder, testing::Unreadable::Folder);
-    EXPECT_EQ(readMosaicFile(folder).error(), "无法读取文件: " + folder.string());
-    EXPECT_TRUE(testing::stillUnreadable(folder, testing::Unreadable::Folder));
+    const std::filesystem::path readOnly = dir / "readonly.zbz";
+    for (const testing::Unreadable kind : testing::kUnreadableKinds) {
+        const std::filesystem::path path = dir / ("unreadable" + std::to_string(int(kind)) + ".zbz");
+        testing::makeUnreadable(path, kind);
+        EXPECT_EQ(readMosaicFile(path).error(), "无法读取文件: " + path.string());
+        EXPECT_TRUE(testing::stillUnreadable(path, kind));
+    }
 
     ASSERT_TRUE(testing::succeeded(writeMosaicFile(readOnly, {{"z_hz", "和值"}})));
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);

@@ -187,12 +187,15 @@ TEST(DeterminantList, CreatedWhenMissingAndLeftAloneWhenUnreadable) {
     ASSERT_TRUE(testing::succeeded(writeDeterminantList(ws, names)));
     EXPECT_EQ(loadDeterminantList(ws).value()[3], "三号");
 
-    // A folder where the file should be cannot be read: reported, and nothing is written over it.
-    std::filesystem::remove(dir / "save" / "hnssort.txt");
-    std::filesystem::create_directories(dir / "save" / "hnssort.txt");
-    list = loadDeterminantList(ws);
-    EXPECT_EQ(list.error(), "无法读取行列式列表：" + (dir / "save" / "hnssort.txt").string());
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "save" / "hnssort.txt"));
+    // A file that exists but cannot be read is reported, and nothing is written over it.
+    const std::filesystem::path path = dir / "save" / "hnssort.txt";
+    for (const testing::Unreadable kind : testing::kUnreadableKinds) {
+        std::filesystem::remove_all(path);
+        testing::makeUnreadable(path, kind);
+        list = loadDeterminantList(ws);
+        EXPECT_EQ(list.error(), "无法读取行列式列表：" + path.string());
+        EXPECT_TRUE(testing::stillUnreadable(path, kind));
+    }
 }
 
 // A missing list that cannot be written (a file stands where its folder belongs) is reported; the caller

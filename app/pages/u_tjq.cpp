@@ -40,6 +40,7 @@ Tf_tjq::Tf_tjq(QWidget* parent) : QWidget(parent) {
     ts_jzd = new TjqBarChart([this] { return rangeEndIssue(); }, pc_tjq);
     pc_tjq->addTab(ts_jzd, QStringLiteral("号码统计柱状图"));
     itemSheets = new TjqItemSheets(pc_tjq, [this] { recompute(); });
+    itemSheets->setObjectName("itemSheets");
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -41,14 +41,15 @@ class PassCancelTest : public QObject {
 void PassCancelTest::aStoppedTrendChartKeepsItsPicture() {
     auto program = startOnLongHistory();
     auto* view = control<FxdTrendView>(f_fxd, "ts_zbzs");
+    auto* tv_zbzs = control<QTreeWidget>(view, "tv_zbzs");
     const std::string before = view->indicatorChart().title;
     const int points = view->indicatorChart().lastIndex;
     t_s_dm& store = workspace().MainStore;
     store.SetRecNo(100);
     {
         EscapeOnPassProgress escape;
-        QTreeWidgetItem* second = view->tv_zbzs->topLevelItem(0)->child(1);
-        view->tv_zbzs->setCurrentItem(second);
+        QTreeWidgetItem* second = tv_zbzs->topLevelItem(0)->child(1);
+        tv_zbzs->setCurrentItem(second);
         QVERIFY(escape.shown);
         QCOMPARE(escape.label, QStringLiteral("正在计算指标值，请稍候..."));
     }

@@ -34,6 +34,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption) {
 PatternTrendView::PatternTrendView(Tf_fxd* page, QWidget* parent) : ComboChartView(page, parent, "zbzhxt") {
     choice = new PatternChoice(
         "zbzhxt", [this] { updateCharts(); }, this);
+    choice->setObjectName("choice");
     panel()->addWidget(choice);
     buildKinds();
 

@@ -268,7 +268,7 @@ void FxdCombinationTest::presetsFillTheFieldsAndAreEdited() {
 
 void FxdCombinationTest::valueDialogExportsACondition() {
     auto* trend = static_cast<PatternTrendView*>(showSubPage("ts_zbzhxt"));
-    QListWidget* conditions = pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list;
+    QListWidget* conditions = control<QListWidget>(f_zh, "lb_selfzb");
     const int before = conditions->count();
     whenDialogShown("f_xtqz", [](QDialog* d) {
         auto* dialog = static_cast<PatternValueDialog*>(d);
@@ -323,7 +323,7 @@ void FxdCombinationTest::valueDialogAssistantAndNumericKinds() {
     control<QRadioButton>(trend, "rb_zbzhxt_k18")->click();
     QTest::mouseClick(control<QPushButton>(trend, "b_zbzhxt_filter"), Qt::LeftButton);
     QCOMPARE(f_main->pc_main->currentWidget(), f_main->tabSheet(PageId::zh));
-    QCOMPARE(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->e_selfzb->text(),
+    QCOMPARE(control<QLineEdit>(f_zh, "e_selfzb")->text(),
              QString("getzb(c_3zbzh:z_num1_w|z_num2_w|z_num3_w:18)"));
     f_main->openPage(PageId::fxd);
     control<QRadioButton>(trend, "rb_zbzhxt_k0")->click();

@@ -337,9 +337,9 @@ void FxdDeterminantTest::countTabExportsASelfSetCondition() {
     const QString line = "号码组: 1  2  3  4  5  7  12  17  22  ;出现个数:1 2 容错";
     QCOMPARE(messages.texts().back(),
              "行列式过滤设置结果是：" + line + "。现已成功导出到超强组号的自设条件中");
-    QListWidget* list = pagePart<ZhSelfSetTab>(f_zh, "ts_zh_selfcond")->list;
+    QListWidget* list = control<QListWidget>(f_zh, "lb_selfcond");
     QCOMPARE(list->item(list->count() - 1)->text(), line);
-    QVERIFY(pagePart<ZhSelfSetTab>(f_zh, "ts_zh_selfcond")->switchBox->isChecked());
+    QVERIFY(control<QCheckBox>(f_zh, "cb_selfcond")->isChecked());
     fxd::showSubPage("ts_hns");
     control<QTabWidget>(view, "pc_hns")->setCurrentWidget(tab);
     fxd::grabAtScreenSize(view, "hns_count_tab");
@@ -371,9 +371,9 @@ void FxdDeterminantTest::emptyLineTabExportsTheCodeAndTheOrder() {
     b_hns_filter2_dc->click();
     QCOMPARE(program->platform.messages.texts().back(),
              QStringLiteral("空行空列设置现已成功导出到超强组号的自定义指标中"));
-    QListWidget* list = pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list;
+    QListWidget* list = control<QListWidget>(f_zh, "lb_selfzb");
     QCOMPARE(list->item(list->count() - 1)->text(), QStringLiteral("c_hnskhkn_2_3_5  取值: 0 2"));
-    QVERIFY(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->switchBox->isChecked());
+    QVERIFY(control<QCheckBox>(f_zh, "cb_selfzb")->isChecked());
     QVERIFY(workspace().DeterminantOrder == view->determinant().order);
     fxd::showSubPage("ts_hns");
     fxd::grabAtScreenSize(view, "hns_empty_tab");
@@ -404,9 +404,8 @@ void FxdDeterminantTest::patternTabPlacesTheCodeInTheFilter() {
     control<QRadioButton>(tab, "rb_nzhxt")->setChecked(true);
     fxd::grabAtScreenSize(view, "hns_pattern_tab");
     control<QPushButton>(tab, "b_hns_filter3_tofilter")->click();
-    QCOMPARE(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->e_selfzb->text(),
-             QStringLiteral("c_hnszhxt_1_5_5"));
-    QVERIFY(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->switchBox->isChecked());
+    QCOMPARE(control<QLineEdit>(f_zh, "e_selfzb")->text(), QStringLiteral("c_hnszhxt_1_5_5"));
+    QVERIFY(control<QCheckBox>(f_zh, "cb_selfzb")->isChecked());
     QVERIFY(workspace().DeterminantOrder == view->determinant().order);
 }
 

@@ -362,7 +362,7 @@ void FxdImageViewsTest::relatedValueHandOvers() {
     QTest::mouseClick(control<QPushButton>(view, "b_kzxl_tofilter"), Qt::LeftButton);
     QCOMPARE(f_main->pc_main->currentWidget(), f_main->tabSheet(PageId::zh));
     ZhCustomTab* custom = pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb");
-    QCOMPARE(custom->e_selfzb->text(), QStringLiteral("getzb(c_hz_9)"));
+    QCOMPARE(control<QLineEdit>(custom, "e_selfzb")->text(), QStringLiteral("getzb(c_hz_9)"));
     QVERIFY(custom->isVisibleTo(f_zh));
 }
 

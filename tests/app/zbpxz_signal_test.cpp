@@ -181,10 +181,10 @@ void ZbpxzSignalTest::exportAppendsTheAllowedValues() {
     subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
     QCOMPARE(program.platform.messages.texts(),
              QStringList{QString::fromUtf8(mainExportConfirmation(workspace().MainLabel()).c_str())});
-    ZhCustomTab* list = pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb");
-    QCOMPARE(listLines(list->list).last(), QStringLiteral("z_num1  容错  取值: 13  15  "));
-    QVERIFY(list->e_selfzb->text().isEmpty());
-    QVERIFY(!list->cb_selfzbrc->isChecked());
+    QCOMPARE(listLines(control<QListWidget>(f_zh, "lb_selfzb")).last(),
+             QStringLiteral("z_num1  容错  取值: 13  15  "));
+    QVERIFY(control<QLineEdit>(f_zh, "e_selfzb")->text().isEmpty());
+    QVERIFY(!control<QCheckBox>(f_zh, "cb_selfzbrc")->isChecked());
     QCOMPARE(specialCaption,
              QStringLiteral("导出到") + fromUtf8(workspace().SpecialLabel()) + QStringLiteral("过滤"));
 
@@ -195,7 +195,7 @@ void ZbpxzSignalTest::exportAppendsTheAllowedValues() {
     subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
     QCOMPARE(program.platform.messages.texts(),
              QStringList{QString::fromUtf8(specialExportConfirmation(1).c_str())});
-    QCOMPARE(listLines(pagePart<ZhCustomTab>(f_zh, "ts_lh_selfzb")->list).last(),
+    QCOMPARE(listLines(control<QListWidget>(f_zh, "lb_lhselfzb")).last(),
              QStringLiteral("z_num1%10  取值: 0  1  2  3  "));
 }
 
@@ -223,11 +223,11 @@ void ZbpxzSignalTest::exportRefusals() {
     QFETCH(QStringList, messages);
     Program program(sampleDraws(30));
     dissect(formula);
-    const int before = pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list->count();
+    const int before = control<QListWidget>(f_zh, "lb_selfzb")->count();
     answerFilter({min, max});
     subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
     QCOMPARE(program.platform.messages.texts(), messages);
-    QCOMPARE(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list->count(), before);
+    QCOMPARE(control<QListWidget>(f_zh, "lb_selfzb")->count(), before);
 
     // A series with neither formula nor name cannot be exported.
     program.platform.messages.messages.clear();
@@ -249,7 +249,7 @@ void ZbpxzSignalTest::fullListRefusesTheExportOnce() {
     answerFilter({"1", "5"});
     subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
     QCOMPARE(program.platform.messages.texts(), QStringList{QString::fromUtf8(kCustomLimitMessage)});
-    QCOMPARE(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list->count(), kMaxCustomConditions);
+    QCOMPARE(control<QListWidget>(f_zh, "lb_selfzb")->count(), kMaxCustomConditions);
 }
 
 void ZbpxzSignalTest::averageChartExportsTheValues() {

@@ -80,6 +80,8 @@ class ZbpxzStatisticsPage : public ZbpxzSubPage {
     QLabel* l_page = nullptr;
 
     IssueRangePicker* range_ = nullptr;
+    // A button named controlName("b", what), added to the controls row.
+    QPushButton* addButton(const char* caption, const char* what);
     // The issue lists still hold the issues of the series.
     bool issuesCurrent() const;
     void rangeModeChanged();

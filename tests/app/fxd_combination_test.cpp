@@ -402,7 +402,7 @@ void FxdCombinationTest::mosaicListFilesAndWidth() {
     // "修改": one more column through the list editor.
     whenDialogShown("f_mosaiclist", [](QDialog* d) {
         auto* dialog = static_cast<MosaicListDialog*>(d);
-        QCOMPARE(dialog->lb_items->count(), 3);
+        QCOMPARE(control<QListWidget>(dialog, "lb_items")->count(), 3);
         dialog->e_code->setText("z_num2");
         dialog->e_name->setText("第二");
         dialog->b_add->click();
@@ -418,7 +418,7 @@ void FxdCombinationTest::mosaicListFilesAndWidth() {
     files.answers << saved;
     whenDialogShown("f_mosaiclist", [](QDialog* d) {
         auto* dialog = static_cast<MosaicListDialog*>(d);
-        QCOMPARE(dialog->lb_items->count(), 0);
+        QCOMPARE(control<QListWidget>(dialog, "lb_items")->count(), 0);
         dialog->e_code->setText("z_num6");
         dialog->e_name->setText("末号");
         dialog->b_add->click();
@@ -441,37 +441,39 @@ void FxdCombinationTest::mosaicListFilesAndWidth() {
 
 void FxdCombinationTest::mosaicListEditor() {
     MosaicListDialog d;
-    d.lb_items->addItems({"z_hz 和值", " 空列"});
+    auto* items = control<QListWidget>(&d, "lb_items");
+    items->addItems({"z_hz 和值", " 空列"});
     d.modifyEntry();
     QCOMPARE(messages().texts(), QStringList({"请先在列表中选中要修改的指标组合"}));
     messages().messages.clear();
-    d.lb_items->setCurrentRow(1);
+    items->setCurrentRow(1);
     d.e_code->setText("z_num1");
     d.e_name->setText("首号");
     d.insertEntry();
     QCOMPARE(d.lines(), QStringList({"z_hz 和值", "z_num1 首号", " 空列"}));
     QVERIFY(d.e_code->text().isEmpty() && d.e_name->text().isEmpty());
-    d.lb_items->setCurrentRow(0);
+    items->setCurrentRow(0);
     d.entryClicked();
     QCOMPARE(d.e_code->text(), QString("z_hz"));
     QCOMPARE(d.e_name->text(), QString("和值"));
     d.e_name->setText("总和");
     d.modifyEntry();
     QCOMPARE(d.lines().first(), QString("z_hz 总和"));
-    d.lb_items->setCurrentRow(2);
+    items->setCurrentRow(2);
     d.deleteEntry();
     QCOMPARE(d.lines(), QStringList({"z_hz 总和", "z_num1 首号"}));
-    QCOMPARE(d.lb_items->currentRow(), 0);
+    QCOMPARE(items->currentRow(), 0);
     d.clearEntries();
     QVERIFY(d.lines().isEmpty());
 
     PresetListDialog presets;
+    auto* lines = control<QListWidget>(&presets, "lb_presets");
     presets.modifyPreset();
     presets.deletePreset();
     QCOMPARE(messages().texts(), QStringList({"请先选择你要修改的指标组合", "请先选择你要删除的指标组合"}));
     messages().messages.clear();
-    presets.lb_presets->addItems({"前三        z_num1 z_num2 z_num3", "和值 z_hz"});
-    presets.lb_presets->setCurrentRow(0);
+    lines->addItems({"前三        z_num1 z_num2 z_num3", "和值 z_hz"});
+    lines->setCurrentRow(0);
     whenDialogShown("f_presetentry", [](QDialog* e) {
         auto* entry = static_cast<PresetEntryDialog*>(e);
         QCOMPARE(e->windowTitle(), QString("修改常用指标组合"));
@@ -482,7 +484,7 @@ void FxdCombinationTest::mosaicListEditor() {
     });
     presets.modifyPreset();
     QCOMPARE(presets.lines().first(), QString("前三        z_num1 z_num2"));
-    presets.lb_presets->setCurrentRow(1);
+    lines->setCurrentRow(1);
     presets.deletePreset();
     QCOMPARE(presets.lines().size(), 1);
 }

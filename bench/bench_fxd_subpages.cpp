@@ -37,16 +37,16 @@ void start() {
 QWidget* showSubPage(const char* name) {
     start();
     QWidget* page = control<QWidget>(f_fxd, name);
-    f_fxd->pc_fxd->setCurrentWidget(page);
+    fxd::subPages()->setCurrentWidget(page);
     QApplication::processEvents();
     return page;
 }
 
 void BM_PictureFloor(benchmark::State& state) {
-    auto* view = static_cast<FxdDeterminantView*>(showSubPage("ts_hns"));
-    const QSize size = view->i_hns->size();
+    auto* picture = control<DrawingHost>(showSubPage("ts_hns"), "i_hns");
+    const QSize size = picture->size();
     for (auto _ : state) {
-        ImageSurface surface(size.width(), size.height(), view->i_hns->devicePixelRatioF());
+        ImageSurface surface(size.width(), size.height(), picture->devicePixelRatioF());
         surface.fill({0, 0, size.width(), size.height()}, kWhite);
         benchmark::DoNotOptimize(surface.image().constBits());
     }
@@ -55,21 +55,23 @@ BENCHMARK(BM_PictureFloor)->Unit(benchmark::kMillisecond);
 
 void BM_DeterminantRedraw(benchmark::State& state) {
     auto* view = static_cast<FxdDeterminantView*>(showSubPage("ts_hns"));
-    view->cb_hns_showqs->setCurrentText(QString::number(state.range(0)));
-    view->cb_hns_x_count->setCurrentText("10");
+    control<QComboBox>(view, "cb_hns_showqs")->setCurrentText(QString::number(state.range(0)));
+    control<QComboBox>(view, "cb_hns_x_count")->setCurrentText("10");
     view->refresh();
+    auto* picture = control<DrawingHost>(view, "i_hns");
     for (auto _ : state) {
         view->DrawDeterminants();
-        benchmark::DoNotOptimize(view->i_hns->picture().constBits());
+        benchmark::DoNotOptimize(picture->picture().constBits());
     }
 }
 BENCHMARK(BM_DeterminantRedraw)->Arg(14)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_ConversionTableShown(benchmark::State& state) {
     auto* view = static_cast<FxdConversionView*>(showSubPage("ts_zhb1"));
+    auto* table = pagePart<ConversionTableTab>(view, "ts_zhb1_table");
     for (auto _ : state) {
         view->refresh();
-        const QPixmap shown = view->tableTab->grab();
+        const QPixmap shown = table->grab();
         benchmark::DoNotOptimize(shown.cacheKey());
     }
 }
@@ -77,11 +79,12 @@ BENCHMARK(BM_ConversionTableShown)->Unit(benchmark::kMillisecond);
 
 void BM_KillSheetRefresh(benchmark::State& state) {
     auto* view = static_cast<FxdConversionView*>(showSubPage("ts_zhb1"));
-    view->pc_zhb1->setCurrentWidget(view->killTab);
-    ConversionKillTab* tab = view->killTab;
-    tab->cb_zhb1sh_param2->setCurrentIndex(static_cast<int>(state.range(0)) - 1);
+    ConversionKillTab* tab = pagePart<ConversionKillTab>(view, "ts_zhb1sh");
+    control<QTabWidget>(view, "pc_zhb1")->setCurrentWidget(tab);
+    control<QComboBox>(tab, "cb_zhb1sh_param2")->setCurrentIndex(static_cast<int>(state.range(0)) - 1);
+    auto* refresh = control<QPushButton>(tab, "b_zhb1sh_refresh");
     for (auto _ : state) {
-        tab->b_zhb1sh_refresh->click();
+        refresh->click();
         const QPixmap shown = tab->grab();
         benchmark::DoNotOptimize(shown.cacheKey());
     }

@@ -49,7 +49,7 @@ void BM_StartToFirstTrendView(benchmark::State& state) {
         auto session = std::make_unique<ProgramSession>();
         session->start(false);
         f_main->resize(1024, 768);
-        trendView()->i_zbzs->picture();
+        control<DrawingHost>(trendView(), "i_zbzs")->picture();
         state.PauseTiming();
         session.reset();
         state.ResumeTiming();
@@ -81,9 +81,10 @@ Program& program() {
 void BM_TrendFirstView(benchmark::State& state) {
     program();
     FxdTrendView* view = trendView();
+    auto* chart = control<DrawingHost>(view, "i_zbzs");
     for (auto _ : state) {
         view->refresh();
-        view->i_zbzs->picture();
+        chart->picture();
     }
 }
 BENCHMARK(BM_TrendFirstView)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include "app/dialogs/draw_masks.h"
 #include "text/number_text.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -36,12 +37,6 @@ QPoint gridPosition(int index) {
     const int column = index % kButtonsPerRow + 1;
     const int row = index / kButtonsPerRow;
     return {kButtonPitch * column - kButtonOffset, kButtonPitch * row + (kButtonPitch - kButtonSize) / 2};
-}
-
-QPushButton* button(const QString& text, QWidget* parent, const char* name) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
 }
 
 }  // namespace
@@ -71,9 +66,9 @@ Tf_addsj::Tf_addsj(QWidget* parent) : QDialog(parent) {
     e_qs = new QLineEdit(this);
     e_qs->setObjectName("e_qs");
     applyIssueMask(e_qs);
-    b_reset = button(QStringLiteral("重置"), this, "b_reset");
-    b_add = button(QStringLiteral("添加"), this, "b_add");
-    b_cancel = button(QStringLiteral("取消"), this, "b_cancel");
+    b_reset = makeButton(this, "b_reset", QStringLiteral("重置"));
+    b_add = makeButton(this, "b_add", QStringLiteral("添加"));
+    b_cancel = makeButton(this, "b_cancel", QStringLiteral("取消"));
     b_add->setDefault(true);
     connect(b_reset, &QPushButton::clicked, this, &Tf_addsj::reset);
     connect(b_add, &QPushButton::clicked, this, &Tf_addsj::addDraw);

@@ -10,14 +10,14 @@
 #include "app/app_state.h"
 #include "text/number_text.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 #include "workspace/cold_hot.h"
 
 namespace qorvel {
 namespace {
 
 QLineEdit* numberBox(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    QLineEdit* box = makeEdit(parent, name);
     box->setMaximumWidth(60);
     return box;
 }

@@ -16,6 +16,7 @@
 #include "text/gbk.h"
 #include "text/number_text.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -26,8 +27,7 @@ constexpr int kMaxCount = 7;
 constexpr int kByteMax = 255;
 
 QComboBox* numberCombo(QWidget* parent, const char* name, int from, int to) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
+    QComboBox* combo = makeCombo(parent, name);
     combo->setEditable(true);
     for (int v = from; v <= to; ++v) combo->addItem(QString::number(v));
     return combo;

@@ -28,6 +28,7 @@
 #include "draws/import_export.h"
 #include "ui/cell_table_model.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
@@ -40,19 +41,6 @@ constexpr const char* kIssueColumnSample = " 2009001 ";
 constexpr const char* kGridStyle =
     "QHeaderView::section { background: rgb(255,203,179); color: black; border: 0px;"
     " border-right: 1px solid rgb(200,160,140); border-bottom: 1px solid rgb(200,160,140); padding: 2px; }";
-
-QPushButton* button(const char* text, QWidget* parent, const char* name) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* editor(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
 
 // A file name from a dialog as the core's file functions take it.
 std::filesystem::path filePath(const QString& name) {
@@ -87,13 +75,13 @@ Tf_gxsjq::Tf_gxsjq(QWidget* parent) : QDialog(parent) {
 
 QWidget* Tf_gxsjq::buildButtons() {
     auto* panel = new QWidget(this);
-    b_modify = button("修改", panel, "b_modify");
-    b_delete = button("删除", panel, "b_delete");
-    Button4 = button("清空", panel, "Button4");
-    b_adddr = button("追加导入", panel, "b_adddr");
-    b_overlapdr = button("覆盖导入", panel, "b_overlapdr");
-    b_dc = button("导出", panel, "b_dc");
-    Button1 = button("在线更新", panel, "Button1");
+    b_modify = makeNonDefaultButton(panel, "b_modify", "修改");
+    b_delete = makeNonDefaultButton(panel, "b_delete", "删除");
+    Button4 = makeNonDefaultButton(panel, "Button4", "清空");
+    b_adddr = makeNonDefaultButton(panel, "b_adddr", "追加导入");
+    b_overlapdr = makeNonDefaultButton(panel, "b_overlapdr", "覆盖导入");
+    b_dc = makeNonDefaultButton(panel, "b_dc", "导出");
+    Button1 = makeNonDefaultButton(panel, "Button1", "在线更新");
     connect(b_modify, &QPushButton::clicked, this, &Tf_gxsjq::modifySelected);
     connect(b_delete, &QPushButton::clicked, this, &Tf_gxsjq::deleteSelected);
     connect(Button4, &QPushButton::clicked, this, &Tf_gxsjq::clearAll);
@@ -117,15 +105,15 @@ QGroupBox* Tf_gxsjq::buildEntryGroup() {
     gb_add = new QGroupBox(QStringLiteral("数据添加"), this);
     gb_add->setObjectName("gb_add");
     gb_add->installEventFilter(this);
-    e_qs = editor(gb_add, "e_qs");
+    e_qs = makeEdit(gb_add, "e_qs");
     l_zh = new QLabel(gb_add);
     l_zh->setObjectName("l_zh");
-    e_zh = editor(gb_add, "e_zh");
+    e_zh = makeEdit(gb_add, "e_zh");
     l_spec = new QLabel(gb_add);
     l_spec->setObjectName("l_spec");
-    e_spec = editor(gb_add, "e_spec");
-    Button2 = button("添加", gb_add, "Button2");
-    b_picadd = button("图形化添加", gb_add, "b_picadd");
+    e_spec = makeEdit(gb_add, "e_spec");
+    Button2 = makeNonDefaultButton(gb_add, "Button2", "添加");
+    b_picadd = makeNonDefaultButton(gb_add, "b_picadd", "图形化添加");
     b_picadd->hide();
     connect(Button2, &QPushButton::clicked, this, &Tf_gxsjq::addFromEditors);
     connect(b_picadd, &QPushButton::clicked, this, &Tf_gxsjq::addGraphically);

@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/dialogs/draw_masks.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -16,28 +17,21 @@ namespace {
 constexpr int kEditorMinimumWidth = 260;
 
 QLineEdit* editor(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    QLineEdit* box = makeEdit(parent, name);
     box->setMinimumWidth(kEditorMinimumWidth);
     return box;
-}
-
-QLabel* label(const QString& text, QWidget* parent, const char* name) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
 }
 
 }  // namespace
 
 Tf_xgzh::Tf_xgzh(QWidget* parent) : QDialog(parent) {
     setObjectName("f_xgzh");
-    l_qs = label(QStringLiteral("期数:"), this, "l_qs");
+    l_qs = named(makeLabel(this, QStringLiteral("期数:")), "l_qs");
     e_qs = editor(this, "e_qs");
     applyIssueMask(e_qs);
-    l_zh = label(QString(), this, "l_zh");
+    l_zh = named(makeLabel(this, QString()), "l_zh");
     e_zh = editor(this, "e_zh");
-    l_spec = label(QString(), this, "l_spec");
+    l_spec = named(makeLabel(this, QString()), "l_spec");
     e_spec = editor(this, "e_spec");
     b_ok = new QPushButton(QStringLiteral("确定"), this);
     b_ok->setObjectName("b_ok");

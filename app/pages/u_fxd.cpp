@@ -120,24 +120,8 @@ void Tf_fxd::setDisplayMode(int mode) {
     if (FxdView* view = currentView()) view->displayModeChanged();
 }
 
-void Tf_fxd::startScrolling() {
-    scroll_->start();
-}
-
 void Tf_fxd::stopScrolling() {
     scroll_->stop();
-}
-
-bool Tf_fxd::scrolling() const {
-    return scroll_->running();
-}
-
-int Tf_fxd::scrollDirection() const {
-    return scroll_->direction();
-}
-
-int Tf_fxd::scrollInterval() const {
-    return scroll_->intervalMs();
 }
 
 FxdView* Tf_fxd::currentView() const {

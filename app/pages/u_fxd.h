@@ -29,8 +29,6 @@ class Tf_fxd : public QWidget, public Page {
     void typeChanged(bool reloaded) override;
     void historyChanged() override;
 
-    // 0 球+数字 (default), 1 球, 2 方块+数字, 3 方块.
-    int displayMode() const { return displayMode_; }
     // Whether a drawn number is a ball (modes 0, 1) and whether its number is written on it (0, 2).
     bool ballMode() const { return qorvel::ballMode(displayMode_); }
     bool numberOnMark() const { return qorvel::numberOnMark(displayMode_); }
@@ -40,29 +38,23 @@ class Tf_fxd : public QWidget, public Page {
     void popupViewMenu(FxdView* view, DrawingHost* host, QPoint globalPos);
     void popupSelectionMenu(FxdView* view, QPoint globalPos);
 
-    // Automatic scrolling of the current sub-page.
-    void startScrolling();
-    void stopScrolling();
-    bool scrolling() const;
-    int scrollDirection() const;
-    int scrollInterval() const;
-
-    FxdView* currentView() const;
-
+  private:
     QTabWidget* pc_fxd = nullptr;
     QMenu* pm_view = nullptr;       // the popup of the table and chart views
     QMenu* pm_selection = nullptr;  // the popup of a selection row
 
-  private:
     void buildViewMenu();
     void buildSelectionMenu();
     void addView(FxdView* view, const char* name, const char* caption);
     void setDisplayMode(int mode);
     void tabChanged();
+    // Ends the automatic scrolling of the current sub-page.
+    void stopScrolling();
+    FxdView* currentView() const;
 
     std::vector<FxdView*> views_;
     AutoScroll* scroll_ = nullptr;
-    int displayMode_ = 0;
+    int displayMode_ = 0;  // 0 球+数字 (default), 1 球, 2 方块+数字, 3 方块
     FxdView* menuView_ = nullptr;
     QPointer<DrawingHost> menuHost_;
     QAction* saveAction_ = nullptr;

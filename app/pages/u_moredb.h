@@ -26,6 +26,7 @@ class Tf_moredb : public QWidget, public Page {
     void typeChanged(bool reloaded) override;
     void historyChanged() override;
 
+  private:
     QTabWidget* pc_moredb = nullptr;
     MoredbPatternPage* ts_zhxt = nullptr;
     MoredbAssociationPage* ts_glfx = nullptr;
@@ -34,7 +35,6 @@ class Tf_moredb : public QWidget, public Page {
     MoredbChartPage* ts_extend = nullptr;
     MoredbChartPage* ts_tyzsd = nullptr;
 
-  private:
     // Rebuilds the shown sheet.
     void refreshShown();
 };

@@ -10,13 +10,13 @@
 
 #include "analysis/set/settings_listings.h"
 #include "app/app_state.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
 
 QPlainTextEdit* listingMemo(QWidget* parent, const char* name) {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(name);
+    auto* memo = named(new QPlainTextEdit(parent), name);
     memo->setReadOnly(true);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);

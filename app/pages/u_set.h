@@ -16,9 +16,15 @@ class Tf_set : public QWidget, public Page {
   public:
     explicit Tf_set(QWidget* parent = nullptr);
 
+  protected:
+    // Showing the page selects the first sheet.
+    void showEvent(QShowEvent* event) override;
+
+  private:
     // Rebuilds the zone listing from the current type's zone bounds.
     void refreshZoneListing();
     void refreshPatternListing();
+    void onSheetChanged(int index);
 
     QTabWidget* pc_set = nullptr;
     QWidget* ts_fqsm = nullptr;
@@ -26,13 +32,6 @@ class Tf_set : public QWidget, public Page {
     QPlainTextEdit* m_fqsm = nullptr;
     QPlainTextEdit* m_xtsm = nullptr;
     QPushButton* b_sx = nullptr;  // 刷新
-
-  protected:
-    // Showing the page selects the first sheet.
-    void showEvent(QShowEvent* event) override;
-
-  private:
-    void onSheetChanged(int index);
 };
 
 inline Tf_set* f_set = nullptr;

@@ -43,13 +43,14 @@ class Tf_tdsh : public QWidget, public Page {
     // when it has none), with the custom target in `target`.
     const FormulaSet* synthesisSet(SynthesisType type, std::string& target) const;
 
-    QTabWidget* pc_tdsh = nullptr;
     std::array<FormulaSet, kFormulaSetKinds.size()> formulaSets;
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
+    QTabWidget* pc_tdsh = nullptr;
+
     FormulaSet* setOf(KillPage page);
     void loadSets();
     void applyTabVisibility();

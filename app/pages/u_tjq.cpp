@@ -19,18 +19,13 @@
 #include "text/number_text.h"
 #include "ui/issue_range_picker.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
 
 constexpr int kScrollLargeStep = 10;
 constexpr int kIssueListWidth = 90;
-
-template <class T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 }  // namespace
 
@@ -40,6 +35,7 @@ Tf_tjq::Tf_tjq(QWidget* parent) : QWidget(parent) {
     ts_jzd = new TjqBarChart([this] { return rangeEndIssue(); }, pc_tjq);
     pc_tjq->addTab(ts_jzd, QStringLiteral("号码统计柱状图"));
     itemSheets = new TjqItemSheets(pc_tjq, [this] { recompute(); });
+    itemSheets->setObjectName("itemSheets");
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -50,8 +46,8 @@ Tf_tjq::Tf_tjq(QWidget* parent) : QWidget(parent) {
 
 QWidget* Tf_tjq::buildRangeBar() {
     auto* bar = new QWidget(this);
-    rb_fxtj_nearqs = named(new QRadioButton(QStringLiteral("近"), bar), "rb_fxtj_nearqs");
-    combo_fxtj_nearqs = named(new QComboBox(bar), "combo_fxtj_nearqs");
+    rb_fxtj_nearqs = makeRadio(bar, "rb_fxtj_nearqs", QStringLiteral("近"));
+    combo_fxtj_nearqs = makeCombo(bar, "combo_fxtj_nearqs");
     combo_fxtj_nearqs->setEditable(true);
     for (std::string_view item : kNearCountItems) combo_fxtj_nearqs->addItem(fromUtf8(std::string(item)));
     combo_fxtj_nearqs->setCurrentText(QString::number(kDefaultNearCount));
@@ -59,7 +55,7 @@ QWidget* Tf_tjq::buildRangeBar() {
     sb_fxtj->setRange(1, 1);
     sb_fxtj->setPageStep(kScrollLargeStep);
     sb_fxtj->setMinimumWidth(120);
-    rb_fxtj_self = named(new QRadioButton(QStringLiteral("自定义"), bar), "rb_fxtj_self");
+    rb_fxtj_self = makeRadio(bar, "rb_fxtj_self", QStringLiteral("自定义"));
     issueRange_ = new IssueRangePicker(bar, "cb_fxtj_from", "cb_fxtj_to", statisticsDefaultFromRow);
     cb_fxtj_from = issueRange_->from();
     cb_fxtj_to = issueRange_->to();
@@ -70,7 +66,7 @@ QWidget* Tf_tjq::buildRangeBar() {
     }
     l_tjq = named(new QLabel(bar), "l_tjq");
     l_tjq->setMinimumWidth(60);
-    b_kstj = named(new QPushButton(QStringLiteral("开始统计"), bar), "b_kstj");
+    b_kstj = makeButton(bar, "b_kstj", QStringLiteral("开始统计"));
     auto* range = new QButtonGroup(bar);
     range->addButton(rb_fxtj_nearqs);
     range->addButton(rb_fxtj_self);

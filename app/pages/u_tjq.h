@@ -36,6 +36,11 @@ class Tf_tjq : public QWidget, public Page {
     int rangeEndIssue() const { return result_.endIssue; }
     const StatisticsResult& result() const { return result_; }
 
+  protected:
+    // A tab brought to the front after the history changed behind it shows the new history.
+    void showEvent(QShowEvent* event) override;
+
+  private:
     QRadioButton* rb_fxtj_nearqs = nullptr;
     QComboBox* combo_fxtj_nearqs = nullptr;
     QScrollBar* sb_fxtj = nullptr;
@@ -48,11 +53,6 @@ class Tf_tjq : public QWidget, public Page {
     TjqBarChart* ts_jzd = nullptr;
     TjqItemSheets* itemSheets = nullptr;
 
-  protected:
-    // A tab brought to the front after the history changed behind it shows the new history.
-    void showEvent(QShowEvent* event) override;
-
-  private:
     IssueRangePicker* issueRange_ = nullptr;
     QWidget* buildRangeBar();
     void connectRangeBar();

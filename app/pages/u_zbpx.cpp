@@ -22,6 +22,7 @@
 #include "engine/indicator_menu.h"
 #include "ui/pass_progress.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
@@ -31,22 +32,9 @@ constexpr int kRangeFieldDigits = 3;
 constexpr const char* kSavedPageCaption = "已保存的自定义指标";
 
 QListWidget* makeList(QWidget* parent, const QString& name) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
+    auto* list = named(new QListWidget(parent), name);
     list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     return list;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text = QString()) {
-    auto* edit = new QLineEdit(text, parent);
-    edit->setObjectName(name);
-    return edit;
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ QWidget* Tf_zh::buildControls() {
     starts->addWidget(new QLabel(QStringLiteral("设置过滤期号："), box), 2, 0);
     starts->addWidget(cb_glqh, 2, 1);
     operations_ = new ZhOperations(*this);
-    starts->addWidget(operations_->b_glcz, 3, 0);
+    starts->addWidget(operations_->menuButton(), 3, 0);
     grid->addLayout(starts, 1);
 
     connect(rb_cgzh, &QRadioButton::toggled, this, [this](bool on) {
@@ -349,7 +349,7 @@ QWidget* Tf_zh::buildResults() {
     connect(b_zh_lastpage, &QPushButton::clicked, this,
             [this] { gotoPage(std::max(1, resultPageCount(filter_->results.count()))); });
     results_ = new ZhResults(*this);
-    bar->addWidget(results_->b_jgcl);
+    bar->addWidget(results_->menuButton());
     column->addLayout(bar);
     l_zh_status = new QLabel(box);
     l_zh_status->setObjectName("l_zh_status");
@@ -630,7 +630,7 @@ bool Tf_zh::addforselfcond(const std::vector<int>& numbers) {
     const auto added = selfSetTab_->addThroughDialog(numbers);
     if (!added) return false;
     showMessage(QString::fromStdString(selfSetExportedMessage(*added)), this);
-    selfSetTab_->switchBox->setChecked(true);
+    selfSetTab_->switchListOn();
     return true;
 }
 
@@ -638,7 +638,7 @@ bool Tf_zh::addforselfcond_ws(const std::vector<int>& digits) {
     const auto added = tailSetTab_->addThroughDialog(digits);
     if (!added) return false;
     showMessage(QString::fromStdString(tailSetExportedMessage(*added)), this);
-    tailSetTab_->switchBox->setChecked(true);
+    tailSetTab_->switchListOn();
     return true;
 }
 
@@ -676,7 +676,7 @@ AddResult Tf_zh::appendCustomCondition(handover::CustomList list, const CustomIn
 }
 
 void Tf_zh::placeFormulaInFilter(const QString& formula) {
-    customTab_->e_selfzb->setText(formula);
+    customTab_->setFormula(formula);
     // Every tab page on the way up to the window becomes the current one, so the formula field is in front.
     for (QWidget* child = customTab_; child && child->parentWidget(); child = child->parentWidget()) {
         auto* tabs = qobject_cast<QTabWidget*>(child->parentWidget()->parentWidget());
@@ -685,8 +685,7 @@ void Tf_zh::placeFormulaInFilter(const QString& formula) {
 }
 
 void Tf_zh::switchOnCustomConditions() {
-    QCheckBox* box = customTab_->switchBox;
-    if (!box->isChecked()) box->click();
+    customTab_->clickSwitchOn();
 }
 
 }  // namespace qorvel

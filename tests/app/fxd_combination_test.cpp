@@ -24,7 +24,6 @@
 #include "app/pages/fxd/combination/formula_field.h"
 #include "app/pages/fxd/combination/group_view.h"
 #include "app/pages/fxd/combination/mosaic_view.h"
-#include "app/pages/fxd/combination/pattern_choice.h"
 #include "app/pages/fxd/combination/pattern_table_view.h"
 #include "app/pages/fxd/combination/pattern_trend_view.h"
 #include "app/pages/u_zbpxz.h"
@@ -53,9 +52,20 @@ bool hasBlueMarker(const QImage& image) {
     return false;
 }
 
+// Indicator field k (from 0) of the pattern choice of 形态图表, e_xttb_zb1 … e_xttb_zb3.
+QLineEdit* indicatorField(QWidget* table, int k) {
+    return control<QLineEdit>(table, QStringLiteral("e_xttb_zb%1").arg(k + 1));
+}
+
+// Indicator field k (from 0) of 指标组合, e_zbzhfx_1 … e_zbzhfx_7.
+QLineEdit* groupField(QWidget* group, int k) {
+    return control<QLineEdit>(group, QStringLiteral("e_zbzhfx_%1").arg(k + 1));
+}
+
 QStringList tabCaptions() {
     QStringList captions;
-    for (int i = 0; i < f_fxd->pc_fxd->count(); ++i) captions << f_fxd->pc_fxd->tabText(i);
+    QTabWidget* pages = subPages();
+    for (int i = 0; i < pages->count(); ++i) captions << pages->tabText(i);
     return captions;
 }
 
@@ -154,6 +164,7 @@ void FxdCombinationTest::tabOrderAndDefaults() {
 
 void FxdCombinationTest::patternTrendWindowKindsAndMemo() {
     auto* trend = static_cast<PatternTrendView*>(showSubPage("ts_zbzhxt"));
+    auto* m_zbzhxt = control<QPlainTextEdit>(trend, "m_zbzhxt");
     auto* scroll = control<QScrollBar>(trend, "sb_zbzhxt");
     QCOMPARE(scroll->maximum(), kSampleDraws - 36 + 1);
     QCOMPARE(scroll->value(), scroll->maximum());
@@ -162,8 +173,8 @@ void FxdCombinationTest::patternTrendWindowKindsAndMemo() {
     QVERIFY(hasBlueMarker(host->picture()));
     grabIfAsked(trend, "fxd_zbzhxt");
     QTest::mouseClick(host, Qt::RightButton, {}, QPoint(60, 60));  // the page's view menu
-    QTRY_VERIFY(f_fxd->pm_view->isVisible());
-    f_fxd->pm_view->close();
+    QTRY_VERIFY(viewMenu()->isVisible());
+    viewMenu()->close();
 
     scroll->setValue(100);
     QCOMPARE(trend->window().first, 100);
@@ -174,14 +185,14 @@ void FxdCombinationTest::patternTrendWindowKindsAndMemo() {
 
     control<QRadioButton>(trend, "rb_zbzhxt_k9")->click();
     QCOMPARE(trend->formula(), std::string("getzb(c_3zbzh:z_num1_w|z_num2_w|z_num3_w:9)"));
-    QVERIFY(trend->m_zbzhxt->toPlainText().contains("5=  一0路两2路"));
+    QVERIFY(m_zbzhxt->toPlainText().contains("5=  一0路两2路"));
     control<QRadioButton>(trend, "rb_zbzhxt_two")->click();
-    QCOMPARE(trend->m_zbzhxt->toPlainText(),
+    QCOMPARE(m_zbzhxt->toPlainText(),
              QString("      0=  两0路      1=  一0路一1路      2=  一0路一2路      3=  两1路      4=  "
                      "一1路一2路      5=  两2路"));
     QVERIFY(!control<QLineEdit>(trend, "e_zbzhxt_zb3")->isEnabled());
     control<QRadioButton>(trend, "rb_zbzhxt_k24")->click();
-    QCOMPARE(trend->m_zbzhxt->toPlainText(), QString());
+    QCOMPARE(m_zbzhxt->toPlainText(), QString());
     for (int v : trend->window().values) QCOMPARE(v, 0);  // numeric kinds need three indicators
 
     // The wheel moves the window by one draw.
@@ -213,20 +224,20 @@ void FxdCombinationTest::aFailedEvaluationIsReportedOnce() {
 
 void FxdCombinationTest::presetsFillTheFieldsAndAreEdited() {
     auto* table = static_cast<PatternTableView*>(showSubPage("ts_xttb"));
-    PatternChoice* choice = table->choice;
+    auto* sg_xttb = control<ComboTableGrid>(table, "sg_xttb");
     auto* presets = control<QComboBox>(table, "cb_xttb_preset");
     QCOMPARE(presets->count(), 2);
     presets->setCurrentIndex(0);
     Q_EMIT presets->activated(0);
-    QCOMPARE(choice->fields[0]->text(), QString("z_num1"));
-    QCOMPARE(choice->fields[2]->text(), QString("z_num3"));
-    const std::vector<std::string>& first = table->sg_xttb->table().rows.front();
+    QCOMPARE(indicatorField(table, 0)->text(), QString("z_num1"));
+    QCOMPARE(indicatorField(table, 2)->text(), QString("z_num3"));
+    const std::vector<std::string>& first = sg_xttb->table().rows.front();
     QCOMPARE(first[2], std::to_string(std::stoi(first[1].substr(0, 2))));  // 指标一 is the first number
     Q_EMIT presets->activated(1);  // two codes: two indicators, the third field cleared
-    QVERIFY(choice->rb_two->isChecked());
-    QCOMPARE(choice->fields[1]->text(), QString("z_num5"));
-    QCOMPARE(choice->fields[2]->text(), QString());
-    QCOMPARE(table->sg_xttb->table().header.size(), std::size_t{11});
+    QVERIFY(control<QRadioButton>(table, "rb_xttb_two")->isChecked());
+    QCOMPARE(indicatorField(table, 1)->text(), QString("z_num5"));
+    QCOMPARE(indicatorField(table, 2)->text(), QString());
+    QCOMPARE(sg_xttb->table().header.size(), std::size_t{11});
 
     // "设置": add a preset through the entry dialog, then confirm the list.
     whenDialogShown("f_presetlist", [](QDialog* d) {
@@ -250,14 +261,15 @@ void FxdCombinationTest::presetsFillTheFieldsAndAreEdited() {
     // The other view reads the same presets when it is shown.
     showSubPage("ts_zbzhxt");
     QCOMPARE(control<QComboBox>(f_fxd, "cb_zbzhxt_preset")->count(), 3);
-    for (int k = 0; k < 3; ++k) choice->fields[k]->setText(QString::fromUtf8(kDefaultComboIndicators[k]));
-    choice->rb_three->setChecked(true);
+    for (int k = 0; k < 3; ++k)
+        indicatorField(table, k)->setText(QString::fromUtf8(kDefaultComboIndicators[k]));
+    control<QRadioButton>(table, "rb_xttb_three")->setChecked(true);
     QVERIFY(messages().texts().isEmpty());
 }
 
 void FxdCombinationTest::valueDialogExportsACondition() {
     auto* trend = static_cast<PatternTrendView*>(showSubPage("ts_zbzhxt"));
-    QListWidget* conditions = pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list;
+    QListWidget* conditions = control<QListWidget>(f_zh, "lb_selfzb");
     const int before = conditions->count();
     whenDialogShown("f_xtqz", [](QDialog* d) {
         auto* dialog = static_cast<PatternValueDialog*>(d);
@@ -312,7 +324,7 @@ void FxdCombinationTest::valueDialogAssistantAndNumericKinds() {
     control<QRadioButton>(trend, "rb_zbzhxt_k18")->click();
     QTest::mouseClick(control<QPushButton>(trend, "b_zbzhxt_filter"), Qt::LeftButton);
     QCOMPARE(f_main->pc_main->currentWidget(), f_main->tabSheet(PageId::zh));
-    QCOMPARE(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->e_selfzb->text(),
+    QCOMPARE(control<QLineEdit>(f_zh, "e_selfzb")->text(),
              QString("getzb(c_3zbzh:z_num1_w|z_num2_w|z_num3_w:18)"));
     f_main->openPage(PageId::fxd);
     control<QRadioButton>(trend, "rb_zbzhxt_k0")->click();
@@ -321,20 +333,21 @@ void FxdCombinationTest::valueDialogAssistantAndNumericKinds() {
 
 void FxdCombinationTest::groupViewFeaturePresetsAndHandOvers() {
     auto* group = static_cast<GroupView*>(showSubPage("ts_zbzhfx"));
+    auto* lb_zbzhfx_feature = control<QListWidget>(group, "lb_zbzhfx_feature");
     QCOMPARE(group->formula(), std::string("getzb(c_zhfx:z_num1_w|z_num2_w|z_num3_w:0)"));
     QVERIFY(hasBlueMarker(control<DrawingHost>(group, "i_zbzhfx")->picture()));
     grabIfAsked(group, "fxd_zbzhfx");
-    group->lb_zbzhfx_feature->setCurrentRow(27);  // 和值
+    lb_zbzhfx_feature->setCurrentRow(27);  // 和值
     QCOMPARE(group->formula(), std::string("getzb(c_zhfx:z_num1_w|z_num2_w|z_num3_w:27)"));
     const ComboWindow& w = group->window();
     QCOMPARE(w.values.size(), std::size_t{36});
     for (std::size_t i = 0; i < w.values.size(); ++i) QVERIFY(w.values[i] >= 0 && w.values[i] <= 27);
 
     auto* presets = control<QListWidget>(group, "lb_zbzhfx_preset");
-    group->e_zbzhfx[5]->setText("z_hz");
+    groupField(group, 5)->setText("z_hz");
     group->applyPreset(presets->item(0)->text());
-    QCOMPARE(group->e_zbzhfx[3]->text(), QString("z_num4"));
-    QCOMPARE(group->e_zbzhfx[5]->text(), QString());  // beyond the preset's codes: cleared
+    QCOMPARE(groupField(group, 3)->text(), QString("z_num4"));
+    QCOMPARE(groupField(group, 5)->text(), QString());  // beyond the preset's codes: cleared
     QCOMPARE(group->formula(), std::string("getzb(c_zhfx:z_num1|z_num2|z_num3|z_num4:27)"));
 
     QTest::mouseClick(control<QPushButton>(group, "b_zbzhfx_zbpx"), Qt::LeftButton);
@@ -350,36 +363,36 @@ void FxdCombinationTest::groupViewFeaturePresetsAndHandOvers() {
     QTest::mouseClick(control<QPushButton>(group, "b_zbzhfx_filter"), Qt::LeftButton);
     QCOMPARE(pickerTitle, QString("取值选择"));
     f_main->openPage(PageId::fxd);
-    for (int k = 0; k < 3; ++k)
-        group->e_zbzhfx[static_cast<std::size_t>(k)]->setText(QString::fromUtf8(kDefaultComboIndicators[k]));
-    group->e_zbzhfx[3]->clear();
-    group->lb_zbzhfx_feature->setCurrentRow(0);
+    for (int k = 0; k < 3; ++k) groupField(group, k)->setText(QString::fromUtf8(kDefaultComboIndicators[k]));
+    groupField(group, 3)->clear();
+    lb_zbzhfx_feature->setCurrentRow(0);
     QVERIFY(messages().texts().isEmpty());
 }
 
 void FxdCombinationTest::patternTableOfTheRange() {
     auto* table = static_cast<PatternTableView*>(showSubPage("ts_xttb"));
+    auto* sg_xttb = control<ComboTableGrid>(table, "sg_xttb");
     QTest::mouseClick(control<QPushButton>(table, "b_xttb_update"), Qt::LeftButton);
-    const ComboTable& t = table->sg_xttb->table();
+    const ComboTable& t = sg_xttb->table();
     QCOMPARE(t.rows.size(), std::size_t{100});
-    QCOMPARE(table->cb_xttb_startfrom->currentIndex(), kSampleDraws - 100);
-    QCOMPARE(table->sg_xttb->currentRow(), 99);
+    QCOMPARE(control<QComboBox>(table, "cb_xttb_startfrom")->currentIndex(), kSampleDraws - 100);
+    QCOMPARE(sg_xttb->currentRow(), 99);
     QCOMPARE(t.header.size(), std::size_t{12});
     grabIfAsked(table, "fxd_xttb");
 
-    table->choice->fields[1]->setText("100/(z_num1-1)");
+    indicatorField(table, 1)->setText("100/(z_num1-1)");
     QTest::mouseClick(control<QPushButton>(table, "b_xttb_update"), Qt::LeftButton);
     QCOMPARE(messages().texts().size(), 1);
     QVERIFY(messages().texts().first().startsWith("公式有误:"));
-    QVERIFY(table->sg_xttb->table().rows.size() < 100);
-    table->choice->fields[1]->setText("z_num2_w");
+    QVERIFY(sg_xttb->table().rows.size() < 100);
+    indicatorField(table, 1)->setText("z_num2_w");
     QTest::mouseClick(control<QPushButton>(table, "b_xttb_update"), Qt::LeftButton);
     messages().messages.clear();
 }
 
 void FxdCombinationTest::mosaicListFilesAndWidth() {
     auto* mosaic = static_cast<MosaicView*>(showSubPage("ts_zbpt"));
-    ComboTableGrid* grid = mosaic->sg_zbpt;
+    ComboTableGrid* grid = control<ComboTableGrid>(mosaic, "sg_zbpt");
     QCOMPARE(grid->table().header, (std::vector<std::string>{"期数", "开奖号", "和值", "空列", "z_num1"}));
     QCOMPARE(grid->table().rows.size(), std::size_t{100});
     QCOMPARE(grid->columnWidth(2), 100);
@@ -390,7 +403,7 @@ void FxdCombinationTest::mosaicListFilesAndWidth() {
     // "修改": one more column through the list editor.
     whenDialogShown("f_mosaiclist", [](QDialog* d) {
         auto* dialog = static_cast<MosaicListDialog*>(d);
-        QCOMPARE(dialog->lb_items->count(), 3);
+        QCOMPARE(control<QListWidget>(dialog, "lb_items")->count(), 3);
         dialog->e_code->setText("z_num2");
         dialog->e_name->setText("第二");
         dialog->b_add->click();
@@ -406,7 +419,7 @@ void FxdCombinationTest::mosaicListFilesAndWidth() {
     files.answers << saved;
     whenDialogShown("f_mosaiclist", [](QDialog* d) {
         auto* dialog = static_cast<MosaicListDialog*>(d);
-        QCOMPARE(dialog->lb_items->count(), 0);
+        QCOMPARE(control<QListWidget>(dialog, "lb_items")->count(), 0);
         dialog->e_code->setText("z_num6");
         dialog->e_name->setText("末号");
         dialog->b_add->click();
@@ -429,37 +442,39 @@ void FxdCombinationTest::mosaicListFilesAndWidth() {
 
 void FxdCombinationTest::mosaicListEditor() {
     MosaicListDialog d;
-    d.lb_items->addItems({"z_hz 和值", " 空列"});
+    auto* items = control<QListWidget>(&d, "lb_items");
+    items->addItems({"z_hz 和值", " 空列"});
     d.modifyEntry();
     QCOMPARE(messages().texts(), QStringList({"请先在列表中选中要修改的指标组合"}));
     messages().messages.clear();
-    d.lb_items->setCurrentRow(1);
+    items->setCurrentRow(1);
     d.e_code->setText("z_num1");
     d.e_name->setText("首号");
     d.insertEntry();
     QCOMPARE(d.lines(), QStringList({"z_hz 和值", "z_num1 首号", " 空列"}));
     QVERIFY(d.e_code->text().isEmpty() && d.e_name->text().isEmpty());
-    d.lb_items->setCurrentRow(0);
+    items->setCurrentRow(0);
     d.entryClicked();
     QCOMPARE(d.e_code->text(), QString("z_hz"));
     QCOMPARE(d.e_name->text(), QString("和值"));
     d.e_name->setText("总和");
     d.modifyEntry();
     QCOMPARE(d.lines().first(), QString("z_hz 总和"));
-    d.lb_items->setCurrentRow(2);
+    items->setCurrentRow(2);
     d.deleteEntry();
     QCOMPARE(d.lines(), QStringList({"z_hz 总和", "z_num1 首号"}));
-    QCOMPARE(d.lb_items->currentRow(), 0);
+    QCOMPARE(items->currentRow(), 0);
     d.clearEntries();
     QVERIFY(d.lines().isEmpty());
 
     PresetListDialog presets;
+    auto* lines = control<QListWidget>(&presets, "lb_presets");
     presets.modifyPreset();
     presets.deletePreset();
     QCOMPARE(messages().texts(), QStringList({"请先选择你要修改的指标组合", "请先选择你要删除的指标组合"}));
     messages().messages.clear();
-    presets.lb_presets->addItems({"前三        z_num1 z_num2 z_num3", "和值 z_hz"});
-    presets.lb_presets->setCurrentRow(0);
+    lines->addItems({"前三        z_num1 z_num2 z_num3", "和值 z_hz"});
+    lines->setCurrentRow(0);
     whenDialogShown("f_presetentry", [](QDialog* e) {
         auto* entry = static_cast<PresetEntryDialog*>(e);
         QCOMPARE(e->windowTitle(), QString("修改常用指标组合"));
@@ -470,7 +485,7 @@ void FxdCombinationTest::mosaicListEditor() {
     });
     presets.modifyPreset();
     QCOMPARE(presets.lines().first(), QString("前三        z_num1 z_num2"));
-    presets.lb_presets->setCurrentRow(1);
+    lines->setCurrentRow(1);
     presets.deletePreset();
     QCOMPARE(presets.lines().size(), 1);
 }

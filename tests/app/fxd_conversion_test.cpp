@@ -52,20 +52,23 @@ class FxdConversionTest : public QObject {
 void FxdConversionTest::theTableShowsEveryDrawAndLevel() {
     auto program = fxd::startOn(sample_);
     FxdConversionView* view = showConversion();
-    ConversionTableTab* tab = view->tableTab;
-    QCOMPARE(tab->cb_zhb1_zb->count(), 40);
-    QCOMPARE(tab->cb_zhb1_zb->itemText(5), QStringLiteral("xc51  跨度(极差)"));
-    QCOMPARE(tab->cb_zhb1_dc->currentText(), QStringLiteral("转换1"));
-    QCOMPARE(tab->cb_zhb1_dc->count(), 201);
-    QCOMPARE(tab->sg_zhb1->rowCount(), static_cast<int>(sample_.size()));
-    QCOMPARE(tab->sg_zhb1->columnCount(), 203);
-    QCOMPARE(tab->sg_zhb1->horizontalHeaderItem(2)->text(), QStringLiteral("主号一"));
-    QCOMPARE(tab->sg_zhb1->horizontalHeaderItem(202)->text(), QStringLiteral("转换200"));
-    QCOMPARE(tab->sg_zhb1->currentRow(), static_cast<int>(sample_.size()) - 1);
+    ConversionTableTab* tab = pagePart<ConversionTableTab>(view, "ts_zhb1_table");
+    auto* cb_zhb1_dc = control<QComboBox>(tab, "cb_zhb1_dc");
+    auto* cb_zhb1_zb = control<QComboBox>(tab, "cb_zhb1_zb");
+    auto* sg_zhb1 = control<CellGrid>(tab, "sg_zhb1");
+    QCOMPARE(cb_zhb1_zb->count(), 40);
+    QCOMPARE(cb_zhb1_zb->itemText(5), QStringLiteral("xc51  跨度(极差)"));
+    QCOMPARE(cb_zhb1_dc->currentText(), QStringLiteral("转换1"));
+    QCOMPARE(cb_zhb1_dc->count(), 201);
+    QCOMPARE(sg_zhb1->rowCount(), static_cast<int>(sample_.size()));
+    QCOMPARE(sg_zhb1->columnCount(), 203);
+    QCOMPARE(sg_zhb1->horizontalHeaderItem(2)->text(), QStringLiteral("主号一"));
+    QCOMPARE(sg_zhb1->horizontalHeaderItem(202)->text(), QStringLiteral("转换200"));
+    QCOMPARE(sg_zhb1->currentRow(), static_cast<int>(sample_.size()) - 1);
     // The value column is the indicator: 主号一 of the last draw.
     QCOMPARE(tab->table()->cascade.at(tab->table()->cascade.rows() - 1, 0), sample_.back()[1]);
-    tab->cb_zhb1_zb->setCurrentIndex(39);
-    QCOMPARE(tab->sg_zhb1->horizontalHeaderItem(2)->text(), QStringLiteral("和尾"));
+    cb_zhb1_zb->setCurrentIndex(39);
+    QCOMPARE(sg_zhb1->horizontalHeaderItem(2)->text(), QStringLiteral("和尾"));
     fxd::grabAtScreenSize(view, "zhb1_table");
 }
 
@@ -73,20 +76,22 @@ void FxdConversionTest::correspondingValuesExportAndDissection() {
     auto program = fxd::startOn(sample_);
     f_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(f_main));
-    ConversionTableTab* tab = showConversion()->tableTab;
+    ConversionTableTab* tab = pagePart<ConversionTableTab>(showConversion(), "ts_zhb1_table");
+    auto* cb_zhb1_dc = control<QComboBox>(tab, "cb_zhb1_dc");
+    auto* sg_zhb1 = control<CellGrid>(tab, "sg_zhb1");
     const ConversionCascade& cascade = tab->table()->cascade;
-    tab->cb_zhb1_dc->setCurrentIndex(2);
-    tab->e_zhb1_qz->setText("0 1 99");
-    tab->b_zhb1_dyz->click();
+    cb_zhb1_dc->setCurrentIndex(2);
+    control<QLineEdit>(tab, "e_zhb1_qz")->setText("0 1 99");
+    control<QPushButton>(tab, "b_zhb1_dyz")->click();
     QStringList expected;
     for (int32_t v : correspondingValues(cascade, 2, {0, 1, 99})) expected << QString::number(v);
-    QCOMPARE(tab->e_zhb1_dyz->text(), expected.join(' '));
+    QCOMPARE(control<QLineEdit>(tab, "e_zhb1_dyz")->text(), expected.join(' '));
     QCOMPARE(expected.size(), 2);  // 99 is never reached
 
     FileAnswers files;
     files.answers << program->home.file("out");
     const Platform previous = installPlatform({nullptr, &files, nullptr, nullptr});
-    tab->b_zhb1_export->click();
+    control<QPushButton>(tab, "b_zhb1_export")->click();
     installPlatform(previous);
     QCOMPARE(files.titles, QStringList{"导出转换结果"});
     const auto lines = readGbkLines(*readFileBytes(program->home.file("out.txt").toStdString()));
@@ -97,16 +102,16 @@ void FxdConversionTest::correspondingValuesExportAndDissection() {
 
     // A double click on a conversion column chooses it and dissects it; so does "指标剖析".
     const int cursor = workspace().MainStore.RecNo();
-    const QModelIndex cell = tab->sg_zhb1->model()->index(static_cast<int>(sample_.size()) - 1, 7);
-    tab->sg_zhb1->scrollTo(cell);
+    const QModelIndex cell = sg_zhb1->model()->index(static_cast<int>(sample_.size()) - 1, 7);
+    sg_zhb1->scrollTo(cell);
     // A widget gets only the double-click event from mouseDClick; the press before it comes first.
-    const QPoint at = tab->sg_zhb1->visualRect(cell).center();
-    QTest::mouseClick(tab->sg_zhb1->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(tab->sg_zhb1->viewport(), Qt::LeftButton, {}, at);
-    QCOMPARE(tab->cb_zhb1_dc->currentText(), QStringLiteral("转换5"));
+    const QPoint at = sg_zhb1->visualRect(cell).center();
+    QTest::mouseClick(sg_zhb1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(sg_zhb1->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(cb_zhb1_dc->currentText(), QStringLiteral("转换5"));
     QCOMPARE(QString::fromStdString(f_zbpxz->input().title), QStringLiteral("转换5"));
-    tab->cb_zhb1_dc->setCurrentIndex(2);
-    tab->b_zhb1_zbpx->click();
+    cb_zhb1_dc->setCurrentIndex(2);
+    control<QPushButton>(tab, "b_zhb1_zbpx")->click();
     QCOMPARE(QString::fromStdString(f_zbpxz->input().title), QStringLiteral("转换2"));
     QCOMPARE(f_zbpxz->input().cursorRow, static_cast<int>(sample_.size()) - 36);
     QCOMPARE(workspace().MainStore.RecNo(), cursor);
@@ -115,50 +120,57 @@ void FxdConversionTest::correspondingValuesExportAndDissection() {
 void FxdConversionTest::theKillSheetOverARange() {
     auto program = fxd::startOn(sample_);
     FxdConversionView* view = showConversion();
-    view->pc_zhb1->setCurrentWidget(view->killTab);
-    ConversionKillTab* tab = view->killTab;
-    QCOMPARE(tab->cb_zhb1sh_param1->currentText(), QStringLiteral("1"));
-    QCOMPARE(tab->cb_zhb1sh_param2->currentText(), QStringLiteral("30"));
-    QCOMPARE(tab->cb_zhb1sh_qsfrom->currentIndex(), 0);
-    QCOMPARE(tab->cb_zhb1sh_qsto->currentIndex(), static_cast<int>(sample_.size()) - 1);
-    QCOMPARE(tab->cb_zhb1sh_shwidth->count(), 8);
-    tab->cb_zhb1sh_qsfrom->setCurrentIndex(static_cast<int>(sample_.size()) - 300);
+    ConversionKillTab* tab = pagePart<ConversionKillTab>(view, "ts_zhb1sh");
+    auto* cb_zhb1sh_qsfrom = control<QComboBox>(tab, "cb_zhb1sh_qsfrom");
+    auto* cb_zhb1sh_shwidth = control<QComboBox>(tab, "cb_zhb1sh_shwidth");
+    auto* pb_zhb1sh = control<QProgressBar>(tab, "pb_zhb1sh");
+    auto* sg_zhb1sh = control<CellGrid>(tab, "sg_zhb1sh");
+    control<QTabWidget>(view, "pc_zhb1")->setCurrentWidget(tab);
+    QCOMPARE(control<QComboBox>(tab, "cb_zhb1sh_param1")->currentText(), QStringLiteral("1"));
+    QCOMPARE(control<QComboBox>(tab, "cb_zhb1sh_param2")->currentText(), QStringLiteral("30"));
+    QCOMPARE(cb_zhb1sh_qsfrom->currentIndex(), 0);
+    QCOMPARE(control<QComboBox>(tab, "cb_zhb1sh_qsto")->currentIndex(), static_cast<int>(sample_.size()) - 1);
+    QCOMPARE(cb_zhb1sh_shwidth->count(), 8);
+    cb_zhb1sh_qsfrom->setCurrentIndex(static_cast<int>(sample_.size()) - 300);
     int progressSteps = 0;
-    connect(tab->pb_zhb1sh, &QProgressBar::valueChanged, this, [&] { ++progressSteps; });
-    tab->b_zhb1sh_refresh->click();
+    connect(pb_zhb1sh, &QProgressBar::valueChanged, this, [&] { ++progressSteps; });
+    control<QPushButton>(tab, "b_zhb1sh_refresh")->click();
     const KillSheet& sheet = tab->sheet();
-    QCOMPARE(tab->sg_zhb1sh->rowCount(), 302);
+    QCOMPARE(sg_zhb1sh->rowCount(), 302);
     QCOMPARE(sheet.draws, 300);
     QCOMPARE(sheet.rows[300].issue, std::string("预测期"));
     QCOMPARE(sheet.rows[301].correct, killRateText(sheet.correctRows, 300));
     QVERIFY(progressSteps > 1);
-    QCOMPARE(tab->pb_zhb1sh->value(), 300);
-    QCOMPARE(tab->sg_zhb1sh->columnWidth(4), 500);
-    tab->cb_zhb1sh_shwidth->setCurrentText("800");
-    QCOMPARE(tab->sg_zhb1sh->columnWidth(6), 800);
-    QVERIFY(!tab->sg_zhb1sh->isColumnHidden(2));
+    QCOMPARE(pb_zhb1sh->value(), 300);
+    QCOMPARE(sg_zhb1sh->columnWidth(4), 500);
+    cb_zhb1sh_shwidth->setCurrentText("800");
+    QCOMPARE(sg_zhb1sh->columnWidth(6), 800);
+    QVERIFY(!sg_zhb1sh->isColumnHidden(2));
     // The sheet is the one the core works out for the same range.
     const KillSheet same = buildKillSheet(
         workspace(),
         {"z_num1", 1, 30, static_cast<int>(sample_.size()) - 299, static_cast<int>(sample_.size())});
     QCOMPARE(same.rows[150].kills, sheet.rows[150].kills);
-    tab->cb_zhb1sh_shwidth->setCurrentText("500");
+    cb_zhb1sh_shwidth->setCurrentText("500");
     fxd::grabAtScreenSize(view, "zhb1sh_kill");
 }
 
 void FxdConversionTest::aRangeNotInTheHistoryBuildsNothing() {
     auto program = fxd::startOn(sample_);
     FxdConversionView* view = showConversion();
-    view->pc_zhb1->setCurrentWidget(view->killTab);
-    ConversionKillTab* tab = view->killTab;
-    tab->cb_zhb1sh_qsfrom->setCurrentIndex(-1);
-    tab->b_zhb1sh_refresh->click();
-    QCOMPARE(tab->sg_zhb1sh->rowCount(), 0);
+    ConversionKillTab* tab = pagePart<ConversionKillTab>(view, "ts_zhb1sh");
+    auto* b_zhb1sh_refresh = control<QPushButton>(tab, "b_zhb1sh_refresh");
+    auto* cb_zhb1sh_qsfrom = control<QComboBox>(tab, "cb_zhb1sh_qsfrom");
+    auto* sg_zhb1sh = control<CellGrid>(tab, "sg_zhb1sh");
+    control<QTabWidget>(view, "pc_zhb1")->setCurrentWidget(tab);
+    cb_zhb1sh_qsfrom->setCurrentIndex(-1);
+    b_zhb1sh_refresh->click();
+    QCOMPARE(sg_zhb1sh->rowCount(), 0);
     // The last issue before the first: nothing either.
-    tab->cb_zhb1sh_qsfrom->setCurrentIndex(10);
-    tab->cb_zhb1sh_qsto->setCurrentIndex(5);
-    tab->b_zhb1sh_refresh->click();
-    QCOMPARE(tab->sg_zhb1sh->rowCount(), 0);
+    cb_zhb1sh_qsfrom->setCurrentIndex(10);
+    control<QComboBox>(tab, "cb_zhb1sh_qsto")->setCurrentIndex(5);
+    b_zhb1sh_refresh->click();
+    QCOMPARE(sg_zhb1sh->rowCount(), 0);
 }
 
 void FxdConversionTest::theSubPagesFitTheWindow_data() {

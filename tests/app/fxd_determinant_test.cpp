@@ -13,7 +13,6 @@
 #include "app/handover.h"
 #include "app/pages/fxd/determinant/determinant_filter_tabs.h"
 #include "app/pages/fxd/determinant/determinant_view.h"
-#include "app/pages/fxd/determinant/matrix_design_dialog.h"
 #include "app/pages/u_zbpxz.h"
 #include "app/pages/u_zh.h"
 #include "app/pages/zh/zh_custom_tab.h"
@@ -30,6 +29,11 @@ namespace {
 
 FxdDeterminantView* showDeterminants() {
     return static_cast<FxdDeterminantView*>(fxd::showSubPage("ts_hns"));
+}
+
+// The chooser of matrix cell (row, column), both from 1, in the design dialog "矩阵设置".
+QComboBox* matrixCell(QDialog* design, int row, int column) {
+    return control<QComboBox>(design, QStringLiteral("cb_jz%1_%2").arg(row).arg(column));
 }
 
 QStringList captions(const FxdDeterminantView* view) {
@@ -89,24 +93,26 @@ class FxdDeterminantTest : public QObject {
 void FxdDeterminantTest::showingEndsWithTheSelectionArea() {
     auto program = fxd::startOn(sample_);
     FxdDeterminantView* view = showDeterminants();
-    QCOMPARE(view->cb_hns_showqs->currentText(), QStringLiteral("14"));
-    QCOMPARE(view->cb_hns_x_count->currentText(), QStringLiteral("7"));
-    QCOMPARE(view->cb_hns_showqs->count(), 34);
-    QCOMPARE(view->cb_hns_x_count->count(), 12);
-    QCOMPARE(view->cb_sort->currentText(), QStringLiteral("常规行列式"));
-    QVERIFY(view->rb_55->isChecked());
-    QVERIFY(!view->cb_selfsize_col->isEnabled());
-    QCOMPARE(view->e_hns_qm->text(), QStringLiteral("常规行列式"));
-    QCOMPARE(view->e_hns_c->text(), QStringLiteral("5"));
+    auto* cb_hns_showqs = control<QComboBox>(view, "cb_hns_showqs");
+    auto* cb_hns_x_count = control<QComboBox>(view, "cb_hns_x_count");
+    QCOMPARE(cb_hns_showqs->currentText(), QStringLiteral("14"));
+    QCOMPARE(cb_hns_x_count->currentText(), QStringLiteral("7"));
+    QCOMPARE(cb_hns_showqs->count(), 34);
+    QCOMPARE(cb_hns_x_count->count(), 12);
+    QCOMPARE(control<QComboBox>(view, "cb_sort")->currentText(), QStringLiteral("常规行列式"));
+    QVERIFY(control<QRadioButton>(view, "rb_55")->isChecked());
+    QVERIFY(!control<QComboBox>(view, "cb_selfsize_col")->isEnabled());
+    QCOMPARE(control<QLineEdit>(view, "e_hns_qm")->text(), QStringLiteral("常规行列式"));
+    QCOMPARE(control<QLineEdit>(view, "e_hns_c")->text(), QStringLiteral("5"));
     const QStringList page = captions(view);
     QCOMPARE(page.size(), 14);
     QCOMPARE(page.back(), QStringLiteral("选号区"));
     QCOMPARE(page[12], QStringLiteral("%1期").arg(sample_.back()[0]));
     QVERIFY(view->selectionArea().has_value());
     // 15 matrices at 7 a row: the fifteenth below the two rows the sizes are worked out for.
-    view->cb_hns_showqs->setCurrentText("15");
+    cb_hns_showqs->setCurrentText("15");
     QCOMPARE(captions(view).size(), 14);  // the page starts where it did: 13 draws and the selection
-    const QImage picture = view->i_hns->picture();
+    const QImage picture = control<DrawingHost>(view, "i_hns")->picture();
     QVERIFY(!picture.isNull());
     fxd::grabAtScreenSize(view, "hns_5x5");
 }
@@ -114,25 +120,28 @@ void FxdDeterminantTest::showingEndsWithTheSelectionArea() {
 void FxdDeterminantTest::theButtonsMoveAlongTheHistory() {
     auto program = fxd::startOn(sample_);
     FxdDeterminantView* view = showDeterminants();
+    auto* Button3 = control<QPushButton>(view, "Button3");
+    auto* Button5 = control<QPushButton>(view, "Button5");
+    auto* e_hnsqs = control<QLineEdit>(view, "e_hnsqs");
     const int last = sample_.back()[0];
-    QTest::mouseClick(view->Button4, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(view, "Button4"), Qt::LeftButton);
     QCOMPARE(captions(view).front(), QStringLiteral("%1期").arg(sample_[sample_.size() - 27][0]));
-    QTest::mouseClick(view->Button13, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(view, "Button13"), Qt::LeftButton);
     QCOMPARE(captions(view).front(), QStringLiteral("%1期").arg(sample_[sample_.size() - 28][0]));
-    QTest::mouseClick(view->Button14, Qt::LeftButton);
-    QTest::mouseClick(view->Button5, Qt::LeftButton);
-    QTest::mouseClick(view->Button5, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(view, "Button14"), Qt::LeftButton);
+    QTest::mouseClick(Button5, Qt::LeftButton);
+    QTest::mouseClick(Button5, Qt::LeftButton);
     // Past the end: the draw before the last, the last, the selection area.
     QCOMPARE(captions(view), (QStringList{QStringLiteral("%1期").arg(sample_[sample_.size() - 2][0]),
                                           QStringLiteral("%1期").arg(last), "选号区"}));
-    view->e_hnsqs->setText(QString::number(sample_[10][0]));
-    QTest::mouseClick(view->Button3, Qt::LeftButton);
+    e_hnsqs->setText(QString::number(sample_[10][0]));
+    QTest::mouseClick(Button3, Qt::LeftButton);
     QCOMPARE(captions(view).front(), QStringLiteral("%1期").arg(sample_[10][0]));
-    view->e_hnsqs->setText("1999001");
-    QTest::mouseClick(view->Button3, Qt::LeftButton);
+    e_hnsqs->setText("1999001");
+    QTest::mouseClick(Button3, Qt::LeftButton);
     QCOMPARE(captions(view).front(), QStringLiteral("%1期").arg(sample_[10][0]));
-    view->e_hnsqs->setText("abc");
-    QTest::mouseClick(view->Button3, Qt::LeftButton);
+    e_hnsqs->setText("abc");
+    QTest::mouseClick(Button3, Qt::LeftButton);
     QCOMPARE(program->platform.messages.texts().size(), 1);
 }
 
@@ -140,23 +149,25 @@ void FxdDeterminantTest::theListAndItsBuiltInFiles() {
     auto program = fxd::startOn(sample_);
     QCOMPARE(readGbkLines(*readFileBytes(program->home.file("save/hnssort.txt").toStdString())).size(), 11u);
     FxdDeterminantView* view = showDeterminants();
-    QCOMPARE(view->cb_sort->count(), 11);
-    QCOMPARE(view->cb_sort->itemText(3), QStringLiteral("内置行列式3"));
+    auto* cb_sort = control<QComboBox>(view, "cb_sort");
+    auto* e_hns_qm = control<QLineEdit>(view, "e_hns_qm");
+    QCOMPARE(cb_sort->count(), 11);
+    QCOMPARE(cb_sort->itemText(3), QStringLiteral("内置行列式3"));
     // Nothing stored in slot 3 yet: nothing changes.
-    view->cb_sort->setCurrentIndex(3);
+    cb_sort->setCurrentIndex(3);
     view->applyListChoice();
     QCOMPARE(view->determinant().name, std::string("常规行列式"));
     writeMatrix(program->home, 3, "倒序", 4, 3);
     view->applyListChoice();
-    QCOMPARE(view->e_hns_qm->text(), QStringLiteral("倒序"));
-    QCOMPARE(view->e_hns_c->text(), QStringLiteral("4"));
-    QCOMPARE(view->e_hns_r->text(), QStringLiteral("3"));
+    QCOMPARE(e_hns_qm->text(), QStringLiteral("倒序"));
+    QCOMPARE(control<QLineEdit>(view, "e_hns_c")->text(), QStringLiteral("4"));
+    QCOMPARE(control<QLineEdit>(view, "e_hns_r")->text(), QStringLiteral("3"));
     QCOMPARE(view->determinant().cell(1, 1), 12);
     // Showing the sub-page again reads the file again.
     writeMatrix(program->home, 3, "再读", 2, 2);
     fxd::showSubPage("ts_zbzs");
     showDeterminants();
-    QCOMPARE(view->e_hns_qm->text(), QStringLiteral("再读"));
+    QCOMPARE(e_hns_qm->text(), QStringLiteral("再读"));
 }
 
 // A folder stands where the determinant list belongs: it exists but cannot be read, so the page says so,
@@ -182,22 +193,23 @@ void FxdDeterminantTest::anUnreadableListIsReportedAndTheDefaultsOffered() {
 void FxdDeterminantTest::sizesAndRandomOrder() {
     auto program = fxd::startOn(sample_);
     FxdDeterminantView* view = showDeterminants();
-    view->rb_selfsize->click();
+    auto* cb_sort = control<QComboBox>(view, "cb_sort");
+    control<QRadioButton>(view, "rb_selfsize")->click();
     QCOMPARE(view->determinant().columns, 3);
     QCOMPARE(view->determinant().rows, 5);
-    QCOMPARE(view->cb_sort->currentText(), QStringLiteral("常规行列式"));
+    QCOMPARE(cb_sort->currentText(), QStringLiteral("常规行列式"));
     fxd::grabAtScreenSize(view, "hns_3x5");
     view->randomiseOrder(42);
-    QCOMPARE(view->cb_sort->currentText(), QStringLiteral("自定义行列式"));
-    QCOMPARE(view->e_hns_qm->text(), QStringLiteral("随机行列式"));
-    QCOMPARE(view->cb_sort->count(), 11);
+    QCOMPARE(cb_sort->currentText(), QStringLiteral("自定义行列式"));
+    QCOMPARE(control<QLineEdit>(view, "e_hns_qm")->text(), QStringLiteral("随机行列式"));
+    QCOMPARE(cb_sort->count(), 11);
     const MatrixOrder shuffled = view->determinant().order;
     QVERIFY(shuffled != regularOrder());
     // The random order lasts through another showing, until a list entry or a size is chosen.
     fxd::showSubPage("ts_zbzs");
     showDeterminants();
     QVERIFY(view->determinant().order == shuffled);
-    view->rb_55->click();
+    control<QRadioButton>(view, "rb_55")->click();
     QVERIFY(view->determinant().order == regularOrder());
     QCOMPARE(view->determinant().columns, 5);
 }
@@ -207,23 +219,24 @@ void FxdDeterminantTest::clicksTickTheSelectionArea() {
     f_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(f_main));
     FxdDeterminantView* view = showDeterminants();
-    view->i_hns->picture();
+    auto* i_hns = control<DrawingHost>(view, "i_hns");
+    i_hns->picture();
     QVERIFY(view->selectionArea().has_value());
-    QTest::mouseClick(view->i_hns, Qt::LeftButton, {}, selectionCell(view, 7));
+    QTest::mouseClick(i_hns, Qt::LeftButton, {}, selectionCell(view, 7));
     QVERIFY(view->selection()[7]);
-    QTest::mouseClick(view->i_hns, Qt::LeftButton, {}, selectionCell(view, 8));
-    QTest::mouseClick(view->i_hns, Qt::LeftButton, {}, selectionCell(view, 8));
+    QTest::mouseClick(i_hns, Qt::LeftButton, {}, selectionCell(view, 8));
+    QTest::mouseClick(i_hns, Qt::LeftButton, {}, selectionCell(view, 8));
     QVERIFY(!view->selection()[8]);
     // Outside the selection area nothing happens.
-    QTest::mouseClick(view->i_hns, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(i_hns, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(!view->selection()[1]);
-    QTest::mouseClick(view->i_hns, Qt::LeftButton, {}, selectionCell(view, 20));
-    QTest::mouseClick(view->i_hns, Qt::RightButton, {}, selectionCell(view, 1));
+    QTest::mouseClick(i_hns, Qt::LeftButton, {}, selectionCell(view, 20));
+    QTest::mouseClick(i_hns, Qt::RightButton, {}, selectionCell(view, 1));
     QVERIFY(!view->selection()[7]);
     QVERIFY(!view->selection()[20]);
     // Ticks survive moving along, and are cleared when the page is shown again.
-    QTest::mouseClick(view->i_hns, Qt::LeftButton, {}, selectionCell(view, 9));
-    QTest::mouseClick(view->Button13, Qt::LeftButton);
+    QTest::mouseClick(i_hns, Qt::LeftButton, {}, selectionCell(view, 9));
+    QTest::mouseClick(control<QPushButton>(view, "Button13"), Qt::LeftButton);
     QVERIFY(view->selection()[9]);
     f_fxd->hide();
     f_fxd->show();
@@ -252,31 +265,31 @@ void FxdDeterminantTest::designedMatrixIsSavedAndApplied() {
     if (!fileAnswer.isEmpty()) files.answers << program->home.file(fileAnswer);
     const Platform previous = installPlatform({nullptr, &files, nullptr, nullptr});
     FxdDeterminantView* view = showDeterminants();
+    auto* cb_sort = control<QComboBox>(view, "cb_sort");
     bool designShown = false, saveShown = false;
-    whenModalShown([&](QDialog* d) {
-        auto* design = static_cast<MatrixDesignDialog*>(d);
+    whenModalShown([&](QDialog* design) {
         designShown = true;
-        QCOMPARE(design->cb_jz_c->currentText(), QStringLiteral("6"));
-        QCOMPARE(design->cells[0]->currentText(), QStringLiteral("空"));
-        design->cb_jz_c->setCurrentText("7");
-        design->cb_jz_r->setCurrentText("5");
-        QVERIFY(design->cells[6]->isVisibleTo(design));
-        QVERIFY(!design->cells[7]->isVisibleTo(design));
+        auto* columns = control<QComboBox>(design, "cb_jz_c");
+        QCOMPARE(columns->currentText(), QStringLiteral("6"));
+        QCOMPARE(matrixCell(design, 1, 1)->currentText(), QStringLiteral("空"));
+        columns->setCurrentText("7");
+        control<QComboBox>(design, "cb_jz_r")->setCurrentText("5");
+        QVERIFY(matrixCell(design, 1, 7)->isVisibleTo(design));
+        QVERIFY(!matrixCell(design, 1, 8)->isVisibleTo(design));
         for (int i = 0; i < 5; ++i)
             for (int j = 0; j < 7; ++j)
-                design->cells[static_cast<std::size_t>(i * 10 + j)]->setCurrentText(
-                    QString::number(i * 7 + j + 1));
-        design->cells[46]->setCurrentText("空");  // row 5, column 7
-        design->e_qm->setText("七乘五");
-        whenModalShown([&](QDialog* s) {
-            auto* save = static_cast<MatrixSaveDialog*>(s);
+                matrixCell(design, i + 1, j + 1)->setCurrentText(QString::number(i * 7 + j + 1));
+        matrixCell(design, 5, 7)->setCurrentText("空");
+        control<QLineEdit>(design, "e_qm")->setText("七乘五");
+        whenModalShown([&](QDialog* save) {
             saveShown = true;
-            QCOMPARE(save->lb_builtin->count(), 10);
+            auto* builtIns = control<QListWidget>(save, "lb_builtin");
+            QCOMPARE(builtIns->count(), 10);
             control<QRadioButton>(save, choice)->setChecked(true);
-            save->lb_builtin->setCurrentRow(1);
-            (saveAccepted ? save->b_ok : save->b_cancel)->click();
+            builtIns->setCurrentRow(1);
+            control<QPushButton>(save, saveAccepted ? "b_save_ok" : "b_save_cancel")->click();
         });
-        design->b_ok->click();
+        control<QPushButton>(design, "b_jz_ok")->click();
     });
     view->designMatrix();
     installPlatform(previous);
@@ -287,13 +300,13 @@ void FxdDeterminantTest::designedMatrixIsSavedAndApplied() {
         QCOMPARE(view->determinant().columns, 7);
         QCOMPARE(view->determinant().cell(5, 7), kEmptyCell);
         QCOMPARE(view->determinant().cell(2, 1), 8);
-        QCOMPARE(view->cb_sort->currentText(), QStringLiteral("自定义行列式"));
-        QCOMPARE(view->e_hns_c->text(), QStringLiteral("7"));
+        QCOMPARE(cb_sort->currentText(), QStringLiteral("自定义行列式"));
+        QCOMPARE(control<QLineEdit>(view, "e_hns_c")->text(), QStringLiteral("7"));
         fxd::grabAtScreenSize(view, "hns_7x5_designed");
     }
     const bool builtIn = choice == "rb_builtin" && saveAccepted;
     QCOMPARE(QFile::exists(program->home.file("save/inthns2.jz")), builtIn);
-    QCOMPARE(view->cb_sort->itemText(2), builtIn ? QStringLiteral("七乘五") : QStringLiteral("内置行列式2"));
+    QCOMPARE(cb_sort->itemText(2), builtIn ? QStringLiteral("七乘五") : QStringLiteral("内置行列式2"));
     if (builtIn)
         QCOMPARE(readGbkLines(*readFileBytes(program->home.file("save/hnssort.txt").toStdString()))[2],
                  std::string("七乘五"));
@@ -310,12 +323,11 @@ void FxdDeterminantTest::aCellThatIsNoNumberKeepsTheDesignOpen() {
     auto program = fxd::startOn(sample_);
     FxdDeterminantView* view = showDeterminants();
     bool stillOpen = false;
-    whenModalShown([&](QDialog* d) {
-        auto* design = static_cast<MatrixDesignDialog*>(d);
-        design->cells[0]->setCurrentText("x1");
-        design->b_ok->click();
+    whenModalShown([&](QDialog* design) {
+        matrixCell(design, 1, 1)->setCurrentText("x1");
+        control<QPushButton>(design, "b_jz_ok")->click();
         stillOpen = design->isVisible();
-        design->b_cancel->click();
+        control<QPushButton>(design, "b_jz_cancel")->click();
     });
     view->designMatrix();
     QVERIFY(stillOpen);
@@ -328,70 +340,76 @@ void FxdDeterminantTest::countTabExportsASelfSetCondition() {
     auto program = fxd::startOn(sample_);
     FxdDeterminantView* view = showDeterminants();
     auto* tab = control<DeterminantCountTab>(view, "ts_hns_count");
+    auto* b_dcfilter = control<QPushButton>(tab, "b_dcfilter");
+    auto* cb_hns_rc = control<QCheckBox>(tab, "cb_hns_rc");
+    auto* e_chgs = control<QLineEdit>(tab, "e_chgs");
     auto& messages = program->platform.messages;
-    tab->b_dcfilter->click();
-    tab->cb_r[6]->setChecked(true);  // row 7 of a five-row matrix does not count
-    tab->b_dcfilter->click();
-    tab->cb_r[0]->setChecked(true);
-    tab->cb_c[1]->setChecked(true);
-    tab->b_dcfilter->click();
+    b_dcfilter->click();
+    control<QCheckBox>(tab, "cb_r7")->setChecked(true);  // row 7 of a five-row matrix does not count
+    b_dcfilter->click();
+    control<QCheckBox>(tab, "cb_r1")->setChecked(true);
+    control<QCheckBox>(tab, "cb_c2")->setChecked(true);
+    b_dcfilter->click();
     QCOMPARE(messages.texts(),
              (QStringList{"请选择好行号或列号", "请选择好行号或列号", "请设置好出号个数。"}));
-    tab->e_chgs->setText("1 2");
-    tab->cb_hns_rc->setChecked(true);
-    tab->b_dcfilter->click();
+    e_chgs->setText("1 2");
+    cb_hns_rc->setChecked(true);
+    b_dcfilter->click();
     const QString line = "号码组: 1  2  3  4  5  7  12  17  22  ;出现个数:1 2 容错";
     QCOMPARE(messages.texts().back(),
              "行列式过滤设置结果是：" + line + "。现已成功导出到超强组号的自设条件中");
-    QListWidget* list = pagePart<ZhSelfSetTab>(f_zh, "ts_zh_selfcond")->list;
+    QListWidget* list = control<QListWidget>(f_zh, "lb_selfcond");
     QCOMPARE(list->item(list->count() - 1)->text(), line);
-    QVERIFY(pagePart<ZhSelfSetTab>(f_zh, "ts_zh_selfcond")->switchBox->isChecked());
+    QVERIFY(control<QCheckBox>(f_zh, "cb_selfcond")->isChecked());
     fxd::showSubPage("ts_hns");
-    view->pc_hns->setCurrentWidget(tab);
+    control<QTabWidget>(view, "pc_hns")->setCurrentWidget(tab);
     fxd::grabAtScreenSize(view, "hns_count_tab");
-    tab->b_reset->click();
-    QVERIFY(!tab->cb_r[0]->isChecked());
-    QVERIFY(!tab->cb_hns_rc->isChecked());
-    QVERIFY(tab->e_chgs->text().isEmpty());
+    control<QPushButton>(tab, "b_reset")->click();
+    QVERIFY(!control<QCheckBox>(tab, "cb_r1")->isChecked());
+    QVERIFY(!cb_hns_rc->isChecked());
+    QVERIFY(e_chgs->text().isEmpty());
 }
 
 void FxdDeterminantTest::emptyLineTabExportsTheCodeAndTheOrder() {
     auto program = fxd::startOn(sample_);
     FxdDeterminantView* view = showDeterminants();
-    view->rb_selfsize->click();
+    control<QRadioButton>(view, "rb_selfsize")->click();
     view->randomiseOrder(7);
     auto* tab = control<DeterminantEmptyTab>(view, "ts_hns_empty");
-    view->pc_hns->setCurrentWidget(tab);
-    QCOMPARE(tab->e_hns_filter2_n->text(), QStringLiteral("3"));
-    QCOMPARE(tab->e_hns_filter2_h->text(), QStringLiteral("5"));
-    QVERIFY(!tab->e_hns_filter2_n->isEnabled());
-    tab->e_hns_filter2->setText("  ");
-    tab->b_hns_filter2_dc->click();
+    auto* b_hns_filter2_dc = control<QPushButton>(tab, "b_hns_filter2_dc");
+    auto* e_hns_filter2 = control<QLineEdit>(tab, "e_hns_filter2");
+    auto* e_hns_filter2_n = control<QLineEdit>(tab, "e_hns_filter2_n");
+    control<QTabWidget>(view, "pc_hns")->setCurrentWidget(tab);
+    QCOMPARE(e_hns_filter2_n->text(), QStringLiteral("3"));
+    QCOMPARE(control<QLineEdit>(tab, "e_hns_filter2_h")->text(), QStringLiteral("5"));
+    QVERIFY(!e_hns_filter2_n->isEnabled());
+    e_hns_filter2->setText("  ");
+    b_hns_filter2_dc->click();
     QCOMPARE(program->platform.messages.texts(), QStringList{"请输入个数"});
     QVERIFY(workspace().DeterminantOrder == regularOrder());
-    tab->rb_khkngs->setChecked(true);
-    tab->e_hns_filter2->setText("0 2");
-    tab->b_hns_filter2_dc->click();
+    control<QRadioButton>(tab, "rb_khkngs")->setChecked(true);
+    e_hns_filter2->setText("0 2");
+    b_hns_filter2_dc->click();
     QCOMPARE(program->platform.messages.texts().back(),
              QStringLiteral("空行空列设置现已成功导出到超强组号的自定义指标中"));
-    QListWidget* list = pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list;
+    QListWidget* list = control<QListWidget>(f_zh, "lb_selfzb");
     QCOMPARE(list->item(list->count() - 1)->text(), QStringLiteral("c_hnskhkn_2_3_5  取值: 0 2"));
-    QVERIFY(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->switchBox->isChecked());
+    QVERIFY(control<QCheckBox>(f_zh, "cb_selfzb")->isChecked());
     QVERIFY(workspace().DeterminantOrder == view->determinant().order);
     fxd::showSubPage("ts_hns");
     fxd::grabAtScreenSize(view, "hns_empty_tab");
     // Another determinant afterwards leaves the exported order to the filter.
-    view->rb_55->click();
+    control<QRadioButton>(view, "rb_55")->click();
     QVERIFY(workspace().DeterminantOrder != view->determinant().order);
-    tab->b_hns_filter2_reset->click();
-    QVERIFY(tab->e_hns_filter2->text().isEmpty());
+    control<QPushButton>(tab, "b_hns_filter2_reset")->click();
+    QVERIFY(e_hns_filter2->text().isEmpty());
 
     // Into a full list: the list's own message, nothing added, and the filter keeps its order.
     const MatrixOrder exported = workspace().DeterminantOrder;
     while (list->count() < kMaxCustomConditions)
         handover::appendCustomCondition(handover::CustomList::Main, {"z_hz", {1}, false});
-    tab->e_hns_filter2->setText("1");
-    tab->b_hns_filter2_dc->click();
+    e_hns_filter2->setText("1");
+    b_hns_filter2_dc->click();
     QCOMPARE(program->platform.messages.texts().back(), QString::fromUtf8(kCustomLimitMessage));
     QCOMPARE(list->count(), kMaxCustomConditions);
     QVERIFY(workspace().DeterminantOrder == exported);
@@ -402,14 +420,13 @@ void FxdDeterminantTest::patternTabPlacesTheCodeInTheFilter() {
     FxdDeterminantView* view = showDeterminants();
     view->randomiseOrder(3);
     auto* tab = control<DeterminantPatternTab>(view, "ts_hns_pattern");
-    view->pc_hns->setCurrentWidget(tab);
-    QCOMPARE(tab->e_hns_filter3_n->text(), QStringLiteral("5"));
-    tab->rb_nzhxt->setChecked(true);
+    control<QTabWidget>(view, "pc_hns")->setCurrentWidget(tab);
+    QCOMPARE(control<QLineEdit>(tab, "e_hns_filter3_n")->text(), QStringLiteral("5"));
+    control<QRadioButton>(tab, "rb_nzhxt")->setChecked(true);
     fxd::grabAtScreenSize(view, "hns_pattern_tab");
-    tab->b_hns_filter3_tofilter->click();
-    QCOMPARE(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->e_selfzb->text(),
-             QStringLiteral("c_hnszhxt_1_5_5"));
-    QVERIFY(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->switchBox->isChecked());
+    control<QPushButton>(tab, "b_hns_filter3_tofilter")->click();
+    QCOMPARE(control<QLineEdit>(f_zh, "e_selfzb")->text(), QStringLiteral("c_hnszhxt_1_5_5"));
+    QVERIFY(control<QCheckBox>(f_zh, "cb_selfzb")->isChecked());
     QVERIFY(workspace().DeterminantOrder == view->determinant().order);
 }
 
@@ -420,24 +437,25 @@ void FxdDeterminantTest::assistantsHandSeriesToTheDissection() {
     const MatrixOrder before = workspace().DeterminantOrder;
     const int cursor = workspace().MainStore.RecNo();
     auto* count = control<DeterminantCountTab>(view, "ts_hns_count");
-    count->b_hns_glzs->click();
+    auto* b_hns_glzs = control<QPushButton>(count, "b_hns_glzs");
+    b_hns_glzs->click();
     QCOMPARE(program->platform.messages.texts(), QStringList{"请选择好行号或列号"});
-    count->cb_r[0]->setChecked(true);
-    count->cb_r[2]->setChecked(true);
-    count->cb_c[1]->setChecked(true);
-    count->b_hns_glzs->click();
+    control<QCheckBox>(count, "cb_r1")->setChecked(true);
+    control<QCheckBox>(count, "cb_r3")->setChecked(true);
+    control<QCheckBox>(count, "cb_c2")->setChecked(true);
+    b_hns_glzs->click();
     QCOMPARE(QString::fromStdString(f_zbpxz->input().title),
              QStringLiteral("行：1,3, 列：2, 的奖号出现个数走势图（过滤助手）"));
     QCOMPARE(f_zbpxz->input().seriesMax, 6);
     QCOMPARE(static_cast<int>(f_zbpxz->input().series.size()), static_cast<int>(sample_.size()));
 
     auto* empty = control<DeterminantEmptyTab>(view, "ts_hns_empty");
-    empty->rb_kngs->setChecked(true);
-    empty->b_hns_filter2_history->click();
+    control<QRadioButton>(empty, "rb_kngs")->setChecked(true);
+    control<QPushButton>(empty, "b_hns_filter2_history")->click();
     QCOMPARE(QString::fromStdString(f_zbpxz->input().title), QStringLiteral("空列个数走势图（过滤助手）"));
     QCOMPARE(f_zbpxz->input().cursorRow, static_cast<int>(sample_.size()) - 36);
     auto* pattern = control<DeterminantPatternTab>(view, "ts_hns_pattern");
-    pattern->b_hns_filter3_glzs->click();
+    control<QPushButton>(pattern, "b_hns_filter3_glzs")->click();
     QCOMPARE(QString::fromStdString(f_zbpxz->input().title), QStringLiteral("行组合形态走势图（过滤助手）"));
     // The order was only lent, and the history's cursor is back.
     QVERIFY(workspace().DeterminantOrder == before);

@@ -37,12 +37,13 @@ QPoint cellCentre(const t_s_grid& grid, int col, int row) {
 
 // Draws the picture so the grid is laid out, then clicks cell (col, row).
 void clickCell(FxdDistributionView* view, int col, int row, Qt::MouseButton button = Qt::LeftButton) {
-    view->i_fbd->picture();
-    QTest::mouseClick(view->i_fbd, button, Qt::NoModifier, cellCentre(view->grid(), col, row));
+    auto* i_fbd = control<DrawingHost>(view, "i_fbd");
+    i_fbd->picture();
+    QTest::mouseClick(i_fbd, button, Qt::NoModifier, cellCentre(view->grid(), col, row));
 }
 
 int selectionGridRow(FxdDistributionView* view) {
-    view->i_fbd->picture();
+    control<DrawingHost>(view, "i_fbd")->picture();
     return view->grid().fixedRows + workspace().MainStore.Count() - view->grid().topRow + 1;
 }
 
@@ -69,12 +70,13 @@ void FxdDistributionTest::itOpensOnTheNewestDrawsWithTheSelectionRowAfterThem() 
     const DrawRows sample = sampleHistory();
     auto program = fxd::startOn(sample);
     FxdDistributionView* view = distributionView();
+    auto* i_fbd = control<DrawingHost>(view, "i_fbd");
     fxd::grabIfAsked(view, "fxd_fbt_association");
-    view->i_fbd->picture();
+    i_fbd->picture();
     const t_s_grid& grid = view->grid();
     const int count = static_cast<int>(sample.size());
     QCOMPARE(grid.topRow, count - (grid.visibleRows - 2));
-    QCOMPARE(view->sb_fbd_v->value(), grid.topRow);
+    QCOMPARE(control<QScrollBar>(view, "sb_fbd_v")->value(), grid.topRow);
     QCOMPARE(grid.GetCellText(kNumberColumn, 0), "开奖" + workspace().MainLabel());
     QCOMPARE(grid.GetCellText(kNumberColumn + 32, 1), std::string("33"));
     const int lastRow = grid.fixedRows + count - grid.topRow;
@@ -89,18 +91,18 @@ void FxdDistributionTest::itOpensOnTheNewestDrawsWithTheSelectionRowAfterThem() 
 
     // A left click highlights a draw; the wheel moves the top row by one a notch.
     clickCell(view, 0, lastRow - 3);
-    view->i_fbd->picture();
+    i_fbd->picture();
     QCOMPARE(grid.selectedRow, count - 3);
-    QWheelEvent wheel(QPointF(50, 50), view->i_fbd->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
+    QWheelEvent wheel(QPointF(50, 50), i_fbd->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     const int top = grid.topRow;
-    QApplication::sendEvent(view->i_fbd, &wheel);
-    view->i_fbd->picture();
+    QApplication::sendEvent(i_fbd, &wheel);
+    i_fbd->picture();
     QCOMPARE(grid.topRow, top - 1);
 
     // 方块 display mode: squares without numbers.
     mainAction("mi_xsms3")->trigger();
-    view->i_fbd->picture();
+    i_fbd->picture();
     const t_s_cell& square =
         grid.cell(kNumberColumn + sample.back()[1] - 1, lastRow + 1);  // one row lower after the wheel
     QCOMPARE(square.mark.transparent, 0);
@@ -110,7 +112,8 @@ void FxdDistributionTest::itOpensOnTheNewestDrawsWithTheSelectionRowAfterThem() 
 void FxdDistributionTest::runsAndPairsGetTheirTiles() {
     auto program = fxd::startOn(kSmallHistory);
     FxdDistributionView* view = distributionView();
-    view->i_fbd->picture();
+    auto* i_fbd = control<DrawingHost>(view, "i_fbd");
+    i_fbd->picture();
     const t_s_grid& grid = view->grid();
     QCOMPARE(grid.topRow, 1);
     struct Case {
@@ -123,14 +126,15 @@ void FxdDistributionTest::runsAndPairsGetTheirTiles() {
                  qPrintable(QStringLiteral("draw %1 number %2").arg(c.draw).arg(c.number)));
     }
     // "取消标识": every drawn number on tile 2.
-    view->cb_fbd->setCurrentIndex(2);
-    view->i_fbd->picture();
+    control<QComboBox>(view, "cb_fbd")->setCurrentIndex(2);
+    i_fbd->picture();
     QCOMPARE(grid.cell(kNumberColumn + 8 - 1, grid.fixedRows + 1).mark.tile, 2);
 }
 
 void FxdDistributionTest::theSelectionRowTakesAtMostTheMainCountAndImports() {
     auto program = fxd::startOn(kSmallHistory);
     FxdDistributionView* view = distributionView();
+    auto* i_fbd = control<DrawingHost>(view, "i_fbd");
     const int row = selectionGridRow(view);
     for (int n : {3, 5, 9, 14, 21}) clickCell(view, kNumberColumn + n - 1, row);
     QCOMPARE(view->selectedMainNumbers(), (std::vector<int>{3, 5, 9, 14, 21}));
@@ -146,7 +150,7 @@ void FxdDistributionTest::theSelectionRowTakesAtMostTheMainCountAndImports() {
     clickCell(view, kNumberColumn + 5 - 1, row);  // a second click releases
     clickCell(view, kNumberColumn + 31 - 1, row);
     QCOMPARE(view->selectedMainNumbers(), (std::vector<int>{3, 9, 14, 21, 30, 31}));
-    view->i_fbd->picture();
+    i_fbd->picture();
     QCOMPARE(view->grid().cell(kNumberColumn + 31 - 1, row).tag, 1);
 
     view->importSelection();
@@ -155,14 +159,14 @@ void FxdDistributionTest::theSelectionRowTakesAtMostTheMainCountAndImports() {
     QCOMPARE(store.Row(4).fields[0], 9999999);
     for (int k = 0; k < 6; ++k)
         QCOMPARE(store.Row(4).fields[k + 1], (std::vector<int>{3, 9, 14, 21, 30, 31})[k]);
-    view->i_fbd->picture();
+    i_fbd->picture();
     QCOMPARE(view->grid().GetCellText(0, view->grid().fixedRows + 3), std::string("预测区"));
 
     view->clearForecast();
     QCOMPARE(store.Count(), 3);
     view->clearSelection();
     QVERIFY(view->selectedMainNumbers().empty());
-    view->i_fbd->picture();
+    i_fbd->picture();
     QCOMPARE(view->grid().cell(kNumberColumn + 31 - 1, row).tag, 0);
 }
 
@@ -170,11 +174,12 @@ void FxdDistributionTest::coldWarmHotColoursEveryNumber() {
     const DrawRows sample = sampleHistory();
     auto program = fxd::startOn(sample);
     FxdDistributionView* view = distributionView();
-    view->rb_fbd_lrh->setChecked(true);
+    auto* i_fbd = control<DrawingHost>(view, "i_fbd");
+    control<QRadioButton>(view, "rb_fbd_lrh")->setChecked(true);
     fxd::grabIfAsked(view, "fxd_fbt_coldhot");
-    QVERIFY(view->b_fbd_coldhot->isEnabled());
-    QVERIFY(!view->cb_fbd->isEnabled());
-    view->i_fbd->picture();
+    QVERIFY(control<QPushButton>(view, "b_fbd_coldhot")->isEnabled());
+    QVERIFY(!control<QComboBox>(view, "cb_fbd")->isEnabled());
+    i_fbd->picture();
     const t_s_grid& grid = view->grid();
     const int row = grid.fixedRows + 5;
     int coloured = 0;
@@ -199,7 +204,7 @@ void FxdDistributionTest::coldWarmHotColoursEveryNumber() {
     });
     clickControl(view, "b_fbd_coldhot");
     QCOMPARE(workspace().coldHot.hotcs, 0);
-    view->i_fbd->picture();
+    i_fbd->picture();
     for (int n = 1; n <= 33; ++n) {
         const t_s_cell& c = grid.cell(kNumberColumn + n - 1, row);
         if (c.tag == 0) QCOMPARE(c.fontColor, kRed);
@@ -229,11 +234,12 @@ void FxdDistributionTest::aTypeChangeShowsTheNewHistoryFromItsNewestRows() {
         writeDrawFile(program->home.file("database/basedata1.rec"), rows);
     }
     FxdDistributionView* view = distributionView();
-    view->sb_fbd_v->setValue(1);  // the user scrolls to the oldest draws and picks a row and six numbers
+    control<QScrollBar>(view, "sb_fbd_v")
+        ->setValue(1);  // the user scrolls to the oldest draws and picks a row and six numbers
     clickCell(view, kNumberColumn, view->grid().fixedRows);
-    view->i_fbd->picture();
+    control<DrawingHost>(view, "i_fbd")->picture();
     QCOMPARE(view->grid().selectedRow, 1);
-    view->sb_fbd_v->setValue(workspace().MainStore.Count());
+    control<QScrollBar>(view, "sb_fbd_v")->setValue(workspace().MainStore.Count());
     for (int n : {1, 2, 3, 4, 5, 6}) clickCell(view, kNumberColumn + n - 1, selectionGridRow(view));
     QCOMPARE(selectedNumbers(view->selection()).size(), std::size_t{6});
 
@@ -245,7 +251,7 @@ void FxdDistributionTest::aTypeChangeShowsTheNewHistoryFromItsNewestRows() {
     mainAction("n_czxz")->trigger();
     f_main->openPage(PageId::fxd);
     view = distributionView();
-    view->i_fbd->picture();
+    control<DrawingHost>(view, "i_fbd")->picture();
     QCOMPARE(workspace().MainStore.Count(), kSlotOneDraws);
     QCOMPARE(view->grid().topRow, kSlotOneDraws - (view->grid().visibleRows - 2));
     QCOMPARE(view->grid().selectedRow, 0);

@@ -274,7 +274,8 @@ void FxdImageViewsTest::omissionHandOverUsesItsOwnStore() {
     Views v(history);
     v.show("ts_zhylzs", "i_zhylzs");
     auto* view = v.at<OmissionTrendView>("ts_zhylzs");
-    view->cb_zhylzs->setCurrentIndex(view->cb_zhylzs->findText("7"));
+    auto* cb_zhylzs = control<QComboBox>(view, "cb_zhylzs");
+    cb_zhylzs->setCurrentIndex(cb_zhylzs->findText("7"));
     t_s_dm& store = workspace().MainStore;
     store.SetRecNo(100);
     const std::filesystem::path ownFile = store.FileName();
@@ -292,7 +293,7 @@ void FxdImageViewsTest::omissionHandOverUsesItsOwnStore() {
         countDuringDissection = workspace().MainStore.Count();
         dialog->accept();
     });
-    QTest::mouseClick(view->b_zhylzs_zbpx, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(view, "b_zhylzs_zbpx"), Qt::LeftButton);
     // The dissection window names the series and the sub-page it opens on.
     QCOMPARE(caption, QStringLiteral("主区号码7的遗漏的信号图"));
     QCOMPARE(shown.title, std::string("主区号码7的遗漏"));
@@ -347,20 +348,21 @@ void FxdImageViewsTest::relatedValueHandOvers() {
     Views v(sampleDraws(120));
     v.show("ts_kzxl1", "i_kzxl");
     auto* view = v.at<ExtensionView>("ts_kzxl1");
-    view->rb_kzxl_hz->setChecked(true);
-    view->cb_kzxl_hz->setCurrentIndex(view->cb_kzxl_hz->findText("9"));
+    auto* cb_kzxl_hz = control<QComboBox>(view, "cb_kzxl_hz");
+    control<QRadioButton>(view, "rb_kzxl_hz")->setChecked(true);
+    cb_kzxl_hz->setCurrentIndex(cb_kzxl_hz->findText("9"));
     const ValueSeries series = view->series();
     QCOMPARE(static_cast<int>(series.values.size()), 120);
-    QTest::mouseClick(view->b_kzxl_zbpx, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(view, "b_kzxl_zbpx"), Qt::LeftButton);
     QVERIFY(v.program.platform.messages.texts().isEmpty());
     QCOMPARE(f_zbpxz->input().formula, std::string("getzb(c_hz_9)"));
     QCOMPARE(f_zbpxz->input().series, series.values);
     QCOMPARE(f_main->pc_main->currentWidget(), f_main->tabSheet(PageId::zbpxz));
 
-    QTest::mouseClick(view->b_kzxl_tofilter, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(view, "b_kzxl_tofilter"), Qt::LeftButton);
     QCOMPARE(f_main->pc_main->currentWidget(), f_main->tabSheet(PageId::zh));
     ZhCustomTab* custom = pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb");
-    QCOMPARE(custom->e_selfzb->text(), QStringLiteral("getzb(c_hz_9)"));
+    QCOMPARE(control<QLineEdit>(custom, "e_selfzb")->text(), QStringLiteral("getzb(c_hz_9)"));
     QVERIFY(custom->isVisibleTo(f_zh));
 }
 

@@ -17,8 +17,13 @@ FxdOmissionView* omissionView(const char* name) {
     return static_cast<FxdOmissionView*>(fxd::showSubPage(name));
 }
 
+// The table's grid, named after its sub-page: sg_zhyltb or sg_wsyltb.
+CellGrid* tableGrid(FxdOmissionView* view) {
+    return control<CellGrid>(view, "sg_" + view->objectName().mid(3));
+}
+
 void pressCell(FxdOmissionView* view, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
-    CellGrid* grid = view->sg_table;
+    CellGrid* grid = tableGrid(view);
     const QModelIndex index = grid->model()->index(row, col);
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), button, Qt::NoModifier, grid->visualRect(index).center());
@@ -52,38 +57,40 @@ class FxdOmissionTest : public QObject {
 void FxdOmissionTest::theMainTableOpensOnTheLastHundredDraws() {
     auto program = fxd::startOn(sample_);
     FxdOmissionView* view = omissionView("ts_zhyltb");
+    CellGrid* grid = tableGrid(view);
+    auto* cb_startfrom = control<QComboBox>(view, "cb_zhyltb_startfrom");
     fxd::grabIfAsked(view, "fxd_zhyltb");
     const int count = static_cast<int>(sample_.size());
-    QCOMPARE(view->cb_startfrom->currentText(), QString::number(sample_[count - 100][0]));
-    QCOMPARE(view->cb_to->currentText(), QString::number(sample_.back()[0]));
+    QCOMPARE(cb_startfrom->currentText(), QString::number(sample_[count - 100][0]));
+    QCOMPARE(control<QComboBox>(view, "cb_zhyltb_to")->currentText(), QString::number(sample_.back()[0]));
     QCOMPARE(view->table().rows.size(), std::size_t{100});
-    QCOMPARE(view->sg_table->columnCount(), 33 + 2);
-    QCOMPARE(view->sg_table->rowCount(), 100 + 1 + 5);
-    QCOMPARE(view->sg_table->currentRow(), 99);
-    QCOMPARE(view->sg_table->currentColumn(), 1);
+    QCOMPARE(grid->columnCount(), 33 + 2);
+    QCOMPARE(grid->rowCount(), 100 + 1 + 5);
+    QCOMPARE(grid->currentRow(), 99);
+    QCOMPARE(grid->currentColumn(), 1);
     QCOMPARE(view->table().header().front(), std::string("期号"));
     QCOMPARE(view->table().header().back(), std::string("开奖号码"));
     // The number columns share the width left by the issue and draw columns.
-    QVERIFY(view->sg_table->columnWidth(1) >= 18);
+    QVERIFY(grid->columnWidth(1) >= 18);
     int total = 0;
-    for (int c = 0; c < view->sg_table->columnCount(); ++c) total += view->sg_table->columnWidth(c);
-    QVERIFY(total <= view->sg_table->viewport()->width());
+    for (int c = 0; c < grid->columnCount(); ++c) total += grid->columnWidth(c);
+    QVERIFY(total <= grid->viewport()->width());
 
     // Automatic scrolling moves the top row.
-    view->sg_table->scrollToTop();
+    grid->scrollToTop();
     QVERIFY(view->scrollStep(1));
     QVERIFY(view->scrollStep(1));
-    QCOMPARE(view->sg_table->rowAt(0), 2);
+    QCOMPARE(grid->rowAt(0), 2);
 
     // A shorter range from the combos.
-    view->cb_startfrom->setCurrentIndex(count - 10);
+    cb_startfrom->setCurrentIndex(count - 10);
     QCOMPARE(view->table().rows.size(), std::size_t{10});
 }
 
 void FxdOmissionTest::anOrderingRearrangesTheColumns() {
     auto program = fxd::startOn(sample_);
     FxdOmissionView* view = omissionView("ts_zhyltb");
-    view->cb_sortaccofq->setCurrentIndex(2);  // 按奇偶
+    control<QComboBox>(view, "cb_sortaccofq")->setCurrentIndex(2);  // 按奇偶
     std::vector<int> expected;
     for (int n = 2; n <= 32; n += 2) expected.push_back(n);
     for (int n = 1; n <= 33; n += 2) expected.push_back(n);
@@ -94,6 +101,7 @@ void FxdOmissionTest::anOrderingRearrangesTheColumns() {
 void FxdOmissionTest::theSelectionRowGoesIntoTheForecastRowAndBack() {
     auto program = fxd::startOn(sample_);
     FxdOmissionView* view = omissionView("ts_zhyltb");
+    auto* cb_to = control<QComboBox>(view, "cb_zhyltb_to");
     const int row = view->selectionRow();
     for (int n : {1, 5, 9, 13, 17}) pressCell(view, row, columnOf(view, n));
     view->importSelection();
@@ -107,23 +115,23 @@ void FxdOmissionTest::theSelectionRowGoesIntoTheForecastRowAndBack() {
     QCOMPARE(view->selectedMainNumbers(), (std::vector<int>{1, 5, 13, 17, 21, 33}));
     view->importSelection();
     QCOMPARE(workspace().MainStore.Count(), count + 1);
-    QCOMPARE(view->cb_to->currentText(), QStringLiteral("9999999"));
-    QCOMPARE(view->cb_to->count(), count + 1);
+    QCOMPARE(cb_to->currentText(), QStringLiteral("9999999"));
+    QCOMPARE(cb_to->count(), count + 1);
     QCOMPARE(view->table().rows.back().issueText, std::string("预测区"));
     QCOMPARE(view->table().rows.back().numbersText, std::string("01 05 13 17 21 33 "));
 
     view->clearForecast();
     QCOMPARE(workspace().MainStore.Count(), count);
-    QCOMPARE(view->cb_to->count(), count);
-    QCOMPARE(view->cb_to->currentText(), QString::number(sample_.back()[0]));
+    QCOMPARE(cb_to->count(), count);
+    QCOMPARE(cb_to->currentText(), QString::number(sample_.back()[0]));
     QCOMPARE(view->table().rows.back().issue, sample_.back()[0]);
 }
 
 void FxdOmissionTest::tailSelectionsCycleAndAreClearedByARightClick() {
     auto program = fxd::startOn(sample_);
     FxdOmissionView* view = omissionView("ts_wsyltb");
-    QCOMPARE(view->sg_table->columnCount(), 10 + 2);
-    QCOMPARE(view->cb_fq->currentText(), QStringLiteral("2"));
+    QCOMPARE(tableGrid(view)->columnCount(), 10 + 2);
+    QCOMPARE(control<QComboBox>(view, "cb_ws_fq")->currentText(), QStringLiteral("2"));
     const int row = view->selectionRow();
     const int col = columnOf(view, 7);
     for (int expected : {1, 2, 3, 0, 1}) {

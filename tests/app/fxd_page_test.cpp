@@ -42,9 +42,10 @@ void FxdPageTest::theSubPagesComeInTabOrder() {
     auto program = fxd::startOn(sample_);
     const QStringList expected = {"行列式",       "指标走势",     "常规数据表", "主号分布图",
                                   "主号遗漏图表", "尾数遗漏图表", "转换法杀号"};
-    QVERIFY(f_fxd->pc_fxd->count() >= expected.size());
-    for (int i = 0; i < expected.size(); ++i) QCOMPARE(f_fxd->pc_fxd->tabText(i), expected[i]);
-    QCOMPARE(f_fxd->pc_fxd->currentWidget()->objectName(), QStringLiteral("ts_zbzs"));
+    QTabWidget* pages = fxd::subPages();
+    QVERIFY(pages->count() >= expected.size());
+    for (int i = 0; i < expected.size(); ++i) QCOMPARE(pages->tabText(i), expected[i]);
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("ts_zbzs"));
 }
 
 void FxdPageTest::theViewMenuOffersModesScrollingAndConditions() {
@@ -62,21 +63,20 @@ void FxdPageTest::theViewMenuOffersModesScrollingAndConditions() {
                              {"mi_startscroll", "开始滚动", false}, {"mi_stopscroll", "停止滚动", false},
                              {"mi_glcond", "过滤条件", false}};
     for (const Entry& e : entries) {
-        QAction* a = control<QAction>(f_fxd->pm_view, e.name);
+        QAction* a = fxd::viewMenuEntry(e.name);
         QCOMPARE(a->text(), QString::fromUtf8(e.caption));
         QCOMPARE(a->isChecked(), e.checked);
     }
     const int speeds[] = {1000, 800, 500, 200};
     for (int k = 0; k < 4; ++k) {
-        control<QAction>(f_fxd->pm_view, QStringLiteral("mi_speed%1").arg(k))->trigger();
-        QCOMPARE(f_fxd->scrollInterval(), speeds[k]);
+        fxd::viewMenuEntry(QStringLiteral("mi_speed%1").arg(k))->trigger();
+        QCOMPARE(fxd::scrollTimer()->interval(), speeds[k]);
     }
-    control<QAction>(f_fxd->pm_view, "mi_xsms2")->trigger();
-    QCOMPARE(f_fxd->displayMode(), 2);
+    fxd::viewMenuEntry("mi_xsms2")->trigger();
     QVERIFY(!f_fxd->ballMode());
     QVERIFY(f_fxd->numberOnMark());
     QStringList selection;
-    for (QAction* a : f_fxd->pm_selection->actions()) selection << a->text();
+    for (QAction* a : control<QMenu>(f_fxd, "pm_selection")->actions()) selection << a->text();
     QCOMPARE(selection, (QStringList{"清除选号区", "将选号导入到预测区", "清除预测区"}));
 
     // "过滤条件" opens the self-set condition dialog of the filter page.
@@ -85,19 +85,20 @@ void FxdPageTest::theViewMenuOffersModesScrollingAndConditions() {
         opened = true;
         dialog->reject();
     });
-    control<QAction>(f_fxd->pm_view, "mi_glcond")->trigger();
+    fxd::viewMenuEntry("mi_glcond")->trigger();
     QVERIFY(opened);
 }
 
 void FxdPageTest::leavingASubPageStopsItsScrolling() {
     auto program = fxd::startOn(sample_);
-    f_fxd->startScrolling();
-    QVERIFY(f_fxd->scrolling());
-    f_fxd->pc_fxd->setCurrentWidget(control<QWidget>(f_fxd, "ts_cgsjb"));
-    QVERIFY(!f_fxd->scrolling());
-    f_fxd->startScrolling();
+    QAction* start = fxd::viewMenuEntry("mi_startscroll");
+    start->trigger();
+    QVERIFY(fxd::scrollTimer()->isActive());
+    fxd::subPages()->setCurrentWidget(control<QWidget>(f_fxd, "ts_cgsjb"));
+    QVERIFY(!fxd::scrollTimer()->isActive());
+    start->trigger();
     f_fxd->pageClosed();
-    QVERIFY(!f_fxd->scrolling());
+    QVERIFY(!fxd::scrollTimer()->isActive());
 }
 
 void FxdPageTest::automaticScrollingNeverQueuesRedraws_data() {
@@ -132,15 +133,15 @@ void FxdPageTest::automaticScrollingNeverQueuesRedraws() {
     scroll->setValue(scroll->maximum() - 100);
     QTest::qWait(20);
     mainAction(direction.toUtf8().constData())->trigger();
-    auto* timer = control<QTimer>(f_fxd, "t_scroll");
+    QTimer* timer = fxd::scrollTimer();
     int ticks = 0;
     connect(timer, &QTimer::timeout, picture, [&ticks] { ++ticks; });
     const int startValue = scroll->value();
     const int rendersBefore = picture->renderCount();
-    f_fxd->startScrolling();
+    fxd::viewMenuEntry("mi_startscroll")->trigger();
     timer->setInterval(1);
     QTRY_VERIFY_WITH_TIMEOUT(ticks >= 40, 5000);
-    f_fxd->stopScrolling();
+    fxd::viewMenuEntry("mi_stopscroll")->trigger();
     const int renders = picture->renderCount() - rendersBefore;
     QCOMPARE(startValue - scroll->value(), ticks);
     QVERIFY2(renders <= ticks, qPrintable(QString("%1 renders for %2 ticks").arg(renders).arg(ticks)));
@@ -169,7 +170,7 @@ void FxdPageTest::theDataTablesShowEveryDraw() {
         QCOMPARE(grid->currentRow(), grid->rowCount() - 1);
         QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("期数"));
     }
-    view->pc_sjb->setCurrentIndex(2);
+    control<QTabWidget>(view, "pc_sjb")->setCurrentIndex(2);
     fxd::grabIfAsked(view, "fxd_cgsjb3");
     // "刷新" after a new draw shows it.
     std::vector<int> next = {2099001, 1, 2, 3, 4, 5, 6, 7};
@@ -183,13 +184,13 @@ void FxdPageTest::theDataTablesShowEveryDraw() {
 void FxdPageTest::anEmptyHistoryShowsOnlyHeaders() {
     auto program = fxd::startOn(DrawRows{});
     QCOMPARE(workspace().MainStore.Count(), 0);
-    control<QAction>(f_fxd->pm_view, "mi_speed3")->trigger();
+    fxd::viewMenuEntry("mi_speed3")->trigger();
     for (const char* name : {"ts_zbzs", "ts_cgsjb", "ts_fbt", "ts_zhyltb", "ts_wsyltb"}) {
         QWidget* page = fxd::showSubPage(name);
         page->grab();  // every picture drawn once
-        f_fxd->startScrolling();
+        fxd::viewMenuEntry("mi_startscroll")->trigger();
         QTest::qWait(300);  // one tick finds nothing to scroll and ends the scrolling
-        QVERIFY2(!f_fxd->scrolling(), name);
+        QVERIFY2(!fxd::scrollTimer()->isActive(), name);
     }
     auto* tables = static_cast<FxdDataTablesView*>(fxd::showSubPage("ts_cgsjb"));
     QCOMPARE(tables->grid(0)->rowCount(), 0);

@@ -3,8 +3,11 @@
 // (QORVEL_GRAB_DIR=/some/folder saves each sub-page there as a PNG; unset, nothing is written).
 #pragma once
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -27,10 +30,28 @@ inline std::unique_ptr<StartedProgram> startOn(const DrawRows& rows, const QByte
     return program;
 }
 
+// The page control pc_fxd of the sub-pages.
+inline QTabWidget* subPages() {
+    return control<QTabWidget>(f_fxd, "pc_fxd");
+}
+
+// The popup menu pm_view the table and chart views share, and one of its entries ("mi_startscroll", …).
+inline QMenu* viewMenu() {
+    return control<QMenu>(f_fxd, "pm_view");
+}
+inline QAction* viewMenuEntry(const QString& name) {
+    return control<QAction>(viewMenu(), name);
+}
+
+// The timer of the automatic scrolling; it runs while the page scrolls.
+inline QTimer* scrollTimer() {
+    return control<QTimer>(f_fxd, "t_scroll");
+}
+
 // Shows the sub-page `name` of pc_fxd and returns it.
 inline QWidget* showSubPage(const char* name) {
     QWidget* page = control<QWidget>(f_fxd, name);
-    f_fxd->pc_fxd->setCurrentWidget(page);
+    subPages()->setCurrentWidget(page);
     QTest::qWait(10);
     return page;
 }

@@ -31,7 +31,7 @@ FxdTrendView* trendView() {
 }
 
 QTreeWidgetItem* treeItem(const QString& category, const QString& name) {
-    QTreeWidget* tree = trendView()->tv_zbzs;
+    QTreeWidget* tree = control<QTreeWidget>(trendView(), "tv_zbzs");
     for (int c = 0; c < tree->topLevelItemCount(); ++c) {
         QTreeWidgetItem* node = tree->topLevelItem(c);
         if (node->text(0) != category) continue;
@@ -81,12 +81,14 @@ class FxdTrendTest : public QObject {
 
 void FxdTrendTest::theProgramOpensOnTheFirstIndicatorDrawn() {
     auto program = fxd::startOn(sample_);
-    QCOMPARE(f_fxd->pc_fxd->currentWidget()->objectName(), QStringLiteral("ts_zbzs"));
-    QCOMPARE(f_fxd->pc_fxd->tabText(f_fxd->pc_fxd->currentIndex()), QStringLiteral("指标走势"));
+    QTabWidget* pages = fxd::subPages();
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("ts_zbzs"));
+    QCOMPARE(pages->tabText(pages->currentIndex()), QStringLiteral("指标走势"));
     FxdTrendView* view = trendView();
-    QTreeWidgetItem* first = view->tv_zbzs->topLevelItem(0)->child(0);
-    QCOMPARE(view->tv_zbzs->currentItem(), first);
-    QCOMPARE(view->tv_zbzs->topLevelItem(0)->text(0), QStringLiteral("常规系列"));
+    auto* tv_zbzs = control<QTreeWidget>(view, "tv_zbzs");
+    QTreeWidgetItem* first = tv_zbzs->topLevelItem(0)->child(0);
+    QCOMPARE(tv_zbzs->currentItem(), first);
+    QCOMPARE(tv_zbzs->topLevelItem(0)->text(0), QStringLiteral("常规系列"));
 
     const t_s_zsd& value = view->indicatorChart();
     QCOMPARE(value.lastIndex, static_cast<int>(sample_.size()));
@@ -94,13 +96,13 @@ void FxdTrendTest::theProgramOpensOnTheFirstIndicatorDrawn() {
     // The newest 61 draws, the scroll bar on the first of them.
     QCOMPARE(value.pointCount, 61);
     QCOMPARE(value.startIndex, value.lastIndex - 60);
-    QCOMPARE(view->sb_zbzs_h->value(), value.startIndex);
+    QCOMPARE(control<QScrollBar>(view, "sb_zbzs_h")->value(), value.startIndex);
     QCOMPARE(view->featureChart().startIndex, value.startIndex);
 
-    const QImage picture = view->i_zbzs->picture();
+    const QImage picture = control<DrawingHost>(view, "i_zbzs")->picture();
     QVERIFY(countPixels(picture, blue) > 50);  // the indicator's line and markers
     QVERIFY(countPixels(picture, red) > 50);   // the feature chart
-    const QStringList memo = view->m_zbzs_tj->toPlainText().split('\n');
+    const QStringList memo = control<QPlainTextEdit>(view, "m_zbzs_tj")->toPlainText().split('\n');
     QCOMPARE(memo.size(), 3);
     QVERIFY(memo[0].startsWith(first->text(0) + QStringLiteral("统计结果：（最小值：")));
     QVERIFY(memo[1].startsWith(first->text(0) + QStringLiteral("的奇偶统计结果：")));
@@ -130,13 +132,13 @@ void FxdTrendTest::featuresGiveTitlesAndLabels() {
     auto program = fxd::startOn(sample_);
     FxdTrendView* view = trendView();
     control<QRadioButton>(view, radio)->setChecked(true);
-    view->cb_zbzs_tz->setCurrentIndex(featureIndex);
+    control<QComboBox>(view, "cb_zbzs_tz")->setCurrentIndex(featureIndex);
     const t_s_zsd& feature = view->featureChart();
     QVERIFY(QString::fromStdString(feature.title).endsWith(titleEnd));
     QCOMPARE(feature.labelMode, labels.isEmpty() ? 0 : 1);
     QCOMPARE(feature.categoryCount, static_cast<int>(labels.size()));
     for (int v = 1; v <= labels.size(); ++v) QCOMPARE(fromUtf8(feature.labels[v]), labels[v - 1]);
-    view->i_zbzs->picture();
+    control<DrawingHost>(view, "i_zbzs")->picture();
     if (!labels.isEmpty()) {
         QCOMPARE(feature.yMin, 0);
         QCOMPARE(feature.yMax, static_cast<int>(labels.size()) + 1);
@@ -146,6 +148,8 @@ void FxdTrendTest::featuresGiveTitlesAndLabels() {
 void FxdTrendTest::bothChartsShareTheWindow() {
     auto program = fxd::startOn(sample_);
     FxdTrendView* view = trendView();
+    auto* i_zbzs = control<DrawingHost>(view, "i_zbzs");
+    auto* sb_zbzs_h = control<QScrollBar>(view, "sb_zbzs_h");
     const t_s_zsd& value = view->indicatorChart();
     const int last = value.lastIndex;
     const int start = value.startIndex;
@@ -167,18 +171,18 @@ void FxdTrendTest::bothChartsShareTheWindow() {
     QCOMPARE(value.LastVisible(), last);
 
     // The scroll bar, then one wheel notch down; the feature chart follows each time.
-    view->sb_zbzs_h->setValue(100);
+    sb_zbzs_h->setValue(100);
     QCOMPARE(value.startIndex, 100);
-    QWheelEvent wheel(QPointF(50, 50), view->i_zbzs->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+    QWheelEvent wheel(QPointF(50, 50), i_zbzs->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(view->i_zbzs, &wheel);
+    QApplication::sendEvent(i_zbzs, &wheel);
     QCOMPARE(value.startIndex, 101);
-    QCOMPARE(view->sb_zbzs_h->value(), 101);
+    QCOMPARE(sb_zbzs_h->value(), 101);
     QCOMPARE(view->featureChart().startIndex, 101);
     QCOMPARE(view->featureChart().pointCount, 30);
 
     // At the first draws 缩小 is refused.
-    view->sb_zbzs_h->setValue(6);
+    sb_zbzs_h->setValue(6);
     clickControl(view, "b_zbzs_sx");
     QCOMPARE(value.startIndex, 6);
     QCOMPARE(value.pointCount, 30);
@@ -187,26 +191,28 @@ void FxdTrendTest::bothChartsShareTheWindow() {
 void FxdTrendTest::automaticScrollingMovesTheWindowUntilTheSubPageIsLeft() {
     auto program = fxd::startOn(sample_);
     FxdTrendView* view = trendView();
-    view->sb_zbzs_h->setValue(200);
+    auto* i_zbzs = control<DrawingHost>(view, "i_zbzs");
+    control<QScrollBar>(view, "sb_zbzs_h")->setValue(200);
     mainAction("mi_speed3")->trigger();  // 特快
     mainAction("mi_scrollup")->trigger();
-    QCOMPARE(f_fxd->scrollInterval(), 200);
+    QCOMPARE(fxd::scrollTimer()->interval(), 200);
     mainAction("mi_startscroll")->trigger();
-    QVERIFY(f_fxd->scrolling());
+    QVERIFY(fxd::scrollTimer()->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(view->indicatorChart().startIndex <= 198, 3000);
     // One redraw a step: the picture is drawn once however many ticks passed unseen.
-    const int renders = view->i_zbzs->renderCount();
-    view->i_zbzs->picture();
-    view->i_zbzs->picture();
-    QVERIFY(view->i_zbzs->renderCount() <= renders + 1);
+    const int renders = i_zbzs->renderCount();
+    i_zbzs->picture();
+    i_zbzs->picture();
+    QVERIFY(i_zbzs->renderCount() <= renders + 1);
 
-    f_fxd->pc_fxd->setCurrentWidget(control<QWidget>(f_fxd, "ts_cgsjb"));
-    QVERIFY(!f_fxd->scrolling());
+    fxd::subPages()->setCurrentWidget(control<QWidget>(f_fxd, "ts_cgsjb"));
+    QVERIFY(!fxd::scrollTimer()->isActive());
 }
 
 void FxdTrendTest::thePropertiesSetTheStatisticsRangeAndTheGrid() {
     auto program = fxd::startOn(sample_);
     FxdTrendView* view = trendView();
+    auto* m_zbzs_tj = control<QPlainTextEdit>(view, "m_zbzs_tj");
     whenModalShown([](QDialog* dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("图表属性设置"));
         QVERIFY(!control<QComboBox>(dialog, "cb_y_max")->isEnabled());
@@ -222,9 +228,9 @@ void FxdTrendTest::thePropertiesSetTheStatisticsRangeAndTheGrid() {
     view->editProperties();
     QCOMPARE(view->settings().statMode, 2);
     QCOMPARE(view->settings().yMaxLimit, 200);
-    const QStringList memo = view->m_zbzs_tj->toPlainText().split('\n');
+    const QStringList memo = m_zbzs_tj->toPlainText().split('\n');
     QCOMPARE(memo.value(2), QStringLiteral("（统计范围：从%1至%2）").arg(sample_[9][0]).arg(sample_[19][0]));
-    view->i_zbzs->picture();
+    control<DrawingHost>(view, "i_zbzs")->picture();
     QCOMPARE(view->indicatorChart().yMax, 200);
     QCOMPARE(view->indicatorChart().showGrid, 0);
 
@@ -232,8 +238,8 @@ void FxdTrendTest::thePropertiesSetTheStatisticsRangeAndTheGrid() {
     TrendChartSettings shown = view->settings();
     shown.statMode = 1;
     view->applySettings(shown);
-    view->sb_zbzs_h->setValue(50);
-    QCOMPARE(view->m_zbzs_tj->toPlainText().split('\n').value(2),
+    control<QScrollBar>(view, "sb_zbzs_h")->setValue(50);
+    QCOMPARE(m_zbzs_tj->toPlainText().split('\n').value(2),
              QStringLiteral("（统计范围：从%1至%2）").arg(sample_[49][0]).arg(sample_[109][0]));
 
     // "取消" changes nothing.
@@ -252,7 +258,7 @@ void FxdTrendTest::aFormulaErrorKeepsThePreviousPicture() {
     const std::string before = view->indicatorChart().title;
     QTreeWidgetItem* bad = treeItem(QStringLiteral("保存的自定义指标"), QStringLiteral("坏公式"));
     QVERIFY(bad);
-    view->tv_zbzs->setCurrentItem(bad);
+    control<QTreeWidget>(view, "tv_zbzs")->setCurrentItem(bad);
     const QStringList texts = program->platform.messages.texts();
     QCOMPARE(texts.size(), 2);
     QVERIFY(texts[0].startsWith(QStringLiteral("公式有误:")));
@@ -264,7 +270,7 @@ void FxdTrendTest::aFormulaErrorKeepsThePreviousPicture() {
 void FxdTrendTest::dissectHandsTheIndicatorOver() {
     auto program = fxd::startOn(sample_);
     FxdTrendView* view = trendView();
-    QTreeWidgetItem* first = view->tv_zbzs->currentItem();
+    QTreeWidgetItem* first = control<QTreeWidget>(view, "tv_zbzs")->currentItem();
     clickControl(view, "b_zbzs_px");
     QVERIFY(program->platform.messages.texts().isEmpty());
     QCOMPARE(f_zbpxz->input().series.size(), sample_.size());
@@ -278,7 +284,7 @@ void FxdTrendTest::dissectHandsTheIndicatorOver() {
 // the chart's menu, or when the chart is hidden with its sub-page.
 void FxdTrendTest::theCrosshairGoesWhenTheMouseLeavesOrAMenuOpens() {
     auto program = fxd::startOn(sample_);
-    DrawingHost* host = trendView()->i_zbzs;
+    DrawingHost* host = control<DrawingHost>(trendView(), "i_zbzs");
     host->picture();
     const QPoint p(host->width() / 2, host->height() / 3);
     struct Case {
@@ -294,7 +300,7 @@ void FxdTrendTest::theCrosshairGoesWhenTheMouseLeavesOrAMenuOpens() {
         {"menu",
          [host, p] {
              QTest::mouseClick(host, Qt::RightButton, Qt::NoModifier, p);
-             f_fxd->pm_view->hide();
+             fxd::viewMenu()->hide();
          }},
         {"hidden with its sub-page",
          [host] {

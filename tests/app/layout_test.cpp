@@ -267,11 +267,13 @@ QString longText() {
     return QString(200, QChar(0x6CE8));
 }
 
-// The named labels below `root` that are shown: the ones whose texts the program sets as it runs.
+// The named labels below `root` that are shown: the ones whose texts the program sets as it runs. The
+// position captions of 关联分析 (the number names of the type) and its hint keep short texts of their own.
 QList<QLabel*> textLabels(const QWidget* root) {
+    static const QRegularExpression fixedTexts("^l_glfx_pos_\\d$|^l_glfx_hint$");
     QList<QLabel*> labels;
     for (QLabel* label : root->findChildren<QLabel*>(QRegularExpression("^l_|^statusPanel$")))
-        if (label->isVisible()) labels << label;
+        if (label->isVisible() && !fixedTexts.match(label->objectName()).hasMatch()) labels << label;
     return labels;
 }
 

@@ -29,8 +29,25 @@ namespace {
 
 MoredbAssociationPage* openSheet() {
     f_main->openPage(PageId::moredb);
-    f_moredb->pc_moredb->setCurrentWidget(f_moredb->ts_glfx);
-    return f_moredb->ts_glfx;
+    auto* page = pagePart<MoredbAssociationPage>(f_moredb, "ts_glfx");
+    control<QTabWidget>(f_moredb, "pc_moredb")->setCurrentWidget(page);
+    return page;
+}
+
+// The controls of indicator row k (from 0) of the sheet.
+struct IndicatorRow {
+    QCheckBox* use;
+    QLineEdit* formula;
+    QPushButton* choose;
+    QLineEdit* values;
+    QPushButton* pickValues;
+};
+
+IndicatorRow indicatorRow(MoredbAssociationPage* page, int k) {
+    const QString base = QStringLiteral("glfx_zb%1").arg(k + 1);
+    return {control<QCheckBox>(page, "cb_" + base), control<QLineEdit>(page, "e_" + base + "_choice"),
+            control<QPushButton>(page, "b_" + base + "_choice"),
+            control<QLineEdit>(page, "e_" + base + "_qz"), control<QPushButton>(page, "b_" + base + "_qz")};
 }
 
 int drawsHolding(const DrawRows& rows, int number, bool anywhere) {
@@ -63,30 +80,32 @@ void MoredbAssociationTest::theTableFollowsThePositionFilters() {
     const DrawRows rows = sampleDraws(60);
     auto program = fxd::startOn(rows);
     MoredbAssociationPage* page = openSheet();
-    QCOMPARE(page->sg_glfx->model()->rowCount(), 60);
-    QCOMPARE(page->l_glfx->text(), QStringLiteral("本期系列一共有60条;下期系列一共有59条"));
-    QCOMPARE(page->sg_glfx->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("本期期号"));
-    QCOMPARE(page->sg_glfx->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("下期期号"));
-    QCOMPARE(page->sg_glfx->model()->index(0, 0).data().toString(), QString::number(rows[0][0]));
-    QCOMPARE(page->sg_glfx->model()->index(0, 8).data().toString(), QString::number(rows[1][0]));
-    QCOMPARE(page->sg_glfx->model()->index(0, 9).data().toString(),
+    auto* sg_glfx = control<QTableView>(page, "sg_glfx");
+    QCOMPARE(sg_glfx->model()->rowCount(), 60);
+    QCOMPARE(control<QLabel>(page, "l_glfx")->text(),
+             QStringLiteral("本期系列一共有60条;下期系列一共有59条"));
+    QCOMPARE(sg_glfx->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("本期期号"));
+    QCOMPARE(sg_glfx->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("下期期号"));
+    QCOMPARE(sg_glfx->model()->index(0, 0).data().toString(), QString::number(rows[0][0]));
+    QCOMPARE(sg_glfx->model()->index(0, 8).data().toString(), QString::number(rows[1][0]));
+    QCOMPARE(sg_glfx->model()->index(0, 9).data().toString(),
              QStringLiteral("%1").arg(rows[1][1], 2, 10, QChar('0')));
 
-    page->cb_glfx[0]->setCurrentText("05");
-    QCOMPARE(page->sg_glfx->model()->rowCount(), drawsHolding(rows, 5, false));
-    page->cb_glfx_bdw->setChecked(true);
-    QCOMPARE(page->sg_glfx->model()->rowCount(), drawsHolding(rows, 5, true));
-    page->cb_glfx_qhw->setCurrentText(QString::number(rows[0][0] % 10));
-    QVERIFY(page->sg_glfx->model()->rowCount() < drawsHolding(rows, 5, true));
-    for (int r = 0; r < page->sg_glfx->model()->rowCount(); ++r)
-        QCOMPARE(page->sg_glfx->model()->index(r, 0).data().toInt() % 10, rows[0][0] % 10);
+    control<QComboBox>(page, "cb_glfx_1")->setCurrentText("05");
+    QCOMPARE(sg_glfx->model()->rowCount(), drawsHolding(rows, 5, false));
+    control<QCheckBox>(page, "cb_glfx_bdw")->setChecked(true);
+    QCOMPARE(sg_glfx->model()->rowCount(), drawsHolding(rows, 5, true));
+    control<QComboBox>(page, "cb_glfx_qhw")->setCurrentText(QString::number(rows[0][0] % 10));
+    QVERIFY(sg_glfx->model()->rowCount() < drawsHolding(rows, 5, true));
+    for (int r = 0; r < sg_glfx->model()->rowCount(); ++r)
+        QCOMPARE(sg_glfx->model()->index(r, 0).data().toInt() % 10, rows[0][0] % 10);
     QCOMPARE(program->platform.messages.texts(), QStringList());
 }
 
 void MoredbAssociationTest::indicatorRowsOpenOneAfterAnother() {
     auto program = fxd::startOn(sampleDraws(20));
     MoredbAssociationPage* page = openSheet();
-    auto& r = page->rows;
+    const IndicatorRow r[] = {indicatorRow(page, 0), indicatorRow(page, 1), indicatorRow(page, 2)};
     QVERIFY(r[0].use->isEnabled());
     QVERIFY(!r[0].formula->isEnabled());
     QVERIFY(!r[1].use->isEnabled());
@@ -109,20 +128,23 @@ void MoredbAssociationTest::indicatorsTakeEffectOnConfirm() {
     const DrawRows rows = sampleDraws(30);
     auto program = fxd::startOn(rows);
     MoredbAssociationPage* page = openSheet();
-    page->rows[0].use->setChecked(true);
-    page->rows[0].formula->setText("  z_num1 ");
-    page->cb_glfx_qhw->setCurrentIndex(0);  // a rebuild before "确定" leaves the indicator out
-    QCOMPARE(page->sg_glfx->model()->columnCount(), 16);
-    page->b_glfx_ok->click();
-    QCOMPARE(page->sg_glfx->model()->columnCount(), 18);
-    QCOMPARE(page->sg_glfx->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("指标1"));
-    QCOMPARE(page->sg_glfx->model()->index(3, 8).data().toInt(), rows[3][1]);
-    QCOMPARE(page->sg_glfx->model()->index(3, 17).data().toInt(), rows[4][1]);
+    auto* b_glfx_ok = control<QPushButton>(page, "b_glfx_ok");
+    auto* sg_glfx = control<QTableView>(page, "sg_glfx");
+    indicatorRow(page, 0).use->setChecked(true);
+    indicatorRow(page, 0).formula->setText("  z_num1 ");
+    control<QComboBox>(page, "cb_glfx_qhw")
+        ->setCurrentIndex(0);  // a rebuild before "确定" leaves the indicator out
+    QCOMPARE(sg_glfx->model()->columnCount(), 16);
+    b_glfx_ok->click();
+    QCOMPARE(sg_glfx->model()->columnCount(), 18);
+    QCOMPARE(sg_glfx->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("指标1"));
+    QCOMPARE(sg_glfx->model()->index(3, 8).data().toInt(), rows[3][1]);
+    QCOMPARE(sg_glfx->model()->index(3, 17).data().toInt(), rows[4][1]);
     // A formula that cannot be evaluated matches no draw, without a message.
-    page->rows[0].formula->setText("z_num1/0");
-    page->b_glfx_ok->click();
-    QCOMPARE(page->sg_glfx->model()->rowCount(), 0);
-    QCOMPARE(page->l_glfx->text(), QStringLiteral("本期系列一共有0条;下期系列一共有0条"));
+    indicatorRow(page, 0).formula->setText("z_num1/0");
+    b_glfx_ok->click();
+    QCOMPARE(sg_glfx->model()->rowCount(), 0);
+    QCOMPARE(control<QLabel>(page, "l_glfx")->text(), QStringLiteral("本期系列一共有0条;下期系列一共有0条"));
     QCOMPARE(program->platform.messages.texts(), QStringList());
 }
 
@@ -130,9 +152,9 @@ void MoredbAssociationTest::aDoubleClickDissectsTheColumn() {
     const DrawRows rows = sampleDraws(40);
     auto program = fxd::startOn(rows);
     MoredbAssociationPage* page = openSheet();
-    page->cb_glfx[0]->setCurrentText("05");
-    page->cb_glfx_bdw->setChecked(true);
-    const int matches = page->sg_glfx->model()->rowCount();
+    control<QComboBox>(page, "cb_glfx_1")->setCurrentText("05");
+    control<QCheckBox>(page, "cb_glfx_bdw")->setChecked(true);
+    const int matches = control<QTableView>(page, "sg_glfx")->model()->rowCount();
     QVERIFY(matches > 1);
     QString title;
     std::vector<int32_t> issues, series;
@@ -168,7 +190,7 @@ void MoredbAssociationTest::theExportWritesTheFollowingDraws() {
     seams.files = &answers;
     const Platform previous = installPlatform(seams);
     program->platform.messages.answers << false;  // no special number
-    page->b_glfx_next_dc->click();
+    control<QPushButton>(page, "b_glfx_next_dc")->click();
     installPlatform(previous);
     QCOMPARE(answers.titles, QStringList{QStringLiteral("导出到文本文件")});
     QCOMPARE(program->platform.messages.messages.size(), 1);
@@ -186,21 +208,23 @@ void MoredbAssociationTest::theExportWritesTheFollowingDraws() {
 void MoredbAssociationTest::aStoppedPassKeepsTheTable() {
     auto program = fxd::startOn(sampleDraws(640));
     MoredbAssociationPage* page = openSheet();
-    page->cb_glfx_qhw->setCurrentText("3");
-    const int before = page->sg_glfx->model()->rowCount();
-    const QString count = page->l_glfx->text();
+    auto* l_glfx = control<QLabel>(page, "l_glfx");
+    auto* sg_glfx = control<QTableView>(page, "sg_glfx");
+    control<QComboBox>(page, "cb_glfx_qhw")->setCurrentText("3");
+    const int before = sg_glfx->model()->rowCount();
+    const QString count = l_glfx->text();
     workspace().MainStore.SetRecNo(77);
-    page->rows[0].use->setChecked(true);
-    page->rows[0].formula->setText("getylz(getylz(z_hz))");
+    indicatorRow(page, 0).use->setChecked(true);
+    indicatorRow(page, 0).formula->setText("getylz(getylz(z_hz))");
     {
         EscapeOnPassProgress escape;
-        page->b_glfx_ok->click();
+        control<QPushButton>(page, "b_glfx_ok")->click();
         QVERIFY(escape.shown);
         QCOMPARE(escape.label, QStringLiteral("正在计算公式，请稍候..."));
     }
-    QCOMPARE(page->sg_glfx->model()->rowCount(), before);
-    QCOMPARE(page->sg_glfx->model()->columnCount(), 16);
-    QCOMPARE(page->l_glfx->text(), count);
+    QCOMPARE(sg_glfx->model()->rowCount(), before);
+    QCOMPARE(sg_glfx->model()->columnCount(), 16);
+    QCOMPARE(l_glfx->text(), count);
     QCOMPARE(workspace().MainStore.RecNo(), 77);
     QCOMPARE(program->platform.messages.texts(), QStringList());
 }
@@ -210,13 +234,13 @@ void MoredbAssociationTest::screenshot() {
     if (shots.isEmpty()) QSKIP("QORVEL_GRAB_DIR not set");
     auto program = fxd::startOn(sampleHistory());
     MoredbAssociationPage* page = openSheet();
-    page->cb_glfx[0]->setCurrentText("05");
-    page->cb_glfx_bdw->setChecked(true);
-    page->rows[0].use->setChecked(true);
-    page->rows[0].formula->setText("z_hz");
-    page->rows[1].use->setChecked(true);
-    page->rows[1].formula->setText("getylz(z_num1)");
-    page->b_glfx_ok->click();
+    control<QComboBox>(page, "cb_glfx_1")->setCurrentText("05");
+    control<QCheckBox>(page, "cb_glfx_bdw")->setChecked(true);
+    indicatorRow(page, 0).use->setChecked(true);
+    indicatorRow(page, 0).formula->setText("z_hz");
+    indicatorRow(page, 1).use->setChecked(true);
+    indicatorRow(page, 1).formula->setText("getylz(z_num1)");
+    control<QPushButton>(page, "b_glfx_ok")->click();
     QApplication::processEvents();
     QVERIFY(f_main->grab().save(shots + "/moredb_association.png"));
 }

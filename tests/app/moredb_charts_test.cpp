@@ -30,21 +30,43 @@ using namespace qorvel::testing;
 
 namespace {
 
+QTabWidget* sheets() {
+    return control<QTabWidget>(f_moredb, "pc_moredb");
+}
+
 MoredbChartPage* openSheet(MoredbChartPage* (*pick)()) {
     f_main->openPage(PageId::moredb);
     MoredbChartPage* page = pick();
-    f_moredb->pc_moredb->setCurrentWidget(page);
+    sheets()->setCurrentWidget(page);
     QApplication::processEvents();
     return page;
 }
 MoredbChartPage* whfb() {
-    return f_moredb->ts_whfb;
+    return pagePart<MoredbChartPage>(f_moredb, "ts_whfb");
 }
 MoredbChartPage* extend() {
-    return f_moredb->ts_extend;
+    return pagePart<MoredbChartPage>(f_moredb, "ts_extend");
 }
 MoredbChartPage* tyzsd() {
-    return f_moredb->ts_tyzsd;
+    return pagePart<MoredbChartPage>(f_moredb, "ts_tyzsd");
+}
+
+// The picture, the scroll bars and "刷新" of a sheet are named after it: i_whfb, sb_whfb_v, sb_whfb_h,
+// b_whfb_refresh for ts_whfb.
+QString sheetName(MoredbChartPage* page) {
+    return page->objectName().mid(3);
+}
+DrawingHost* picture(MoredbChartPage* page) {
+    return control<DrawingHost>(page, "i_" + sheetName(page));
+}
+QScrollBar* verticalBar(MoredbChartPage* page) {
+    return control<QScrollBar>(page, "sb_" + sheetName(page) + "_v");
+}
+QScrollBar* horizontalBar(MoredbChartPage* page) {
+    return control<QScrollBar>(page, "sb_" + sheetName(page) + "_h");
+}
+QPushButton* refreshButton(MoredbChartPage* page) {
+    return control<QPushButton>(page, "b_" + sheetName(page) + "_refresh");
 }
 
 int selectionRow(const t_s_grid& grid) {
@@ -60,12 +82,12 @@ void clickCell(MoredbChartPage* page, int col, int row, Qt::MouseButton button =
     int x = grid.bounds.left + c.left + c.width / 2;
     if (col >= grid.frozenCols) x -= grid.scrollX;
     const int y = grid.bounds.top + c.top + c.height / 2;
-    QTest::mouseClick(page->image, button, Qt::NoModifier, QPoint(x, y));
+    QTest::mouseClick(picture(page), button, Qt::NoModifier, QPoint(x, y));
     QApplication::processEvents();
 }
 
 QAction* menuAction(MoredbChartPage* page, const char* name) {
-    return page->pm_zsd->findChild<QAction*>(name);
+    return control<QAction>(control<QMenu>(page, "pm_zsd"), name);
 }
 
 }  // namespace
@@ -94,16 +116,16 @@ void MoredbChartsTest::eachSheetShowsTheNewestDrawsAboveTheSelectionRow() {
     } cases[] = {{whfb, "特性分布", 7, 77}, {extend, "扩展图表", 7, 51}, {tyzsd, "田野走势图", 7, 49}};
     for (const Case& c : cases) {
         MoredbChartPage* page = openSheet(c.pick);
-        QCOMPARE(f_moredb->pc_moredb->tabText(f_moredb->pc_moredb->currentIndex()), QString::fromUtf8(c.tab));
-        QVERIFY(page->image->renderCount() > 0);
+        QCOMPARE(sheets()->tabText(sheets()->currentIndex()), QString::fromUtf8(c.tab));
+        QVERIFY(picture(page)->renderCount() > 0);
         const t_s_grid& grid = page->grid();
         QCOMPARE(grid.zoneCount, c.zones);
         QCOMPARE(grid.drawnCols, c.drawnCols);
         const int sel = selectionRow(grid);
         QCOMPARE(sel, grid.fixedRows + grid.visibleRows - 1);
         QCOMPARE(grid.GetCellText(0, sel - 1), std::to_string(rows.back()[0]));
-        QCOMPARE(page->sb_v->maximum(), 80);
-        QCOMPARE(page->sb_v->value(), grid.topRow);
+        QCOMPARE(verticalBar(page)->maximum(), 80);
+        QCOMPARE(verticalBar(page)->value(), grid.topRow);
         // Every draw in view carries one mark per zone.
         for (int z = 0; z < grid.zoneCount; ++z) {
             int marks = 0;
@@ -113,8 +135,8 @@ void MoredbChartsTest::eachSheetShowsTheNewestDrawsAboveTheSelectionRow() {
         }
     }
     // The tab order of the page.
-    QCOMPARE(f_moredb->pc_moredb->indexOf(f_moredb->ts_whfb), 3);
-    QCOMPARE(f_moredb->pc_moredb->indexOf(f_moredb->ts_tyzsd), 5);
+    QCOMPARE(sheets()->indexOf(whfb()), 3);
+    QCOMPARE(sheets()->indexOf(tyzsd()), 5);
 }
 
 void MoredbChartsTest::aViewChangeStartsFromTheNewestDraws() {
@@ -124,16 +146,16 @@ void MoredbChartsTest::aViewChangeStartsFromTheNewestDraws() {
         std::function<void(MoredbChartPage*)> change;
         int drawnCols;
     } cases[] = {
-        {whfb, [](MoredbChartPage* p) { p->rb_whfb_jo->setChecked(true); }, 21},
-        {whfb, [](MoredbChartPage* p) { p->rb_whfb_zh->setChecked(true); }, 21},
-        {extend, [](MoredbChartPage* p) { p->rb_extend_hz->setChecked(true); }, 11},
-        {extend, [](MoredbChartPage* p) { p->rb_extend_fq->setChecked(true); }, 23},
-        {extend, [](MoredbChartPage* p) { p->cb_extend_fq->setCurrentText("5"); }, 37},
+        {whfb, [](MoredbChartPage* p) { control<QRadioButton>(p, "rb_whfb_jo")->setChecked(true); }, 21},
+        {whfb, [](MoredbChartPage* p) { control<QRadioButton>(p, "rb_whfb_zh")->setChecked(true); }, 21},
+        {extend, [](MoredbChartPage* p) { control<QRadioButton>(p, "rb_extend_hz")->setChecked(true); }, 11},
+        {extend, [](MoredbChartPage* p) { control<QRadioButton>(p, "rb_extend_fq")->setChecked(true); }, 23},
+        {extend, [](MoredbChartPage* p) { control<QComboBox>(p, "cb_extend_fq")->setCurrentText("5"); }, 37},
     };
     for (const Case& c : cases) {
         MoredbChartPage* page = openSheet(c.pick);
         const int newest = page->grid().topRow;
-        page->sb_v->setValue(5);
+        verticalBar(page)->setValue(5);
         QCOMPARE(page->grid().topRow, 5);
         const int sel = selectionRow(page->grid());
         clickCell(page, 0, page->grid().fixedRows);  // a highlighted row
@@ -142,14 +164,14 @@ void MoredbChartsTest::aViewChangeStartsFromTheNewestDraws() {
         QCOMPARE(page->grid().drawnCols, c.drawnCols);
         QCOMPARE(page->grid().topRow, newest);
         QCOMPARE(page->grid().selectedRow, 0);
-        QCOMPARE(page->sb_v->value(), newest);
+        QCOMPARE(verticalBar(page)->value(), newest);
         QCOMPARE(selectionRow(page->grid()),
                  sel == -1 ? page->grid().fixedRows + page->grid().visibleRows - 1 : sel);
     }
     // "刷新" keeps the window where it is.
     MoredbChartPage* page = openSheet(extend);
-    page->sb_v->setValue(7);
-    page->b_refresh->click();
+    verticalBar(page)->setValue(7);
+    refreshButton(page)->click();
     QCOMPARE(page->grid().topRow, 7);
 }
 
@@ -174,7 +196,7 @@ void MoredbChartsTest::clicksHighlightARowOrMarkTheSelectionRow() {
     QCOMPARE(grid.cell(6, sel).mark.tile, 0);
     QCOMPARE(grid.GetCellText(0, sel), std::string(kChartSelectionCaption));
     // The selection row is kept across redraws and linked from the newest draw.
-    page->b_refresh->click();
+    refreshButton(page)->click();
     QCOMPARE(grid.cell(6, sel).tag, 1);
     int linked = 0;
     for (int col = grid.zones[0].first; col <= grid.zones[0].last; ++col)
@@ -189,7 +211,7 @@ void MoredbChartsTest::clicksHighlightARowOrMarkTheSelectionRow() {
     clickCell(page, 2 + 7 + 3, esel);
     QCOMPARE(page->grid().GetCellText(12, esel), std::string("3"));
     QCOMPARE(page->grid().cell(12, esel).mark.tile, 1);
-    page->rb_extend_hz->setChecked(true);
+    control<QRadioButton>(page, "rb_extend_hz")->setChecked(true);
     clickCell(page, 5, selectionRow(page->grid()));
     QCOMPARE(page->grid().cell(5, selectionRow(page->grid())).tag, 1);
     QCOMPARE(page->grid().GetCellText(5, selectionRow(page->grid())), std::string());
@@ -200,31 +222,32 @@ void MoredbChartsTest::scrollBarsAndTheTimerMoveTheWindow() {
     auto program = fxd::startOn(rows);
     MoredbChartPage* page = openSheet(whfb);
     const t_s_grid& grid = page->grid();
-    page->sb_v->setValue(10);
+    verticalBar(page)->setValue(10);
     QCOMPARE(grid.topRow, 10);
     QCOMPARE(grid.GetCellText(0, grid.fixedRows), std::to_string(rows[9][0]));
     QCOMPARE(selectionRow(grid), -1);  // scrolled out of view
-    QCOMPARE(page->sb_v->pageStep(), 10);
+    QCOMPARE(verticalBar(page)->pageStep(), 10);
 
     // The tail view of seven positions is wider than the image.
-    QVERIFY(grid.totalWidth > page->image->width());
-    QCOMPARE(page->sb_h->minimum(), 1);
-    QCOMPARE(page->sb_h->maximum(), grid.totalWidth - page->image->width() + 30);
-    page->sb_h->setValue(40);
+    QVERIFY(grid.totalWidth > picture(page)->width());
+    QCOMPARE(horizontalBar(page)->minimum(), 1);
+    QCOMPARE(horizontalBar(page)->maximum(), grid.totalWidth - picture(page)->width() + 30);
+    horizontalBar(page)->setValue(40);
     QCOMPARE(grid.scrollX, 40);
 
     QVERIFY(menuAction(page, "mi_stopscroll")->isChecked());
     menuAction(page, "mi_speed3")->trigger();
-    QCOMPARE(page->t_zsd->interval(), 300);
+    auto* timer = control<QTimer>(page, "t_zsd");
+    QCOMPARE(timer->interval(), 300);
     menuAction(page, "mi_startscroll")->trigger();
-    QVERIFY(page->t_zsd->isActive());
+    QVERIFY(timer->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(grid.topRow > 10, 2000);
     menuAction(page, "mi_scrollup")->trigger();
     const int before = grid.topRow;
     QTRY_VERIFY_WITH_TIMEOUT(grid.topRow < before, 2000);
     // Another sheet shown: the next tick stops the timer.
-    f_moredb->pc_moredb->setCurrentWidget(f_moredb->ts_extend);
-    QTRY_VERIFY_WITH_TIMEOUT(!page->t_zsd->isActive(), 2000);
+    sheets()->setCurrentWidget(extend());
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 2000);
     QVERIFY(menuAction(page, "mi_stopscroll")->isChecked());
 }
 
@@ -236,31 +259,34 @@ void MoredbChartsTest::theFieldChartFollowsItsStyleFiles() {
                                 joinGbkLines({"小矩阵", "3", "2", "1 2 3", "4 5 99"}))
                 .ok());
     MoredbChartPage* page = openSheet(tyzsd);
+    auto* cb_tyzsd_jz_c = control<QComboBox>(page, "cb_tyzsd_jz_c");
+    auto* cb_tyzsd_style = control<QComboBox>(page, "cb_tyzsd_style");
+    auto* e_tyzsd_qm = control<QLineEdit>(page, "e_tyzsd_qm");
     QVERIFY(std::filesystem::exists(ws.file("save\\tyzsdstyle.txt")));
     QVERIFY(std::filesystem::exists(ws.file("save\\mb_tyd0.jz")));
-    QCOMPARE(page->cb_tyzsd_style->count(), 10);
-    QCOMPARE(page->e_tyzsd_qm->text(), QString::fromUtf8("田野走势图1"));
-    QCOMPARE(page->cb_tyzsd_jz_c->currentText(), QStringLiteral("6"));
-    QVERIFY(page->e_tyzsd_qm->isReadOnly());
+    QCOMPARE(cb_tyzsd_style->count(), 10);
+    QCOMPARE(e_tyzsd_qm->text(), QString::fromUtf8("田野走势图1"));
+    QCOMPARE(cb_tyzsd_jz_c->currentText(), QStringLiteral("6"));
+    QVERIFY(e_tyzsd_qm->isReadOnly());
 
-    page->sb_v->setValue(3);
-    page->cb_tyzsd_style->setCurrentIndex(1);
+    verticalBar(page)->setValue(3);
+    cb_tyzsd_style->setCurrentIndex(1);
     const t_s_grid& grid = page->grid();
-    QCOMPARE(page->e_tyzsd_qm->text(), QString::fromUtf8("小矩阵"));
-    QCOMPARE(page->cb_tyzsd_jz_c->currentText(), QStringLiteral("3"));
-    QCOMPARE(page->cb_tyzsd_jz_r->currentText(), QStringLiteral("2"));
+    QCOMPARE(e_tyzsd_qm->text(), QString::fromUtf8("小矩阵"));
+    QCOMPARE(cb_tyzsd_jz_c->currentText(), QStringLiteral("3"));
+    QCOMPARE(control<QComboBox>(page, "cb_tyzsd_jz_r")->currentText(), QStringLiteral("2"));
     QCOMPARE(grid.fixedRows, 3);
     QCOMPARE(grid.drawnCols, 7 * 4);
     QCOMPARE(grid.GetCellText(3, 2), std::string());  // the empty matrix cell
     QCOMPARE(grid.GetCellText(2, 2), std::string("05"));
     QVERIFY(grid.topRow != 3);  // a new style starts from the newest draws
 
-    page->cb_tyzsd_wh->setChecked(true);
+    control<QCheckBox>(page, "cb_tyzsd_wh")->setChecked(true);
     QVERIFY(grid.GetCellText(1, 0).ends_with("尾"));
     // Showing the page again goes back to the first style.
     f_main->openPage(PageId::moredb);
     f_moredb->pageShown();
-    QCOMPARE(page->cb_tyzsd_style->currentIndex(), 0);
+    QCOMPARE(cb_tyzsd_style->currentIndex(), 0);
     QCOMPARE(page->settings().field.cols, 6);
 }
 
@@ -280,9 +306,9 @@ void MoredbChartsTest::unreadableFieldFilesAreReportedAndLeftAlone() {
             QString::fromUtf8("无法读取文件 ") + QString::fromStdString(ws.file(file).string());
         QVERIFY2(texts.contains(expected), qPrintable(texts.join('\n')));
     }
-    QCOMPARE(page->cb_tyzsd_style->count(), 10);
-    QCOMPARE(page->e_tyzsd_qm->text(), QString::fromUtf8("田野走势图1"));
-    QCOMPARE(page->cb_tyzsd_jz_c->currentText(), QStringLiteral("6"));
+    QCOMPARE(control<QComboBox>(page, "cb_tyzsd_style")->count(), 10);
+    QCOMPARE(control<QLineEdit>(page, "e_tyzsd_qm")->text(), QString::fromUtf8("田野走势图1"));
+    QCOMPARE(control<QComboBox>(page, "cb_tyzsd_jz_c")->currentText(), QStringLiteral("6"));
     QVERIFY(QDir(program.home.file("save/tyzsdstyle.txt/kept")).exists());
     QVERIFY(QDir(program.home.file("save/mb_tyd0.jz/kept")).exists());
 }

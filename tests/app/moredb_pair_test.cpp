@@ -28,8 +28,9 @@ namespace {
 
 MoredbPairPage* openSheet() {
     f_main->openPage(PageId::moredb);
-    f_moredb->pc_moredb->setCurrentWidget(f_moredb->ts_xsxk);
-    return f_moredb->ts_xsxk;
+    auto* page = pagePart<MoredbPairPage>(f_moredb, "ts_xsxk");
+    control<QTabWidget>(f_moredb, "pc_moredb")->setCurrentWidget(page);
+    return page;
 }
 
 // Pair counts of rows first … last (0-based, inclusive), made here from the rows themselves.
@@ -72,11 +73,13 @@ QStringList itemsOf(const QListWidget* list) {
 void compareWith(MoredbPairPage* page, const Pairs& p, int affineLimit, int hostileLimit) {
     const QStringList affine = expectedLines(p, true, affineLimit, hostileLimit);
     const QStringList hostile = expectedLines(p, false, affineLimit, hostileLimit);
-    QCOMPARE(itemsOf(page->lb_xsxk_xs), affine);
-    QCOMPARE(itemsOf(page->lb_xsxk_xk), hostile);
-    QCOMPARE(page->affineCountLabel->text(), QStringLiteral("相生[%1]").arg(affine.size()));
-    QCOMPARE(page->hostileCountLabel->text(), QStringLiteral("相克[%1]").arg(hostile.size()));
-    const QAbstractItemModel* model = page->sg_xsxk->model();
+    QCOMPARE(itemsOf(control<QListWidget>(page, "lb_xsxk_xs")), affine);
+    QCOMPARE(itemsOf(control<QListWidget>(page, "lb_xsxk_xk")), hostile);
+    QCOMPARE(control<QLabel>(page, "affineCountLabel")->text(),
+             QStringLiteral("相生[%1]").arg(affine.size()));
+    QCOMPARE(control<QLabel>(page, "hostileCountLabel")->text(),
+             QStringLiteral("相克[%1]").arg(hostile.size()));
+    const QAbstractItemModel* model = control<QTableView>(page, "sg_xsxk")->model();
     QCOMPARE(model->rowCount(), 33);
     QCOMPARE(model->columnCount(), 33);
     for (auto [a, b] : {std::pair{1, 6}, {6, 1}, {3, 17}, {12, 33}, {33, 2}})
@@ -104,15 +107,17 @@ void MoredbPairTest::theNewestDrawsFollowComboAndScrollBar() {
     const DrawRows rows = sampleDraws(120);
     auto program = fxd::startOn(rows);
     MoredbPairPage* page = openSheet();
-    QVERIFY(page->rb_xsxk_nearqs->isChecked());
-    QCOMPARE(page->combo_xsxk_nearqs->currentText(), QStringLiteral("50"));
-    QCOMPARE(page->combo_xsxk_nearqs->count(), 18);
-    QCOMPARE(page->combo_xsxk_nearqs->itemText(17), QStringLiteral("所有"));
-    QCOMPARE(page->sb_xsxk->minimum(), 1);
-    QCOMPARE(page->sb_xsxk->maximum(), 120);
-    QCOMPARE(page->sb_xsxk->value(), 50);
-    QCOMPARE(page->sb_xsxk->pageStep(), 10);
-    QCOMPARE(page->l_xsxk->text(), QString());
+    auto* combo_xsxk_nearqs = control<QComboBox>(page, "combo_xsxk_nearqs");
+    auto* sb_xsxk = control<QScrollBar>(page, "sb_xsxk");
+    QVERIFY(control<QRadioButton>(page, "rb_xsxk_nearqs")->isChecked());
+    QCOMPARE(combo_xsxk_nearqs->currentText(), QStringLiteral("50"));
+    QCOMPARE(combo_xsxk_nearqs->count(), 18);
+    QCOMPARE(combo_xsxk_nearqs->itemText(17), QStringLiteral("所有"));
+    QCOMPARE(sb_xsxk->minimum(), 1);
+    QCOMPARE(sb_xsxk->maximum(), 120);
+    QCOMPARE(sb_xsxk->value(), 50);
+    QCOMPARE(sb_xsxk->pageStep(), 10);
+    QCOMPARE(control<QLabel>(page, "l_xsxk")->text(), QString());
     compareWith(page, countPairs(rows, 70, 119), 5, 1);
 
     struct Case {
@@ -122,24 +127,24 @@ void MoredbPairTest::theNewestDrawsFollowComboAndScrollBar() {
         int barPosition;
         int first;  // the oldest row counted; the newest is always the last
     } cases[] = {
-        {"combo 10", [&] { page->combo_xsxk_nearqs->setCurrentText("10"); }, "10", 10, 110},
-        {"scroll bar to 37", [&] { page->sb_xsxk->setValue(37); }, "37", 37, 83},
-        {"one step on the bar", [&] { page->sb_xsxk->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
-         "38", 38, 82},
-        {"所有", [&] { page->combo_xsxk_nearqs->setCurrentText("所有"); }, "所有", 120, 0},
-        {"more than the history", [&] { page->combo_xsxk_nearqs->setCurrentText("300"); }, "300", 120, 0},
-        {"the bar to its start", [&] { page->sb_xsxk->setValue(1); }, "1", 1, 119},
+        {"combo 10", [&] { combo_xsxk_nearqs->setCurrentText("10"); }, "10", 10, 110},
+        {"scroll bar to 37", [&] { sb_xsxk->setValue(37); }, "37", 37, 83},
+        {"one step on the bar", [&] { sb_xsxk->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, "38",
+         38, 82},
+        {"所有", [&] { combo_xsxk_nearqs->setCurrentText("所有"); }, "所有", 120, 0},
+        {"more than the history", [&] { combo_xsxk_nearqs->setCurrentText("300"); }, "300", 120, 0},
+        {"the bar to its start", [&] { sb_xsxk->setValue(1); }, "1", 1, 119},
     };
     for (const Case& c : cases) {
         c.change();
-        QVERIFY2(page->combo_xsxk_nearqs->currentText() == c.comboText, c.what);
-        QVERIFY2(page->sb_xsxk->value() == c.barPosition, c.what);
+        QVERIFY2(combo_xsxk_nearqs->currentText() == c.comboText, c.what);
+        QVERIFY2(sb_xsxk->value() == c.barPosition, c.what);
         compareWith(page, countPairs(rows, c.first, 119), 5, 1);
     }
     // Text that is no count counts nothing: every pair lies below the 相克 limit.
-    page->combo_xsxk_nearqs->setCurrentText("abc");
-    QCOMPARE(page->lb_xsxk_xs->count(), 0);
-    QCOMPARE(page->lb_xsxk_xk->count(), 33 * 32 / 2);
+    combo_xsxk_nearqs->setCurrentText("abc");
+    QCOMPARE(control<QListWidget>(page, "lb_xsxk_xs")->count(), 0);
+    QCOMPARE(control<QListWidget>(page, "lb_xsxk_xk")->count(), 33 * 32 / 2);
     QCOMPARE(program->platform.messages.texts(), QStringList());
 }
 
@@ -147,17 +152,19 @@ void MoredbPairTest::theLimitsSortThePairs() {
     const DrawRows rows = sampleHistory(200);
     auto program = fxd::startOn(rows);
     MoredbPairPage* page = openSheet();
-    QCOMPARE(page->cb_xsxk_xs->count(), 1001);
-    QCOMPARE(page->cb_xsxk_xs->currentText(), QStringLiteral("5"));
-    QCOMPARE(page->cb_xsxk_xk->currentText(), QStringLiteral("1"));
+    auto* cb_xsxk_xk = control<QComboBox>(page, "cb_xsxk_xk");
+    auto* cb_xsxk_xs = control<QComboBox>(page, "cb_xsxk_xs");
+    QCOMPARE(cb_xsxk_xs->count(), 1001);
+    QCOMPARE(cb_xsxk_xs->currentText(), QStringLiteral("5"));
+    QCOMPARE(cb_xsxk_xk->currentText(), QStringLiteral("1"));
     const int last = static_cast<int>(rows.size()) - 1;
     const Pairs p = countPairs(rows, last - 49, last);
     compareWith(page, p, 5, 1);
-    QVERIFY(page->lb_xsxk_xs->count() > 0);
-    QVERIFY(page->lb_xsxk_xk->count() > 0);
+    QVERIFY(control<QListWidget>(page, "lb_xsxk_xs")->count() > 0);
+    QVERIFY(control<QListWidget>(page, "lb_xsxk_xk")->count() > 0);
     for (auto [xs, xk] : {std::pair{3, 2}, {8, 0}, {0, 4}}) {
-        page->cb_xsxk_xs->setCurrentText(QString::number(xs));
-        page->cb_xsxk_xk->setCurrentText(QString::number(xk));
+        cb_xsxk_xs->setCurrentText(QString::number(xs));
+        cb_xsxk_xk->setCurrentText(QString::number(xk));
         compareWith(page, p, xs, xk);
     }
 }
@@ -166,57 +173,64 @@ void MoredbPairTest::aCustomRangeRunsBetweenTwoIssues() {
     const DrawRows rows = sampleDraws(150);
     auto program = fxd::startOn(rows);
     MoredbPairPage* page = openSheet();
-    QCOMPARE(page->cb_xsxk_from->count(), 150);
-    QCOMPARE(page->cb_xsxk_from->itemText(0), QString::number(rows[0][0]));
-    QCOMPARE(page->cb_xsxk_from->currentIndex(), 50);  // the 100th-last issue
-    QCOMPARE(page->cb_xsxk_to->currentIndex(), 149);
-    QVERIFY(!page->cb_xsxk_from->isEnabled() && !page->cb_xsxk_to->isEnabled());
-    QVERIFY(page->combo_xsxk_nearqs->isEnabled() && page->sb_xsxk->isEnabled());
+    auto* cb_xsxk_from = control<QComboBox>(page, "cb_xsxk_from");
+    auto* cb_xsxk_to = control<QComboBox>(page, "cb_xsxk_to");
+    auto* combo_xsxk_nearqs = control<QComboBox>(page, "combo_xsxk_nearqs");
+    auto* l_xsxk = control<QLabel>(page, "l_xsxk");
+    auto* sb_xsxk = control<QScrollBar>(page, "sb_xsxk");
+    QCOMPARE(cb_xsxk_from->count(), 150);
+    QCOMPARE(cb_xsxk_from->itemText(0), QString::number(rows[0][0]));
+    QCOMPARE(cb_xsxk_from->currentIndex(), 50);  // the 100th-last issue
+    QCOMPARE(cb_xsxk_to->currentIndex(), 149);
+    QVERIFY(!cb_xsxk_from->isEnabled() && !cb_xsxk_to->isEnabled());
+    QVERIFY(combo_xsxk_nearqs->isEnabled() && sb_xsxk->isEnabled());
 
-    page->rb_xsxk_self->click();
-    QVERIFY(page->cb_xsxk_from->isEnabled() && page->cb_xsxk_to->isEnabled());
-    QVERIFY(!page->combo_xsxk_nearqs->isEnabled() && !page->sb_xsxk->isEnabled());
-    QCOMPARE(page->l_xsxk->text(), QStringLiteral("共100期"));
+    control<QRadioButton>(page, "rb_xsxk_self")->click();
+    QVERIFY(cb_xsxk_from->isEnabled() && cb_xsxk_to->isEnabled());
+    QVERIFY(!combo_xsxk_nearqs->isEnabled() && !sb_xsxk->isEnabled());
+    QCOMPARE(l_xsxk->text(), QStringLiteral("共100期"));
     compareWith(page, countPairs(rows, 50, 149), 5, 1);
 
-    page->cb_xsxk_from->setCurrentIndex(60);
-    QCOMPARE(page->l_xsxk->text(), QStringLiteral("共90期"));
-    page->cb_xsxk_to->setCurrentIndex(69);
-    QCOMPARE(page->l_xsxk->text(), QStringLiteral("共10期"));
+    cb_xsxk_from->setCurrentIndex(60);
+    QCOMPARE(l_xsxk->text(), QStringLiteral("共90期"));
+    cb_xsxk_to->setCurrentIndex(69);
+    QCOMPARE(l_xsxk->text(), QStringLiteral("共10期"));
     compareWith(page, countPairs(rows, 60, 69), 5, 1);
-    page->cb_xsxk_to->setCurrentIndex(60);
-    QCOMPARE(page->l_xsxk->text(), QStringLiteral("共1期"));
+    cb_xsxk_to->setCurrentIndex(60);
+    QCOMPARE(l_xsxk->text(), QStringLiteral("共1期"));
     compareWith(page, countPairs(rows, 60, 60), 5, 1);
 
     // "to" before "from": nothing is counted.
-    page->cb_xsxk_to->setCurrentIndex(55);
-    QCOMPARE(page->l_xsxk->text(), QStringLiteral("共-4期"));
-    QCOMPARE(page->lb_xsxk_xs->count(), 0);
-    QCOMPARE(page->lb_xsxk_xk->count(), 33 * 32 / 2);
-    QCOMPARE(page->sg_xsxk->model()->index(0, 5).data().toString(), QStringLiteral("0"));
+    cb_xsxk_to->setCurrentIndex(55);
+    QCOMPARE(l_xsxk->text(), QStringLiteral("共-4期"));
+    QCOMPARE(control<QListWidget>(page, "lb_xsxk_xs")->count(), 0);
+    QCOMPARE(control<QListWidget>(page, "lb_xsxk_xk")->count(), 33 * 32 / 2);
+    QCOMPARE(control<QTableView>(page, "sg_xsxk")->model()->index(0, 5).data().toString(),
+             QStringLiteral("0"));
 
     // Back to "近": the label empties and the newest 50 draws count again.
-    page->rb_xsxk_nearqs->click();
-    QCOMPARE(page->l_xsxk->text(), QString());
+    control<QRadioButton>(page, "rb_xsxk_nearqs")->click();
+    QCOMPARE(l_xsxk->text(), QString());
     compareWith(page, countPairs(rows, 100, 149), 5, 1);
     // Showing the page again presets the issues again.
     f_main->openPage(PageId::moredb);
-    QCOMPARE(page->cb_xsxk_from->currentIndex(), 50);
-    QCOMPARE(page->cb_xsxk_to->currentIndex(), 149);
+    QCOMPARE(cb_xsxk_from->currentIndex(), 50);
+    QCOMPARE(cb_xsxk_to->currentIndex(), 149);
 }
 
 void MoredbPairTest::aShortHistoryStartsAtItsFirstIssue() {
     const DrawRows rows = sampleDraws(30);
     auto program = fxd::startOn(rows);
     MoredbPairPage* page = openSheet();
-    QCOMPARE(page->cb_xsxk_from->currentIndex(), 0);
-    QCOMPARE(page->cb_xsxk_to->currentIndex(), 29);
-    QCOMPARE(page->sb_xsxk->maximum(), 30);
-    QCOMPARE(page->sb_xsxk->value(), 30);  // "50" is beyond the history
-    QCOMPARE(page->combo_xsxk_nearqs->currentText(), QStringLiteral("50"));
+    auto* sb_xsxk = control<QScrollBar>(page, "sb_xsxk");
+    QCOMPARE(control<QComboBox>(page, "cb_xsxk_from")->currentIndex(), 0);
+    QCOMPARE(control<QComboBox>(page, "cb_xsxk_to")->currentIndex(), 29);
+    QCOMPARE(sb_xsxk->maximum(), 30);
+    QCOMPARE(sb_xsxk->value(), 30);  // "50" is beyond the history
+    QCOMPARE(control<QComboBox>(page, "combo_xsxk_nearqs")->currentText(), QStringLiteral("50"));
     compareWith(page, countPairs(rows, 0, 29), 5, 1);
-    page->rb_xsxk_self->click();
-    QCOMPARE(page->l_xsxk->text(), QStringLiteral("共30期"));
+    control<QRadioButton>(page, "rb_xsxk_self")->click();
+    QCOMPARE(control<QLabel>(page, "l_xsxk")->text(), QStringLiteral("共30期"));
     compareWith(page, countPairs(rows, 0, 29), 5, 1);
 }
 
@@ -224,11 +238,12 @@ void MoredbPairTest::theCellsAreColouredByTheLimits() {
     const DrawRows rows = sampleDraws(60);
     auto program = fxd::startOn(rows);
     MoredbPairPage* page = openSheet();
-    page->combo_xsxk_nearqs->setCurrentText("所有");
-    page->cb_xsxk_xs->setCurrentText("3");
-    page->cb_xsxk_xk->setCurrentText("2");
+    auto* sg_xsxk = control<QTableView>(page, "sg_xsxk");
+    control<QComboBox>(page, "combo_xsxk_nearqs")->setCurrentText("所有");
+    control<QComboBox>(page, "cb_xsxk_xs")->setCurrentText("3");
+    control<QComboBox>(page, "cb_xsxk_xk")->setCurrentText("2");
     const Pairs p = countPairs(rows, 0, 59);
-    const QAbstractItemModel* model = page->sg_xsxk->model();
+    const QAbstractItemModel* model = sg_xsxk->model();
     bool seen[3] = {};
     for (int a = 1; a <= 33; ++a)
         for (int b = 1; b <= 33; ++b) {
@@ -246,8 +261,8 @@ void MoredbPairTest::theCellsAreColouredByTheLimits() {
     QCOMPARE(model->headerData(32, Qt::Vertical).toString(), QStringLiteral("33"));
     QCOMPARE(model->headerData(5, Qt::Vertical, Qt::BackgroundRole).value<QColor>(), QColor(255, 203, 179));
     // Square cells; cell (1, 1) is the current one.
-    QCOMPARE(page->sg_xsxk->rowHeight(3), page->sg_xsxk->columnWidth(3));
-    QCOMPARE(page->sg_xsxk->currentIndex(), model->index(0, 0));
+    QCOMPARE(sg_xsxk->rowHeight(3), sg_xsxk->columnWidth(3));
+    QCOMPARE(sg_xsxk->currentIndex(), model->index(0, 0));
 }
 
 void MoredbPairTest::theFilterButtonOpensTheSelfSetCondition() {
@@ -258,7 +273,7 @@ void MoredbPairTest::theFilterButtonOpensTheSelfSetCondition() {
         opened = dialog->objectName();
         dialog->reject();
     });
-    page->b_xsxk_filter->click();
+    control<QPushButton>(page, "b_xsxk_filter")->click();
     QCOMPARE(opened, QStringLiteral("f_selfcond"));
     QCOMPARE(program->platform.messages.texts(), QStringList());
 }

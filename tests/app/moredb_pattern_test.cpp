@@ -26,19 +26,19 @@ namespace {
 
 MoredbPatternPage* openSheet() {
     f_main->openPage(PageId::moredb);
-    return f_moredb->ts_zhxt;
+    return pagePart<MoredbPatternPage>(f_moredb, "ts_zhxt");
 }
 
 QString cellText(MoredbPatternPage* page, int row, int column) {
-    return page->sg_zhxt->model()->index(row, column).data().toString();
+    return control<QTableView>(page, "sg_zhxt")->model()->index(row, column).data().toString();
 }
 
 QString header(MoredbPatternPage* page, int column) {
-    return page->sg_zhxt->model()->headerData(column, Qt::Horizontal).toString();
+    return control<QTableView>(page, "sg_zhxt")->model()->headerData(column, Qt::Horizontal).toString();
 }
 
 QColor colour(MoredbPatternPage* page, int row, int column, int role) {
-    return page->sg_zhxt->model()->index(row, column).data(role).value<QColor>();
+    return control<QTableView>(page, "sg_zhxt")->model()->index(row, column).data(role).value<QColor>();
 }
 
 QString twoDigits(int n) {
@@ -66,19 +66,21 @@ void MoredbPatternTest::theFirstSheetIsFilledWhenThePageOpens() {
     const DrawRows rows = sampleDraws(40);
     auto program = fxd::startOn(rows);
     workspace().MainStore.SetRecNo(12);
-    f_moredb->pc_moredb->setCurrentWidget(f_moredb->ts_glfx);
+    auto* sheets = control<QTabWidget>(f_moredb, "pc_moredb");
+    sheets->setCurrentWidget(control<QWidget>(f_moredb, "ts_glfx"));
     MoredbPatternPage* page = openSheet();
-    QCOMPARE(f_moredb->pc_moredb->currentWidget(), page);
-    QCOMPARE(f_moredb->pc_moredb->tabText(0), QStringLiteral("综合形态"));
-    QCOMPARE(f_moredb->pc_moredb->tabText(1), QStringLiteral("关联分析"));
+    auto* sg_zhxt = control<QTableView>(page, "sg_zhxt");
+    QCOMPARE(sheets->currentWidget(), page);
+    QCOMPARE(sheets->tabText(0), QStringLiteral("综合形态"));
+    QCOMPARE(sheets->tabText(1), QStringLiteral("关联分析"));
     // The defaults: "大小", divisor 6, with tail analysis, gaps shown.
     QVERIFY(control<QRadioButton>(page, "rb_zhxt_dx")->isChecked());
     QCOMPARE(control<QComboBox>(page, "cb_zhxt_cnys")->currentText(), QStringLiteral("6"));
-    QCOMPARE(page->cb_zhxt_cnys->count(), 5);
+    QCOMPARE(control<QComboBox>(page, "cb_zhxt_cnys")->count(), 5);
     QVERIFY(control<QCheckBox>(page, "cb_zhxt_whfx")->isChecked());
     QVERIFY(!control<QCheckBox>(page, "cb_zhxt_hide")->isChecked());
 
-    QAbstractItemModel* model = page->sg_zhxt->model();
+    QAbstractItemModel* model = sg_zhxt->model();
     QCOMPARE(model->rowCount(), 40);
     QCOMPARE(model->columnCount(), 7 + 6 + 3);
     QCOMPARE(header(page, 0), QStringLiteral("期号"));
@@ -91,8 +93,8 @@ void MoredbPatternTest::theFirstSheetIsFilledWhenThePageOpens() {
     drawn += "-" + twoDigits(rows[5][7]) + " ";
     QCOMPARE(cellText(page, 5, 1), drawn);
     // The last row, column 1 is selected; the history's cursor stays.
-    QCOMPARE(page->sg_zhxt->currentIndex().row(), 39);
-    QCOMPARE(page->sg_zhxt->currentIndex().column(), 1);
+    QCOMPARE(sg_zhxt->currentIndex().row(), 39);
+    QCOMPARE(sg_zhxt->currentIndex().column(), 1);
     QCOMPARE(workspace().MainStore.RecNo(), 12);
     QCOMPARE(program->platform.messages.texts(), QStringList());
 }
@@ -131,44 +133,46 @@ void MoredbPatternTest::theClassRadiosRebuild() {
         for (int i = 1; i <= 6; ++i)
             if (rows[r][i] == number) row = r, position = i;
     QVERIFY(row >= 0);
-    page->cb_zhxt_whfx->setChecked(tails);
+    control<QCheckBox>(page, "cb_zhxt_whfx")->setChecked(tails);
     QTest::mouseClick(control<QRadioButton>(page, radio), Qt::LeftButton);
     QVERIFY(control<QRadioButton>(page, radio)->isChecked());
     QCOMPARE(header(page, 1 + position), QString::fromStdString(workspace().MainLabel()) +
                                              QString::number(position) +
                                              (tails ? QStringLiteral("尾") : QString()));
     QCOMPARE(cellText(page, row, 1 + position), expected);
-    QCOMPARE(page->sg_zhxt->currentIndex().row(), 39);
+    QCOMPARE(control<QTableView>(page, "sg_zhxt")->currentIndex().row(), 39);
 }
 
 void MoredbPatternTest::theDivisorCountsOnlyUnderRemainderBy() {
     auto program = fxd::startOn({{2020001, 1, 5, 6, 12, 20, 33, 7}});
     MoredbPatternPage* page = openSheet();
-    page->cb_zhxt_whfx->setChecked(false);
+    auto* cb_zhxt_cnys = control<QComboBox>(page, "cb_zhxt_cnys");
+    control<QCheckBox>(page, "cb_zhxt_whfx")->setChecked(false);
     const int lastNumber = 7;                                      // the class column of 33
     QCOMPARE(cellText(page, 0, lastNumber), QStringLiteral("1"));  // 大小
-    page->cb_zhxt_cnys->setCurrentText("9");
+    cb_zhxt_cnys->setCurrentText("9");
     QCOMPARE(cellText(page, 0, lastNumber), QStringLiteral("1"));  // not under "除": still 大小
-    page->rb_zhxt[static_cast<int>(PatternClassKind::RemainderBy)]->click();
+    control<QRadioButton>(page, "rb_zhxt_cs")->click();
     QCOMPARE(cellText(page, 0, lastNumber), QStringLiteral("6"));  // 33 mod 9
-    page->cb_zhxt_cnys->setCurrentText("10");
+    cb_zhxt_cnys->setCurrentText("10");
     QCOMPARE(cellText(page, 0, lastNumber), QStringLiteral("3"));
-    page->cb_zhxt_cnys->setCurrentText("7");
+    cb_zhxt_cnys->setCurrentText("7");
     QCOMPARE(cellText(page, 0, lastNumber), QStringLiteral("5"));
 }
 
 void MoredbPatternTest::tailAnalysisAddsTheSpecialColumn() {
     auto program = fxd::startOn({{2020001, 1, 5, 6, 12, 20, 33, 16}});
     MoredbPatternPage* page = openSheet();
+    auto* sg_zhxt = control<QTableView>(page, "sg_zhxt");
     const QString label = QString::fromStdString(workspace().MainLabel());
     const QString special = QString::fromStdString(workspace().SpecialLabel());
-    QCOMPARE(page->sg_zhxt->model()->columnCount(), 16);
+    QCOMPARE(sg_zhxt->model()->columnCount(), 16);
     QCOMPARE(header(page, 8), special + QStringLiteral("尾"));
     QCOMPARE(cellText(page, 0, 8), QStringLiteral("1"));  // tail 6 of 16
     QCOMPARE(cellText(page, 0, 9), QStringLiteral("3  0  5  7  2  0  "));
     QCOMPARE(header(page, 10), label + QStringLiteral("间1尾"));
-    page->cb_zhxt_whfx->click();
-    QCOMPARE(page->sg_zhxt->model()->columnCount(), 15);
+    control<QCheckBox>(page, "cb_zhxt_whfx")->click();
+    QCOMPARE(sg_zhxt->model()->columnCount(), 15);
     QCOMPARE(header(page, 8), QStringLiteral("间隔数"));
     QCOMPARE(cellText(page, 0, 8), QStringLiteral("03 00 05 07 12 00 "));
     QCOMPARE(header(page, 14), label + QStringLiteral("间6"));
@@ -177,7 +181,7 @@ void MoredbPatternTest::tailAnalysisAddsTheSpecialColumn() {
 void MoredbPatternTest::cellColours() {
     auto program = fxd::startOn({{2020001, 1, 5, 6, 12, 20, 33, 16}});
     MoredbPatternPage* page = openSheet();
-    page->rb_zhxt[static_cast<int>(PatternClassKind::Remainder5)]->click();
+    control<QRadioButton>(page, "rb_zhxt_c5")->click();
     // Class cells: tails 1 5 6 2 0 3 | 6 mod 5 → 1 0 1 2 0 3 | 1.
     const int expected[] = {1, 0, 1, 2, 0, 3, 1};
     for (int k = 0; k < 7; ++k) {
@@ -193,31 +197,34 @@ void MoredbPatternTest::cellColours() {
     for (int c : {0, 1, 9}) QCOMPARE(colour(page, 0, c, Qt::BackgroundRole), QColor(Qt::white));
     QCOMPARE(colour(page, 0, 0, Qt::ForegroundRole), QColor(Qt::blue));
     QCOMPARE(colour(page, 0, 1, Qt::ForegroundRole), QColor(Qt::black));
-    QCOMPARE(page->sg_zhxt->model()->index(0, 4).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter,
+    QCOMPARE(control<QTableView>(page, "sg_zhxt")->model()->index(0, 4).data(Qt::TextAlignmentRole).toInt() &
+                 Qt::AlignHCenter,
              int(Qt::AlignHCenter));
 }
 
 void MoredbPatternTest::hiddenGaps() {
     auto program = fxd::startOn(sampleDraws(10));
     MoredbPatternPage* page = openSheet();
+    auto* cb_zhxt_hide = control<QCheckBox>(page, "cb_zhxt_hide");
+    auto* sg_zhxt = control<QTableView>(page, "sg_zhxt");
     const int gap = 9;
-    const int shownWidth = page->sg_zhxt->columnWidth(gap);
+    const int shownWidth = sg_zhxt->columnWidth(gap);
     QVERIFY(shownWidth > 0);
-    QCOMPARE(page->sg_zhxt->columnWidth(1), shownWidth);
-    QVERIFY(page->sg_zhxt->columnWidth(2) > 0);
-    QVERIFY(page->sg_zhxt->columnWidth(2) < shownWidth);
+    QCOMPARE(sg_zhxt->columnWidth(1), shownWidth);
+    QVERIFY(sg_zhxt->columnWidth(2) > 0);
+    QVERIFY(sg_zhxt->columnWidth(2) < shownWidth);
     const QString gapClass = cellText(page, 3, gap + 1);
-    page->cb_zhxt_hide->click();
-    QCOMPARE(page->sg_zhxt->columnWidth(gap), 0);
+    cb_zhxt_hide->click();
+    QCOMPARE(sg_zhxt->columnWidth(gap), 0);
     for (int r = 0; r < 10; ++r) QCOMPARE(cellText(page, r, gap), QString());
     QCOMPARE(header(page, gap), QStringLiteral("间隔数的尾"));
     QCOMPARE(cellText(page, 3, gap + 1), gapClass);  // the gaps' classes stay
     // Without tail analysis the gap column moves one place to the left and stays hidden.
-    page->cb_zhxt_whfx->click();
-    QCOMPARE(page->sg_zhxt->columnWidth(gap - 1), 0);
-    QCOMPARE(page->sg_zhxt->columnWidth(gap), page->sg_zhxt->columnWidth(2));
-    page->cb_zhxt_hide->click();
-    QCOMPARE(page->sg_zhxt->columnWidth(gap - 1), shownWidth);
+    control<QCheckBox>(page, "cb_zhxt_whfx")->click();
+    QCOMPARE(sg_zhxt->columnWidth(gap - 1), 0);
+    QCOMPARE(sg_zhxt->columnWidth(gap), sg_zhxt->columnWidth(2));
+    cb_zhxt_hide->click();
+    QCOMPARE(sg_zhxt->columnWidth(gap - 1), shownWidth);
     QVERIFY(!cellText(page, 0, gap - 1).isEmpty());
 }
 
@@ -226,7 +233,7 @@ void MoredbPatternTest::screenshot() {
     if (shots.isEmpty()) QSKIP("QORVEL_GRAB_DIR not set");
     auto program = fxd::startOn(sampleHistory());
     MoredbPatternPage* page = openSheet();
-    page->rb_zhxt[static_cast<int>(PatternClassKind::ThreeZones)]->click();
+    control<QRadioButton>(page, "rb_zhxt_dzx")->click();
     QApplication::processEvents();
     QVERIFY(f_main->grab().save(shots + "/moredb_pattern.png"));
 }

@@ -41,14 +41,15 @@ class PassCancelTest : public QObject {
 void PassCancelTest::aStoppedTrendChartKeepsItsPicture() {
     auto program = startOnLongHistory();
     auto* view = control<FxdTrendView>(f_fxd, "ts_zbzs");
+    auto* tv_zbzs = control<QTreeWidget>(view, "tv_zbzs");
     const std::string before = view->indicatorChart().title;
     const int points = view->indicatorChart().lastIndex;
     t_s_dm& store = workspace().MainStore;
     store.SetRecNo(100);
     {
         EscapeOnPassProgress escape;
-        QTreeWidgetItem* second = view->tv_zbzs->topLevelItem(0)->child(1);
-        view->tv_zbzs->setCurrentItem(second);
+        QTreeWidgetItem* second = tv_zbzs->topLevelItem(0)->child(1);
+        tv_zbzs->setCurrentItem(second);
         QVERIFY(escape.shown);
         QCOMPARE(escape.label, QStringLiteral("正在计算指标值，请稍候..."));
     }
@@ -63,22 +64,24 @@ void PassCancelTest::aStoppedKillRunKeepsItsGrid() {
     auto program = startOnLongHistory();
     f_main->openPage(PageId::tdsh);
     TdshSubPage* page = f_tdsh->subPage(KillPage::MainKill);
+    auto* grid = control<QTableView>(page, "sg_hmsh");
+    auto* startIssues = control<QComboBox>(page, "cb_hmsh_qsq");
     page->run();
-    const int rows = page->sg->model()->rowCount();
+    const int rows = grid->model()->rowCount();
     QCOMPARE(rows, kDraws + 4);  // the draws, the forecast row, the header again and the rates
-    const QString lastCell = page->sg->model()->index(rows - 1, 3).data().toString();
+    const QString lastCell = grid->model()->index(rows - 1, 3).data().toString();
     t_s_dm& store = workspace().MainStore;
     store.SetRecNo(200);
     program->platform.messages.messages.clear();
     {
         EscapeOnPassProgress escape;
         // A new start issue runs the page again.
-        page->cb_qsq->setCurrentIndex(page->cb_qsq->count() - 10);
+        startIssues->setCurrentIndex(startIssues->count() - 10);
         QVERIFY(escape.shown);
         QCOMPARE(escape.label, QStringLiteral("正在计算公式，请稍候..."));
     }
-    QCOMPARE(page->sg->model()->rowCount(), rows);
-    QCOMPARE(page->sg->model()->index(rows - 1, 3).data().toString(), lastCell);
+    QCOMPARE(grid->model()->rowCount(), rows);
+    QCOMPARE(grid->model()->index(rows - 1, 3).data().toString(), lastCell);
     QCOMPARE(program->platform.messages.texts(), QStringList());
     QCOMPARE(store.Count(), kDraws);
     QCOMPARE(store.RecNo(), 200);

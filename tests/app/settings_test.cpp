@@ -205,19 +205,23 @@ void SettingsTest::settingsPageShowsBothListings() {
     mainAction("n_set")->trigger();
     QCOMPARE(f_main->pc_main->currentWidget(), f_main->tabSheet(PageId::set));
     QVERIFY(f_set->isVisible());
-    QCOMPARE(f_set->pc_set->tabText(0), QStringLiteral("分区说明"));
-    QCOMPARE(f_set->pc_set->tabText(1), QStringLiteral("形态取值说明"));
-    QCOMPARE(f_set->pc_set->currentWidget(), f_set->ts_fqsm);
-    QVERIFY(f_set->m_fqsm->isReadOnly());
-    QStringList zoneLines = f_set->m_fqsm->toPlainText().split('\n');
+    auto* sheets = control<QTabWidget>(f_set, "pc_set");
+    QWidget* zoneSheet = control<QWidget>(f_set, "ts_fqsm");
+    auto* zoneListing = control<QPlainTextEdit>(f_set, "m_fqsm");
+    QCOMPARE(sheets->tabText(0), QStringLiteral("分区说明"));
+    QCOMPARE(sheets->tabText(1), QStringLiteral("形态取值说明"));
+    QCOMPARE(sheets->currentWidget(), zoneSheet);
+    QVERIFY(zoneListing->isReadOnly());
+    QStringList zoneLines = zoneListing->toPlainText().split('\n');
     QCOMPARE(zoneLines.size(), 28);
     QCOMPARE(zoneLines[0], QStringLiteral("(二区的分区设定)"));
     QCOMPARE(zoneLines[1], QStringLiteral("小区<1..16>          大区<17..33>"));
     QVERIFY(zoneLines[27].startsWith(QStringLiteral("一区<1..2>  ")));
 
-    f_set->pc_set->setCurrentWidget(f_set->TabSheet1);
-    const QStringList patternLines = f_set->m_xtsm->toPlainText().split('\n');
-    QVERIFY(f_set->m_xtsm->isReadOnly());
+    sheets->setCurrentWidget(control<QWidget>(f_set, "TabSheet1"));
+    auto* patternListing = control<QPlainTextEdit>(f_set, "m_xtsm");
+    const QStringList patternLines = patternListing->toPlainText().split('\n');
+    QVERIFY(patternListing->isReadOnly());
     QCOMPARE(patternLines.first(), QStringLiteral("两个指标组合的单选形态"));
     QCOMPARE(patternLines[1], QStringLiteral("      0=  偶偶      1=  偶奇      2=  奇偶      3=  奇奇"));
     QCOMPARE(patternLines.size(), 35);
@@ -229,15 +233,14 @@ void SettingsTest::settingsPageShowsBothListings() {
     });
     mainAction("n_czxz")->trigger();
     mainAction("n_set")->trigger();
-    QCOMPARE(f_set->pc_set->currentWidget(), f_set->ts_fqsm);
-    zoneLines = f_set->m_fqsm->toPlainText().split('\n');
+    QCOMPARE(sheets->currentWidget(), zoneSheet);
+    zoneLines = zoneListing->toPlainText().split('\n');
     QCOMPARE(zoneLines[1], QStringLiteral("小区<1..17>          大区<18..35>"));
 
     // "刷新" rebuilds the listing from the current zone bounds.
-    f_set->m_fqsm->setPlainText("stale");
-    f_set->b_sx->click();
-    QCOMPARE(f_set->m_fqsm->toPlainText().split('\n')[1],
-             QStringLiteral("小区<1..17>          大区<18..35>"));
+    zoneListing->setPlainText("stale");
+    control<QPushButton>(f_set, "b_sx")->click();
+    QCOMPARE(zoneListing->toPlainText().split('\n')[1], QStringLiteral("小区<1..17>          大区<18..35>"));
 }
 
 QTEST_MAIN(SettingsTest)

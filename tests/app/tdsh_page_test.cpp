@@ -39,12 +39,12 @@ class TdshPageTest : public QObject {
 
 namespace {
 
-QString cell(const TdshSubPage* p, int row, int column) {
-    return p->sg->model()->index(row, column).data().toString();
+QString cell(TdshSubPage* p, int row, int column) {
+    return resultGrid(p)->model()->index(row, column).data().toString();
 }
 
-QColor background(const TdshSubPage* p, int row, int column) {
-    return p->sg->model()->index(row, column).data(Qt::BackgroundRole).value<QColor>();
+QColor background(TdshSubPage* p, int row, int column) {
+    return resultGrid(p)->model()->index(row, column).data(Qt::BackgroundRole).value<QColor>();
 }
 
 QStringList comboItems(const QComboBox* c) {
@@ -57,7 +57,7 @@ QStringList comboItems(const QComboBox* c) {
 
 void TdshPageTest::startShowsSixPagesWithTheirDefaults() {
     TdshFixture fx;
-    QTabWidget* tabs = f_tdsh->pc_tdsh;
+    auto* tabs = control<QTabWidget>(f_tdsh, "pc_tdsh");
     QStringList captions;
     for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
     QCOMPARE(captions,
@@ -106,8 +106,8 @@ void TdshPageTest::runFillsTheGridWithColoursAndTheRowMemo() {
     TdshSubPage* p = fx.sub(KillPage::MainKill);
     choose(p, "cb_hmsh_qsq", "2020027");  // n = 4
     const int rows = 4 + 4;
-    QCOMPARE(p->sg->model()->rowCount(), rows);
-    QCOMPARE(p->sg->model()->columnCount(), 10 + 3 + 5);
+    QCOMPARE(resultGrid(p)->model()->rowCount(), rows);
+    QCOMPARE(resultGrid(p)->model()->columnCount(), 10 + 3 + 5);
     QCOMPARE(cell(p, 0, 0), QString("序号"));
     QCOMPARE(cell(p, 0, 3), QString("公式1"));
     QCOMPARE(cell(p, 0, 13), QString("杀号列表"));
@@ -148,7 +148,7 @@ void TdshPageTest::editRewritesTheSetFileAndReportsAFailingFormula() {
     QCOMPARE(fx.lines("save/hmtd0.txt").at(2 * 15 + 1), QString("z_num1"));
     // The first main number is always drawn: right on every draw.
     QCOMPARE(cell(p, 1, 4), QString("01    正确"));
-    QCOMPARE(cell(p, p->sg->model()->rowCount() - 1, 4), QString("100"));
+    QCOMPARE(cell(p, resultGrid(p)->model()->rowCount() - 1, 4), QString("100"));
     // Choosing another index shows its formula; going back shows the edited one.
     choose(p, "cb_hmtd_shgs", "1");
     QCOMPARE(named<QLineEdit>(p, "e_hmtd")->text(), QString("[-1]z_hw"));
@@ -175,11 +175,11 @@ void TdshPageTest::countChangeRefillsTheIndicesAndRuns() {
     choose(p, "cb_lmsh_gsgs", "3");
     QCOMPARE(comboItems(named<QComboBox>(p, "cb_lmsh_shgs")), (QStringList{"1", "2", "3"}));
     QCOMPARE(named<QComboBox>(p, "cb_lmsh_shgs")->currentText(), QString("1"));
-    QCOMPARE(p->sg->model()->columnCount(), 3 + 3 + 3);
+    QCOMPARE(resultGrid(p)->model()->columnCount(), 3 + 3 + 3);
     QCOMPARE(cell(p, 0, 2), QString("副区号码"));
     choose(p, "cb_lmsh_lbxs", "按频率从高到低");
     QCOMPARE(p->model().display(), ListDisplay::FrequencyDescending);
-    QCOMPARE(p->sg->model()->rowCount(), kTdshHistoryDraws + 4);
+    QCOMPARE(resultGrid(p)->model()->rowCount(), kTdshHistoryDraws + 4);
 }
 
 void TdshPageTest::importSaveGroupAndExport() {
@@ -247,9 +247,9 @@ void TdshPageTest::forecastGoesToTheFilterPage() {
     TdshFixture fx;
     TdshSubPage* p = fx.sub(static_cast<KillPage>(page));
     p->model().setFormulaCount(1);
-    p->e_gs->setText(formula);
+    formulaBox(p)->setText(formula);
     p->confirmEdit();
-    p->b_convtocond->click();
+    codeNamed<QPushButton>(p, "b_", "_convtocond")->click();
     const ConditionSet& conditions = f_zh->filter().conditions;
     QCOMPARE(conditions.selfSets.size(), std::size_t{1});
     QCOMPARE(conditions.selfSets[0].numbers, numbers);
@@ -272,8 +272,8 @@ void TdshPageTest::moreMenuSortsTheScheme() {
     more->actions().at(2)->trigger();
     QCOMPARE(fx.lines("save/hmtd0.txt").mid(0, 4), (QStringList{"z_num1", "z_num3", "z_num2", "0"}));
     QCOMPARE(cell(p, 0, 3), QString("公式1"));
-    QCOMPARE(cell(p, p->sg->model()->rowCount() - 1, 3), QString("100"));
-    QCOMPARE(cell(p, p->sg->model()->rowCount() - 1, 6), QString("0"));
+    QCOMPARE(cell(p, resultGrid(p)->model()->rowCount() - 1, 3), QString("100"));
+    QCOMPARE(cell(p, resultGrid(p)->model()->rowCount() - 1, 6), QString("0"));
 
     // The frequency table of the clicked row: its values with how many formulas gave each.
     more->actions().at(1)->trigger();
@@ -323,7 +323,7 @@ void TdshPageTest::customPageCreatesAndLoadsItsSet() {
     named<QLineEdit>(p, "e_selfsh")->setText("z_num1");
     press(p, "b_selfsh_save");
     QCOMPARE(cell(p, 1, 4), QString("1"));
-    QCOMPARE(cell(p, p->sg->model()->rowCount() - 1, 4), QString("0"));
+    QCOMPARE(cell(p, resultGrid(p)->model()->rowCount() - 1, 4), QString("0"));
 
     // Loading the file on a fresh page brings the same target, range and formula.
     p->refreshAfterTypeChange(nullptr);
@@ -353,10 +353,10 @@ void TdshPageTest::specialTabsFollowTheType() {
     // A reloaded type drops the grids and shows the reloaded sets.
     TdshSubPage* p = fx.sub(KillPage::MainKill);
     p->run();
-    QVERIFY(p->sg->model()->rowCount() > 0);
+    QVERIFY(resultGrid(p)->model()->rowCount() > 0);
     f_tdsh->typeChanged(true);
-    QCOMPARE(p->sg->model()->rowCount(), 0);
-    QCOMPARE(p->e_gs->text(), QString("[-1]z_hw"));
+    QCOMPARE(resultGrid(p)->model()->rowCount(), 0);
+    QCOMPARE(formulaBox(p)->text(), QString("[-1]z_hw"));
 }
 
 // Grabs every sub-page at 1024x768 after a run when QORVEL_GRAB_DIR names a folder.
@@ -366,10 +366,12 @@ void TdshPageTest::lookAtThePage() {
     f_main->resize(1024, 768);
     QVERIFY(QTest::qWaitForWindowExposed(f_main));
     const QString shots = qEnvironmentVariable("QORVEL_GRAB_DIR");
-    for (int i = 0; i < f_tdsh->pc_tdsh->count(); ++i) {
-        auto* p = static_cast<TdshSubPage*>(f_tdsh->pc_tdsh->widget(i));
-        f_tdsh->pc_tdsh->setCurrentIndex(i);
-        if (p->page() != KillPage::CustomKill) choose(p, p->cb_qsq->objectName(), "2020011");
+    auto* tabs = control<QTabWidget>(f_tdsh, "pc_tdsh");
+    for (int i = 0; i < tabs->count(); ++i) {
+        auto* p = static_cast<TdshSubPage*>(tabs->widget(i));
+        tabs->setCurrentIndex(i);
+        if (p->page() != KillPage::CustomKill)
+            choose(p, codeNamed<QComboBox>(p, "cb_", "_qsq")->objectName(), "2020011");
         p->clickRow(3);
         QApplication::processEvents();
         // Every button shows its whole caption.
@@ -390,14 +392,14 @@ void TdshPageTest::wholeSampleHistoryWithSixtyFormulas() {
     clock.start();
     choose(p, "cb_hmsh_gsgs", "60");
     qInfo("run and display of 60 formulas over %d draws: %lld ms", int(history.size()), clock.elapsed());
-    QCOMPARE(p->sg->model()->rowCount(), int(history.size()) + 4);
-    QCOMPARE(p->sg->model()->columnCount(), 60 + 3 + 5);
+    QCOMPARE(resultGrid(p)->model()->rowCount(), int(history.size()) + 4);
+    QCOMPARE(resultGrid(p)->model()->columnCount(), 60 + 3 + 5);
     QCOMPARE(workspace().MainStore.Count(), int(history.size()));
     QVERIFY(fx.messages().isEmpty());
     // The 序号 column fits its largest number on the first run, although only the first rows are measured.
     const QString widest = QString::number(history.size() + 1);
-    QVERIFY2(p->sg->columnWidth(0) > p->sg->fontMetrics().horizontalAdvance(widest),
-             qPrintable(QString("%1 pixels for %2").arg(p->sg->columnWidth(0)).arg(widest)));
+    QVERIFY2(resultGrid(p)->columnWidth(0) > resultGrid(p)->fontMetrics().horizontalAdvance(widest),
+             qPrintable(QString("%1 pixels for %2").arg(resultGrid(p)->columnWidth(0)).arg(widest)));
 }
 
 QTEST_MAIN(TdshPageTest)

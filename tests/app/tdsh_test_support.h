@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 #include "app/app_state.h"
@@ -76,6 +78,22 @@ struct TdshFixture {
     TdshFiles files;
     Platform previous;
 };
+
+// The control of a sub-page whose name carries the page's code, as the sub-page's own object name "ts_" +
+// code does: codeNamed<QTableView>(p, "sg_") is sg_hmsh on the main kill page, and
+// codeNamed<QComboBox>(p, "cb_", "_qsq") is cb_hmsh_qsq.
+template <class T>
+T* codeNamed(TdshSubPage* page, const char* prefix, const char* suffix = "") {
+    return control<T>(page, prefix + page->objectName().mid(3) + suffix);
+}
+
+// A sub-page's result grid (sg_<code>) and the edit box of its formula (e_<code>).
+inline QTableView* resultGrid(TdshSubPage* page) {
+    return codeNamed<QTableView>(page, "sg_");
+}
+inline QLineEdit* formulaBox(TdshSubPage* page) {
+    return codeNamed<QLineEdit>(page, "e_");
+}
 
 template <class T = QWidget>
 T* named(QObject* parent, const QString& name) {

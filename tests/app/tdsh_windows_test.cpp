@@ -143,7 +143,7 @@ void TdshWindowsTest::collectionGathersEditsAndSaves() {
     TdshFixture fx;
     TdshSubPage* p = fx.sub(KillPage::MainKill);
     press(p, "b_hmsh_collectgs");
-    p->e_gs->setText("  z_num2 ");
+    formulaBox(p)->setText("  z_num2 ");
     press(p, "b_hmsh_collectgs");
     Tf_collectgs& c = formulaCollection();
     QVERIFY(c.isVisible());
@@ -208,8 +208,8 @@ void TdshWindowsTest::generatorFillsTheScheme() {
     for (int j = 0; j < 3; ++j)
         QVERIFY2(candidateShape(6, "z_hw", 1, 10).match(lines[j]).hasMatch(), qPrintable(lines[j]));
     QCOMPARE(lines[3], QString("[-1]z_hw"));
-    QCOMPARE(p->e_gs->text(), lines[0]);
-    QCOMPARE(p->sg->model()->rowCount(), kTdshHistoryDraws + 4);
+    QCOMPARE(formulaBox(p)->text(), lines[0]);
+    QCOMPARE(resultGrid(p)->model()->rowCount(), kTdshHistoryDraws + 4);
 
     // "随机生成" stores T candidates without testing them; cancelling changes nothing.
     whenDialogShown("f_scfa", [&](QDialog* d) {

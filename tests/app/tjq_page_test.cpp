@@ -53,7 +53,7 @@ QString itemValue(const char* group, const char* caption) {
 }
 
 void chooseCountItem(const QString& item) {
-    QComboBox* box = f_tjq->combo_fxtj_nearqs;
+    QComboBox* box = control<QComboBox>(f_tjq, "combo_fxtj_nearqs");
     box->setCurrentIndex(box->findText(item));
     Q_EMIT box->activated(box->currentIndex());
 }
@@ -61,6 +61,11 @@ void chooseCountItem(const QString& item) {
 void chooseIssue(QComboBox* list, int index) {
     list->setCurrentIndex(index);
     Q_EMIT list->activated(index);
+}
+
+// The sheet "号码统计柱状图".
+TjqBarChart* barChart() {
+    return pagePart<TjqBarChart>(f_tjq, "ts_jzd");
 }
 
 bool hasRed(const QImage& image) {
@@ -91,31 +96,35 @@ class TjqPageTest : public QObject {
 
 void TjqPageTest::showingThePagePresetsTheRangeBar() {
     TjqProgram program(cyclingDraws());
-    QCOMPARE(f_tjq->cb_fxtj_from->count(), 30);
-    QCOMPARE(f_tjq->cb_fxtj_from->currentText(), QStringLiteral("2020001"));  // fewer than 100 draws
-    QCOMPARE(f_tjq->cb_fxtj_to->currentText(), QStringLiteral("2020030"));
-    QVERIFY(!f_tjq->cb_fxtj_from->isEnabled());
-    QCOMPARE(f_tjq->sb_fxtj->maximum(), 30);
-    QCOMPARE(f_tjq->combo_fxtj_nearqs->currentText(), QStringLiteral("100"));
-    QCOMPARE(f_tjq->pc_tjq->currentWidget(), static_cast<QWidget*>(f_tjq->ts_jzd));
+    auto* cb_fxtj_from = control<QComboBox>(f_tjq, "cb_fxtj_from");
+    TjqBarChart* sheet = barChart();
+    QCOMPARE(cb_fxtj_from->count(), 30);
+    QCOMPARE(cb_fxtj_from->currentText(), QStringLiteral("2020001"));  // fewer than 100 draws
+    QCOMPARE(control<QComboBox>(f_tjq, "cb_fxtj_to")->currentText(), QStringLiteral("2020030"));
+    QVERIFY(!cb_fxtj_from->isEnabled());
+    QCOMPARE(control<QScrollBar>(f_tjq, "sb_fxtj")->maximum(), 30);
+    QCOMPARE(control<QComboBox>(f_tjq, "combo_fxtj_nearqs")->currentText(), QStringLiteral("100"));
+    QCOMPARE(control<QTabWidget>(f_tjq, "pc_tjq")->currentWidget(), static_cast<QWidget*>(sheet));
     // The page counts at once: "近" 100 of 30 draws counts all 30.
     QCOMPARE(f_tjq->result().range.count, 30);
     QCOMPARE(f_tjq->result().endIssue, 2020030);
-    QVERIFY(hasRed(f_tjq->ts_jzd->i_hmtjjzd->picture()));
-    QVERIFY(f_tjq->ts_jzd->l_coldhot->text().startsWith(QStringLiteral("主区冷号:")));
-    QVERIFY(f_tjq->ts_jzd->l_f_coldhot->isHidden());
-    QVERIFY(f_tjq->ts_jzd->rb_lhtj->isHidden());
+    QVERIFY(hasRed(control<DrawingHost>(sheet, "i_hmtjjzd")->picture()));
+    QVERIFY(control<QLabel>(sheet, "l_coldhot")->text().startsWith(QStringLiteral("主区冷号:")));
+    QVERIFY(control<QLabel>(sheet, "l_f_coldhot")->isHidden());
+    QVERIFY(control<QRadioButton>(sheet, "rb_lhtj")->isHidden());
     QVERIFY(program.platform.messages.texts().isEmpty());
 }
 
 void TjqPageTest::allDrawsOfAShortHistory() {
     TjqProgram program(cyclingDraws());
+    auto* combo_fxtj_nearqs = control<QComboBox>(f_tjq, "combo_fxtj_nearqs");
+    auto* sb_fxtj = control<QScrollBar>(f_tjq, "sb_fxtj");
     chooseCountItem(QStringLiteral("10"));
-    QCOMPARE(f_tjq->sb_fxtj->value(), 10);
+    QCOMPARE(sb_fxtj->value(), 10);
     QCOMPARE(f_tjq->result().range.count, 10);
     chooseCountItem(QStringLiteral("所有"));
-    QCOMPARE(f_tjq->sb_fxtj->value(), 30);
-    QCOMPARE(f_tjq->combo_fxtj_nearqs->currentText(), QStringLiteral("所有"));
+    QCOMPARE(sb_fxtj->value(), 30);
+    QCOMPARE(combo_fxtj_nearqs->currentText(), QStringLiteral("所有"));
     const StatisticsResult& r = f_tjq->result();
     QCOMPARE(r.range.count, 30);
     QCOMPARE(r.main.byNumber[0].count, 10);    // 1 in rows 1, 4, …, 28
@@ -128,40 +137,43 @@ void TjqPageTest::allDrawsOfAShortHistory() {
     QCOMPARE(f_tjq->findChild<QLabel*>(QStringLiteral("奇偶/奇数个数:%"))->text(), QStringLiteral("44.4%"));
 
     // Moving the scroll bar writes its position into the count box and counts again.
-    f_tjq->sb_fxtj->setValue(15);
-    QCOMPARE(f_tjq->combo_fxtj_nearqs->currentText(), QStringLiteral("15"));
+    sb_fxtj->setValue(15);
+    QCOMPARE(combo_fxtj_nearqs->currentText(), QStringLiteral("15"));
     QCOMPARE(f_tjq->result().range.count, 15);
 }
 
 void TjqPageTest::customRangeCountsItsDraws() {
     TjqProgram program(cyclingDraws());
-    f_tjq->rb_fxtj_self->setChecked(true);
-    QVERIFY(f_tjq->cb_fxtj_from->isEnabled());
-    QVERIFY(!f_tjq->combo_fxtj_nearqs->isEnabled());
-    QVERIFY(!f_tjq->sb_fxtj->isEnabled());
-    chooseIssue(f_tjq->cb_fxtj_from, 9);
-    chooseIssue(f_tjq->cb_fxtj_to, 18);
-    QCOMPARE(f_tjq->l_tjq->text(), QStringLiteral("共10期"));
+    auto* cb_fxtj_from = control<QComboBox>(f_tjq, "cb_fxtj_from");
+    auto* cb_fxtj_to = control<QComboBox>(f_tjq, "cb_fxtj_to");
+    auto* l_tjq = control<QLabel>(f_tjq, "l_tjq");
+    control<QRadioButton>(f_tjq, "rb_fxtj_self")->setChecked(true);
+    QVERIFY(cb_fxtj_from->isEnabled());
+    QVERIFY(!control<QComboBox>(f_tjq, "combo_fxtj_nearqs")->isEnabled());
+    QVERIFY(!control<QScrollBar>(f_tjq, "sb_fxtj")->isEnabled());
+    chooseIssue(cb_fxtj_from, 9);
+    chooseIssue(cb_fxtj_to, 18);
+    QCOMPARE(l_tjq->text(), QStringLiteral("共10期"));
     QCOMPARE(f_tjq->result().range.count, 10);
     QCOMPARE(f_tjq->result().endIssue, 2020019);
     QCOMPARE(itemValue("和值", "最大和值:"), QStringLiteral("101"));
 
     // A typed issue between draws is bounded by the draws inside it; back to "近" clears the label.
-    f_tjq->cb_fxtj_to->setEditText(QStringLiteral("2020045"));
-    Q_EMIT f_tjq->cb_fxtj_to->lineEdit()->editingFinished();
-    QCOMPARE(f_tjq->l_tjq->text(), QStringLiteral("共21期"));
-    f_tjq->rb_fxtj_nearqs->setChecked(true);
-    QVERIFY(f_tjq->l_tjq->text().isEmpty());
-    QVERIFY(!f_tjq->cb_fxtj_to->isEnabled());
+    cb_fxtj_to->setEditText(QStringLiteral("2020045"));
+    Q_EMIT cb_fxtj_to->lineEdit()->editingFinished();
+    QCOMPARE(l_tjq->text(), QStringLiteral("共21期"));
+    control<QRadioButton>(f_tjq, "rb_fxtj_nearqs")->setChecked(true);
+    QVERIFY(l_tjq->text().isEmpty());
+    QVERIFY(!cb_fxtj_to->isEnabled());
     QVERIFY(program.platform.messages.texts().isEmpty());
 }
 
 void TjqPageTest::customRangeBackwardsCountsNothing() {
     TjqProgram program(cyclingDraws());
-    f_tjq->rb_fxtj_self->setChecked(true);
-    chooseIssue(f_tjq->cb_fxtj_from, 20);
-    chooseIssue(f_tjq->cb_fxtj_to, 10);
-    QCOMPARE(f_tjq->l_tjq->text(), QStringLiteral("共-9期"));
+    control<QRadioButton>(f_tjq, "rb_fxtj_self")->setChecked(true);
+    chooseIssue(control<QComboBox>(f_tjq, "cb_fxtj_from"), 20);
+    chooseIssue(control<QComboBox>(f_tjq, "cb_fxtj_to"), 10);
+    QCOMPARE(control<QLabel>(f_tjq, "l_tjq")->text(), QStringLiteral("共-9期"));
     QCOMPARE(f_tjq->result().range.count, 0);
     for (const NumberStatistic& s : f_tjq->result().main.byNumber) QCOMPARE(s.count, 0);
     QCOMPARE(itemValue("奇偶", "奇数个数:"), QStringLiteral("0"));
@@ -171,21 +183,23 @@ void TjqPageTest::customRangeBackwardsCountsNothing() {
 
 void TjqPageTest::chartOptionsRedrawWithoutCounting() {
     TjqProgram program(cyclingDraws());
-    DrawingHost* chart = f_tjq->ts_jzd->i_hmtjjzd;
+    TjqBarChart* sheet = barChart();
+    auto* rb_aappcs = control<QRadioButton>(sheet, "rb_aappcs");
+    DrawingHost* chart = control<DrawingHost>(sheet, "i_hmtjjzd");
     chart->picture();
     const QImage before = chart->picture();
     const int renders = chart->renderCount();
     const StatisticsResult* counted = &f_tjq->result();
     const int counts = f_tjq->result().main.byNumber[0].count;
-    QTest::mouseClick(f_tjq->ts_jzd->rb_aappcs, Qt::LeftButton);
-    QVERIFY(f_tjq->ts_jzd->rb_aappcs->isChecked());
-    QCOMPARE(f_tjq->ts_jzd->order(), BarOrder::ByCount);
+    QTest::mouseClick(rb_aappcs, Qt::LeftButton);
+    QVERIFY(rb_aappcs->isChecked());
+    QCOMPARE(sheet->order(), BarOrder::ByCount);
     const QImage byCount = chart->picture();
     QCOMPARE(chart->renderCount(), renders + 1);
     QVERIFY(byCount != before);
     // Without either bar nothing red or blue is left but the legend.
-    f_tjq->ts_jzd->cb_appcs->setChecked(false);
-    f_tjq->ts_jzd->cb_conccs->setChecked(false);
+    control<QCheckBox>(sheet, "cb_appcs")->setChecked(false);
+    control<QCheckBox>(sheet, "cb_conccs")->setChecked(false);
     const QImage none = chart->picture();
     QVERIFY(none != byCount);
     QCOMPARE(&f_tjq->result(), counted);
@@ -209,35 +223,40 @@ void TjqPageTest::remainderBoxShowsItsRows() {
     QFETCH(QStringList, shown);
     QFETCH(QStringList, hidden);
     TjqProgram program(cyclingDraws());
-    f_tjq->itemSheets->cb_ys->setCurrentIndex(2);
-    f_tjq->itemSheets->cb_ys->setCurrentIndex(index);
-    QCOMPARE(f_tjq->itemSheets->divisor(), 3 + index);
+    auto* cb_ys = control<QComboBox>(f_tjq, "cb_ys");
+    cb_ys->setCurrentIndex(2);
+    cb_ys->setCurrentIndex(index);
+    QCOMPARE(pagePart<TjqItemSheets>(f_tjq, "itemSheets")->divisor(), 3 + index);
     for (const QString& caption : shown)
         QVERIFY2(!itemValue("余数", qPrintable(caption)).isEmpty(), qPrintable(caption));
     for (const QString& caption : hidden)
         QVERIFY2(itemValue("余数", qPrintable(caption)).isEmpty(), qPrintable(caption));
-    QCOMPARE(f_tjq->itemSheets->cb_ys->currentIndex(), index);  // the box survives the sheets' rebuild
-    QVERIFY(f_tjq->itemSheets->cb_ys->parentWidget());
+    QCOMPARE(cb_ys->currentIndex(), index);  // the box survives the sheets' rebuild
+    QVERIFY(cb_ys->parentWidget());
 }
 
 void TjqPageTest::invalidCountTextStopsTheCount() {
     TjqProgram program(cyclingDraws());
+    auto* combo_fxtj_nearqs = control<QComboBox>(f_tjq, "combo_fxtj_nearqs");
     chooseCountItem(QStringLiteral("20"));
-    f_tjq->combo_fxtj_nearqs->setEditText(QStringLiteral("2x"));
-    Q_EMIT f_tjq->combo_fxtj_nearqs->lineEdit()->editingFinished();
+    combo_fxtj_nearqs->setEditText(QStringLiteral("2x"));
+    Q_EMIT combo_fxtj_nearqs->lineEdit()->editingFinished();
     QCOMPARE(program.platform.messages.texts(), QStringList{invalidNumberMessage(QStringLiteral("2x"))});
     QCOMPARE(f_tjq->result().range.count, 20);
 
     program.platform.messages.messages.clear();
-    f_tjq->rb_fxtj_self->setChecked(true);
-    f_tjq->cb_fxtj_from->setEditText(QStringLiteral("abc"));
+    control<QRadioButton>(f_tjq, "rb_fxtj_self")->setChecked(true);
+    control<QComboBox>(f_tjq, "cb_fxtj_from")->setEditText(QStringLiteral("abc"));
     QVERIFY(!f_tjq->recompute());
     QCOMPARE(program.platform.messages.texts(), QStringList{invalidNumberMessage(QStringLiteral("abc"))});
 }
 
 void TjqPageTest::coldHotDialogRefreshesTheLine() {
     TjqProgram program(cyclingDraws());
-    const QString before = f_tjq->ts_jzd->l_coldhot->text();
+    TjqBarChart* sheet = barChart();
+    auto* b_coldhotset = control<QPushButton>(sheet, "b_coldhotset");
+    auto* l_coldhot = control<QLabel>(sheet, "l_coldhot");
+    const QString before = l_coldhot->text();
     // Over the last 3 draws 1, 2, 3 appear once and the five fixed numbers three times: with cold at most
     // once and hot from 3 on, 1, 2 and 3 join the cold numbers and no number is warm.
     whenModalShown([](QDialog* dialog) {
@@ -247,8 +266,8 @@ void TjqPageTest::coldHotDialogRefreshesTheLine() {
         control<QPushButton>(dialog, "b_ok")->click();
         if (dialog->isVisible()) dialog->reject();
     });
-    QTest::mouseClick(f_tjq->ts_jzd->b_coldhotset, Qt::LeftButton);
-    const QString after = f_tjq->ts_jzd->l_coldhot->text();
+    QTest::mouseClick(b_coldhotset, Qt::LeftButton);
+    const QString after = l_coldhot->text();
     QVERIFY2(after != before, qPrintable(after));
     QVERIFY2(after.startsWith(QStringLiteral("主区冷号:01  02  03  04  05  ")), qPrintable(after));
     QVERIFY2(after.endsWith(QStringLiteral(";  主区温号:;  红码热号:08  12  20  25  33  ")),
@@ -260,8 +279,8 @@ void TjqPageTest::coldHotDialogRefreshesTheLine() {
         control<QLineEdit>(dialog, "e_qsfield")->setText("30");
         control<QPushButton>(dialog, "b_cancel")->click();
     });
-    QTest::mouseClick(f_tjq->ts_jzd->b_coldhotset, Qt::LeftButton);
-    QCOMPARE(f_tjq->ts_jzd->l_coldhot->text(), after);
+    QTest::mouseClick(b_coldhotset, Qt::LeftButton);
+    QCOMPARE(l_coldhot->text(), after);
     QCOMPARE(workspace().coldHot.qs, 3);
 }
 
@@ -270,6 +289,7 @@ void TjqPageTest::coldHotDialogRefreshesTheLine() {
 void TjqPageTest::sampleHistoryPictures() {
     const DrawRows history = sampleHistory();
     TjqProgram program(history);
+    auto* pc_tjq = control<QTabWidget>(f_tjq, "pc_tjq");
     QElapsedTimer timer;
     timer.start();
     chooseCountItem(QStringLiteral("所有"));
@@ -283,13 +303,13 @@ void TjqPageTest::sampleHistoryPictures() {
     QCoreApplication::processEvents();
     chooseCountItem(QStringLiteral("100"));
     const char* names[] = {"tjq_chart", "tjq_items1", "tjq_items2"};
-    for (int i = 0; i < f_tjq->pc_tjq->count(); ++i) {
-        f_tjq->pc_tjq->setCurrentIndex(i);
+    for (int i = 0; i < pc_tjq->count(); ++i) {
+        pc_tjq->setCurrentIndex(i);
         QCoreApplication::processEvents();
         f_main->grab().save(shots + "/" + names[i] + ".png");
     }
-    f_tjq->pc_tjq->setCurrentIndex(0);
-    QTest::mouseClick(f_tjq->ts_jzd->rb_aconccs, Qt::LeftButton);
+    pc_tjq->setCurrentIndex(0);
+    QTest::mouseClick(control<QRadioButton>(barChart(), "rb_aconccs"), Qt::LeftButton);
     f_main->grab().save(shots + "/tjq_chart_by_omission.png");
 }
 

@@ -352,7 +352,7 @@ void TypeDialogTest::specialBankerTabFollowsTheType() {
     const auto shown = [] {
         f_main->openPage(PageId::tdsh);
         QApplication::processEvents();
-        QTabWidget* tabs = f_tdsh->pc_tdsh;
+        auto* tabs = control<QTabWidget>(f_tdsh, "pc_tdsh");
         const int index = tabs->indexOf(f_tdsh->subPage(KillPage::SpecialBanker));
         return tabs->tabBar()->isTabVisible(index) && tabs->tabBar()->tabRect(index).width() > 0;
     };

@@ -37,6 +37,7 @@ namespace {
 using zbpxz::dissect;
 using zbpxz::Program;
 using zbpxz::subPage;
+using zbpxz::subPageControl;
 using zbpxz::subPages;
 
 // Five draws over the values −2…2: 1 never drawn, −1 only in the last draw.
@@ -116,7 +117,7 @@ void ZbpxzOmissionTest::tableFollowsTheSeries() {
     Program program(sampleDraws(5));
     openSeries(kSeries, -2, 2);
     ZbpxzOmissionPage* page = showTable();
-    CellGrid* grid = page->sg_ylfb;
+    CellGrid* grid = control<CellGrid>(page, "sg_ylfb");
     QVERIFY(grid->isVisible());
     QCOMPARE(headerTexts(grid), (QStringList{"期号", "-2", "-1", "00", "01", "02", "指标取值"}));
     QCOMPARE(grid->rowCount(), 5 + 1 + 5);
@@ -125,11 +126,11 @@ void ZbpxzOmissionTest::tableFollowsTheSeries() {
     QCOMPARE(page->table().statistics[3].currentOmission, 5);
     QCOMPARE(page->table().statistics[1].currentOmission, 0);  // −1 drawn in the last draw
     // The range starts afresh at its first draw.
-    page->cb_ylfb_startfrom->setCurrentIndex(3);
+    control<QComboBox>(page, "cb_ylfb_startfrom")->setCurrentIndex(3);
     QCOMPARE(page->table().rows.size(), std::size_t{2});
     QCOMPARE(page->table().cellText(page->table().rows[0].cells[0]), std::string("1"));
     // 按除3余数 groups the negative values by their non-negative remainders.
-    page->cb_ylfb_sortaccofq->setCurrentIndex(3);
+    control<QComboBox>(page, "cb_ylfb_sortaccofq")->setCurrentIndex(3);
     QCOMPARE(headerTexts(grid), (QStringList{"期号", "00", "-2", "01", "-1", "02", "指标取值"}));
     QVERIFY(program.platform.messages.texts().isEmpty());
 }
@@ -138,7 +139,8 @@ void ZbpxzOmissionTest::selectionRowAndDisplayMode() {
     Program program(sampleDraws(5));
     openSeries(kSeries, -2, 2);
     ZbpxzOmissionPage* page = showTable();
-    CellGrid* grid = page->sg_ylfb;
+    auto* pm_ylfb = control<QMenu>(page, "pm_ylfb");
+    CellGrid* grid = control<CellGrid>(page, "sg_ylfb");
     const int selectionRow = omissionSelectionRow(page->table());
     pressCell(grid, selectionRow, 2);  // −1
     pressCell(grid, selectionRow, 5);  // 2
@@ -147,16 +149,16 @@ void ZbpxzOmissionTest::selectionRowAndDisplayMode() {
     QCOMPARE(page->selection(), (std::set<int>{2}));
     pressCell(grid, 1, 2);  // a data row is not the selection
     QCOMPARE(page->selection(), (std::set<int>{2}));
-    control<QAction>(page->pm_ylfb, "mi_ylfb_clear")->trigger();
+    control<QAction>(pm_ylfb, "mi_ylfb_clear")->trigger();
     QVERIFY(page->selection().empty());
 
     // The display mode changes the drawn marks only: row 0's drawn 0 (column 3), not its omissions.
     const QImage ballDrawn = cellImage(grid, 0, 3), ballOmission = cellImage(grid, 0, 4);
-    control<QAction>(page->pm_ylfb, "mi_xsms3")->trigger();
+    control<QAction>(pm_ylfb, "mi_xsms3")->trigger();
     QCOMPARE(page->displayMode(), 3);
     QVERIFY(cellImage(grid, 0, 3) != ballDrawn);
     QCOMPARE(cellImage(grid, 0, 4), ballOmission);
-    control<QAction>(page->pm_ylfb, "mi_xsms0")->trigger();
+    control<QAction>(pm_ylfb, "mi_xsms0")->trigger();
     QCOMPARE(cellImage(grid, 0, 3), ballDrawn);
     // A new series forgets the selection made on the old one.
     pressCell(grid, selectionRow, 1);
@@ -168,7 +170,7 @@ void ZbpxzOmissionTest::lineJoinsTheDrawnCells() {
     Program program(sampleDraws(5));
     openSeries(kSeries, -2, 2);
     ZbpxzOmissionPage* page = showTable();
-    CellGrid* grid = page->sg_ylfb;
+    CellGrid* grid = control<CellGrid>(page, "sg_ylfb");
     grid->scrollToTop();
     QApplication::processEvents();
     // Draw 1 is drawn in column 3 (value 0), draw 2 in column 1 (−2): the line passes the midpoint.
@@ -180,10 +182,10 @@ void ZbpxzOmissionTest::lineJoinsTheDrawnCells() {
         return c.red() > 150 && c.green() < 100 && c.blue() < 100;
     };
     QVERIFY(!reddish());
-    page->cb_ylfb_line->setChecked(true);
+    control<QCheckBox>(page, "cb_ylfb_line")->setChecked(true);
     QVERIFY(reddish());
     // The type filter hiding the even values hides 0 and −2, and their joining line with them.
-    page->cb_ylfb_specshow->setCurrentIndex(1);
+    control<QComboBox>(page, "cb_ylfb_specshow")->setCurrentIndex(1);
     QVERIFY(!reddish());
 }
 
@@ -195,14 +197,19 @@ void ZbpxzOmissionTest::tooWideRangeShowsTheMessage() {
     ZbpxzOmissionPage* page = showTable();
     subPages()->setCurrentIndex(0);  // leaving and coming back shows no box either
     page = showTable();
+    auto* grid = control<CellGrid>(page, "sg_ylfb");
+    auto* message = control<QLabel>(page, "l_ylfb_message");
+    auto* range = control<QWidget>(page, "w_ylfb_range");
+    auto* lowest = control<QLineEdit>(page, "e_ylfb_min");
+    auto* highest = control<QLineEdit>(page, "e_ylfb_max");
     QVERIFY(program.platform.messages.texts().isEmpty());
     QVERIFY(page->tooWide());
-    QVERIFY(!page->sg_ylfb->isVisible());
-    QVERIFY(page->l_ylfb_message->isVisible());
-    QCOMPARE(page->l_ylfb_message->text(), QString::fromUtf8(kValueRangeTooWide));
-    QVERIFY(page->w_ylfb_range->isVisible());
-    QCOMPARE(page->e_ylfb_min->text(), QStringLiteral("0"));
-    QCOMPARE(page->e_ylfb_max->text(), QStringLiteral("200"));
+    QVERIFY(!grid->isVisible());
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->text(), QString::fromUtf8(kValueRangeTooWide));
+    QVERIFY(range->isVisible());
+    QCOMPARE(lowest->text(), QStringLiteral("0"));
+    QCOMPARE(highest->text(), QStringLiteral("200"));
 
     struct Choice {
         const char* min;
@@ -216,13 +223,13 @@ void ZbpxzOmissionTest::tooWideRangeShowsTheMessage() {
         {"100", "200", nullptr, 101},
     };
     for (const Choice& c : choices) {
-        page->e_ylfb_min->setText(QString::fromUtf8(c.min));
-        page->e_ylfb_max->setText(QString::fromUtf8(c.max));
-        QTest::mouseClick(page->b_ylfb_refresh, Qt::LeftButton);
+        lowest->setText(QString::fromUtf8(c.min));
+        highest->setText(QString::fromUtf8(c.max));
+        QTest::mouseClick(control<QPushButton>(page, "b_ylfb_refresh"), Qt::LeftButton);
         QCOMPARE(page->tooWide(), c.message != nullptr);
-        QCOMPARE(page->sg_ylfb->isVisible(), c.message == nullptr);
-        if (c.message) QCOMPARE(page->l_ylfb_message->text(), QString::fromUtf8(c.message));
-        QCOMPARE(page->sg_ylfb->columnCount(), c.columns > 0 ? c.columns + 2 : 0);
+        QCOMPARE(grid->isVisible(), c.message == nullptr);
+        if (c.message) QCOMPARE(message->text(), QString::fromUtf8(c.message));
+        QCOMPARE(grid->columnCount(), c.columns > 0 ? c.columns + 2 : 0);
     }
     QVERIFY(program.platform.messages.texts().isEmpty());
 
@@ -230,9 +237,9 @@ void ZbpxzOmissionTest::tooWideRangeShowsTheMessage() {
     openSeries({0, 100, 7, 3, 9}, 0, 100);
     showTable();
     QVERIFY(program.platform.messages.texts().isEmpty());
-    QVERIFY(page->sg_ylfb->isVisible());
-    QVERIFY(!page->w_ylfb_range->isVisible());
-    QCOMPARE(page->sg_ylfb->columnCount(), 101 + 2);
+    QVERIFY(grid->isVisible());
+    QVERIFY(!range->isVisible());
+    QCOMPARE(grid->columnCount(), 101 + 2);
 }
 
 void ZbpxzOmissionTest::distributionBounds_data() {
@@ -263,24 +270,28 @@ void ZbpxzOmissionTest::distributionBounds() {
     openSeries(kSeries, -2, 2);
     f_main->openPage(PageId::zbpxz);
     ZbpxzDistributionPage* page = subPage<ZbpxzDistributionPage>("ts_sjfb");
+    auto* b_sjfb_update = control<QPushButton>(page, "b_sjfb_update");
+    auto* e_sjfb_max = control<QLineEdit>(page, "e_sjfb_max");
+    auto* e_sjfb_min = control<QLineEdit>(page, "e_sjfb_min");
+    auto* im = control<DrawingHost>(page, "im_sjfb");
     subPages()->setCurrentWidget(page);
-    QCOMPARE(page->e_sjfb_min->text(), QStringLiteral("-2"));
-    QCOMPARE(page->e_sjfb_max->text(), QStringLiteral("2"));
-    const QImage series = page->im->picture();
-    page->e_sjfb_min->setText(min);
-    page->e_sjfb_max->setText(max);
-    QTest::mouseClick(page->b_sjfb_update, Qt::LeftButton);
+    QCOMPARE(e_sjfb_min->text(), QStringLiteral("-2"));
+    QCOMPARE(e_sjfb_max->text(), QStringLiteral("2"));
+    const QImage series = im->picture();
+    e_sjfb_min->setText(min);
+    e_sjfb_max->setText(max);
+    QTest::mouseClick(b_sjfb_update, Qt::LeftButton);
     QCOMPARE(program.platform.messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
     QCOMPARE(fromUtf8(page->boundsError()), message);
     if (message.isEmpty()) {
         QCOMPARE(page->bounds(), (DistributionBounds{min.toInt(), max.toInt()}));
     } else {
         // A refusal leaves no chart of the earlier bounds behind.
-        QVERIFY(page->im->picture() != series);
-        page->e_sjfb_min->setText("-2");
-        page->e_sjfb_max->setText("2");
-        QTest::mouseClick(page->b_sjfb_update, Qt::LeftButton);
-        QCOMPARE(page->im->picture(), series);
+        QVERIFY(im->picture() != series);
+        e_sjfb_min->setText("-2");
+        e_sjfb_max->setText("2");
+        QTest::mouseClick(b_sjfb_update, Qt::LeftButton);
+        QCOMPARE(im->picture(), series);
     }
 }
 
@@ -301,19 +312,19 @@ void ZbpxzOmissionTest::screenshots() {
     QApplication::processEvents();
     grabBoth("zbpxz_hz");
     ZbpxzDistributionPage* distribution = subPage<ZbpxzDistributionPage>("ts_sjfb");
-    distribution->e_sjfb_min->setText("70");
-    distribution->e_sjfb_max->setText("130");
-    distribution->b_sjfb_update->click();
+    control<QLineEdit>(distribution, "e_sjfb_min")->setText("70");
+    control<QLineEdit>(distribution, "e_sjfb_max")->setText("130");
+    control<QPushButton>(distribution, "b_sjfb_update")->click();
     for (int style = 0; style < kDistributionStyles; ++style) {
-        distribution->cb_sjfb_style->setCurrentIndex(style);
+        control<QComboBox>(distribution, "cb_sjfb_style")->setCurrentIndex(style);
         QApplication::processEvents();
         f_main->grab().save(shots + QStringLiteral("/zbpxz_hz_ts_sjfb_70_130_style%1.png").arg(style + 1));
     }
     dissect("getylz(getzf(z_hz))");
     QApplication::processEvents();
     grabBoth("zbpxz_formula");
-    subPage<ZbpxzOmissionPage>("ts_ylfb")->cb_ylfb_line->setChecked(true);
-    subPage<ZbpxzOmissionPage>("ts_ylfb")->cb_ylfb_sortaccofq->setCurrentIndex(2);
+    subPageControl<QCheckBox>("ts_ylfb", "cb_ylfb_line")->setChecked(true);
+    subPageControl<QComboBox>("ts_ylfb", "cb_ylfb_sortaccofq")->setCurrentIndex(2);
     subPages()->setCurrentWidget(subPage<ZbpxzOmissionPage>("ts_ylfb"));
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_formula_ts_ylfb_line_oddeven.png");
@@ -321,9 +332,9 @@ void ZbpxzOmissionTest::screenshots() {
     dissect("z_num1");
     QApplication::processEvents();
     grabBoth("zbpxz_num1");
-    subPage<ZbpxzOmissionPage>("ts_ylfb")->cb_ylfb_specshow->setCurrentIndex(1);
-    subPage<ZbpxzOmissionPage>("ts_ylfb")->cb_ylfb_width->setCurrentIndex(
-        subPage<ZbpxzOmissionPage>("ts_ylfb")->cb_ylfb_width->findText("40"));
+    subPageControl<QComboBox>("ts_ylfb", "cb_ylfb_specshow")->setCurrentIndex(1);
+    subPageControl<QComboBox>("ts_ylfb", "cb_ylfb_width")
+        ->setCurrentIndex(subPageControl<QComboBox>("ts_ylfb", "cb_ylfb_width")->findText("40"));
     subPages()->setCurrentWidget(subPage<ZbpxzOmissionPage>("ts_ylfb"));
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_num1_ts_ylfb_odd_wide.png");

@@ -38,6 +38,7 @@ namespace {
 using zbpxz::dissect;
 using zbpxz::Program;
 using zbpxz::subPage;
+using zbpxz::subPageControl;
 using zbpxz::subPages;
 
 QStringList items(const QListWidget* list) {
@@ -198,30 +199,32 @@ void ZbpxzPropertyTest::tableOfASmallSeries() {
     Program program(sampleDraws(4));
     writeForecastFields(workspace().MainStore, workspace().params.MainCount, {1, 2, 3, 4, 5, 6}, {});
     ZbpxzPropertyPage* page = showProperties({7, 12, 7, 3, 16}, 1, 16);
+    auto* cb_txtb_from = control<QComboBox>(page, "cb_txtb_from");
+    auto* sg_txtb = control<CellGrid>(page, "sg_txtb");
     QCOMPARE(subPages()->indexOf(page), 1);
     QCOMPARE(subPages()->tabText(1), QStringLiteral("特性图表"));
     QCOMPARE(f_zbpxz->statusText(), QStringLiteral("测试的特性图表"));
-    QCOMPARE(page->cb_txtb_from->currentText(), QStringLiteral("2020001"));
-    QCOMPARE(page->cb_txtb_to->currentText(), QStringLiteral("9999999"));
+    QCOMPARE(cb_txtb_from->currentText(), QStringLiteral("2020001"));
+    QCOMPARE(control<QComboBox>(page, "cb_txtb_to")->currentText(), QStringLiteral("9999999"));
 
     const PropertyTable& t = page->table();
-    QCOMPARE(page->sg_txtb->columnCount(), kPropertyFixedColumns + 30);
-    QCOMPARE(page->sg_txtb->rowCount(), 5 + 1);
+    QCOMPARE(sg_txtb->columnCount(), kPropertyFixedColumns + 30);
+    QCOMPARE(sg_txtb->rowCount(), 5 + 1);
     QCOMPARE(QString::fromStdString(t.rows.back().issueText), QStringLiteral("预测区"));
     // 16 over 1..16: tail 6, even, composite, large, third of three zones, fourth of four.
     const std::vector<int> last{6, 1, 1, 1, 2, 3, 1, 0};
     QVERIFY(t.rows.back().classes == last);
 
     // A shorter range shows its own draws only.
-    page->cb_txtb_from->setCurrentIndex(2);
-    QCOMPARE(page->sg_txtb->rowCount(), 3 + 1);
+    cb_txtb_from->setCurrentIndex(2);
+    QCOMPARE(sg_txtb->rowCount(), 3 + 1);
     QCOMPARE(page->table().rows.front().value, 7);
     QCOMPARE(page->table().rows.front().draw, 3);
-    const int issueWidth = page->sg_txtb->columnWidth(0);
-    page->cb_txtb_width->setCurrentText("40");
-    QCOMPARE(page->sg_txtb->columnWidth(kPropertyFixedColumns), 40);
-    QCOMPARE(page->sg_txtb->columnWidth(page->sg_txtb->columnCount() - 1), 40);
-    QCOMPARE(page->sg_txtb->columnWidth(0), issueWidth);
+    const int issueWidth = sg_txtb->columnWidth(0);
+    control<QComboBox>(page, "cb_txtb_width")->setCurrentText("40");
+    QCOMPARE(sg_txtb->columnWidth(kPropertyFixedColumns), 40);
+    QCOMPARE(sg_txtb->columnWidth(sg_txtb->columnCount() - 1), 40);
+    QCOMPARE(sg_txtb->columnWidth(0), issueWidth);
 
     // The zone viewer opens on the series range.
     QString from, to;
@@ -231,7 +234,7 @@ void ZbpxzPropertyTest::tableOfASmallSeries() {
         to = d->e_to->text();
         d->b_close->click();
     });
-    page->b_txtb_fq->click();
+    control<QPushButton>(page, "b_txtb_fq")->click();
     QCOMPARE(from, QStringLiteral("1"));
     QCOMPARE(to, QStringLiteral("16"));
 }
@@ -239,7 +242,8 @@ void ZbpxzPropertyTest::tableOfASmallSeries() {
 void ZbpxzPropertyTest::selectionRowAndDisplayModes() {
     Program program(sampleDraws(5));
     ZbpxzPropertyPage* page = showProperties({7, 12, 7, 3, 16}, 1, 16);
-    CellGrid* grid = page->sg_txtb;
+    auto* pm_txtb = control<QMenu>(page, "pm_txtb");
+    CellGrid* grid = control<CellGrid>(page, "sg_txtb");
     const int even = kPropertyFixedColumns + page->table().columnOf(1, 1);
     const int selection = page->selectionRow();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, selection, even));
@@ -252,17 +256,17 @@ void ZbpxzPropertyTest::selectionRowAndDisplayModes() {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, selection, even));
     QCOMPARE(std::count(page->selection().begin(), page->selection().end(), true), 0);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, selection, even));
-    page->pm_txtb->findChild<QAction*>("mi_clearselection")->trigger();
+    pm_txtb->findChild<QAction*>("mi_clearselection")->trigger();
     QCOMPARE(std::count(page->selection().begin(), page->selection().end(), true), 0);
 
     // The popup switches the marks: row 0 (value 7) is odd, so its 奇 cell carries the mark.
     const int odd = even - 1;
     QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cellCentre(grid, 0, odd));
-    QVERIFY(page->pm_txtb->isVisible());
-    page->pm_txtb->hide();
+    QVERIFY(pm_txtb->isVisible());
+    pm_txtb->hide();
     std::vector<QImage> pictures;
     for (int mode = 0; mode < 4; ++mode) {
-        page->pm_txtb->findChild<QAction*>(QStringLiteral("mi_xsms%1").arg(mode))->trigger();
+        pm_txtb->findChild<QAction*>(QStringLiteral("mi_xsms%1").arg(mode))->trigger();
         QCOMPARE(page->displayMode(), mode);
         QApplication::processEvents();
         pictures.push_back(cellPicture(grid, 0, odd));
@@ -271,17 +275,18 @@ void ZbpxzPropertyTest::selectionRowAndDisplayModes() {
         for (int b = a + 1; b < 4; ++b)
             QVERIFY2(pictures[a] != pictures[b], qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
     // A cell without the value's class shows its omission, the same in every mode.
-    page->pm_txtb->findChild<QAction*>("mi_xsms0")->trigger();
+    pm_txtb->findChild<QAction*>("mi_xsms0")->trigger();
     const QImage missBall = cellPicture(grid, 0, even);
-    page->pm_txtb->findChild<QAction*>("mi_xsms3")->trigger();
+    pm_txtb->findChild<QAction*>("mi_xsms3")->trigger();
     QCOMPARE(cellPicture(grid, 0, even), missBall);
 }
 
 void ZbpxzPropertyTest::componentsChangeTheColumns() {
     Program program(sampleDraws(5));
     ZbpxzPropertyPage* page = showProperties({7, 12, 7, 3, 16}, 1, 16);
-    QTest::mouseClick(page->sg_txtb->viewport(), Qt::LeftButton, {},
-                      cellCentre(page->sg_txtb, page->selectionRow(), kPropertyFixedColumns));
+    auto* sg_txtb = control<CellGrid>(page, "sg_txtb");
+    QTest::mouseClick(sg_txtb->viewport(), Qt::LeftButton, {},
+                      cellCentre(sg_txtb, page->selectionRow(), kPropertyFixedColumns));
     whenModalShown([](QDialog* dialog) {
         auto* d = static_cast<ComponentDialog*>(dialog);
         for (const char* name : {"尾号", "奇偶", "质合", "三区", "四区", "除三余数"}) {
@@ -292,10 +297,10 @@ void ZbpxzPropertyTest::componentsChangeTheColumns() {
         d->b_use->click();
         d->b_close->click();
     });
-    page->b_txtb_zj->click();
+    control<QPushButton>(page, "b_txtb_zj")->click();
     QCOMPARE(tableNames(), (QStringList{"小大", "除四余数", "十五区"}));
     const PropertyTable& t = page->table();
-    QCOMPARE(page->sg_txtb->columnCount(), kPropertyFixedColumns + 2 + 4 + 15);
+    QCOMPARE(sg_txtb->columnCount(), kPropertyFixedColumns + 2 + 4 + 15);
     QCOMPARE(int(t.components.size()), 3);
     QCOMPARE(QString::fromStdString(t.components[2].name), QStringLiteral("十五区"));
     // 16 in fifteen zones of 1..16: the last two values share the last zone.
@@ -314,7 +319,7 @@ void ZbpxzPropertyTest::screenshots() {
     QElapsedTimer timer;
     timer.start();
     subPages()->setCurrentWidget(subPage<ZbpxzPropertyPage>("ts_txtb"));
-    subPage<ZbpxzPropertyPage>("ts_txtb")->sg_txtb->viewport()->repaint();
+    subPageControl<CellGrid>("ts_txtb", "sg_txtb")->viewport()->repaint();
     qInfo("特性图表 over %d draws shown: %lld ms",
           f_zbpxz->input().series.size() > 0 ? int(f_zbpxz->input().series.size()) : 0, timer.elapsed());
     QCOMPARE(subPage<ZbpxzPropertyPage>("ts_txtb")->table().rows.size(), std::size_t(100));
@@ -325,12 +330,12 @@ void ZbpxzPropertyTest::screenshots() {
         dialog->grab().save(shots + "/zbpxz_component_dialog.png");
         dialog->accept();
     });
-    subPage<ZbpxzPropertyPage>("ts_txtb")->b_txtb_zj->click();
+    subPageControl<QPushButton>("ts_txtb", "b_txtb_zj")->click();
     whenModalShown([&](QDialog* dialog) {
         dialog->grab().save(shots + "/zbpxz_zone_viewer.png");
         dialog->accept();
     });
-    subPage<ZbpxzPropertyPage>("ts_txtb")->b_txtb_fq->click();
+    subPageControl<QPushButton>("ts_txtb", "b_txtb_fq")->click();
 }
 
 QTEST_MAIN(ZbpxzPropertyTest)

@@ -31,6 +31,7 @@ namespace {
 using zbpxz::dissect;
 using zbpxz::Program;
 using zbpxz::subPage;
+using zbpxz::subPageControl;
 using zbpxz::subPages;
 
 // Ten draws of the fixture series over the issues 2020001 … 2020010 of sampleDraws(10).
@@ -103,10 +104,10 @@ void ZbpxzSegmentsTest::subPagesSitAroundTheOmissionTrend() {
         QCOMPARE(tabs->tabText(tabs->currentIndex()), name);
         QCOMPARE(f_zbpxz->statusText(), QStringLiteral("测试值的") + name);
     }
-    const ZbpxzSegmentPage* segments = subPage<ZbpxzSegmentPage>("ts_fdzs");
-    QCOMPARE(segments->cb_fdzs_length->currentText(), QStringLiteral("5"));
-    QCOMPARE(segments->cb_fdzs_offset->currentText(), QStringLiteral("1"));
-    QCOMPARE(segments->cb_fdzs_content->currentText(), QStringLiteral("区段总和"));
+    ZbpxzSegmentPage* segments = subPage<ZbpxzSegmentPage>("ts_fdzs");
+    QCOMPARE(control<QComboBox>(segments, "cb_fdzs_length")->currentText(), QStringLiteral("5"));
+    QCOMPARE(control<QComboBox>(segments, "cb_fdzs_offset")->currentText(), QStringLiteral("1"));
+    QCOMPARE(control<QComboBox>(segments, "cb_fdzs_content")->currentText(), QStringLiteral("区段总和"));
 }
 
 void ZbpxzSegmentsTest::controlsRecutTheSegments_data() {
@@ -146,9 +147,9 @@ void ZbpxzSegmentsTest::controlsRecutTheSegments() {
     openSeries(kSeries, 1, 8);
     ZbpxzSegmentPage* page = subPage<ZbpxzSegmentPage>("ts_fdzs");
     subPages()->setCurrentWidget(page);
-    page->cb_fdzs_length->setCurrentText(length);
-    page->cb_fdzs_offset->setCurrentText(offset);
-    page->cb_fdzs_content->setCurrentText(content);
+    control<QComboBox>(page, "cb_fdzs_length")->setCurrentText(length);
+    control<QComboBox>(page, "cb_fdzs_offset")->setCurrentText(offset);
+    control<QComboBox>(page, "cb_fdzs_content")->setCurrentText(content);
     QCOMPARE(segmentsOf(page), segments);
     QCOMPARE(fromUtf8(page->chartTitle()), title);
 }
@@ -161,21 +162,24 @@ void ZbpxzSegmentsTest::windowStartsAtTheNewestSegments() {
     for (int i = 0; i < 60; ++i) series.push_back(i % 7);
     openSeries(series, 0, 6);
     ZbpxzSegmentPage* page = subPage<ZbpxzSegmentPage>("ts_fdzs");
+    auto* cb_fdzs_length = control<QComboBox>(page, "cb_fdzs_length");
+    auto* im = control<DrawingHost>(page, "im_fdzs");
+    auto* sb = control<QScrollBar>(page, "sb_fdzs");
     subPages()->setCurrentWidget(page);
-    page->cb_fdzs_length->setCurrentText("2");
+    cb_fdzs_length->setCurrentText("2");
     QCOMPARE(int(page->segments().size()), 30);
-    QCOMPARE(page->sb->maximum(), 10);
+    QCOMPARE(sb->maximum(), 10);
     QCOMPARE(page->firstItem(), 10);
-    page->im->picture();
-    const int renders = page->im->renderCount();
-    page->sb->setValue(0);
-    page->im->picture();
-    QCOMPARE(page->im->renderCount(), renders + 1);
+    im->picture();
+    const int renders = im->renderCount();
+    sb->setValue(0);
+    im->picture();
+    QCOMPARE(im->renderCount(), renders + 1);
     QCOMPARE(page->firstItem(), 0);
-    page->cb_fdzs_content->setCurrentText("区段最大值");
+    control<QComboBox>(page, "cb_fdzs_content")->setCurrentText("区段最大值");
     QCOMPARE(page->firstItem(), 10);
-    page->cb_fdzs_length->setCurrentText("50");
-    QCOMPARE(page->sb->maximum(), 0);
+    cb_fdzs_length->setCurrentText("50");
+    QCOMPARE(sb->maximum(), 0);
     QCOMPARE(page->firstItem(), 0);
 }
 
@@ -183,29 +187,30 @@ void ZbpxzSegmentsTest::valueComboAndOmissions() {
     Program program(sampleDraws(10));
     openSeries(kSeries, 1, 8);
     ZbpxzValueOmissionPage* page = subPage<ZbpxzValueOmissionPage>("ts_dgyl");
+    auto* cb_dgyl_value = control<QComboBox>(page, "cb_dgyl_value");
     subPages()->setCurrentWidget(page);
-    QCOMPARE(itemsOf(page->cb_dgyl_value), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
-    QCOMPARE(page->cb_dgyl_value->currentText(), QStringLiteral("6"));  // the newest draw's value
+    QCOMPARE(itemsOf(cb_dgyl_value), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    QCOMPARE(cb_dgyl_value->currentText(), QStringLiteral("6"));  // the newest draw's value
     QCOMPARE(page->entries(), (std::vector<ValueOmission>{{2020010, 9, 9}}));
 
-    page->cb_dgyl_value->setCurrentText("5");
+    cb_dgyl_value->setCurrentText("5");
     QCOMPARE(page->entries(),
              (std::vector<ValueOmission>{{2020002, 1, 1}, {2020003, 0, 1}, {2020010, 7, 7}}));
-    page->cb_dgyl_value->setCurrentText("7");
+    cb_dgyl_value->setCurrentText("7");
     QCOMPARE(page->entries(), (std::vector<ValueOmission>{{2020010, 10, 10}}));
-    page->im->picture();
+    control<DrawingHost>(page, "im_dgyl")->picture();
 
     // A new series refills the combo; equal ends widen by the main-number count.
     openSeries(std::vector<int32_t>(10, 4), 4, 4);
-    QCOMPARE(itemsOf(page->cb_dgyl_value), (QStringList{"4", "5", "6", "7", "8", "9"}));
-    QCOMPARE(page->cb_dgyl_value->currentText(), QStringLiteral("4"));
+    QCOMPARE(itemsOf(cb_dgyl_value), (QStringList{"4", "5", "6", "7", "8", "9"}));
+    QCOMPARE(cb_dgyl_value->currentText(), QStringLiteral("4"));
     QCOMPARE(page->entries().back(), (ValueOmission{2020010, 0, 0}));
 
     // A range too wide to list offers the values drawn.
     std::vector<int32_t> wide = kSeries;
     wide[0] = 250000;
     openSeries(wide, 0, 300000);
-    QCOMPARE(itemsOf(page->cb_dgyl_value), (QStringList{"1", "2", "4", "5", "6", "8", "250000"}));
+    QCOMPARE(itemsOf(cb_dgyl_value), (QStringList{"1", "2", "4", "5", "6", "8", "250000"}));
 }
 
 // The forecast row (issue 9999999) at the end of the history: its value is not a drawn one, so it cuts no
@@ -219,14 +224,15 @@ void ZbpxzSegmentsTest::forecastRowHasNoDrawnValue() {
     series.push_back(5);
     openSeries(series, 1, 8);
     subPages()->setCurrentWidget(subPage<ZbpxzSegmentPage>("ts_fdzs"));
-    subPage<ZbpxzSegmentPage>("ts_fdzs")->cb_fdzs_length->setCurrentText("4");
+    subPageControl<QComboBox>("ts_fdzs", "cb_fdzs_length")->setCurrentText("4");
     QCOMPARE(segmentsOf(subPage<ZbpxzSegmentPage>("ts_fdzs")),
              (QList<Expected>{{2020002, 2, 8}, {2020006, 4, 23}, {2020010, 4, 19}}));
     ZbpxzValueOmissionPage* page = subPage<ZbpxzValueOmissionPage>("ts_dgyl");
+    auto* cb_dgyl_value = control<QComboBox>(page, "cb_dgyl_value");
     subPages()->setCurrentWidget(page);
-    QCOMPARE(page->cb_dgyl_value->currentText(), QStringLiteral("6"));
+    QCOMPARE(cb_dgyl_value->currentText(), QStringLiteral("6"));
     QCOMPARE(page->entries(), (std::vector<ValueOmission>{{2020010, 9, 9}, {kTrendForecastIssue, 0, 9}}));
-    page->cb_dgyl_value->setCurrentText("5");
+    cb_dgyl_value->setCurrentText("5");
     QCOMPARE(page->entries().back(), (ValueOmission{kTrendForecastIssue, 7, 7}));
     store.Last();
     (void)store.Delete(false);
@@ -243,16 +249,19 @@ void ZbpxzSegmentsTest::sampleHistoryDrawsQuickly() {
     QVERIFY(program.platform.messages.texts().isEmpty());
     for (ZbpxzWindowedPage* page : std::initializer_list<ZbpxzWindowedPage*>{
              subPage<ZbpxzSegmentPage>("ts_fdzs"), subPage<ZbpxzValueOmissionPage>("ts_dgyl")}) {
+        const QString name = page->objectName().mid(3);  // fdzs, dgyl
+        auto* chart = control<DrawingHost>(page, "im_" + name);
+        auto* bar = control<QScrollBar>(page, "sb_" + name);
         QElapsedTimer timer;
         timer.start();
         subPages()->setCurrentWidget(page);
-        page->im->picture();
+        chart->picture();
         qInfo("switch to %s: %lld ms", qPrintable(page->pageName()), timer.elapsed());
         constexpr int kSteps = 10;
         timer.restart();
         for (int step = 0; step < kSteps; ++step) {
-            page->sb->setValue(page->sb->value() - 1);
-            page->im->picture();
+            bar->setValue(bar->value() - 1);
+            chart->picture();
         }
         qInfo("one scroll step of %s: %.1f ms", qPrintable(page->pageName()),
               double(timer.elapsed()) / kSteps);
@@ -269,12 +278,12 @@ void ZbpxzSegmentsTest::screenshots() {
     subPages()->setCurrentWidget(subPage<ZbpxzSegmentPage>("ts_fdzs"));
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_hz_ts_fdzs.png");
-    subPage<ZbpxzSegmentPage>("ts_fdzs")->cb_fdzs_length->setCurrentText("10");
-    subPage<ZbpxzSegmentPage>("ts_fdzs")->cb_fdzs_content->setCurrentText("区段平均振幅");
+    subPageControl<QComboBox>("ts_fdzs", "cb_fdzs_length")->setCurrentText("10");
+    subPageControl<QComboBox>("ts_fdzs", "cb_fdzs_content")->setCurrentText("区段平均振幅");
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_hz_ts_fdzs_amplitude.png");
     subPages()->setCurrentWidget(subPage<ZbpxzValueOmissionPage>("ts_dgyl"));
-    subPage<ZbpxzValueOmissionPage>("ts_dgyl")->cb_dgyl_value->setCurrentText("100");
+    subPageControl<QComboBox>("ts_dgyl", "cb_dgyl_value")->setCurrentText("100");
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_hz_ts_dgyl.png");
 }

@@ -52,6 +52,7 @@ namespace {
 using zbpxz::dissect;
 using zbpxz::Program;
 using zbpxz::subPage;
+using zbpxz::subPageControl;
 using zbpxz::subPages;
 
 // Answers the filter dialog: bounds, options, then the button named `button`. `messages` receives what the
@@ -125,24 +126,24 @@ void ZbpxzSignalTest::subPagesNameTheStatusLine() {
         QCOMPARE(f_zbpxz->windowTitle(), expected);
     }
     // The remainder chart charts every modulus of the chosen group.
-    subPage<ZbpxzRemainderPage>("ts_yszs")->cb_yszs_group->setCurrentIndex(1);
+    subPageControl<QComboBox>("ts_yszs", "cb_yszs_group")->setCurrentIndex(1);
     QVERIFY(subPage<ZbpxzRemainderPage>("ts_yszs")->divisors() == (std::vector<int>{6, 7}));
     // The feature chart names the middle of the handed-over range, the upper half counting as big.
     const DissectionInput& in = f_zbpxz->input();
-    QCOMPARE(subPage<ZbpxzFeaturePage>("ts_tzt")->l_tzt_middle->text(),
+    QCOMPARE(subPageControl<QLabel>("ts_tzt", "l_tzt_middle")->text(),
              QStringLiteral("中间值是:") + QString::number((in.seriesMin + in.seriesMax + 1) / 2));
     // A new dissection starts on the signal chart again with the default types, its window at the caller's
     // cursor.
     subPages()->setCurrentIndex(0);
-    subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_ws->setChecked(true);
-    subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_jo->setChecked(true);
+    subPageControl<QRadioButton>("ts_ftc", "rb_ftc_ws")->setChecked(true);
+    subPageControl<QRadioButton>("ts_ftc", "rb_ftc_jo")->setChecked(true);
     dissect("z_num2");
-    QVERIFY(subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_cg->isChecked() &&
-            subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_sj->isChecked());
+    QVERIFY(subPageControl<QRadioButton>("ts_ftc", "rb_ftc_cg")->isChecked() &&
+            subPageControl<QRadioButton>("ts_ftc", "rb_ftc_sj")->isChecked());
     QVERIFY(subPage<ZbpxzSignalPage>("ts_ftc")->shown() == f_zbpxz->input().series);
     QCOMPARE(subPages()->currentWidget(), static_cast<QWidget*>(subPage<ZbpxzSignalPage>("ts_ftc")));
     // The chart window of 36 draws ends on the newest of the 60.
-    QCOMPARE(subPage<ZbpxzSignalPage>("ts_ftc")->sb_ftc->value(), 60 - 36 + 1);
+    QCOMPARE(subPageControl<QScrollBar>("ts_ftc", "sb_ftc")->value(), 60 - 36 + 1);
 }
 
 void ZbpxzSignalTest::chartKindChangesTheShownSeriesAndSignals() {
@@ -151,14 +152,14 @@ void ZbpxzSignalTest::chartKindChangesTheShownSeriesAndSignals() {
     ZbpxzSignalPage* page = subPage<ZbpxzSignalPage>("ts_ftc");
     const std::vector<int32_t> series = f_zbpxz->input().series;
     QVERIFY(page->shown() == series);
-    page->rb_ftc_ws->setChecked(true);
+    control<QRadioButton>(page, "rb_ftc_ws")->setChecked(true);
     for (std::size_t i = 0; i < series.size(); ++i) QCOMPARE(page->shown()[i], series[i] % 10);
-    page->rb_ftc_ys->setChecked(true);
-    page->cb_ftc_ysd->setCurrentText("7");
+    control<QRadioButton>(page, "rb_ftc_ys")->setChecked(true);
+    control<QComboBox>(page, "cb_ftc_ysd")->setCurrentText("7");
     for (std::size_t i = 0; i < series.size(); ++i) QCOMPARE(page->shown()[i], series[i] % 7);
     QCOMPARE(page->shownRange().min >= 0 && page->shownRange().max <= 6, true);
     // Odd/even over remainders: every column is a run of one kind, at most five long.
-    page->rb_ftc_jo->setChecked(true);
+    control<QRadioButton>(page, "rb_ftc_jo")->setChecked(true);
     int draws = 0;
     for (const SignalColumn& c : page->columns()) {
         QVERIFY(c.signals.size() <= 5);
@@ -178,24 +179,24 @@ void ZbpxzSignalTest::exportAppendsTheAllowedValues() {
     QCOMPARE(subPage<ZbpxzSignalPage>("ts_ftc")->shown().back(), 12);
     QString specialCaption;
     answerFilter({"10", "15", true, true, true, "b_main"}, &specialCaption);
-    subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
+    subPageControl<QPushButton>("ts_ftc", "b_ftc_filter")->click();
     QCOMPARE(program.platform.messages.texts(),
              QStringList{QString::fromUtf8(mainExportConfirmation(workspace().MainLabel()).c_str())});
-    ZhCustomTab* list = pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb");
-    QCOMPARE(listLines(list->list).last(), QStringLiteral("z_num1  容错  取值: 13  15  "));
-    QVERIFY(list->e_selfzb->text().isEmpty());
-    QVERIFY(!list->cb_selfzbrc->isChecked());
+    QCOMPARE(listLines(control<QListWidget>(f_zh, "lb_selfzb")).last(),
+             QStringLiteral("z_num1  容错  取值: 13  15  "));
+    QVERIFY(control<QLineEdit>(f_zh, "e_selfzb")->text().isEmpty());
+    QVERIFY(!control<QCheckBox>(f_zh, "cb_selfzbrc")->isChecked());
     QCOMPARE(specialCaption,
              QStringLiteral("导出到") + fromUtf8(workspace().SpecialLabel()) + QStringLiteral("过滤"));
 
     // The tail chart exports its wrapped formula to the blue list of a one-special-number type.
     program.platform.messages.messages.clear();
-    subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_ws->setChecked(true);
+    subPageControl<QRadioButton>("ts_ftc", "rb_ftc_ws")->setChecked(true);
     answerFilter({"0", "3", false, false, false, "b_special"});
-    subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
+    subPageControl<QPushButton>("ts_ftc", "b_ftc_filter")->click();
     QCOMPARE(program.platform.messages.texts(),
              QStringList{QString::fromUtf8(specialExportConfirmation(1).c_str())});
-    QCOMPARE(listLines(pagePart<ZhCustomTab>(f_zh, "ts_lh_selfzb")->list).last(),
+    QCOMPARE(listLines(control<QListWidget>(f_zh, "lb_lhselfzb")).last(),
              QStringLiteral("z_num1%10  取值: 0  1  2  3  "));
 }
 
@@ -223,11 +224,11 @@ void ZbpxzSignalTest::exportRefusals() {
     QFETCH(QStringList, messages);
     Program program(sampleDraws(30));
     dissect(formula);
-    const int before = pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list->count();
+    const int before = control<QListWidget>(f_zh, "lb_selfzb")->count();
     answerFilter({min, max});
-    subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
+    subPageControl<QPushButton>("ts_ftc", "b_ftc_filter")->click();
     QCOMPARE(program.platform.messages.texts(), messages);
-    QCOMPARE(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list->count(), before);
+    QCOMPARE(control<QListWidget>(f_zh, "lb_selfzb")->count(), before);
 
     // A series with neither formula nor name cannot be exported.
     program.platform.messages.messages.clear();
@@ -235,7 +236,7 @@ void ZbpxzSignalTest::exportRefusals() {
     input.formula.clear();
     input.name.clear();
     f_zbpxz->OpenDissection(input);
-    subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
+    subPageControl<QPushButton>("ts_ftc", "b_ftc_filter")->click();
     QCOMPARE(program.platform.messages.texts(), QStringList{QString::fromUtf8(kCannotExport)});
 }
 
@@ -247,9 +248,9 @@ void ZbpxzSignalTest::fullListRefusesTheExportOnce() {
         QVERIFY(handover::appendCustomCondition(handover::CustomList::Main, {"z_num1", {k}, false}).added);
     program.platform.messages.messages.clear();
     answerFilter({"1", "5"});
-    subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
+    subPageControl<QPushButton>("ts_ftc", "b_ftc_filter")->click();
     QCOMPARE(program.platform.messages.texts(), QStringList{QString::fromUtf8(kCustomLimitMessage)});
-    QCOMPARE(pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")->list->count(), kMaxCustomConditions);
+    QCOMPARE(control<QListWidget>(f_zh, "lb_selfzb")->count(), kMaxCustomConditions);
 }
 
 void ZbpxzSignalTest::averageChartExportsTheValues() {
@@ -263,7 +264,7 @@ void ZbpxzSignalTest::averageChartExportsTheValues() {
     Platform seams = platform();
     seams.files = &answers;
     const Platform previous = installPlatform(seams);
-    subPage<ZbpxzAveragePage>("ts_jzzs")->b_jz_export->click();
+    subPageControl<QPushButton>("ts_jzzs", "b_jz_export")->click();
     installPlatform(previous);
     QCOMPARE(answers.titles, QStringList{QStringLiteral("导出指标值")});
     QCOMPARE(answers.filters, QStringList{QStringLiteral("指标值(*.txt)|*.txt")});
@@ -283,7 +284,7 @@ void ZbpxzSignalTest::fieldChartFilesAndTheirEditor() {
     QVERIFY(!QFile::exists(program.home.file("database/tyzsd4.txt")));
     subPages()->setCurrentWidget(subPage<ZbpxzFieldPage>("ts_tyd"));
     QVERIFY(QFile::exists(program.home.file("database/tyzsd4.txt")));
-    subPage<ZbpxzFieldPage>("ts_tyd")->cb_tyd_zhs->setCurrentText("3");
+    subPageControl<QComboBox>("ts_tyd", "cb_tyd_zhs")->setCurrentText("3");
     QStringList expected;
     for (int s = 0; s < 10; ++s)
         expected << "01"
@@ -291,7 +292,7 @@ void ZbpxzSignalTest::fieldChartFilesAndTheirEditor() {
                  << "03";
     QCOMPARE(QString::fromLatin1(fileBytes(file3)).split("\r\n", Qt::SkipEmptyParts), expected);
 
-    subPage<ZbpxzFieldPage>("ts_tyd")->cb_tyd_style->setCurrentIndex(1);
+    subPageControl<QComboBox>("ts_tyd", "cb_tyd_style")->setCurrentIndex(1);
     QStringList shown;
     whenModalShown([&](QDialog* dialog) {
         auto* d = static_cast<FieldStyleDialog*>(dialog);
@@ -300,7 +301,7 @@ void ZbpxzSignalTest::fieldChartFilesAndTheirEditor() {
         d->e_row[1]->setText("04 05");
         QTest::mouseClick(d->b_ok, Qt::LeftButton);
     });
-    subPage<ZbpxzFieldPage>("ts_tyd")->b_tyd_modify->click();
+    subPageControl<QPushButton>("ts_tyd", "b_tyd_modify")->click();
     QCOMPARE(shown, (QStringList{"01", "02", "03", "-", "-", "-", "-", "-", "-", "-"}));
     expected[3] = "01 02 03";
     expected[4] = "04 05";
@@ -311,7 +312,7 @@ void ZbpxzSignalTest::fieldChartFilesAndTheirEditor() {
         static_cast<FieldStyleDialog*>(dialog)->e_row[0]->setText("09");
         QTest::mouseClick(static_cast<FieldStyleDialog*>(dialog)->b_cancel, Qt::LeftButton);
     });
-    subPage<ZbpxzFieldPage>("ts_tyd")->b_tyd_modify->click();
+    subPageControl<QPushButton>("ts_tyd", "b_tyd_modify")->click();
     QCOMPARE(QString::fromLatin1(fileBytes(file3)).split("\r\n", Qt::SkipEmptyParts), expected);
     QVERIFY(program.platform.messages.texts().isEmpty());
 }
@@ -322,7 +323,7 @@ void ZbpxzSignalTest::fieldChartSaysWhenNoRowMatches() {
     Program program(sampleDraws(40));
     dissect("z_hz");
     subPages()->setCurrentWidget(subPage<ZbpxzFieldPage>("ts_tyd"));
-    QLabel* message = subPage<ZbpxzFieldPage>("ts_tyd")->l_tyd_message;
+    QLabel* message = subPageControl<QLabel>("ts_tyd", "l_tyd_message");
     QVERIFY(message->isVisible());
     QCOMPARE(message->text(), QString::fromUtf8(kNoFieldRowMatches));
     const int32_t sum = f_zbpxz->input().series.back();
@@ -331,7 +332,7 @@ void ZbpxzSignalTest::fieldChartSaysWhenNoRowMatches() {
         d->e_row[1]->setText(QString::number(sum));
         QTest::mouseClick(d->b_ok, Qt::LeftButton);
     });
-    subPage<ZbpxzFieldPage>("ts_tyd")->b_tyd_modify->click();
+    subPageControl<QPushButton>("ts_tyd", "b_tyd_modify")->click();
     QVERIFY(!message->isVisible());
     dissect("z_num1");  // numbers 1 … 7 of the sample draws meet the default rows
     subPages()->setCurrentWidget(subPage<ZbpxzFieldPage>("ts_tyd"));
@@ -345,7 +346,7 @@ void ZbpxzSignalTest::openingWindowsEndOnTheNewestDraw() {
     constexpr int kDraws = 100;
     Program program(sampleDraws(kDraws));
     dissect("z_num1");
-    QCOMPARE(subPage<ZbpxzSignalPage>("ts_ftc")->sb_ftc->value() + kSignalChartDraws - 1, kDraws);
+    QCOMPARE(subPageControl<QScrollBar>("ts_ftc", "sb_ftc")->value() + kSignalChartDraws - 1, kDraws);
     for (ZbpxzChartPage* page : std::initializer_list<ZbpxzChartPage*>{
              subPage<ZbpxzFieldPage>("ts_tyd"), subPage<ZbpxzOmissionTrendPage>("ts_ylzs"),
              subPage<ZbpxzRemainderPage>("ts_yszs"), subPage<ZbpxzFeaturePage>("ts_tzt"),
@@ -355,7 +356,7 @@ void ZbpxzSignalTest::openingWindowsEndOnTheNewestDraw() {
         QCOMPARE(page->firstDraw(), kDraws - page->windowDraws() + 1);
     }
     subPages()->setCurrentWidget(subPage<ZbpxzAveragePage>("ts_jzzs"));
-    QCOMPARE(subPage<ZbpxzAveragePage>("ts_jzzs")->sb_jz->value() +
+    QCOMPARE(subPageControl<QScrollBar>("ts_jzzs", "sb_jz")->value() +
                  subPage<ZbpxzAveragePage>("ts_jzzs")->windowDraws() - 1,
              kDraws);
 }
@@ -372,8 +373,8 @@ void ZbpxzSignalTest::sampleHistoryDrawsQuickly() {
     QElapsedTimer timer;
     timer.start();
     f_zbpxz->OpenDissection(input);
-    subPage<ZbpxzSignalPage>("ts_ftc")->im_ftc->picture();
-    subPage<ZbpxzSignalPage>("ts_ftc")->sg_ftc_signal->picture();
+    subPageControl<DrawingHost>("ts_ftc", "im_ftc")->picture();
+    subPageControl<DrawingHost>("ts_ftc", "sg_ftc_signal")->picture();
     qInfo("OpenDissection over %d draws, first view drawn: %lld ms", int(input.series.size()),
           timer.elapsed());
     for (int i = 1; i < subPages()->count(); ++i) {
@@ -384,9 +385,9 @@ void ZbpxzSignalTest::sampleHistoryDrawsQuickly() {
     }
     subPages()->setCurrentIndex(0);
     timer.restart();
-    subPage<ZbpxzSignalPage>("ts_ftc")->sb_ftc->setValue(subPage<ZbpxzSignalPage>("ts_ftc")->sb_ftc->value() -
-                                                         1);
-    subPage<ZbpxzSignalPage>("ts_ftc")->im_ftc->picture();
+    subPageControl<QScrollBar>("ts_ftc", "sb_ftc")
+        ->setValue(subPageControl<QScrollBar>("ts_ftc", "sb_ftc")->value() - 1);
+    subPageControl<DrawingHost>("ts_ftc", "im_ftc")->picture();
     qInfo("one scroll step of the signal chart: %lld ms", timer.elapsed());
 }
 
@@ -399,14 +400,14 @@ void ZbpxzSignalTest::screenshots() {
     dissect("z_hz");
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_hz_signal.png");
-    subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_wz->setChecked(true);
-    subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_jo->setChecked(true);
-    subPage<ZbpxzSignalPage>("ts_ftc")->rb_ftc_ws->setChecked(true);
+    subPageControl<QRadioButton>("ts_ftc", "rb_ftc_wz")->setChecked(true);
+    subPageControl<QRadioButton>("ts_ftc", "rb_ftc_jo")->setChecked(true);
+    subPageControl<QRadioButton>("ts_ftc", "rb_ftc_ws")->setChecked(true);
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_hz_signal_tail_words.png");
     subPages()->setCurrentWidget(subPage<ZbpxzAveragePage>("ts_jzzs"));
-    subPage<ZbpxzAveragePage>("ts_jzzs")->cb_jz[2]->setChecked(true);
-    subPage<ZbpxzAveragePage>("ts_jzzs")->cb_jz[4]->setChecked(true);
+    subPageControl<QCheckBox>("ts_jzzs", "cb_jz_4")->setChecked(true);
+    subPageControl<QCheckBox>("ts_jzzs", "cb_jz_10")->setChecked(true);
     QApplication::processEvents();
     f_main->grab().save(shots + "/zbpxz_hz_average.png");
     for (int i = 1; i < subPages()->count(); ++i) {
@@ -429,7 +430,7 @@ void ZbpxzSignalTest::screenshots() {
         dialog->grab().save(shots + "/zbpxz_filter_dialog.png");
         dialog->reject();
     });
-    subPage<ZbpxzSignalPage>("ts_ftc")->b_ftc_filter->click();
+    subPageControl<QPushButton>("ts_ftc", "b_ftc_filter")->click();
 }
 
 QTEST_MAIN(ZbpxzSignalTest)

@@ -36,6 +36,7 @@ const std::vector<int32_t> kSeries{3, 8, 1, 6, 6, 2, 9, 4, 7, 6, 1, 10};
 using zbpxz::dissect;
 using zbpxz::Program;
 using zbpxz::subPage;
+using zbpxz::subPageControl;
 using zbpxz::subPages;
 
 void openSeries(int32_t max) {
@@ -148,8 +149,10 @@ void ZbpxzStatisticsTest::itemStatistics() {
     ZbpxzItemStatsPage* page = subPage<ZbpxzItemStatsPage>("ts_fxtj");
     subPages()->setCurrentWidget(page);
     control<QComboBox>(page, "cb_fxtj_nearqs")->setCurrentText(near);
-    if (grouping == "rb_fxtj_fq") page->cb_fxtj_fq->setCurrentText(QString::number(parameter));
-    if (grouping == "rb_fxtj_ys") page->cb_fxtj_ys->setCurrentText(QString::number(parameter));
+    if (grouping == "rb_fxtj_fq")
+        control<QComboBox>(page, "cb_fxtj_fq")->setCurrentText(QString::number(parameter));
+    if (grouping == "rb_fxtj_ys")
+        control<QComboBox>(page, "cb_fxtj_ys")->setCurrentText(QString::number(parameter));
     control<QRadioButton>(page, grouping)->setChecked(true);
     control<QRadioButton>(page, percent ? "rb_fxtj_bl" : "rb_fxtj_cs")->setChecked(true);
     QCOMPARE(slotLabels(page->model()), labels);
@@ -162,62 +165,68 @@ void ZbpxzStatisticsTest::customRangeCountsTheChosenIssues() {
     Program program(sampleDraws(12));
     openSeries(10);
     ZbpxzItemStatsPage* page = subPage<ZbpxzItemStatsPage>("ts_fxtj");
+    auto* cb_from = control<QComboBox>(page, "cb_fxtj_from");
+    auto* cb_to = control<QComboBox>(page, "cb_fxtj_to");
+    auto* l_count = control<QLabel>(page, "l_fxtj_count");
     subPages()->setCurrentWidget(page);
-    page->rb_fxtj_ys->setChecked(true);
-    page->cb_fxtj_ys->setCurrentText("4");
-    QVERIFY(!page->cb_from->isEnabled());
-    page->rb_self->setChecked(true);
-    QVERIFY(page->cb_from->isEnabled());
-    QVERIFY(!page->cb_near->isEnabled());
+    control<QRadioButton>(page, "rb_fxtj_ys")->setChecked(true);
+    control<QComboBox>(page, "cb_fxtj_ys")->setCurrentText("4");
+    QVERIFY(!cb_from->isEnabled());
+    control<QRadioButton>(page, "rb_fxtj_self")->setChecked(true);
+    QVERIFY(cb_from->isEnabled());
+    QVERIFY(!control<QComboBox>(page, "cb_fxtj_nearqs")->isEnabled());
     // Both issue lists hold every issue; fewer than 100 draws start the range at the first.
-    QCOMPARE(page->cb_from->count(), 12);
-    QCOMPARE(page->cb_from->currentText(), QStringLiteral("2020001"));
-    QCOMPARE(page->cb_to->currentText(), QStringLiteral("2020012"));
-    page->cb_from->setCurrentIndex(1);
-    page->cb_to->setCurrentIndex(3);  // 8, 1, 6
-    QCOMPARE(page->l_count->text(), QStringLiteral("共3期"));
+    QCOMPARE(cb_from->count(), 12);
+    QCOMPARE(cb_from->currentText(), QStringLiteral("2020001"));
+    QCOMPARE(cb_to->currentText(), QStringLiteral("2020012"));
+    cb_from->setCurrentIndex(1);
+    cb_to->setCurrentIndex(3);  // 8, 1, 6
+    QCOMPARE(l_count->text(), QStringLiteral("共3期"));
     QCOMPARE(barTexts(page->model()), (QStringList{"1", "1", "1", "0"}));
     QCOMPARE(fromUtf8(page->model().title),
              QStringLiteral("测试的分项统计（除4余数，2020002期至2020004期，共3期）"));
     // A start after the end counts nothing.
-    page->cb_from->setCurrentIndex(5);
-    page->cb_to->setCurrentIndex(2);
-    QCOMPARE(page->l_count->text(), QStringLiteral("共-2期"));
+    cb_from->setCurrentIndex(5);
+    cb_to->setCurrentIndex(2);
+    QCOMPARE(l_count->text(), QStringLiteral("共-2期"));
     QCOMPARE(barTexts(page->model()), (QStringList{"0", "0", "0", "0"}));
-    page->rb_bl->setChecked(true);
+    control<QRadioButton>(page, "rb_fxtj_bl")->setChecked(true);
     QCOMPARE(barTexts(page->model()), (QStringList{"0.0%", "0.0%", "0.0%", "0.0%"}));
     // Back to the last draws: the label clears and the issue lists are off again.
-    page->rb_near->setChecked(true);
-    QVERIFY(page->l_count->text().isEmpty());
-    QVERIFY(!page->cb_to->isEnabled());
+    control<QRadioButton>(page, "rb_fxtj_near")->setChecked(true);
+    QVERIFY(l_count->text().isEmpty());
+    QVERIFY(!cb_to->isEnabled());
 }
 
 void ZbpxzStatisticsTest::occurrenceChartSortsAndPages() {
     Program program(sampleDraws(12));
     openSeries(30);  // values 1…30: two pages
     ZbpxzCountChartPage* page = subPage<ZbpxzCountChartPage>("ts_cxcs");
+    auto* b_last = control<QPushButton>(page, "b_cxcs_last");
+    auto* b_next = control<QPushButton>(page, "b_cxcs_next");
+    auto* l_page = control<QLabel>(page, "l_cxcs_page");
     subPages()->setCurrentWidget(page);
-    QCOMPARE(page->l_page->text(), QStringLiteral("第1/2页"));
+    QCOMPARE(l_page->text(), QStringLiteral("第1/2页"));
     QCOMPARE(slotLabels(page->model()).first(), QStringLiteral("1"));
     QCOMPARE(slotLabels(page->model()).last(), QStringLiteral("25"));
-    QVERIFY(!page->b_prev->isEnabled());
-    QTest::mouseClick(page->b_next, Qt::LeftButton);
+    QVERIFY(!control<QPushButton>(page, "b_cxcs_prev")->isEnabled());
+    QTest::mouseClick(b_next, Qt::LeftButton);
     QCOMPARE(slotLabels(page->model()), (QStringList{"26", "27", "28", "29", "30"}));
-    QCOMPARE(page->l_page->text(), QStringLiteral("第2/2页"));
-    QVERIFY(!page->b_next->isEnabled() && !page->b_last->isEnabled());
+    QCOMPARE(l_page->text(), QStringLiteral("第2/2页"));
+    QVERIFY(!b_next->isEnabled() && !b_last->isEnabled());
     // Sorting starts again at the first page; equal counts stay in value order.
-    QTest::mouseClick(page->b_desc, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(page, "b_cxcs_desc"), Qt::LeftButton);
     QCOMPARE(page->page(), 0);
     QCOMPARE(slotLabels(page->model()).mid(0, 10),
              (QStringList{"6", "1", "2", "3", "4", "7", "8", "9", "10", "5"}));
     QCOMPARE(barTexts(page->model()).mid(0, 3), (QStringList{"3", "2", "1"}));
-    page->rb_bl->setChecked(true);
+    control<QRadioButton>(page, "rb_cxcs_bl")->setChecked(true);
     QCOMPARE(barTexts(page->model()).mid(0, 3), (QStringList{"25.0%", "16.7%", "8.3%"}));
-    QTest::mouseClick(page->b_asc, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(page, "b_cxcs_asc"), Qt::LeftButton);
     QCOMPARE(slotLabels(page->model()).mid(0, 3), (QStringList{"5", "11", "12"}));
-    QTest::mouseClick(page->b_last, Qt::LeftButton);
+    QTest::mouseClick(b_last, Qt::LeftButton);
     QCOMPARE(slotLabels(page->model()).mid(3), (QStringList{"1", "6"}));  // the most frequent come last
-    QTest::mouseClick(page->b_value, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(page, "b_cxcs_value"), Qt::LeftButton);
     QCOMPARE(slotLabels(page->model()).first(), QStringLiteral("1"));
     // The last five draws leave most values at zero.
     control<QComboBox>(page, "cb_cxcs_nearqs")->setCurrentText("5");
@@ -229,8 +238,9 @@ void ZbpxzStatisticsTest::omissionChartMeasures() {
     Program program(sampleDraws(12));
     openSeries(10);
     ZbpxzOmissionCountPage* page = subPage<ZbpxzOmissionCountPage>("ts_ylcs");
+    auto* cb_ylcs_sort = control<QComboBox>(page, "cb_ylcs_sort");
     subPages()->setCurrentWidget(page);
-    QCOMPARE(page->l_page->text(), QStringLiteral("第1/1页"));
+    QCOMPARE(control<QLabel>(page, "l_ylcs_page")->text(), QStringLiteral("第1/1页"));
     QCOMPARE(slotLabels(page->model()), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     QStringList legend;
     for (const BarSeries& s : page->model().series) legend << fromUtf8(s.caption);
@@ -241,18 +251,18 @@ void ZbpxzStatisticsTest::omissionChartMeasures() {
     QCOMPARE(slotTexts(page->model(), "1"), (QStringList{"7", "2", "4", "7", "1"}));
     // 5 never drawn: nothing recorded, shown as the omission tables show it, every draw current.
     QCOMPARE(slotTexts(page->model(), "5"), (QStringList{"9999", "9999", "9999", "9999", "12"}));
-    page->cb_ylcs_sort->setCurrentIndex(static_cast<int>(OmissionMeasure::Current));
-    QTest::mouseClick(page->b_desc, Qt::LeftButton);
+    cb_ylcs_sort->setCurrentIndex(static_cast<int>(OmissionMeasure::Current));
+    QTest::mouseClick(control<QPushButton>(page, "b_ylcs_desc"), Qt::LeftButton);
     QCOMPARE(slotLabels(page->model()), (QStringList{"5", "3", "8", "2", "9", "4", "7", "6", "1", "10"}));
     // Sorted, the chart follows a new measure at once. 5, never drawn, and 3, drawn only at the first draw
     // counted (which records no omission), count 9999 and come first in descending order.
-    page->cb_ylcs_sort->setCurrentIndex(static_cast<int>(OmissionMeasure::Min));
+    cb_ylcs_sort->setCurrentIndex(static_cast<int>(OmissionMeasure::Min));
     QCOMPARE(slotLabels(page->model()), (QStringList{"3", "5", "10", "7", "4", "9", "2", "1", "8", "6"}));
     QCOMPARE(slotTexts(page->model(), "3"), (QStringList{"9999", "9999", "9999", "9999", "11"}));
-    QTest::mouseClick(page->b_asc, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(page, "b_ylcs_asc"), Qt::LeftButton);
     QCOMPARE(slotLabels(page->model()), (QStringList{"6", "8", "1", "2", "9", "4", "7", "10", "3", "5"}));
     // The last five draws (4, 7, 6, 1, 10): 3 was not drawn in them.
-    page->cb_ylcs_sort->setCurrentIndex(static_cast<int>(OmissionMeasure::Value));
+    cb_ylcs_sort->setCurrentIndex(static_cast<int>(OmissionMeasure::Value));
     control<QComboBox>(page, "cb_ylcs_nearqs")->setCurrentText("5");
     QCOMPARE(slotTexts(page->model(), "3"), (QStringList{"9999", "9999", "9999", "9999", "5"}));
     QCOMPARE(slotTexts(page->model(), "1"), (QStringList{"3", "3", "3", "3", "1"}));
@@ -270,11 +280,12 @@ void ZbpxzStatisticsTest::unusualSeries() {
     for (ZbpxzStatisticsPage* page : std::initializer_list<ZbpxzStatisticsPage*>{
              subPage<ZbpxzItemStatsPage>("ts_fxtj"), subPage<ZbpxzCountChartPage>("ts_cxcs"),
              subPage<ZbpxzOmissionCountPage>("ts_ylcs")}) {
+        const QString name = page->objectName().mid(3);  // fxtj, cxcs, ylcs
         subPages()->setCurrentWidget(page);
-        page->rb_self->setChecked(true);
+        control<QRadioButton>(page, "rb_" + name + "_self")->setChecked(true);
         QCOMPARE(page->span().count(), 0);
         QVERIFY(fromUtf8(page->model().title).endsWith(QStringLiteral("共0期）")));
-        QVERIFY(!page->im->picture().isNull());
+        QVERIFY(!control<DrawingHost>(page, "im_" + name)->picture().isNull());
     }
     QCOMPARE(barTexts(subPage<ZbpxzItemStatsPage>("ts_fxtj")->model()), (QStringList{"0", "0"}));
     QCOMPARE(slotLabels(subPage<ZbpxzCountChartPage>("ts_cxcs")->model()), (QStringList{"1", "2", "3"}));
@@ -289,10 +300,10 @@ void ZbpxzStatisticsTest::unusualSeries() {
     QCOMPARE(slotLabels(subPage<ZbpxzCountChartPage>("ts_cxcs")->model()), (QStringList{"-7", "5"}));
     QCOMPARE(barTexts(subPage<ZbpxzCountChartPage>("ts_cxcs")->model()), (QStringList{"1", "2"}));
     subPages()->setCurrentWidget(subPage<ZbpxzItemStatsPage>("ts_fxtj"));
-    subPage<ZbpxzItemStatsPage>("ts_fxtj")->rb_fxtj_fq->setChecked(true);
-    subPage<ZbpxzItemStatsPage>("ts_fxtj")->cb_fxtj_fq->setCurrentText("2");
+    subPageControl<QRadioButton>("ts_fxtj", "rb_fxtj_fq")->setChecked(true);
+    subPageControl<QComboBox>("ts_fxtj", "cb_fxtj_fq")->setCurrentText("2");
     QCOMPARE(barTexts(subPage<ZbpxzItemStatsPage>("ts_fxtj")->model()), (QStringList{"1", "2"}));
-    QVERIFY(!subPage<ZbpxzItemStatsPage>("ts_fxtj")->im->picture().isNull());
+    QVERIFY(!subPageControl<DrawingHost>("ts_fxtj", "im_fxtj")->picture().isNull());
 }
 
 void ZbpxzStatisticsTest::sampleHistoryDrawsQuickly() {
@@ -305,13 +316,15 @@ void ZbpxzStatisticsTest::sampleHistoryDrawsQuickly() {
     for (ZbpxzStatisticsPage* page : std::initializer_list<ZbpxzStatisticsPage*>{
              subPage<ZbpxzItemStatsPage>("ts_fxtj"), subPage<ZbpxzCountChartPage>("ts_cxcs"),
              subPage<ZbpxzOmissionCountPage>("ts_ylcs")}) {
+        const QString name = page->objectName().mid(3);  // fxtj, cxcs, ylcs
+        auto* chart = control<DrawingHost>(page, "im_" + name);
         QElapsedTimer timer;
         timer.start();
         subPages()->setCurrentWidget(page);
-        page->im->picture();
+        chart->picture();
         const qint64 shown = timer.elapsed();
-        page->cb_near->setCurrentText(QStringLiteral("所有"));
-        page->im->picture();
+        control<QComboBox>(page, "cb_" + name + "_nearqs")->setCurrentText(QStringLiteral("所有"));
+        chart->picture();
         qInfo("%s: shown in %lld ms, all %d draws counted and drawn in %lld ms", qPrintable(page->pageName()),
               shown, page->span().count(), timer.elapsed() - shown);
         QCOMPARE(page->span().count(), static_cast<int>(f_zbpxz->input().series.size()));
@@ -335,24 +348,24 @@ void ZbpxzStatisticsTest::screenshots() {
     ZbpxzItemStatsPage* items = subPage<ZbpxzItemStatsPage>("ts_fxtj");
     subPages()->setCurrentWidget(items);
     grab("fxtj");
-    items->cb_fxtj_fq->setCurrentText("7");
-    items->rb_fxtj_fq->setChecked(true);
-    items->rb_bl->setChecked(true);
+    control<QComboBox>(items, "cb_fxtj_fq")->setCurrentText("7");
+    control<QRadioButton>(items, "rb_fxtj_fq")->setChecked(true);
+    control<QRadioButton>(items, "rb_fxtj_bl")->setChecked(true);
     grab("fxtj_zones_percent");
     subPages()->setCurrentWidget(subPage<ZbpxzCountChartPage>("ts_cxcs"));
     grab("cxcs");
-    QTest::mouseClick(subPage<ZbpxzCountChartPage>("ts_cxcs")->b_desc, Qt::LeftButton);
-    subPage<ZbpxzCountChartPage>("ts_cxcs")->rb_bl->setChecked(true);
+    QTest::mouseClick(subPageControl<QPushButton>("ts_cxcs", "b_cxcs_desc"), Qt::LeftButton);
+    subPageControl<QRadioButton>("ts_cxcs", "rb_cxcs_bl")->setChecked(true);
     grab("cxcs_desc_percent");
     subPages()->setCurrentWidget(subPage<ZbpxzOmissionCountPage>("ts_ylcs"));
     grab("ylcs");
-    subPage<ZbpxzOmissionCountPage>("ts_ylcs")->cb_near->setCurrentText(QStringLiteral("所有"));
-    subPage<ZbpxzOmissionCountPage>("ts_ylcs")->b_next->click();
-    subPage<ZbpxzOmissionCountPage>("ts_ylcs")->b_next->click();
+    subPageControl<QComboBox>("ts_ylcs", "cb_ylcs_nearqs")->setCurrentText(QStringLiteral("所有"));
+    subPageControl<QPushButton>("ts_ylcs", "b_ylcs_next")->click();
+    subPageControl<QPushButton>("ts_ylcs", "b_ylcs_next")->click();
     grab("ylcs_all_page3");
-    subPage<ZbpxzOmissionCountPage>("ts_ylcs")->cb_ylcs_sort->setCurrentIndex(
-        static_cast<int>(OmissionMeasure::Max));
-    QTest::mouseClick(subPage<ZbpxzOmissionCountPage>("ts_ylcs")->b_desc, Qt::LeftButton);
+    subPageControl<QComboBox>("ts_ylcs", "cb_ylcs_sort")
+        ->setCurrentIndex(static_cast<int>(OmissionMeasure::Max));
+    QTest::mouseClick(subPageControl<QPushButton>("ts_ylcs", "b_ylcs_desc"), Qt::LeftButton);
     grab("ylcs_max_desc");
 }
 

@@ -42,4 +42,10 @@ T* subPage(const char* name) {
     return pagePart<T>(f_zbpxz, name);
 }
 
+// The control `name` on the sub-page with tab name `page` ("ts_ftc", "rb_ftc_ws").
+template <class T>
+T* subPageControl(const char* page, const char* name) {
+    return control<T>(control<QWidget>(f_zbpxz, page), name);
+}
+
 }  // namespace qorvel::testing::zbpxz

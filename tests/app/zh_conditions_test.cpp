@@ -106,6 +106,12 @@ T* page(const QString& name) {
     return child<T>(f_zh, name);
 }
 
+// The check box of condition row `id`, cb_<stem>, or with `suffix` "rc" its tolerant box.
+QCheckBox* conditionBox(int id, const char* suffix = "") {
+    const QString stem = QString::fromStdString(conditionStem(f_zh->conditionRow(id)->info()));
+    return page<QCheckBox>("cb_" + stem + suffix);
+}
+
 void click(QObject* parent, const QString& name) {
     QTest::mouseClick(child<QPushButton>(parent, name), Qt::LeftButton);
 }
@@ -586,9 +592,9 @@ void ZhConditionsTest::exportedConditionsAreConfirmed() {
 void ZhConditionsTest::savedConditionsComeBackAfterAReset() {
     Fixture fx;
     ConditionSet& set = fx.conditions();
-    f_zh->conditionRow(1)->enableBox->setChecked(true);
+    conditionBox(1)->setChecked(true);
     f_zh->conditionRow(1)->setValues({2, 3});
-    f_zh->conditionRow(1)->tolerantBox->setChecked(true);
+    conditionBox(1, "rc")->setChecked(true);
     pagePart<ZhSelfSetTab>(f_zh, "ts_zh_selfcond")->append(SelfSetCondition{{1, 2, 3}, {0, 1}, true});
     pagePart<ZhTailSetTab>(f_zh, "ts_zh_wsset")->append(TailSetCondition{{4, 7}, {2}, false, false});
     pagePart<ZhCustomTab>(f_zh, "ts_zh_selfzb")
@@ -688,7 +694,7 @@ void ZhConditionsTest::missingFixedFilesAreReported() {
          QStringLiteral("常规过滤条件的文件不存在，请先设置好常用的过滤条件，再覆盖常规过滤条件")},
         {"n_loadexitset", QStringLiteral("你是第一次使用，上次退出前的过滤条件的文件并不存在")},
     };
-    f_zh->conditionRow(2)->enableBox->setChecked(true);
+    conditionBox(2)->setChecked(true);
     for (const auto& c : cases) {
         fx.clearMessages();
         child<QAction>(f_zh, c.action)->trigger();
@@ -712,7 +718,7 @@ void ZhConditionsTest::reportsAreWrittenAndOpened() {
     const QString report = fx.program.home.file("database/showcond.txt");
     // 大数个数 allows only 6 big numbers: the last draw of the history breaks it, so the marked report
     // filtered to wrong lines keeps it and the one filtered to right lines leaves it out.
-    f_zh->conditionRow(1)->enableBox->setChecked(true);
+    conditionBox(1)->setChecked(true);
     f_zh->conditionRow(1)->setValues({6});
     child<QAction>(f_zh, "n_showcond")->trigger();
     QVERIFY(fx.messages().isEmpty());
@@ -792,7 +798,7 @@ void ZhConditionsTest::closingSavesTheExitFileAndDropsTheUndoFiles() {
     const QString exitFile = fx.program.home.file("exitset.zh");
     QVERIFY(QFile::exists(fx.program.home.file("hfset0.zh")));
     QVERIFY(QFile::exists(fx.program.home.file("hfset1.zh")));
-    f_zh->conditionRow(3)->enableBox->setChecked(true);
+    conditionBox(3)->setChecked(true);
     f_zh->conditionRow(3)->setValues({2});
     f_main->close();
     QCOMPARE(QFileInfo(exitFile).size(), qint64{kMainConditionRecords} * kConditionRecordBytes);

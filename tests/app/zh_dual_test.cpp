@@ -92,6 +92,11 @@ struct DualFixture {
     FileAnswers files;
     Platform previous;
     ZhDualTab* tab = nullptr;
+
+    // The tab's result grid, its status line and its prize memo.
+    QTableView* sg_sqresult() const { return control<QTableView>(tab, "sg_sqresult"); }
+    QLabel* l_sqstatus() const { return control<QLabel>(tab, "l_sqstatus"); }
+    QPlainTextEdit* m_djjg() const { return control<QPlainTextEdit>(tab, "m_djjg"); }
 };
 
 void saveShot(QWidget* w, const char* name) {
@@ -171,8 +176,8 @@ void setTickets(const std::vector<FullTicket>& tickets) {
                        std::vector<int32_t>(t.special.begin(), t.special.end()), 0});
 }
 
-QString cell(const ZhDualTab& tab, int row, int column) {
-    return tab.sg_sqresult->model()->index(row, column).data().toString();
+QString cell(ZhDualTab& tab, int row, int column) {
+    return control<QTableView>(&tab, "sg_sqresult")->model()->index(row, column).data().toString();
 }
 
 QStringList headers(const QAbstractItemModel* model) {
@@ -337,7 +342,7 @@ void ZhDualTest::matchingPairsMainAndSpecialResults() {
         }
         // Every ticket is a different pairing.
         QCOMPARE(static_cast<int>(pairs.size()), c.tickets);
-        const QAbstractItemModel* grid = fx.tab->sg_sqresult->model();
+        const QAbstractItemModel* grid = fx.sg_sqresult()->model();
         QCOMPARE(grid->rowCount(), c.tickets);
         QCOMPARE(headers(grid),
                  (QStringList{"序号"} << mainLabel() + "1" << mainLabel() + "2" << mainLabel() + "3"
@@ -354,13 +359,13 @@ void ZhDualTest::matchingPairsMainAndSpecialResults() {
         QCOMPARE(cell(*fx.tab, c.tickets - 1, 6),
                  QStringLiteral("%1").arg(ticketAt(c.tickets).special[0], 2, 10, QLatin1Char('0')));
         const QString status = QStringLiteral("超强组号  已得到双区组合数有%1个").arg(c.tickets);
-        QCOMPARE(fx.tab->l_sqstatus->text(), status);
+        QCOMPARE(fx.l_sqstatus()->text(), status);
         QCOMPARE(f_main->statusText(), status);
     }
     // The sequential matching of five main and two special results alternates the groups.
     setMainResults(5);
     setSpecialResults(2);
-    fx.tab->rb_sxpp->setChecked(true);
+    control<QRadioButton>(fx.tab, "rb_sxpp")->setChecked(true);
     click(fx.tab, "b_startpp");
     for (int k = 1; k <= 5; ++k) QCOMPARE(ticketAt(k).special, specialGroup(k % 2 == 1 ? 1 : 2));
     saveShot(fx.tab, "tab");
@@ -394,13 +399,13 @@ void ZhDualTest::matchingRefusals() {
         click(fx.tab, "b_startpp");
         QCOMPARE(fx.messages(), QStringList{c.message});
         QVERIFY(allTickets() == before);
-        QCOMPARE(fx.tab->sg_sqresult->model()->rowCount(), 2);
+        QCOMPARE(fx.sg_sqresult()->model()->rowCount(), 2);
     }
 }
 
 void ZhDualTest::randomTicketsFollowTheCountField() {
     DualFixture fx;
-    QCOMPARE(fx.tab->me_jxzh2->text(), QStringLiteral("  10"));
+    QCOMPARE(control<QLineEdit>(fx.tab, "me_jxzh2")->text(), QStringLiteral("  10"));
     const struct {
         const char* text;
         int tickets;  // -1: refused
@@ -409,7 +414,7 @@ void ZhDualTest::randomTicketsFollowTheCountField() {
     for (const auto& c : cases) {
         fx.clearMessages();
         setTickets({{{1, 2, 3, 4, 5}, {1, 2}}});
-        fx.tab->me_jxzh2->setText(QString::fromLatin1(c.text));
+        control<QLineEdit>(fx.tab, "me_jxzh2")->setText(QString::fromLatin1(c.text));
         click(fx.tab, "b_jxzh2");
         if (c.tickets < 0) {
             QCOMPARE(fx.messages(), QStringList{QStringLiteral("机选注数必须在1到50000之间")});
@@ -427,8 +432,7 @@ void ZhDualTest::randomTicketsFollowTheCountField() {
             QVERIFY(t.main.front() >= p.MainFrom && t.main.back() <= p.MainTo);
             QVERIFY(t.special.front() >= p.SpecialFrom && t.special.back() <= p.SpecialTo);
         }
-        QCOMPARE(fx.tab->l_sqstatus->text(),
-                 QStringLiteral("超强组号  已得到双区组合数有%1个").arg(c.tickets));
+        QCOMPARE(fx.l_sqstatus()->text(), QStringLiteral("超强组号  已得到双区组合数有%1个").arg(c.tickets));
     }
 }
 
@@ -445,7 +449,7 @@ void ZhDualTest::prizeCheckFillsFromIssueAndSortsByLevel() {
     };
     setTickets(tickets);
     fx.tab->showResults();
-    QCOMPARE(headers(fx.tab->sg_sqresult->model()).last(), specialLabel() + "2");
+    QCOMPARE(headers(fx.sg_sqresult()->model()).last(), specialLabel() + "2");
 
     PrizeAnswer answer;
     answerPrizeDialog(QString::number(issue), QString(), QString(), &answer);
@@ -459,13 +463,13 @@ void ZhDualTest::prizeCheckFillsFromIssueAndSortsByLevel() {
     QCOMPARE(answer.specialAfterIssue, fieldText(Numbers(drawn.begin() + 5, drawn.end())));
 
     QVERIFY(allTickets() == (std::vector<FullTicket>{tickets[3], tickets[1], tickets[2], tickets[0]}));
-    const QAbstractItemModel* grid = fx.tab->sg_sqresult->model();
+    const QAbstractItemModel* grid = fx.sg_sqresult()->model();
     QCOMPARE(headers(grid).last(), QStringLiteral("中奖情况"));
     const int levelColumn = grid->columnCount() - 1;
     QStringList levels;
     for (int r = 0; r < grid->rowCount(); ++r) levels << cell(*fx.tab, r, levelColumn);
     QCOMPARE(levels, (QStringList{"一等奖", "五等奖", "八等奖", "未中奖"}));
-    QCOMPARE(fx.tab->m_djjg->toPlainText(),
+    QCOMPARE(fx.m_djjg()->toPlainText(),
              QStringLiteral("一等奖:1个;二等奖:0个;三等奖:0个;四等奖:0个;五等奖:1个;六等奖:0个;七等奖:0个;"
                             "八等奖:1个;未中奖:1个"));
 
@@ -481,8 +485,8 @@ void ZhDualTest::prizeCheckFillsFromIssueAndSortsByLevel() {
     setMainResults(2);
     setSpecialResults(1);
     click(fx.tab, "b_startpp");
-    QVERIFY(!headers(fx.tab->sg_sqresult->model()).contains(QStringLiteral("中奖情况")));
-    QVERIFY(fx.tab->m_djjg->toPlainText().isEmpty());
+    QVERIFY(!headers(fx.sg_sqresult()->model()).contains(QStringLiteral("中奖情况")));
+    QVERIFY(fx.m_djjg()->toPlainText().isEmpty());
 
     // An issue that was not drawn fills nothing; typed numbers are checked instead.
     setTickets({{{2, 4, 6, 9, 10}, {3, 11}}});
@@ -491,7 +495,7 @@ void ZhDualTest::prizeCheckFillsFromIssueAndSortsByLevel() {
     click(fx.tab, "b_dj");
     QVERIFY(!answer.stayedOpen);
     QVERIFY(!answer.mainAfterIssue.contains(QRegularExpression("[0-9]")));
-    QCOMPARE(cell(*fx.tab, 0, fx.tab->sg_sqresult->model()->columnCount() - 1), QStringLiteral("三等奖"));
+    QCOMPARE(cell(*fx.tab, 0, fx.sg_sqresult()->model()->columnCount() - 1), QStringLiteral("三等奖"));
 }
 
 void ZhDualTest::prizeDialogRefusesMalformedNumbers() {
@@ -522,8 +526,8 @@ void ZhDualTest::prizeDialogRefusesMalformedNumbers() {
         QVERIFY2(answer.stayedOpen, qPrintable(c.message));
         QCOMPARE(fx.messages(), QStringList{c.message});
         QVERIFY(allTickets() == tickets);
-        QVERIFY(!headers(fx.tab->sg_sqresult->model()).contains(QStringLiteral("中奖情况")));
-        QVERIFY(fx.tab->m_djjg->toPlainText().isEmpty());
+        QVERIFY(!headers(fx.sg_sqresult()->model()).contains(QStringLiteral("中奖情况")));
+        QVERIFY(fx.m_djjg()->toPlainText().isEmpty());
     }
     // With no tickets there is nothing to check and no dialog.
     fx.clearMessages();
@@ -548,8 +552,8 @@ void ZhDualTest::resultsSurviveSaveAndLoad() {
     trigger(fx.tab->entry("mi_zrzh"), "mi_zrzh");
     QVERIFY(fx.messages().isEmpty());
     QVERIFY(allTickets() == tickets);
-    QCOMPARE(fx.tab->sg_sqresult->model()->rowCount(), 2);
-    QCOMPARE(fx.tab->l_sqstatus->text(), QStringLiteral("超强组号  已得到双区组合数有2个"));
+    QCOMPARE(fx.sg_sqresult()->model()->rowCount(), 2);
+    QCOMPARE(fx.l_sqstatus()->text(), QStringLiteral("超强组号  已得到双区组合数有2个"));
     QCOMPARE(fx.files.titles, (QStringList{"保存双区组号结果", " 打开双区组号结果存储文件"}));
     QCOMPARE(fx.files.filters, (QStringList{"双区组号结果文件(*.txt)", "双区组号结果文件(*.txt)"}));
 
@@ -591,10 +595,10 @@ void ZhDualTest::ticketsAreAddedModifiedAndDeleted() {
     QCOMPARE(answer.caption, QStringLiteral("添加组号"));
     QCOMPARE(dual().count(), 3);
     QVERIFY(ticketAt(3) == (FullTicket{{5, 9, 14, 21, 33}, {3, 12}}));
-    QCOMPARE(fx.tab->sg_sqresult->selectionModel()->selectedRows().first().row(), 2);
-    QCOMPARE(fx.tab->l_sqstatus->text(), QStringLiteral("超强组号  已得到双区组合数有3个"));
+    QCOMPARE(fx.sg_sqresult()->selectionModel()->selectedRows().first().row(), 2);
+    QCOMPARE(fx.l_sqstatus()->text(), QStringLiteral("超强组号  已得到双区组合数有3个"));
 
-    fx.tab->sg_sqresult->selectRow(1);
+    fx.sg_sqresult()->selectRow(1);
     answerTicketEditor(QStringLiteral("11-12-13-14-15"), QStringLiteral("05-06"), &answer);
     trigger(fx.tab->entry("mi_xgzh"), "mi_xgzh");
     QVERIFY(!answer.stayedOpen);
@@ -616,7 +620,7 @@ void ZhDualTest::ticketsAreAddedModifiedAndDeleted() {
     };
     for (const auto& c : bad) {
         fx.clearMessages();
-        fx.tab->sg_sqresult->selectRow(1);
+        fx.sg_sqresult()->selectRow(1);
         answerTicketEditor(c.main, c.special, &answer);
         trigger(fx.tab->entry("mi_xgzh"), "mi_xgzh");
         QVERIFY2(answer.stayedOpen, qPrintable(c.message));
@@ -624,13 +628,13 @@ void ZhDualTest::ticketsAreAddedModifiedAndDeleted() {
         QVERIFY(ticketAt(2) == (FullTicket{{11, 12, 13, 14, 15}, {5, 6}}));
     }
 
-    fx.tab->sg_sqresult->selectRow(0);
+    fx.sg_sqresult()->selectRow(0);
     trigger(fx.tab->entry("mi_sczh"), "mi_sczh");
     QVERIFY(allTickets() ==
             (std::vector<FullTicket>{{{11, 12, 13, 14, 15}, {5, 6}}, {{5, 9, 14, 21, 33}, {3, 12}}}));
-    QCOMPARE(fx.tab->sg_sqresult->model()->rowCount(), 2);
+    QCOMPARE(fx.sg_sqresult()->model()->rowCount(), 2);
     QCOMPARE(cell(*fx.tab, 0, 0), QStringLiteral("第1条"));
-    QCOMPARE(fx.tab->l_sqstatus->text(), QStringLiteral("超强组号  已得到双区组合数有2个"));
+    QCOMPARE(fx.l_sqstatus()->text(), QStringLiteral("超强组号  已得到双区组合数有2个"));
 }
 
 void ZhDualTest::entriesNeedASelectedRow() {
@@ -638,8 +642,8 @@ void ZhDualTest::entriesNeedASelectedRow() {
     const std::vector<FullTicket> before{{{1, 2, 3, 4, 5}, {1, 2}}};
     setTickets(before);
     fx.tab->showResults();
-    fx.tab->sg_sqresult->clearSelection();
-    QCOMPARE(popupCaptions(fx.tab->pm_sqresult),
+    fx.sg_sqresult()->clearSelection();
+    QCOMPARE(popupCaptions(control<QMenu>(fx.tab, "pm_sqresult")),
              (QStringList{"加到预测区", "清除预测区", "保存组号", "载入组号", "添加组号", "删除组号",
                           "修改组号"}));
     const struct {
@@ -665,7 +669,7 @@ void ZhDualTest::forecastRowTakesTheSelectedTicket() {
     t_s_dm& store = workspace().MainStore;
     const int draws = store.Count();
     store.SetRecNo(4);
-    fx.tab->sg_sqresult->selectRow(1);
+    fx.sg_sqresult()->selectRow(1);
     trigger(fx.tab->entry("mi_jdycq"), "mi_jdycq");
     QVERIFY(fx.messages().isEmpty());
     QCOMPARE(store.Count(), draws + 1);
@@ -692,8 +696,9 @@ void ZhDualTest::specialGroupPopupEditsTheSet() {
     setSpecialResults(2);
     redraw();
     redraws = 0;
-    QCOMPARE(popupCaptions(popup.pm_fqresult), (QStringList{"加到预测区", "清除预测区", "保存组号",
-                                                            "载入组号", "添加组号", "删除组号", "修改组号"}));
+    QCOMPARE(popupCaptions(control<QMenu>(&grid, "pm_fqresult")),
+             (QStringList{"加到预测区", "清除预测区", "保存组号", "载入组号", "添加组号", "删除组号",
+                          "修改组号"}));
 
     // Nothing selected: each entry that needs a row says so and changes nothing.
     grid.clearSelection();
@@ -759,7 +764,7 @@ void ZhDualTest::singleSpecialPopupWritesTheForecastRow() {
         f_zh->specialResults().appendNumbers({n});
         list.addItem(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
     }
-    QCOMPARE(popupCaptions(popup.pm_fqresult), (QStringList{"加到预测区", "清除预测区"}));
+    QCOMPARE(popupCaptions(control<QMenu>(&list, "pm_lhresult")), (QStringList{"加到预测区", "清除预测区"}));
     QVERIFY(!popup.entry("mi_tjzh"));
 
     list.setCurrentRow(1);

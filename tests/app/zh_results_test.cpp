@@ -197,7 +197,7 @@ class ZhResultsTest : public QObject {
 void ZhResultsTest::popupOpensFromGridAndButton() {
     ResultsFixture fx;
     runOver(8);
-    QMenu* menu = results().pm_zqresult;
+    QMenu* menu = control<QMenu>(f_zh, "pm_zqresult");
     QStringList captions;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) captions << a->text();
@@ -566,7 +566,7 @@ void ZhResultsTest::restoreMapsTransformedTicketsBack() {
     QVERIFY(expected != transformed);
 
     results().popupAt(QPoint(0, 0));
-    results().pm_zqresult->hide();
+    control<QMenu>(f_zh, "pm_zqresult")->hide();
     QVERIFY(results().entry("mi_hfys")->isEnabled());
     trigger("mi_hfys");
     QVERIFY(allTickets() == expected);
@@ -574,7 +574,7 @@ void ZhResultsTest::restoreMapsTransformedTicketsBack() {
         QCOMPARE(gridTicket(r), expected[static_cast<std::size_t>(r)]);
     // The same tickets are never mapped twice.
     results().popupAt(QPoint(0, 0));
-    results().pm_zqresult->hide();
+    control<QMenu>(f_zh, "pm_zqresult")->hide();
     QVERIFY(!results().entry("mi_hfys")->isEnabled());
     trigger("mi_hfys");
     QVERIFY(allTickets() == expected);

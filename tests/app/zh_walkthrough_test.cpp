@@ -155,7 +155,7 @@ void ZhWalkthroughTest::wholeFiltering() {
     ZhDualTab* dual = pagePart<ZhDualTab>(f_zh, "ts_sqpp");
     QVERIFY(f_zh->specialTabVisible(ZhSpecialTab::DualZoneMatch));
     control<QTabWidget>(f_zh, "pc_zh")->setCurrentWidget(dual);
-    dual->rb_sxpp->setChecked(true);
+    control<QRadioButton>(dual, "rb_sxpp")->setChecked(true);
     clickControl(dual, "b_startpp");
     const DualResultSet& set = f_zh->dualResults();
     QCOMPARE(set.count(), 60);
@@ -164,7 +164,7 @@ void ZhWalkthroughTest::wholeFiltering() {
                                                       tickets[static_cast<std::size_t>(k - 1)].end()));
         QCOMPARE(set.at(k).special.front(), 1 + 2 * ((k - 1) % 8));
     }
-    QCOMPARE(dual->l_sqstatus->text(), QStringLiteral("超强组号  已得到双区组合数有60个"));
+    QCOMPARE(control<QLabel>(dual, "l_sqstatus")->text(), QStringLiteral("超强组号  已得到双区组合数有60个"));
 
     // The prize check against the first draw (01 06 11 16 21 26 + 01) ranks the tickets by level.
     whenModalShown([](QDialog* d) {
@@ -173,7 +173,7 @@ void ZhWalkthroughTest::wholeFiltering() {
         clickControl(d, "b_ok");
     });
     clickControl(dual, "b_dj");
-    QVERIFY(dual->m_djjg->toPlainText().startsWith(QStringLiteral("一等奖:0个;")));
+    QVERIFY(control<QPlainTextEdit>(dual, "m_djjg")->toPlainText().startsWith(QStringLiteral("一等奖:0个;")));
     shot("dual");
     int previousLevel = 1;
     for (int k = 1; k <= set.count(); ++k) {

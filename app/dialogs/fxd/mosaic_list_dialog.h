@@ -2,24 +2,15 @@
 // "辅助输入") and a name ("指标命名："), and the list of entries, each the formula, a blank and the name.
 #pragma once
 
-#include <QDialog>
-#include <QStringList>
-#include <optional>
+#include "app/dialogs/fxd/line_list_dialog.h"
 
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
-class QPushButton;
 
 namespace qorvel {
 
-class MosaicListDialog : public QDialog {
+class MosaicListDialog : public LineListDialog {
   public:
     explicit MosaicListDialog(QWidget* parent = nullptr);
-
-    // Opens modally over `lines`; the edited lines on "确定".
-    std::optional<QStringList> edit(const QStringList& lines);
-    QStringList lines() const;
 
     void addEntry();
     void insertEntry();
@@ -32,18 +23,17 @@ class MosaicListDialog : public QDialog {
     QLineEdit* e_code = nullptr;  // "指标代码："
     QLineEdit* e_name = nullptr;  // "指标命名："
     QPushButton* b_fzsr = nullptr;
-    QListWidget* lb_items = nullptr;
     QPushButton* b_add = nullptr;     // "添加"
     QPushButton* b_insert = nullptr;  // "插入"
     QPushButton* b_modify = nullptr;  // "修改"
     QPushButton* b_delete = nullptr;  // "删除"
     QPushButton* b_clear = nullptr;   // "清空"
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
+
+  protected:
+    void aboutToEdit() override { clearFields(); }
 
   private:
     QString entryText() const;
-    QListWidgetItem* selectedEntry() const;
     void clearFields();
 };
 

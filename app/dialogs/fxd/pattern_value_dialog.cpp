@@ -12,16 +12,11 @@
 #include "app/app_state.h"
 #include "app/handover.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    return b;
-}
 
 constexpr int kValueColumns = 3;  // 27 values fit in nine rows
 
@@ -40,12 +35,12 @@ PatternValueDialog::PatternValueDialog(QWidget* parent) : QDialog(parent) {
     lb_values->setGridSize(QSize(150, 24));
     cb_tolerant = new QCheckBox(QStringLiteral("容错"), this);
     cb_tolerant->setObjectName("cb_tolerant");
-    b_ok = button(this, "b_ok", "确定");
-    b_back = button(this, "b_back", "返回");
-    b_none = button(this, "b_none", "全不选");
-    b_all = button(this, "b_all", "全选");
-    b_invert = button(this, "b_invert", "反选");
-    b_assistant = button(this, "b_assistant", "过滤助手");
+    b_ok = makeButton(this, "b_ok", "确定");
+    b_back = makeButton(this, "b_back", "返回");
+    b_none = makeButton(this, "b_none", "全不选");
+    b_all = makeButton(this, "b_all", "全选");
+    b_invert = makeButton(this, "b_invert", "反选");
+    b_assistant = makeButton(this, "b_assistant", "过滤助手");
 
     auto* buttons = new QGridLayout;
     buttons->addWidget(cb_tolerant, 0, 0);

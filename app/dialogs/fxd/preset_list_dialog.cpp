@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "analysis/fxd/combination/combination_presets.h"
 #include "app/app_state.h"
@@ -12,67 +11,32 @@
 
 namespace qorvel {
 
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    return b;
-}
-
-}  // namespace
-
-PresetListDialog::PresetListDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("f_presetlist");
-    setWindowTitle(QStringLiteral("常用指标组合设置"));
-    lb_presets = new QListWidget(this);
-    lb_presets->setObjectName("lb_presets");
-    b_add = button(this, "b_add", "添加");
-    b_modify = button(this, "b_modify", "修改");
-    b_delete = button(this, "b_delete", "删除");
-    b_ok = button(this, "b_ok", "确定");
-    b_cancel = button(this, "b_cancel", "取消");
+PresetListDialog::PresetListDialog(QWidget* parent)
+    : LineListDialog("f_presetlist", QStringLiteral("常用指标组合设置"), parent) {
+    std::vector<QPushButton*> editing;
+    QHBoxLayout* list =
+        buildList("lb_presets", {{"b_add", "添加"}, {"b_modify", "修改"}, {"b_delete", "删除"}}, editing);
+    b_add = editing[0];
+    b_modify = editing[1];
+    b_delete = editing[2];
     entry = new PresetEntryDialog(this);
-
-    auto* side = new QVBoxLayout;
-    for (QPushButton* b : {b_add, b_modify, b_delete}) side->addWidget(b);
-    side->addStretch(1);
-    side->addWidget(b_ok);
-    side->addWidget(b_cancel);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(lb_presets, 1);
-    layout->addLayout(side);
+    setLayout(list);
     resize(560, 360);
 
     connect(b_add, &QPushButton::clicked, this, [this] { addPreset(); });
     connect(b_modify, &QPushButton::clicked, this, [this] { modifyPreset(); });
     connect(b_delete, &QPushButton::clicked, this, [this] { deletePreset(); });
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-std::optional<QStringList> PresetListDialog::edit(const QStringList& lines) {
-    lb_presets->clear();
-    lb_presets->addItems(lines);
-    if (exec() != QDialog::Accepted) return std::nullopt;
-    return this->lines();
-}
-
-QStringList PresetListDialog::lines() const {
-    QStringList out;
-    for (int i = 0; i < lb_presets->count(); ++i) out << lb_presets->item(i)->text();
-    return out;
 }
 
 void PresetListDialog::addPreset() {
     const auto texts = entry->edit(QStringLiteral("添加常用指标组合"), {}, {});
     if (!texts) return;
-    lb_presets->addItem(fromUtf8(presetLine(toUtf8(texts->first), toUtf8(texts->second))));
+    list_->addItem(fromUtf8(presetLine(toUtf8(texts->first), toUtf8(texts->second))));
 }
 
 void PresetListDialog::modifyPreset() {
-    QListWidgetItem* item = lb_presets->currentItem();
-    if (!item || !item->isSelected()) {
+    QListWidgetItem* item = selectedLine();
+    if (!item) {
         showMessage(QStringLiteral("请先选择你要修改的指标组合"), this);
         return;
     }
@@ -83,12 +47,12 @@ void PresetListDialog::modifyPreset() {
 }
 
 void PresetListDialog::deletePreset() {
-    QListWidgetItem* item = lb_presets->currentItem();
-    if (!item || !item->isSelected()) {
+    QListWidgetItem* item = selectedLine();
+    if (!item) {
         showMessage(QStringLiteral("请先选择你要删除的指标组合"), this);
         return;
     }
-    delete lb_presets->takeItem(lb_presets->row(item));
+    delete list_->takeItem(list_->row(item));
 }
 
 bool editPresetFile(const std::filesystem::path& path, QWidget* parent) {

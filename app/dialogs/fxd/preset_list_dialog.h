@@ -2,36 +2,25 @@
 // and the codes; "添加" and "修改" go through the entry dialog, "删除" removes the selected line.
 #pragma once
 
-#include <QDialog>
-#include <QStringList>
 #include <filesystem>
-#include <optional>
 
-class QListWidget;
-class QPushButton;
+#include "app/dialogs/fxd/line_list_dialog.h"
 
 namespace qorvel {
 
 class PresetEntryDialog;
 
-class PresetListDialog : public QDialog {
+class PresetListDialog : public LineListDialog {
   public:
     explicit PresetListDialog(QWidget* parent = nullptr);
-
-    // Opens modally over `lines`; the edited lines on "确定".
-    std::optional<QStringList> edit(const QStringList& lines);
 
     void addPreset();
     void modifyPreset();
     void deletePreset();
-    QStringList lines() const;
 
-    QListWidget* lb_presets = nullptr;
     QPushButton* b_add = nullptr;     // "添加"
     QPushButton* b_modify = nullptr;  // "修改"
     QPushButton* b_delete = nullptr;  // "删除"
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
     PresetEntryDialog* entry = nullptr;
 };
 

@@ -9,6 +9,7 @@
 
 #include "app/dialogs/tdsh/indicator_items.h"
 #include "ui/issue_range_picker.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -16,24 +17,10 @@ namespace {
 constexpr int kTickMs = 10;
 constexpr int kNumberEditWidth = 60;
 
-QLineEdit* makeEdit(QWidget* parent, const char* name, const char* text) {
-    auto* e = new QLineEdit(QString::fromUtf8(text), parent);
-    e->setObjectName(name);
+QLineEdit* numberEdit(QWidget* parent, const char* name, const char* text) {
+    QLineEdit* e = makeEdit(parent, name, text);
     e->setMaximumWidth(kNumberEditWidth);
     return e;
-}
-
-QComboBox* makeCombo(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    return c;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 }  // namespace
@@ -43,18 +30,18 @@ FormulaRunWindow::FormulaRunWindow(const char* objectName, RunCaptions captions,
     setObjectName(objectName);
     cb_gszb = makeCombo(this, "cb_gszb");
     fillIndicatorCombo(cb_gszb);
-    e_hsqs = makeEdit(this, "e_hsqs", "6");
-    e_qzfrom = makeEdit(this, "e_qzfrom", "1");
-    e_qzto = makeEdit(this, "e_qzto", "10");
+    e_hsqs = numberEdit(this, "e_hsqs", "6");
+    e_qzfrom = numberEdit(this, "e_qzfrom", "1");
+    e_qzto = numberEdit(this, "e_qzto", "10");
     range_ = makeSearchRange(this);
     cb_ssfw_from = range_->from();
     cb_ssfw_to = range_->to();
     cb_quick = new QCheckBox(QStringLiteral("加速"), this);
     cb_quick->setObjectName("cb_quick");
     cb_quick->setChecked(true);
-    startButton_ = makeButton(this, captions_.startButton, captions_.start);
-    b_apply = makeButton(this, "b_apply", "应用");
-    b_cancel = makeButton(this, "b_cancel", "取消");
+    startButton_ = makeNonDefaultButton(this, captions_.startButton, captions_.start);
+    b_apply = makeNonDefaultButton(this, "b_apply", "应用");
+    b_cancel = makeNonDefaultButton(this, "b_cancel", "取消");
     timer_ = new QTimer(this);
     timer_->setInterval(kTickMs);
     connect(timer_, &QTimer::timeout, this, [this] { tick(); });

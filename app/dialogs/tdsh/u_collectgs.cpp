@@ -9,18 +9,12 @@
 #include "app/app_state.h"
 #include "killbanker/formula_set_files.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
 
 constexpr const char* kSaveFolder = "save";
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -30,12 +24,12 @@ Tf_collectgs::Tf_collectgs(QWidget* parent) : QDialog(parent) {
     l_gs->setObjectName("l_gs");
     e_add = new QLineEdit(this);
     e_add->setObjectName("e_add");
-    b_add = makeButton(this, "b_add", "添加");
-    b_modify = makeButton(this, "b_modify", "修改");
-    b_delete = makeButton(this, "b_delete", "删除");
-    b_clear = makeButton(this, "b_clear", "清空");
-    b_save = makeButton(this, "b_save", "保存");
-    b_load = makeButton(this, "b_load", "载入");
+    b_add = makeNonDefaultButton(this, "b_add", "添加");
+    b_modify = makeNonDefaultButton(this, "b_modify", "修改");
+    b_delete = makeNonDefaultButton(this, "b_delete", "删除");
+    b_clear = makeNonDefaultButton(this, "b_clear", "清空");
+    b_save = makeNonDefaultButton(this, "b_save", "保存");
+    b_load = makeNonDefaultButton(this, "b_load", "载入");
     auto* buttons = new QGridLayout;
     int n = 0;
     for (QPushButton* b : {b_add, b_modify, b_delete, b_clear, b_save, b_load}) {

@@ -17,6 +17,7 @@
 #include "app/pages/u_tdsh.h"
 #include "killbanker/kill_pages.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -33,22 +34,8 @@ constexpr int kCustomRangeFrom = 0;
 constexpr int kCustomRangeTo = 999;
 const QColor kHeaderColour(251, 183, 166);
 
-QComboBox* makeCombo(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    return c;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QTableWidget* makeGrid(QWidget* parent, const char* name) {
-    auto* g = new QTableWidget(parent);
-    g->setObjectName(name);
+    auto* g = named(new QTableWidget(parent), name);
     g->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: %1; }").arg(kHeaderColour.name()));
     g->horizontalHeader()->hide();
@@ -130,10 +117,10 @@ QWidget* Tf_fazh::buildCombinationTab() {
     fillWidths(cb_fazh_width);
     cb_fazh_lastwidth = makeCombo(tab, "cb_fazh_lastwidth");
     fillWidths(cb_fazh_lastwidth);
-    b_fazh_update = makeButton(tab, "b_fazh_update", "更新");
-    b_fazh_set = makeButton(tab, "b_fazh_set", "方案组合设置");
-    b_fazh_selfcond = makeButton(tab, "b_fazh_selfcond", "自设条件过滤");
-    b_fazh_selfzb = makeButton(tab, "b_fazh_selfzb", "自定义指标过滤");
+    b_fazh_update = makeNonDefaultButton(tab, "b_fazh_update", "更新");
+    b_fazh_set = makeNonDefaultButton(tab, "b_fazh_set", "方案组合设置");
+    b_fazh_selfcond = makeNonDefaultButton(tab, "b_fazh_selfcond", "自设条件过滤");
+    b_fazh_selfzb = makeNonDefaultButton(tab, "b_fazh_selfzb", "自定义指标过滤");
 
     auto* controls = new QGridLayout;
     const std::pair<const char*, QComboBox*> fields[] = {
@@ -186,10 +173,10 @@ QWidget* Tf_fazh::buildComparisonTab() {
     fillCounts(cb_fabj_style, cb_fabj_gsgs);
     cb_fabj_lbxs = makeCombo(tab, "cb_fabj_lbxs");
     fillDisplays(cb_fabj_lbxs);
-    b_fabj_update = makeButton(tab, "b_fabj_update", "更新");
-    b_fabj_set = makeButton(tab, "b_fabj_set", "方案组合设置");
-    b_fabj_selfcond = makeButton(tab, "b_fabj_selfcond", "过滤条件");
-    b_fabj_selfzb = makeButton(tab, "b_fabj_selfzb", "自定义指标过滤");
+    b_fabj_update = makeNonDefaultButton(tab, "b_fabj_update", "更新");
+    b_fabj_set = makeNonDefaultButton(tab, "b_fabj_set", "方案组合设置");
+    b_fabj_selfcond = makeNonDefaultButton(tab, "b_fabj_selfcond", "过滤条件");
+    b_fabj_selfzb = makeNonDefaultButton(tab, "b_fabj_selfzb", "自定义指标过滤");
     l_fabj_zbmc = new QLabel(QStringLiteral("指标名称："), tab);
     e_fabj_zbmc = new QLineEdit(tab);
     e_fabj_zbmc->setObjectName("e_fabj_zbmc");

@@ -15,6 +15,7 @@
 #include "app/dialogs/tdsh/indicator_items.h"
 #include "killbanker/forecast_scope.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -23,29 +24,12 @@ constexpr int kLimitChoices = 20;
 constexpr int kFormulaChoices = 100;
 constexpr int kRateEditWidth = 60;
 
-QLineEdit* makeEdit(QWidget* parent, const char* name, const char* text = "") {
-    auto* e = new QLineEdit(QString::fromUtf8(text), parent);
-    e->setObjectName(name);
-    return e;
-}
-
 // A combo of 1..last with `preset` chosen.
 QComboBox* makeCount(QWidget* parent, const char* name, int last, int preset) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
+    QComboBox* c = makeCombo(parent, name);
     for (int n = 1; n <= last; ++n) c->addItem(QString::number(n));
     c->setCurrentIndex(preset - 1);
     return c;
-}
-
-QCheckBox* makeCheck(QWidget* parent, const char* name, const char* caption) {
-    auto* c = new QCheckBox(QString::fromUtf8(caption), parent);
-    c->setObjectName(name);
-    return c;
-}
-
-QLabel* label(const char* text, QWidget* parent) {
-    return new QLabel(QString::fromUtf8(text), parent);
 }
 
 }  // namespace
@@ -114,20 +98,20 @@ void Tf_scfa::buildControls() {
 void Tf_scfa::layOut() {
     auto* grid = new QGridLayout;
     int r = 0;
-    grid->addWidget(label("公式所用指标：", this), r, 0);
+    grid->addWidget(makeLabel(this, "公式所用指标："), r, 0);
     grid->addWidget(cb_gszb, r++, 1, 1, 4);
-    grid->addWidget(label("回溯期数：", this), r, 0);
+    grid->addWidget(makeLabel(this, "回溯期数："), r, 0);
     grid->addWidget(e_hsqs, r, 1);
     grid->addWidget(cb_quick, r++, 3);
     grid->addWidget(e_qzfrom, r, 1);
-    grid->addWidget(label("=<取值范围<=", this), r, 2);
+    grid->addWidget(makeLabel(this, "=<取值范围<="), r, 2);
     grid->addWidget(e_qzto, r++, 3);
     grid->addWidget(cb_ssfw_from, r, 1);
-    grid->addWidget(label("=<搜索范围<=", this), r, 2);
+    grid->addWidget(makeLabel(this, "=<搜索范围<="), r, 2);
     grid->addWidget(cb_ssfw_to, r++, 3);
     grid->addWidget(rb_sssc, r, 0);
     grid->addWidget(e_mbzqlfrom, r, 1);
-    grid->addWidget(label("<=方案中公式的目标准确率<=", this), r, 2);
+    grid->addWidget(makeLabel(this, "<=方案中公式的目标准确率<="), r, 2);
     grid->addWidget(e_mbzqlto, r++, 3);
     grid->addWidget(rb_randsc, r++, 0);
     grid->addWidget(cb_contwrong, r, 0, 1, 2);
@@ -141,7 +125,7 @@ void Tf_scfa::layOut() {
                 {cb_fags_lastlc, combo_fags_lastlc, combo_fags_lastlc_gsgs},
                 {cb_wronggs_per_qs, combo_wronggs_per_qs, combo_wronggs_gsgs}};
     for (const auto& row : rows) {
-        QLabel* applies = label("适用公式个数", this);
+        QLabel* applies = makeLabel(this, "适用公式个数");
         grid->addWidget(row.box, r, 0, 1, 2);
         grid->addWidget(row.limit, r, 2);
         grid->addWidget(applies, r, 3);

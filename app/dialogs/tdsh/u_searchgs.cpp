@@ -14,6 +14,7 @@
 #include "killbanker/forecast_scope.h"
 #include "killbanker/scheme_generator.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -23,15 +24,11 @@ constexpr int kWrongRunChoices = 20;
 constexpr int kDefaultWrongRunIndex = 2;  // 3
 constexpr int kRateEditWidth = 60;
 
-QLineEdit* makeEdit(QWidget* parent, const char* name, const char* text = "", bool readOnly = false) {
-    auto* e = new QLineEdit(QString::fromUtf8(text), parent);
-    e->setObjectName(name);
-    e->setReadOnly(readOnly);
+// A field the search fills in.
+QLineEdit* shownField(QWidget* parent, const char* name) {
+    QLineEdit* e = makeEdit(parent, name);
+    e->setReadOnly(true);
     return e;
-}
-
-QLabel* label(const char* text, QWidget* parent) {
-    return new QLabel(QString::fromUtf8(text), parent);
 }
 
 }  // namespace
@@ -54,9 +51,9 @@ void Tf_searchgs::buildControls() {
     combo_contwrong->setObjectName("combo_contwrong");
     for (int n = 1; n <= kWrongRunChoices; ++n) combo_contwrong->addItem(QString::number(n));
     combo_contwrong->setCurrentIndex(kDefaultWrongRunIndex);
-    e_xdzql = makeEdit(this, "e_xdzql", "", true);
-    e_ssgs = makeEdit(this, "e_ssgs", "", true);
-    e_contwrong = makeEdit(this, "e_contwrong", "", true);
+    e_xdzql = shownField(this, "e_xdzql");
+    e_ssgs = shownField(this, "e_ssgs");
+    e_contwrong = shownField(this, "e_contwrong");
     l_tested = new QLabel(this);
     l_tested->setObjectName("l_tested");
     setTabChain({cb_gszb, e_hsqs, e_qzfrom, e_qzto, e_mbzql, e_mbzqlto, cb_ssfw_from, cb_ssfw_to,
@@ -67,27 +64,27 @@ void Tf_searchgs::buildControls() {
 void Tf_searchgs::layOut() {
     auto* grid = new QGridLayout;
     int r = 0;
-    grid->addWidget(label("公式所用指标：", this), r, 0);
+    grid->addWidget(makeLabel(this, "公式所用指标："), r, 0);
     grid->addWidget(cb_gszb, r++, 1, 1, 4);
-    grid->addWidget(label("回溯期数：", this), r, 0);
+    grid->addWidget(makeLabel(this, "回溯期数："), r, 0);
     grid->addWidget(e_hsqs, r++, 1);
     grid->addWidget(e_qzfrom, r, 1);
-    grid->addWidget(label("=<取值范围<=", this), r, 2);
+    grid->addWidget(makeLabel(this, "=<取值范围<="), r, 2);
     grid->addWidget(e_qzto, r++, 3);
     grid->addWidget(e_mbzql, r, 1);
-    grid->addWidget(label("<=目标准确率<=", this), r, 2);
+    grid->addWidget(makeLabel(this, "<=目标准确率<="), r, 2);
     grid->addWidget(e_mbzqlto, r, 3);
-    grid->addWidget(label("%", this), r++, 4);
+    grid->addWidget(makeLabel(this, "%"), r++, 4);
     grid->addWidget(cb_ssfw_from, r, 1);
-    grid->addWidget(label("=<搜索范围<=", this), r, 2);
+    grid->addWidget(makeLabel(this, "=<搜索范围<="), r, 2);
     grid->addWidget(cb_ssfw_to, r, 3);
-    grid->addWidget(label("期", this), r++, 4);
+    grid->addWidget(makeLabel(this, "期"), r++, 4);
     grid->addWidget(cb_contwrong, r, 1, 1, 2);
     grid->addWidget(combo_contwrong, r, 3);
     grid->addWidget(cb_quick, r++, 4);
-    grid->addWidget(label("新的准确率：", this), r, 0);
+    grid->addWidget(makeLabel(this, "新的准确率："), r, 0);
     grid->addWidget(e_xdzql, r++, 1, 1, 4);
-    grid->addWidget(label("搜索到的公式：", this), r, 0);
+    grid->addWidget(makeLabel(this, "搜索到的公式："), r, 0);
     grid->addWidget(e_ssgs, r++, 1, 1, 4);
     grid->addWidget(e_contwrong, r++, 1, 1, 4);
     grid->addWidget(l_tested, r++, 1, 1, 4);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
@@ -17,8 +18,7 @@ constexpr int kListWidth = 150;
 constexpr int kListHeight = 300;
 
 QListWidget* componentList(const char* name, QWidget* parent) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
+    auto* list = named(new QListWidget(parent), name);
     list->setMinimumSize(kListWidth, kListHeight);
     return list;
 }

@@ -14,6 +14,7 @@
 #include "draws/draw_entry.h"
 #include "draws/t_s_dm.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 #include "workspace/workspace.h"
 
 namespace qorvel {
@@ -21,16 +22,8 @@ namespace {
 
 constexpr const char* kCaption = "对奖";
 
-QPushButton* namedButton(const char* caption, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QLabel* namedLabel(const QString& text, const char* name, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel* label = named(makeLabel(parent, text), name);
     label->setBuddy(buddy);
     return label;
 }
@@ -57,9 +50,9 @@ DualPrizeDialog::DualPrizeDialog(const Workspace& ws, QWidget* parent) : QDialog
     l_djqs = namedLabel(QStringLiteral("对奖期数"), "l_djqs", me_djqs, this);
     l_zq = namedLabel(fromUtf8(ws.MainLabel()), "l_zq", me_zq, this);
     l_fq = namedLabel(fromUtf8(ws.SpecialLabel()), "l_fq", me_fq, this);
-    b_ok = namedButton("确定", "b_ok", this);
+    b_ok = makeNonDefaultButton(this, "b_ok", "确定");
     b_ok->setDefault(true);
-    b_cancel = namedButton("取消", "b_cancel", this);
+    b_cancel = makeNonDefaultButton(this, "b_cancel", "取消");
     connect(me_djqs, &QLineEdit::textChanged, this, &DualPrizeDialog::fillFromIssue);
     connect(b_ok, &QPushButton::clicked, this, &DualPrizeDialog::accept);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -13,6 +13,7 @@
 #include "app/handover.h"
 #include "combos/group_series.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -33,7 +34,7 @@ QGroupBox* GroupSetDialog::makeCountBox() {
     e_cxgs->setObjectName("e_cxgs");
     e_cxgs->setReadOnly(true);
     e_cxgs->setMinimumWidth(kCountFieldWidth);
-    b_cxgs = dialogButton("  ...  ", "b_cxgs", countBox);
+    b_cxgs = makeNonDefaultButton(countBox, "b_cxgs", "  ...  ");
     b_cxgs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     countRow->addWidget(e_cxgs, 1);
     countRow->addWidget(b_cxgs);
@@ -46,15 +47,15 @@ void GroupSetDialog::makeTolerantBox() {
 }
 
 void GroupSetDialog::makeSelectAllAndReset() {
-    b_selectall = dialogButton("全选", "b_selectall", this);
-    b_reset = dialogButton("复位", "b_reset", this);
+    b_selectall = makeNonDefaultButton(this, "b_selectall", "全选");
+    b_reset = makeNonDefaultButton(this, "b_reset", "复位");
 }
 
 void GroupSetDialog::makeClosingButtons() {
-    b_glzs = dialogButton("过滤助手", "b_glzs", this);
-    b_ok = dialogButton("确定", "b_ok", this);
+    b_glzs = makeNonDefaultButton(this, "b_glzs", "过滤助手");
+    b_ok = makeNonDefaultButton(this, "b_ok", "确定");
     b_ok->setDefault(true);
-    b_cancel = dialogButton("取消", "b_cancel", this);
+    b_cancel = makeNonDefaultButton(this, "b_cancel", "取消");
 }
 
 void GroupSetDialog::wireSharedButtons() {

@@ -6,15 +6,9 @@
 #include <functional>
 
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
-
-QPushButton* dialogButton(const char* caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 ValuePickerDialog::ValuePickerDialog(int lastValue, const char* objectName, QWidget* parent)
     : QDialog(parent), selection_(lastValue) {
@@ -42,7 +36,7 @@ QHBoxLayout* ValuePickerDialog::makeButtonRow() {
     };
     auto* row = new QHBoxLayout();
     for (const auto& q : quickButtons) {
-        QPushButton* b = dialogButton(q.caption, q.name, this);
+        QPushButton* b = makeNonDefaultButton(this, q.name, q.caption);
         row->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, change = q.change, resets = q.resetsCriteria] {
             std::invoke(change, selection_);
@@ -50,11 +44,11 @@ QHBoxLayout* ValuePickerDialog::makeButtonRow() {
             refreshValues();
         });
     }
-    assistantButton_ = dialogButton("过滤助手", "b_assistant", this);
+    assistantButton_ = makeNonDefaultButton(this, "b_assistant", "过滤助手");
     row->addWidget(assistantButton_);
     row->addStretch();
-    QPushButton* ok = dialogButton("确定", "b_ok", this);
-    QPushButton* cancel = dialogButton("取消", "b_cancel", this);
+    QPushButton* ok = makeNonDefaultButton(this, "b_ok", "确定");
+    QPushButton* cancel = makeNonDefaultButton(this, "b_cancel", "取消");
     row->addWidget(ok);
     row->addWidget(cancel);
     connect(assistantButton_, &QPushButton::clicked, this,

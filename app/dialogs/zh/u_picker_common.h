@@ -16,10 +16,6 @@ class QVBoxLayout;
 
 namespace qorvel {
 
-// A push button of the filter page's dialogs, named `name`; it never becomes the default on focus, so
-// Enter confirms the dialog whatever button has the focus.
-QPushButton* dialogButton(const char* caption, const char* name, QWidget* parent);
-
 class ValuePickerDialog : public QDialog {
     Q_OBJECT
 

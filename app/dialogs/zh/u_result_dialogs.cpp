@@ -22,6 +22,7 @@
 #include "text/number_text.h"
 #include "ui/masked_edit.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 #include "workspace/workspace.h"
 
 namespace qorvel {
@@ -56,13 +57,6 @@ QString ticketMask(int count) {
     return groups.join('-') + QStringLiteral(";_");
 }
 
-QPushButton* namedButton(const char* caption, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 }  // namespace
 
 void prepareTicketField(QLineEdit* field, const Workspace& ws, TicketZone zone) {
@@ -86,9 +80,9 @@ TicketEditDialog::TicketEditDialog(const QString& caption, const Workspace& ws, 
     auto* rows = new QGridLayout;
     if (layout_ != TicketLayout::Special) me_zh = addZoneField(TicketZone::Main, l_zh, rows);
     if (layout_ != TicketLayout::Main) me_fq = addZoneField(TicketZone::Special, l_fq, rows);
-    b_ok = namedButton("确定", "b_ok", this);
+    b_ok = makeNonDefaultButton(this, "b_ok", "确定");
     b_ok->setDefault(true);
-    b_cancel = namedButton("取消", "b_cancel", this);
+    b_cancel = makeNonDefaultButton(this, "b_cancel", "取消");
     connect(b_ok, &QPushButton::clicked, this, &TicketEditDialog::accept);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -168,12 +162,12 @@ Tf_zq_lczh::Tf_zq_lczh(QWidget* parent) : QDialog(parent) {
     m_lczh->setMinimumSize(metrics.horizontalAdvance(QString(kMemoColumns, '0')) + 24,
                            metrics.lineSpacing() * kMemoRows);
     l_lczh->setBuddy(m_lczh);
-    b_ok = namedButton("确定", "b_ok", this);
-    b_cancel = namedButton("取消", "b_cancel", this);
-    b_load = namedButton("载入", "b_load", this);
-    b_save = namedButton("保存", "b_save", this);
-    b_clear = namedButton("清空", "b_clear", this);
-    b_hint = namedButton("提示", "b_hint", this);
+    b_ok = makeNonDefaultButton(this, "b_ok", "确定");
+    b_cancel = makeNonDefaultButton(this, "b_cancel", "取消");
+    b_load = makeNonDefaultButton(this, "b_load", "载入");
+    b_save = makeNonDefaultButton(this, "b_save", "保存");
+    b_clear = makeNonDefaultButton(this, "b_clear", "清空");
+    b_hint = makeNonDefaultButton(this, "b_hint", "提示");
     connect(b_ok, &QPushButton::clicked, this, &Tf_zq_lczh::accept);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(b_load, &QPushButton::clicked, this, &Tf_zq_lczh::loadList);

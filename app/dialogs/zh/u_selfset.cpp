@@ -14,6 +14,7 @@
 #include "app/dialogs/zh/u_picker_common.h"
 #include "combos/group_series.h"
 #include "text/number_text.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -48,9 +49,9 @@ Tf_selfcond::Tf_selfcond(QWidget* parent)
     for (const QuickChoice& q : kQuickChoices) cb_ksxh->addItem(QString::fromUtf8(q.caption));
     cb_ksxh->setCurrentIndex(-1);
     side->addWidget(cb_ksxh);
-    b_selectall = dialogButton("全选", "b_selectall", this);
-    b_selectnone = dialogButton("全不选", "b_selectnone", this);
-    b_reset = dialogButton("复位", "b_reset", this);
+    b_selectall = makeNonDefaultButton(this, "b_selectall", "全选");
+    b_selectnone = makeNonDefaultButton(this, "b_selectnone", "全不选");
+    b_reset = makeNonDefaultButton(this, "b_reset", "复位");
     for (QPushButton* b : {b_selectall, b_selectnone, b_reset}) side->addWidget(b);
     side->addWidget(makeCountBox());
     makeTolerantBox();

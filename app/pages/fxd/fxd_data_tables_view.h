@@ -26,10 +26,10 @@ class FxdDataTablesView : public FxdView {
     const DataTable& table(int k) const { return tables_[k]; }
     CellGrid* grid(int k) const { return grids_[k]; }
 
+  private:
     QTabWidget* pc_sjb = nullptr;
     QPushButton* b_sjb_refresh = nullptr;
 
-  private:
     void fillGrid(int k);
     void paintCell(int k, DrawSurface& s, const Rect& cell, int row, int col);
 

@@ -43,6 +43,7 @@ class FxdDistributionView : public FxdView {
     // The history index of the grid row, or 0 for a header row.
     int historyIndexOfRow(int row) const;
 
+  private:
     QRadioButton* rb_fbd_gl = nullptr;   // 关联分布
     QRadioButton* rb_fbd_lrh = nullptr;  // 冷温热分布
     QComboBox* cb_fbd = nullptr;
@@ -51,7 +52,6 @@ class FxdDistributionView : public FxdView {
     QScrollBar* sb_fbd_v = nullptr;
     QScrollBar* sb_fbd_h = nullptr;
 
-  private:
     void render(DrawSurface& surface, int width, int height);
     void setUpGrid(DrawSurface& surface, int width, int height);
     void fillRow(int row, const DistributionRow& data, bool temperatureMode);

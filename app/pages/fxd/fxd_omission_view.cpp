@@ -19,6 +19,7 @@
 #include "ui/image_surface.h"
 #include "ui/issue_range_picker.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 #include "views/view_colours.h"
 
 namespace qorvel {
@@ -31,11 +32,6 @@ constexpr int kLastColumnPadding = 20;
 constexpr int kMinZoneParts = 2, kMaxZoneParts = 15;
 constexpr const char* kMainNumbersSample = "01 02 03 04 05 06 07 08";
 constexpr const char* kTailsSample = "0 1 2 3 4 5 6 7 8 9";
-QComboBox* combo(const QString& name, QWidget* parent) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    return c;
-}
 
 }  // namespace
 
@@ -49,12 +45,12 @@ FxdOmissionView::FxdOmissionView(Tf_fxd* page, QWidget* parent, bool tails)
     cb_to = range_->to();
     b_refresh = new QPushButton(QString::fromUtf8("刷新"), this);
     b_refresh->setObjectName("b_" + range + "_refresh");
-    cb_sortaccofq = combo(prefix + "sortaccofq", this);
+    cb_sortaccofq = makeCombo(this, prefix + "sortaccofq");
     for (int k = 0; k < kOrderingKinds; ++k) cb_sortaccofq->addItem(fromUtf8(orderingCaption(k)));
-    cb_fq = combo(prefix + "fq", this);
+    cb_fq = makeCombo(this, prefix + "fq");
     for (int parts = kMinZoneParts; parts <= kMaxZoneParts; ++parts) cb_fq->addItem(QString::number(parts));
     cb_fq->setCurrentIndex((tails ? kDefaultTailZoneParts : kDefaultMainZoneParts) - kMinZoneParts);
-    cb_specshow = combo(prefix + "specshow", this);
+    cb_specshow = makeCombo(this, prefix + "specshow");
     for (const char* caption : specShowCaptions()) cb_specshow->addItem(QString::fromUtf8(caption));
 
     sg_table = new CellGrid(this);

@@ -42,6 +42,7 @@ class FxdOmissionView : public FxdView {
     // Grid rows under the header: the draws, the selection row and the five statistics rows.
     int selectionRow() const { return static_cast<int>(table_.rows.size()); }
 
+  private:
     QComboBox* cb_startfrom = nullptr;  // cb_zhyltb_startfrom / cb_wsyltb_startfrom
     QComboBox* cb_to = nullptr;         // cb_zhyltb_to / cb_wsyltb_to
     QPushButton* b_refresh = nullptr;
@@ -50,7 +51,6 @@ class FxdOmissionView : public FxdView {
     QComboBox* cb_specshow = nullptr;    // cb_specshow / cb_ws_specshow
     CellGrid* sg_table = nullptr;        // sg_zhyltb / sg_wsyltb
 
-  private:
     IssueRangePicker* range_ = nullptr;
     void fillRangeCombos();
     void layOutColumns();

@@ -15,6 +15,7 @@
 
 #include "analysis/fxd/omission_table.h"
 #include "ui/issue_range_picker.h"
+#include "ui/widget_making.h"
 #include "views/view_text.h"
 
 namespace qorvel {
@@ -23,12 +24,6 @@ namespace {
 
 constexpr std::array<int, 23> kYMaxChoices = {10,  20,  30,  40,  50,  60,  70,  80,  90,  100, 120, 150,
                                               200, 250, 300, 350, 400, 500, 600, 700, 800, 900, 1000};
-
-QRadioButton* radio(const char* name, const char* caption, QWidget* parent) {
-    auto* r = new QRadioButton(QString::fromUtf8(caption), parent);
-    r->setObjectName(name);
-    return r;
-}
 
 }  // namespace
 
@@ -46,9 +41,9 @@ FxdTrendProperties::FxdTrendProperties(const TrendChartSettings& settings, const
     cb_bs->setChecked(settings.showValues);
 
     auto* range = new QGroupBox(QString::fromUtf8("统计范围"), this);
-    rb_tj_all = radio("rb_tj_all", "全部记录", range);
-    rb_tj_show = radio("rb_tj_show", "当前显示的记录", range);
-    rb_tj_range = radio("rb_tj_range", "设定范围", range);
+    rb_tj_all = makeRadio(range, "rb_tj_all", "全部记录");
+    rb_tj_show = makeRadio(range, "rb_tj_show", "当前显示的记录");
+    rb_tj_range = makeRadio(range, "rb_tj_range", "设定范围");
     auto* issueRange = new IssueRangePicker(range, "cb_fxtj_from", "cb_fxtj_to", omissionDefaultFromRow);
     cb_fxtj_from = issueRange->from();
     cb_fxtj_to = issueRange->to();
@@ -73,9 +68,9 @@ FxdTrendProperties::FxdTrendProperties(const TrendChartSettings& settings, const
     rangeLayout->addWidget(cb_fxtj_to, 2, 4);
 
     auto* display = new QGroupBox(QString::fromUtf8("显示方式"), this);
-    rb_xs_normal = radio("rb_xs_normal", "常规显示", display);
-    rb_xs_compact = radio("rb_xs_compact", "紧凑显示", display);
-    rb_xs_limit = radio("rb_xs_limit", "限制y轴最大值", display);
+    rb_xs_normal = makeRadio(display, "rb_xs_normal", "常规显示");
+    rb_xs_compact = makeRadio(display, "rb_xs_compact", "紧凑显示");
+    rb_xs_limit = makeRadio(display, "rb_xs_limit", "限制y轴最大值");
     cb_y_max = new QComboBox(display);
     cb_y_max->setObjectName("cb_y_max");
     for (int v : kYMaxChoices) cb_y_max->addItem(QString::number(v));

@@ -30,6 +30,7 @@ class FxdTrendProperties : public QDialog {
     // The settings as the dialog shows them.
     TrendChartSettings chosen() const;
 
+  private:
     QCheckBox* cb_grid = nullptr;
     QCheckBox* cb_bs = nullptr;
     QRadioButton* rb_tj_all = nullptr;
@@ -42,7 +43,6 @@ class FxdTrendProperties : public QDialog {
     QRadioButton* rb_xs_limit = nullptr;
     QComboBox* cb_y_max = nullptr;
 
-  private:
     TrendChartSettings settings_;
 };
 

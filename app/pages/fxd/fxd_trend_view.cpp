@@ -22,6 +22,7 @@
 #include "ui/drawing_host.h"
 #include "ui/pass_progress.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
@@ -36,12 +37,6 @@ constexpr int kChartMargin = 10;
 constexpr int kPlotLeft = 30;
 constexpr const char* kFeatureNames[] = {"奇偶", "质合", "012路", "尾数", "振幅", "遗漏", "遗漏振幅"};
 constexpr const char* kShowChoices[] = {"显示指标及特征图", "只显示指标走势图", "只显示特征走势图"};
-
-QPushButton* button(const char* name, const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    return b;
-}
 
 RunLengths runLengths(const RunStats& s) {
     return RunLengths{s.current, s.max, s.min};
@@ -75,7 +70,7 @@ FxdTrendView::FxdTrendView(Tf_fxd* page, QWidget* parent) : FxdView(page, parent
 
     QWidget* column = buildControlColumn();
     rebuildTree();
-    b_zbzs_hide = button("b_zbzs_hide", "<<", this);
+    b_zbzs_hide = makeButton(this, "b_zbzs_hide", "<<");
     b_zbzs_hide->setFixedWidth(22);
     b_zbzs_hide->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     connect(b_zbzs_hide, &QPushButton::clicked, this, [this, column] {
@@ -110,7 +105,7 @@ QWidget* FxdTrendView::buildControlColumn() {
     for (const char* c : kShowChoices) cb_zbzs_showzbtz->addItem(QString::fromUtf8(c));
     connect(cb_zbzs_showzbtz, &QComboBox::currentIndexChanged, this, [this] { i_zbzs->redraw(); });
 
-    b_zbzs_set = button("b_zbzs_set", "设置", column);
+    b_zbzs_set = makeButton(column, "b_zbzs_set", "设置");
     auto* setMenu = new QMenu(b_zbzs_set);
     setMenu->setObjectName("pm_zbzs_set");
     QAction* update = setMenu->addAction(QString::fromUtf8("更新"));
@@ -126,13 +121,13 @@ QWidget* FxdTrendView::buildControlColumn() {
     props->setObjectName("mi_zbzs_props");
     connect(props, &QAction::triggered, this, [this] { editProperties(); });
     b_zbzs_set->setMenu(setMenu);
-    b_zbzs_sx = button("b_zbzs_sx", "缩小", column);
+    b_zbzs_sx = makeButton(column, "b_zbzs_sx", "缩小");
     connect(b_zbzs_sx, &QPushButton::clicked, this, [this] { zoomOut(); });
-    b_zbzs_fd = button("b_zbzs_fd", "放大", column);
+    b_zbzs_fd = makeButton(column, "b_zbzs_fd", "放大");
     connect(b_zbzs_fd, &QPushButton::clicked, this, [this] { zoomIn(); });
-    b_zbzs_kz = button("b_zbzs_kz", "扩至", column);
+    b_zbzs_kz = makeButton(column, "b_zbzs_kz", "扩至");
     connect(b_zbzs_kz, &QPushButton::clicked, this, [this] { extendTo(); });
-    b_zbzs_px = button("b_zbzs_px", "剖析", column);
+    b_zbzs_px = makeButton(column, "b_zbzs_px", "剖析");
     connect(b_zbzs_px, &QPushButton::clicked, this, [this] { dissect(); });
 
     auto* buttons = new QGridLayout;

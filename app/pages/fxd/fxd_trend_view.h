@@ -51,6 +51,7 @@ class FxdTrendView : public FxdView {
     const TrendChartSettings& settings() const { return settings_; }
     void applySettings(const TrendChartSettings& settings);
 
+  private:
     QTreeWidget* tv_zbzs = nullptr;
     QGroupBox* gb_zbzs_tz = nullptr;
     QRadioButton* rb_zbzs_tz = nullptr;
@@ -70,7 +71,6 @@ class FxdTrendView : public FxdView {
     QScrollBar* sb_zbzs_h = nullptr;
     QPlainTextEdit* m_zbzs_tj = nullptr;
 
-  private:
     QWidget* buildControlColumn();
     QWidget* buildFeatureGroup(QWidget* parent);
     void render(DrawSurface& surface, int width, int height);

@@ -51,6 +51,7 @@ MoredbAssociationPage::MoredbAssociationPage(QWidget* parent) : QWidget(parent) 
     auto* filters = new QHBoxLayout;
     for (int k = 0; k < kAssociationPositions; ++k) {
         l_glfx_pos[k] = new QLabel(this);
+        l_glfx_pos[k]->setObjectName(QStringLiteral("l_glfx_pos_%1").arg(k + 1));
         cb_glfx[k] = new QComboBox(this);
         cb_glfx[k]->setObjectName(QStringLiteral("cb_glfx_%1").arg(k + 1));
         cb_glfx[k]->addItem(QStringLiteral("all"));
@@ -102,6 +103,7 @@ MoredbAssociationPage::MoredbAssociationPage(QWidget* parent) : QWidget(parent) 
     b_glfx_ok = new QPushButton(QStringLiteral("确定"), this);
     b_glfx_ok->setObjectName("b_glfx_ok");
     l_glfx_hint = new QLabel(QStringLiteral("双击图表的某一列，进入详细分析"), this);
+    l_glfx_hint->setObjectName("l_glfx_hint");
     l_glfx = new QLabel(this);
     l_glfx->setObjectName("l_glfx");
     letTextOverflow(l_glfx);

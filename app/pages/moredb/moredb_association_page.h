@@ -35,7 +35,8 @@ class MoredbAssociationPage : public QWidget {
 
     const AssociationTable& table() const { return table_; }
 
-    std::array<QLabel*, kAssociationPositions> l_glfx_pos{};
+  private:
+    std::array<QLabel*, kAssociationPositions> l_glfx_pos{};  // l_glfx_pos_1 … l_glfx_pos_5
     std::array<QComboBox*, kAssociationPositions> cb_glfx{};  // cb_glfx_1 … cb_glfx_5
     QCheckBox* cb_glfx_bdw = nullptr;                         // 主号不对位
     QComboBox* cb_glfx_qhw = nullptr;                         // 期号尾
@@ -53,7 +54,6 @@ class MoredbAssociationPage : public QWidget {
     QPushButton* b_glfx_next_dc = nullptr;
     QTableView* sg_glfx = nullptr;
 
-  private:
     void indicatorToggled(int k);
     void chooseIndicator(int k);
     void chooseValues(int k);

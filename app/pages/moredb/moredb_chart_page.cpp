@@ -18,6 +18,7 @@
 #include "ui/auto_scroll.h"
 #include "ui/drawing_host.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
@@ -163,8 +164,7 @@ QWidget* MoredbChartPage::buildFieldControls() {
     e_tyzsd_qm->setObjectName("e_tyzsd_qm");
     e_tyzsd_qm->setReadOnly(true);
     auto readOnlyCombo = [box](const char* objectName) {
-        auto* combo = new QComboBox(box);
-        combo->setObjectName(objectName);
+        QComboBox* combo = makeCombo(box, objectName);
         for (int k = 1; k <= kFieldMatrixMax; ++k) combo->addItem(QString::number(k));
         combo->setEnabled(false);
         return combo;

@@ -45,6 +45,7 @@ class MoredbChartPage : public QWidget {
     const t_s_grid& grid() const { return grid_; }
     const ChartSettings& settings() const { return settings_; }
 
+  private:
     DrawingHost* image = nullptr;
     QScrollBar* sb_v = nullptr;
     QScrollBar* sb_h = nullptr;
@@ -69,7 +70,6 @@ class MoredbChartPage : public QWidget {
     QComboBox* cb_tyzsd_jz_r = nullptr;
     QCheckBox* cb_tyzsd_wh = nullptr;
 
-  private:
     QWidget* buildFeatureControls();
     QWidget* buildExtendedControls();
     QWidget* buildFieldControls();

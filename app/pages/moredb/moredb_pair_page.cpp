@@ -22,6 +22,7 @@
 #include "ui/cell_table_model.h"
 #include "ui/issue_range_picker.h"
 #include "ui/label_width.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
@@ -32,8 +33,7 @@ constexpr int kScrollPageStep = 10;
 
 const QColor kHeaderBackground(255, 203, 179);
 QComboBox* limitCombo(const char* name, int preset, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
+    QComboBox* combo = makeCombo(parent, name);
     QStringList items;
     for (int v = 0; v <= kPairLimitMax; ++v) items << QString::number(v);
     combo->addItems(items);

@@ -34,6 +34,7 @@ class MoredbPairPage : public QWidget {
 
     const PairAffinity& affinity() const { return affinity_; }
 
+  private:
     QRadioButton* rb_xsxk_nearqs = nullptr;  // 近
     QComboBox* combo_xsxk_nearqs = nullptr;
     QScrollBar* sb_xsxk = nullptr;
@@ -50,7 +51,6 @@ class MoredbPairPage : public QWidget {
     QPushButton* b_xsxk_filter = nullptr;  // 过滤条件
     QTableView* sg_xsxk = nullptr;
 
-  private:
     IssueRangePicker* issueRange_ = nullptr;
     void rangeChoiceChanged();
     void nearChoiceChanged();

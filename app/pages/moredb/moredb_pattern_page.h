@@ -30,6 +30,7 @@ class MoredbPatternPage : public QWidget {
     const PatternTable& table() const { return table_; }
     PatternTableOptions options() const;
 
+  private:
     // The class radios in the order of PatternClassKind: rb_zhxt_dx "大小" … rb_zhxt_cs "除".
     std::array<QRadioButton*, kPatternClassKinds> rb_zhxt{};
     QComboBox* cb_zhxt_cnys = nullptr;  // the divisor of "除"
@@ -37,7 +38,6 @@ class MoredbPatternPage : public QWidget {
     QCheckBox* cb_zhxt_hide = nullptr;  // 隐掉间隔数
     QTableView* sg_zhxt = nullptr;
 
-  private:
     QButtonGroup* kinds_ = nullptr;
     PatternTable table_;
     CellTableModel* model_ = nullptr;

@@ -27,6 +27,7 @@
 #include "killbanker/kill_page_actions.h"
 #include "ui/pass_progress.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -43,22 +44,6 @@ constexpr int kMemoWidth = 180;
 constexpr int kProgressRepaintRows = 64;
 constexpr int kWidthSampleRows = 100;
 constexpr int kCellPadding = 12;  // room beside a cell's text, as the measured columns get
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QComboBox* makeCombo(QWidget* parent, const QString& name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    return c;
-}
-
-QLabel* label(const char* text, QWidget* parent) {
-    return new QLabel(QString::fromUtf8(text), parent);
-}
 
 }  // namespace
 
@@ -166,10 +151,10 @@ QWidget* TdshSubPage::buildCustomRow() {
         e->setFixedWidth(e->fontMetrics().horizontalAdvance("00000") + 12);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(label("要杀号的指标:", row));
+    h->addWidget(makeLabel(row, "要杀号的指标:"));
     h->addWidget(e_selfsh_zb, 1);
     h->addWidget(e_qzfrom);
-    h->addWidget(label("<=指标取值范围<=", row));
+    h->addWidget(makeLabel(row, "<=指标取值范围<="));
     h->addWidget(e_qzto);
     h->addWidget(b_selfsh_load);
     h->addWidget(b_selfgs_gene);
@@ -179,7 +164,7 @@ QWidget* TdshSubPage::buildCustomRow() {
 void TdshSubPage::layOut() {
     const char* kind = model_.info().banker ? "提胆" : "杀号";
     auto* top = new QHBoxLayout;
-    top->addWidget(label("当前方案", this));
+    top->addWidget(makeLabel(this, "当前方案"));
     top->addWidget(cb_fa);
     top->addWidget(new QLabel(QStringLiteral("可用%1公式个数").arg(QString::fromUtf8(kind)), this));
     top->addWidget(cb_gsgs);
@@ -189,7 +174,7 @@ void TdshSubPage::layOut() {
     top->addWidget(b_save);
     top->addWidget(Button5);
     auto* second = new QHBoxLayout;
-    second->addWidget(label("起始期", this));
+    second->addWidget(makeLabel(this, "起始期"));
     second->addWidget(cb_qsq);
     second->addWidget(cb_lbxs);
     second->addWidget(b_start);

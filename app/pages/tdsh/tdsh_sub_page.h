@@ -60,6 +60,7 @@ class TdshSubPage : public QWidget {
     void loadCustomSet();
     void createCustomSet();
 
+  private:
     QTableView* sg = nullptr;
     QComboBox* cb_fa = nullptr;
     QComboBox* cb_gsgs = nullptr;
@@ -88,7 +89,6 @@ class TdshSubPage : public QWidget {
     QLineEdit* e_qzfrom = nullptr;
     QLineEdit* e_qzto = nullptr;
 
-  private:
     QString name(const char* prefix, const char* suffix = "") const;
     void buildControls();
     QWidget* buildCustomRow();

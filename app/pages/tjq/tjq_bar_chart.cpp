@@ -11,19 +11,10 @@
 #include "app/app_state.h"
 #include "app/dialogs/u_coldhotset.h"
 #include "ui/drawing_host.h"
+#include "ui/widget_making.h"
 #include "views/bar_chart_painter.h"
 
 namespace qorvel {
-namespace {
-
-template <class T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-}  // namespace
-
 TjqBarChart::TjqBarChart(std::function<int()> rangeEnd, QWidget* parent)
     : QWidget(parent), rangeEnd_(std::move(rangeEnd)) {
     setObjectName("ts_jzd");
@@ -49,15 +40,15 @@ TjqBarChart::TjqBarChart(std::function<int()> rangeEnd, QWidget* parent)
 
 QWidget* TjqBarChart::buildOptionBar() {
     auto* bar = new QWidget(this);
-    rb_hhtj = named(new QRadioButton(QStringLiteral("主号统计"), bar), "rb_hhtj");
-    rb_lhtj = named(new QRadioButton(QStringLiteral("副号统计"), bar), "rb_lhtj");
-    rb_ahm = named(new QRadioButton(QStringLiteral("按号码显示"), bar), "rb_ahm");
-    rb_aappcs = named(new QRadioButton(QStringLiteral("按出现次数顺序"), bar), "rb_aappcs");
-    rb_aconccs = named(new QRadioButton(QStringLiteral("按遗漏次数顺序"), bar), "rb_aconccs");
-    cb_appcs = named(new QCheckBox(QStringLiteral("出现次数"), bar), "cb_appcs");
-    cb_conccs = named(new QCheckBox(QStringLiteral("遗漏次数"), bar), "cb_conccs");
-    b_coldhotset = named(new QPushButton(QStringLiteral("主号冷热号设置 "), bar), "b_coldhotset");
-    b_f_coldhotset = named(new QPushButton(QStringLiteral("副号冷热设置 "), bar), "b_f_coldhotset");
+    rb_hhtj = makeRadio(bar, "rb_hhtj", QStringLiteral("主号统计"));
+    rb_lhtj = makeRadio(bar, "rb_lhtj", QStringLiteral("副号统计"));
+    rb_ahm = makeRadio(bar, "rb_ahm", QStringLiteral("按号码显示"));
+    rb_aappcs = makeRadio(bar, "rb_aappcs", QStringLiteral("按出现次数顺序"));
+    rb_aconccs = makeRadio(bar, "rb_aconccs", QStringLiteral("按遗漏次数顺序"));
+    cb_appcs = makeCheck(bar, "cb_appcs", QStringLiteral("出现次数"));
+    cb_conccs = makeCheck(bar, "cb_conccs", QStringLiteral("遗漏次数"));
+    b_coldhotset = makeButton(bar, "b_coldhotset", QStringLiteral("主号冷热号设置 "));
+    b_f_coldhotset = makeButton(bar, "b_f_coldhotset", QStringLiteral("副号冷热设置 "));
     // The special zone's chart and settings exist but stay hidden: the page shows the main zone only.
     rb_lhtj->hide();
     b_f_coldhotset->hide();

@@ -29,6 +29,7 @@ class TjqBarChart : public QWidget {
     BarOrder order() const;
     bool chartsMainZone() const;
 
+  private:
     QRadioButton* rb_hhtj = nullptr;
     QRadioButton* rb_lhtj = nullptr;
     QRadioButton* rb_ahm = nullptr;
@@ -42,7 +43,6 @@ class TjqBarChart : public QWidget {
     QPushButton* b_f_coldhotset = nullptr;
     DrawingHost* i_hmtjjzd = nullptr;
 
-  private:
     QWidget* buildOptionBar();
     void render(class DrawSurface& surface, int width, int height) const;
     void editColdHot(bool mainZone);

@@ -29,12 +29,12 @@ class TjqItemSheets : public QObject {
     // Shows the rows of the last count, replacing what both sheets showed.
     void showRows(const std::vector<ItemisedRow>& rows);
 
+  private:
     QComboBox* cb_ys = nullptr;
     std::array<QWidget*, 2> sheets{};
     // The visible group box "主区分项统计" of each sheet; the special zone's group stays hidden and empty.
     std::array<QGroupBox*, 2> mainGroups{};
 
-  private:
     QWidget* buildSheet(int index, QTabWidget* tabs);
     void fillSheet(int index, const std::vector<ItemisedRow>& rows);
     QGroupBox* groupBox(QWidget* parent, const std::string& group,

@@ -32,6 +32,7 @@ class ZbpxzAveragePage : public ZbpxzSubPage {
     void left() override;
     int windowDraws() const;
 
+  private:
     QCheckBox* cb_jz_cg = nullptr;                         // 常规线
     std::array<QCheckBox*, kAverageSpans.size()> cb_jz{};  // 二期均值 … 十期均值
     QComboBox* cb_jz_qs = nullptr;                         // 显示36期 …
@@ -41,7 +42,6 @@ class ZbpxzAveragePage : public ZbpxzSubPage {
     QLabel* l_jz_legend = nullptr;
     AutoScroll* autoScroll = nullptr;
 
-  private:
     void placeWindow(bool keepFirst);
     void draw(DrawSurface& surface, int width, int height);
     void exportValues();

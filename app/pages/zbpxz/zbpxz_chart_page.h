@@ -28,8 +28,6 @@ class ZbpxzChartPage : public ZbpxzChartWindow {
     int firstDraw() const;
     int lastDraw() const;
 
-    QComboBox* cb_qs = nullptr;
-
   protected:
     // Recompute what the charts read from the series (called on opened() and refresh()).
     virtual void recompute() {}
@@ -40,6 +38,9 @@ class ZbpxzChartPage : public ZbpxzChartWindow {
     void chart(DrawSurface& surface, int width, int height, const std::vector<int32_t>& values,
                const std::string& title, PairLayout layout, int64_t yMin, int64_t yMax);
     void placeWindow(bool keepFirst);
+
+  private:
+    QComboBox* cb_qs = nullptr;
 };
 
 }  // namespace qorvel

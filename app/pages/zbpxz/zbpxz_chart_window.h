@@ -27,16 +27,16 @@ class ZbpxzChartWindow : public ZbpxzSubPage {
     QString pageName() const override { return caption_; }
     void left() override;
 
-    DrawingHost* im = nullptr;
-    QScrollBar* sb = nullptr;
-    AutoScroll* autoScroll = nullptr;
-
   protected:
     // Controls of the sub-page go into this row, above the picture.
     QHBoxLayout* controls() const { return controls_; }
     virtual void draw(DrawSurface& surface, int width, int height) = 0;
 
     tcoordinate axes_;
+    // The picture, the scroll bar and its automatic scrolling, which the sub-classes drive.
+    DrawingHost* im = nullptr;
+    QScrollBar* sb = nullptr;
+    AutoScroll* autoScroll = nullptr;
 
   private:
     QString caption_;

@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "ui/drawing_host.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
@@ -19,8 +20,7 @@ namespace {
 constexpr int kBoundFieldWidth = 70;
 
 QLineEdit* boundField(const char* name, QWidget* parent) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
+    QLineEdit* field = makeEdit(parent, name);
     field->setValidator(new QIntValidator(INT_MIN, INT_MAX, field));
     field->setFixedWidth(kBoundFieldWidth);
     return field;

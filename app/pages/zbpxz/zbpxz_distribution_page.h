@@ -26,15 +26,15 @@ class ZbpxzDistributionPage : public ZbpxzChartPage {
     const std::string& boundsError() const { return error_; }
     DistributionStyle style() const;
 
+  protected:
+    void draw(DrawSurface& surface, int width, int height) override;
+
+  private:
     QLineEdit* e_sjfb_min = nullptr;
     QLineEdit* e_sjfb_max = nullptr;
     QPushButton* b_sjfb_update = nullptr;  // 更新
     QComboBox* cb_sjfb_style = nullptr;
 
-  protected:
-    void draw(DrawSurface& surface, int width, int height) override;
-
-  private:
     // Takes the fields as the bounds; `tell` shows a refusal as a message too.
     void applyBounds(bool tell);
 

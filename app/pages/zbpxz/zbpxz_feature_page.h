@@ -13,13 +13,14 @@ class ZbpxzFeaturePage : public ZbpxzChartPage {
     ZbpxzFeaturePage(const DissectionState& state, QWidget* parent);
 
     int32_t middle() const { return middle_; }
-    QLabel* l_tzt_middle = nullptr;
 
   protected:
     void recompute() override;
     void draw(DrawSurface& surface, int width, int height) override;
 
   private:
+    QLabel* l_tzt_middle = nullptr;
+
     std::vector<int32_t> oddEven_, prime_, big_;
     int32_t middle_ = 0;
 };

@@ -17,11 +17,6 @@ class ZbpxzFieldPage : public ZbpxzChartPage {
     const FieldStyles& styles() const { return styles_; }
     int style() const;  // 0-based
 
-    QComboBox* cb_tyd_style = nullptr;  // 田野走势图一 … 十
-    QComboBox* cb_tyd_zhs = nullptr;    // 总行数 G
-    QPushButton* b_tyd_modify = nullptr;
-    QLabel* l_tyd_message = nullptr;  // says so when no row of the style holds a value of the series
-
     // Reads the style file on the first showing, so a dissection that never shows the field chart writes
     // nothing.
     void refresh() override;
@@ -30,6 +25,11 @@ class ZbpxzFieldPage : public ZbpxzChartPage {
     void draw(DrawSurface& surface, int width, int height) override;
 
   private:
+    QComboBox* cb_tyd_style = nullptr;  // 田野走势图一 … 十
+    QComboBox* cb_tyd_zhs = nullptr;    // 总行数 G
+    QPushButton* b_tyd_modify = nullptr;
+    QLabel* l_tyd_message = nullptr;  // says so when no row of the style holds a value of the series
+
     bool loadStyles();
     void modifyStyle();
     // Redraws the chart and tells whether the chosen style's rows match the series at all.

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "core/analysis/zbpxz/dissection_statistics_charts.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
@@ -14,24 +15,17 @@ ZbpxzItemStatsPage::ZbpxzItemStatsPage(const DissectionState& state, QWidget* pa
     : ZbpxzStatisticsPage(state, QStringLiteral("分项统计"), QStringLiteral("fxtj"), parent) {
     addCountPercentChoice();
     auto* groups = new QButtonGroup(this);
-    auto radio = [&](const char* caption, const char* name) {
-        auto* button = new QRadioButton(QString::fromUtf8(caption), this);
-        button->setObjectName(name);
-        groups->addButton(button);
-        return button;
-    };
     auto combo = [&](const char* name, int from, int to, int preset) {
-        auto* box = new QComboBox(this);
-        box->setObjectName(name);
+        QComboBox* box = makeCombo(this, name);
         for (int v = from; v <= to; ++v) box->addItem(QString::number(v), v);
         box->setCurrentIndex(preset - from);
         return box;
     };
-    rb_fxtj_jo = radio("奇偶", "rb_fxtj_jo");
-    rb_fxtj_zh = radio("质合", "rb_fxtj_zh");
-    rb_fxtj_fq = radio("分区", "rb_fxtj_fq");
+    rb_fxtj_jo = makeRadio(this, "rb_fxtj_jo", "奇偶", groups);
+    rb_fxtj_zh = makeRadio(this, "rb_fxtj_zh", "质合", groups);
+    rb_fxtj_fq = makeRadio(this, "rb_fxtj_fq", "分区", groups);
     cb_fxtj_fq = combo("cb_fxtj_fq", kMinItemZones, kMaxItemZones, kDefaultItemZones);
-    rb_fxtj_ys = radio("除", "rb_fxtj_ys");
+    rb_fxtj_ys = makeRadio(this, "rb_fxtj_ys", "除", groups);
     cb_fxtj_ys = combo("cb_fxtj_ys", kMinItemDivisor, kMaxItemDivisor, kDefaultItemDivisor);
     rb_fxtj_jo->setChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{rb_fxtj_jo, rb_fxtj_zh, rb_fxtj_fq, cb_fxtj_fq,

@@ -17,6 +17,11 @@ class ZbpxzItemStatsPage : public ZbpxzStatisticsPage {
     int parameter() const;
     const ItemStatistics& statistics() const { return stats_; }
 
+  protected:
+    void recompute() override;
+    BarChartModel buildModel() override;
+
+  private:
     QRadioButton* rb_fxtj_jo = nullptr;  // 奇偶
     QRadioButton* rb_fxtj_zh = nullptr;  // 质合
     QRadioButton* rb_fxtj_fq = nullptr;  // 分区 n
@@ -24,11 +29,6 @@ class ZbpxzItemStatsPage : public ZbpxzStatisticsPage {
     QRadioButton* rb_fxtj_ys = nullptr;  // 除 k
     QComboBox* cb_fxtj_ys = nullptr;
 
-  protected:
-    void recompute() override;
-    BarChartModel buildModel() override;
-
-  private:
     ItemStatistics stats_;
 };
 

@@ -14,14 +14,14 @@ class ZbpxzOmissionCountPage : public ZbpxzStatisticsPage {
     const OmissionStatistics& statistics() const { return stats_; }
     const std::vector<ValueOmissions>& shownValues() const { return shown_; }
 
-    QComboBox* cb_ylcs_sort = nullptr;  // the measure the sort buttons sort by
-    QPushButton* b_ylcs_tj = nullptr;   // 重新统计
-
   protected:
     void recompute() override;
     BarChartModel buildModel() override;
 
   private:
+    QComboBox* cb_ylcs_sort = nullptr;  // the measure the sort buttons sort by
+    QPushButton* b_ylcs_tj = nullptr;   // 重新统计
+
     OmissionStatistics stats_;
     std::vector<ValueOmissions> shown_;
 };

@@ -22,6 +22,7 @@
 #include "ui/issue_range_picker.h"
 #include "ui/label_width.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
@@ -35,16 +36,6 @@ constexpr int kNarrowestSharedCell = 16;  // the automatic width never goes belo
 constexpr int kIssueDigits = 8;
 constexpr const char* kAutomaticWidth = "自动";
 constexpr const char* kMinAboveMaxMessage = "取值最小值不能大于最大值";
-
-QComboBox* combo(const char* name, QWidget* parent) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QLabel* label(const char* caption, QWidget* parent) {
-    return new QLabel(QString::fromUtf8(caption), parent);
-}
 
 }  // namespace
 
@@ -99,15 +90,15 @@ QWidget* ZbpxzOmissionPage::buildControls() {
     }
     b_ylfb_refresh = new QPushButton(QStringLiteral("刷新"), box);
     b_ylfb_refresh->setObjectName("b_ylfb_refresh");
-    cb_ylfb_sortaccofq = combo("cb_ylfb_sortaccofq", box);
+    cb_ylfb_sortaccofq = makeCombo(box, "cb_ylfb_sortaccofq");
     for (int k = 0; k < kOrderingKinds; ++k) cb_ylfb_sortaccofq->addItem(fromUtf8(orderingCaption(k)));
-    cb_ylfb_fq = combo("cb_ylfb_fq", box);
+    cb_ylfb_fq = makeCombo(box, "cb_ylfb_fq");
     for (int parts = kMinZoneParts; parts <= kMaxZoneParts; ++parts)
         cb_ylfb_fq->addItem(QString::number(parts));
     cb_ylfb_fq->setCurrentIndex(kDefaultMainZoneParts - kMinZoneParts);
-    cb_ylfb_specshow = combo("cb_ylfb_specshow", box);
+    cb_ylfb_specshow = makeCombo(box, "cb_ylfb_specshow");
     for (const char* caption : specShowCaptions()) cb_ylfb_specshow->addItem(QString::fromUtf8(caption));
-    cb_ylfb_width = combo("cb_ylfb_width", box);
+    cb_ylfb_width = makeCombo(box, "cb_ylfb_width");
     cb_ylfb_width->addItem(QString::fromUtf8(kAutomaticWidth), 0);
     for (int w = kNarrowestCell; w <= kWidestCell; w += kCellWidthStep)
         cb_ylfb_width->addItem(QString::number(w), w);
@@ -117,18 +108,18 @@ QWidget* ZbpxzOmissionPage::buildControls() {
     // The range and the display choices stand on two lines, so the page fits a 1024-pixel screen.
     auto* row = new QHBoxLayout;
     row->addWidget(cb_ylfb_startfrom);
-    row->addWidget(label("至", box));
+    row->addWidget(makeLabel(box, "至"));
     row->addWidget(cb_ylfb_to);
     row->addWidget(b_ylfb_refresh);
     row->addStretch(1);
     auto* display = new QHBoxLayout;
-    display->addWidget(label("按类型排序", box));
+    display->addWidget(makeLabel(box, "按类型排序"));
     display->addWidget(cb_ylfb_sortaccofq);
-    display->addWidget(label("常规顺序分区", box));
+    display->addWidget(makeLabel(box, "常规顺序分区"));
     display->addWidget(cb_ylfb_fq);
-    display->addWidget(label("按类型显示", box));
+    display->addWidget(makeLabel(box, "按类型显示"));
     display->addWidget(cb_ylfb_specshow);
-    display->addWidget(label("单元格宽度", box));
+    display->addWidget(makeLabel(box, "单元格宽度"));
     display->addWidget(cb_ylfb_width);
     display->addWidget(cb_ylfb_line);
     display->addStretch(1);
@@ -167,11 +158,11 @@ QWidget* ZbpxzOmissionPage::buildRangeFields() {
     e_ylfb_max->setObjectName("e_ylfb_max");
     auto* row = new QHBoxLayout(w_ylfb_range);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(label("最小值：", w_ylfb_range));
+    row->addWidget(makeLabel(w_ylfb_range, "最小值："));
     row->addWidget(e_ylfb_min);
-    row->addWidget(label("最大值：", w_ylfb_range));
+    row->addWidget(makeLabel(w_ylfb_range, "最大值："));
     row->addWidget(e_ylfb_max);
-    row->addWidget(label("（修改后按回车或“刷新”）", w_ylfb_range));
+    row->addWidget(makeLabel(w_ylfb_range, "（修改后按回车或“刷新”）"));
     row->addStretch(1);
     for (QLineEdit* e : {e_ylfb_min, e_ylfb_max}) {
         e->setValidator(new QIntValidator(e));

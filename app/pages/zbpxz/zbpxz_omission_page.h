@@ -46,6 +46,7 @@ class ZbpxzOmissionPage : public ZbpxzSubPage {
     // The width of a value column, as the width combo chooses it or shared out of the client width.
     int cellWidth() const;
 
+  private:
     QComboBox* cb_ylfb_startfrom = nullptr;
     QComboBox* cb_ylfb_to = nullptr;
     QPushButton* b_ylfb_refresh = nullptr;    // 刷新
@@ -62,7 +63,6 @@ class ZbpxzOmissionPage : public ZbpxzSubPage {
     QLineEdit* e_ylfb_min = nullptr;
     QLineEdit* e_ylfb_max = nullptr;
 
-  private:
     IssueRangePicker* range_ = nullptr;
     QWidget* buildControls();
     QWidget* buildRangeFields();

@@ -13,15 +13,15 @@ class ZbpxzOmissionTrendPage : public ZbpxzChartPage {
   public:
     ZbpxzOmissionTrendPage(const DissectionState& state, QWidget* parent);
 
-    QRadioButton* rb_ylzs_dynamic = nullptr;  // 动态坐标
-    QRadioButton* rb_ylzs_limit = nullptr;    // 限制y轴最大值
-    QComboBox* cb_ylzs_y_max = nullptr;
-
   protected:
     void recompute() override;
     void draw(DrawSurface& surface, int width, int height) override;
 
   private:
+    QRadioButton* rb_ylzs_dynamic = nullptr;  // 动态坐标
+    QRadioButton* rb_ylzs_limit = nullptr;    // 限制y轴最大值
+    QComboBox* cb_ylzs_y_max = nullptr;
+
     int32_t yMaxFor(const std::vector<int32_t>& values) const;
 
     std::vector<int32_t> omissions_, amplitudes_;

@@ -22,6 +22,7 @@
 #include "ui/cell_grid.h"
 #include "ui/image_surface.h"
 #include "ui/issue_range_picker.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
@@ -106,18 +107,6 @@ class PropertyHeader : public QHeaderView {
     BandOf bandOf_;
 };
 
-QPushButton* button(const char* caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QComboBox* combo(const char* name, QWidget* parent) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    return c;
-}
-
 }  // namespace
 
 ZbpxzPropertyPage::ZbpxzPropertyPage(const DissectionState& state, QWidget* parent)
@@ -126,13 +115,13 @@ ZbpxzPropertyPage::ZbpxzPropertyPage(const DissectionState& state, QWidget* pare
     range_ = makeIssueRange(this, "cb_txtb_from", "cb_txtb_to");
     cb_txtb_from = range_->from();
     cb_txtb_to = range_->to();
-    cb_txtb_width = combo("cb_txtb_width", this);
+    cb_txtb_width = makeCombo(this, "cb_txtb_width");
     for (int w = kMinPropertyCellWidth; w <= kMaxPropertyCellWidth; w += kPropertyCellWidthStep)
         cb_txtb_width->addItem(QString::number(w));
     cb_txtb_width->setCurrentText(QString::number(kDefaultPropertyCellWidth));
-    b_txtb_refresh = button("刷新", "b_txtb_refresh", this);
-    b_txtb_zj = button("组件设置", "b_txtb_zj", this);
-    b_txtb_fq = button("分区及范围", "b_txtb_fq", this);
+    b_txtb_refresh = makeButton(this, "b_txtb_refresh", "刷新");
+    b_txtb_zj = makeButton(this, "b_txtb_zj", "组件设置");
+    b_txtb_fq = makeButton(this, "b_txtb_fq", "分区及范围");
 
     sg_txtb = new CellGrid(this);
     sg_txtb->setObjectName("sg_txtb");

@@ -50,6 +50,7 @@ class ZbpxzPropertyPage : public ZbpxzSubPage {
     // Grid rows: the draws, then the selection row.
     int selectionRow() const { return static_cast<int>(table_.rows.size()); }
 
+  private:
     QComboBox* cb_txtb_from = nullptr;
     QComboBox* cb_txtb_to = nullptr;
     QComboBox* cb_txtb_width = nullptr;  // 单元格宽度
@@ -59,7 +60,6 @@ class ZbpxzPropertyPage : public ZbpxzSubPage {
     CellGrid* sg_txtb = nullptr;
     QMenu* pm_txtb = nullptr;
 
-  private:
     IssueRangePicker* range_ = nullptr;
     void rebuild();
     void layOutColumns();

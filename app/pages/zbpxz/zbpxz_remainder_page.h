@@ -14,13 +14,13 @@ class ZbpxzRemainderPage : public ZbpxzChartPage {
     // The moduli of the chosen group.
     std::vector<int> divisors() const;
 
-    QComboBox* cb_yszs_group = nullptr;
-
   protected:
     void recompute() override;
     void draw(DrawSurface& surface, int width, int height) override;
 
   private:
+    QComboBox* cb_yszs_group = nullptr;
+
     std::vector<std::vector<int32_t>> remainders_;
 };
 

@@ -21,10 +21,6 @@ class ZbpxzSegmentPage : public ZbpxzWindowedPage {
     const std::vector<Segment>& segments() const { return segments_; }
     std::string chartTitle() const;
 
-    QComboBox* cb_fdzs_length = nullptr;   // segment length, 50 … 2
-    QComboBox* cb_fdzs_offset = nullptr;   // position offset, 10 … −10
-    QComboBox* cb_fdzs_content = nullptr;  // 区段总和 … 相同个数
-
   protected:
     int itemCount() const override { return static_cast<int>(segments_.size()); }
     int windowLength() const override { return kSegmentChartWindow; }
@@ -32,6 +28,10 @@ class ZbpxzSegmentPage : public ZbpxzWindowedPage {
     void draw(DrawSurface& surface, int width, int height) override;
 
   private:
+    QComboBox* cb_fdzs_length = nullptr;   // segment length, 50 … 2
+    QComboBox* cb_fdzs_offset = nullptr;   // position offset, 10 … −10
+    QComboBox* cb_fdzs_content = nullptr;  // 区段总和 … 相同个数
+
     std::vector<Segment> segments_;
 };
 

@@ -22,6 +22,7 @@
 #include "ui/drawing_host.h"
 #include "ui/label_width.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
@@ -38,19 +39,6 @@ const char* const kExplanation =
     "奇偶图：奇数为Ｏ，偶数为Ｘ。\n"
     "质合图：质数为Ｏ，偶数为Ｘ。\n"
     "大小图：大数为Ｏ，小数为Ｘ。";
-
-QRadioButton* radio(const char* caption, const char* name, QButtonGroup* group, QWidget* parent) {
-    auto* button = new QRadioButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(name);
-    group->addButton(button);
-    return button;
-}
-
-QComboBox* combo(const char* name, QWidget* parent) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    return box;
-}
 
 }  // namespace
 
@@ -101,19 +89,19 @@ QWidget* ZbpxzSignalPage::buildChartControls() {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     auto* kinds = new QButtonGroup(box);
-    rb_ftc_cg = radio("常规图", "rb_ftc_cg", kinds, box);
-    rb_ftc_ws = radio("尾数图", "rb_ftc_ws", kinds, box);
-    rb_ftc_ys = radio("除", "rb_ftc_ys", kinds, box);
-    cb_ftc_ysd = combo("cb_ftc_ysd", box);
+    rb_ftc_cg = makeRadio(box, "rb_ftc_cg", "常规图", kinds);
+    rb_ftc_ws = makeRadio(box, "rb_ftc_ws", "尾数图", kinds);
+    rb_ftc_ys = makeRadio(box, "rb_ftc_ys", "除", kinds);
+    cb_ftc_ysd = makeCombo(box, "cb_ftc_ysd");
     for (int k = kMinRemainderDivisor; k <= kMaxRemainderDivisor; ++k)
         cb_ftc_ysd->addItem(QString::number(k));
-    rb_ftc_zf = radio("振幅图", "rb_ftc_zf", kinds, box);
-    rb_ftc_yl = radio("遗漏图", "rb_ftc_yl", kinds, box);
-    rb_ftc_ylzf = radio("遗漏振幅图", "rb_ftc_ylzf", kinds, box);
+    rb_ftc_zf = makeRadio(box, "rb_ftc_zf", "振幅图", kinds);
+    rb_ftc_yl = makeRadio(box, "rb_ftc_yl", "遗漏图", kinds);
+    rb_ftc_ylzf = makeRadio(box, "rb_ftc_ylzf", "遗漏振幅图", kinds);
     rb_ftc_cg->setChecked(true);
     cb_ftc_ylimit = new QCheckBox(QStringLiteral("限制y轴最大值"), box);
     cb_ftc_ylimit->setObjectName("cb_ftc_ylimit");
-    cb_ftc_y_max = combo("cb_ftc_y_max", box);
+    cb_ftc_y_max = makeCombo(box, "cb_ftc_y_max");
     for (int v = kMinYLimit; v <= kMaxYLimit; v += kYLimitStep) cb_ftc_y_max->addItem(QString::number(v));
     cb_ftc_y_max->setCurrentText(QString::number(kDefaultYLimit));
     b_ftc_filter = new QPushButton(QStringLiteral("过滤设置"), box);
@@ -143,15 +131,15 @@ QWidget* ZbpxzSignalPage::buildSignalControls() {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     auto* kinds = new QButtonGroup(box);
-    rb_ftc_sj = radio("升降图", "rb_ftc_sj", kinds, box);
-    rb_ftc_jo = radio("奇偶图", "rb_ftc_jo", kinds, box);
-    rb_ftc_zh = radio("质合图", "rb_ftc_zh", kinds, box);
-    rb_ftc_dx = radio("大小图", "rb_ftc_dx", kinds, box);
+    rb_ftc_sj = makeRadio(box, "rb_ftc_sj", "升降图", kinds);
+    rb_ftc_jo = makeRadio(box, "rb_ftc_jo", "奇偶图", kinds);
+    rb_ftc_zh = makeRadio(box, "rb_ftc_zh", "质合图", kinds);
+    rb_ftc_dx = makeRadio(box, "rb_ftc_dx", "大小图", kinds);
     rb_ftc_sj->setChecked(true);
-    cb_ftc_dxd = combo("cb_ftc_dxd", box);
+    cb_ftc_dxd = makeCombo(box, "cb_ftc_dxd");
     auto* modes = new QButtonGroup(box);
-    rb_ftc_fh = radio("符号表示", "rb_ftc_fh", modes, box);
-    rb_ftc_wz = radio("文字表示", "rb_ftc_wz", modes, box);
+    rb_ftc_fh = makeRadio(box, "rb_ftc_fh", "符号表示", modes);
+    rb_ftc_wz = makeRadio(box, "rb_ftc_wz", "文字表示", modes);
     rb_ftc_fh->setChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{rb_ftc_sj, rb_ftc_jo, rb_ftc_zh, rb_ftc_dx, cb_ftc_dxd})
         row->addWidget(w);

@@ -38,6 +38,7 @@ class ZbpxzSignalPage : public ZbpxzSubPage {
     SeriesRange shownRange() const { return shownRange_; }
     const std::vector<SignalColumn>& columns() const { return columns_; }
 
+  private:
     QRadioButton* rb_ftc_cg = nullptr;  // 常规图
     QRadioButton* rb_ftc_ws = nullptr;  // 尾数图
     QRadioButton* rb_ftc_ys = nullptr;  // 除 k 余数
@@ -62,7 +63,6 @@ class ZbpxzSignalPage : public ZbpxzSubPage {
     QPushButton* b_ftc_filter = nullptr;  // 过滤设置
     AutoScroll* autoScroll = nullptr;
 
-  private:
     QWidget* buildChartControls();
     QWidget* buildSignalControls();
     void computeShown();

@@ -17,6 +17,7 @@
 #include "ui/drawing_host.h"
 #include "ui/issue_range_picker.h"
 #include "ui/label_width.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
@@ -157,12 +158,8 @@ void ZbpxzStatisticsPage::recount() {
 
 void ZbpxzStatisticsPage::addCountPercentChoice() {
     auto* group = new QButtonGroup(this);
-    rb_cs = new QRadioButton(QStringLiteral("显示次数"), this);
-    rb_cs->setObjectName(controlName("rb", "cs"));
-    rb_bl = new QRadioButton(QStringLiteral("显示百分比例"), this);
-    rb_bl->setObjectName(controlName("rb", "bl"));
-    group->addButton(rb_cs);
-    group->addButton(rb_bl);
+    rb_cs = makeRadio(this, controlName("rb", "cs"), QStringLiteral("显示次数"), group);
+    rb_bl = makeRadio(this, controlName("rb", "bl"), QStringLiteral("显示百分比例"), group);
     rb_cs->setChecked(true);
     controls_->addWidget(rb_cs);
     controls_->addWidget(rb_bl);
@@ -174,9 +171,7 @@ void ZbpxzStatisticsPage::addCountPercentChoice() {
 
 void ZbpxzStatisticsPage::addSortButtons(bool byValue) {
     auto button = [this](const char* caption, const char* what, ValueOrder order) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(controlName("b", what));
-        controls_->addWidget(b);
+        QPushButton* b = addButton(caption, what);
         connect(b, &QPushButton::clicked, this, [this, order] {
             order_ = order;
             page_ = 0;
@@ -190,21 +185,21 @@ void ZbpxzStatisticsPage::addSortButtons(bool byValue) {
     controls_->addSpacing(12);
 }
 
+QPushButton* ZbpxzStatisticsPage::addButton(const char* caption, const char* what) {
+    QPushButton* b = makeButton(this, controlName("b", what), caption);
+    controls_->addWidget(b);
+    return b;
+}
+
 void ZbpxzStatisticsPage::addPaging() {
-    auto button = [this](const char* caption, const char* what) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(controlName("b", what));
-        controls_->addWidget(b);
-        return b;
-    };
-    b_first = button("首页", "first");
-    b_prev = button("上一页", "prev");
+    b_first = addButton("首页", "first");
+    b_prev = addButton("上一页", "prev");
     l_page = new QLabel(this);
     l_page->setObjectName(controlName("l", "page"));
     letTextOverflow(l_page);
     controls_->addWidget(l_page);
-    b_next = button("下一页", "next");
-    b_last = button("末页", "last");
+    b_next = addButton("下一页", "next");
+    b_last = addButton("末页", "last");
     connect(b_first, &QPushButton::clicked, this, [this] { turnTo(0); });
     connect(b_prev, &QPushButton::clicked, this, [this] { turnTo(page_ - 1); });
     connect(b_next, &QPushButton::clicked, this, [this] { turnTo(page_ + 1); });

@@ -41,22 +41,6 @@ class ZbpxzStatisticsPage : public ZbpxzSubPage {
     int pages() const { return pages_; }
     const BarChartModel& model() const { return model_; }
 
-    QRadioButton* rb_near = nullptr;  // 近
-    QComboBox* cb_near = nullptr;     // 5 … 300, 所有
-    QRadioButton* rb_self = nullptr;  // 自定义
-    QComboBox* cb_from = nullptr;
-    QComboBox* cb_to = nullptr;
-    QLabel* l_count = nullptr;  // 共 n 期
-    DrawingHost* im = nullptr;
-    // Present where the sub-page asked for them.
-    QRadioButton* rb_cs = nullptr;   // 显示次数
-    QRadioButton* rb_bl = nullptr;   // 显示百分比例
-    QPushButton* b_value = nullptr;  // 按取值排列
-    QPushButton* b_asc = nullptr;    // 升序排列
-    QPushButton* b_desc = nullptr;   // 降序排列
-    QPushButton *b_first = nullptr, *b_prev = nullptr, *b_next = nullptr, *b_last = nullptr;
-    QLabel* l_page = nullptr;
-
   protected:
     QHBoxLayout* controls() const { return controls_; }
     // kind + "_" + name + "_" + what ("cb_fxtj_from").
@@ -78,7 +62,26 @@ class ZbpxzStatisticsPage : public ZbpxzSubPage {
     void rebuild();
 
   private:
+    QRadioButton* rb_near = nullptr;  // 近
+    QComboBox* cb_near = nullptr;     // 5 … 300, 所有
+    QRadioButton* rb_self = nullptr;  // 自定义
+    QComboBox* cb_from = nullptr;
+    QComboBox* cb_to = nullptr;
+    QLabel* l_count = nullptr;  // 共 n 期
+    DrawingHost* im = nullptr;
+    // Present where the sub-page asked for them.
+    QRadioButton* rb_cs = nullptr;   // 显示次数
+    QRadioButton* rb_bl = nullptr;   // 显示百分比例
+    QPushButton* b_value = nullptr;  // 按取值排列
+    QPushButton* b_asc = nullptr;    // 升序排列
+    QPushButton* b_desc = nullptr;   // 降序排列
+    QPushButton *b_first = nullptr, *b_prev = nullptr, *b_next = nullptr, *b_last = nullptr;
+
+    QLabel* l_page = nullptr;
+
     IssueRangePicker* range_ = nullptr;
+    // A button named controlName("b", what), added to the controls row.
+    QPushButton* addButton(const char* caption, const char* what);
     // The issue lists still hold the issues of the series.
     bool issuesCurrent() const;
     void rangeModeChanged();

@@ -21,8 +21,6 @@ class ZbpxzValueOmissionPage : public ZbpxzWindowedPage {
     int32_t chosenValue() const;
     const std::vector<ValueOmission>& entries() const { return entries_; }
 
-    QComboBox* cb_dgyl_value = nullptr;
-
   protected:
     int itemCount() const override { return static_cast<int>(entries_.size()); }
     int windowLength() const override { return kValueOmissionWindow; }
@@ -30,6 +28,8 @@ class ZbpxzValueOmissionPage : public ZbpxzWindowedPage {
     void draw(DrawSurface& surface, int width, int height) override;
 
   private:
+    QComboBox* cb_dgyl_value = nullptr;
+
     void fillValues();
 
     std::vector<ValueOmission> entries_;

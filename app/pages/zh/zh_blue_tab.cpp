@@ -23,6 +23,7 @@
 #include "combos/special_pickers.h"
 #include "ui/label_width.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -82,16 +83,12 @@ QWidget* ZhBlueTab::buildSide() {
     auto* side = new QWidget(this);
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
-    const auto button = [side](QPushButton*& b, const char* name, const char* caption) {
-        b = new QPushButton(QString::fromUtf8(caption), side);
-        b->setObjectName(name);
-    };
-    button(b_lhgl_filter, "b_lhgl_filter", "开始过滤 ");
-    button(b_lhgl_reset, "b_lhgl_reset", "重置");
-    button(b_lhgl_savecond, "b_lhgl_savecond", "保存条件");
-    button(b_lhgl_loadcond, "b_lhgl_loadcond", "载入条件");
-    button(b_lhgl_add, "b_lhgl_add", "添加");
-    button(b_lhgl_delete, "b_lhgl_delete", "删除");
+    b_lhgl_filter = makeButton(side, "b_lhgl_filter", "开始过滤 ");
+    b_lhgl_reset = makeButton(side, "b_lhgl_reset", "重置");
+    b_lhgl_savecond = makeButton(side, "b_lhgl_savecond", "保存条件");
+    b_lhgl_loadcond = makeButton(side, "b_lhgl_loadcond", "载入条件");
+    b_lhgl_add = makeButton(side, "b_lhgl_add", "添加");
+    b_lhgl_delete = makeButton(side, "b_lhgl_delete", "删除");
     cb_lhgl_add = new QComboBox(side);
     cb_lhgl_add->setObjectName("cb_lhgl_add");
     auto* buttons = new QGridLayout();

@@ -32,6 +32,7 @@ class ZhBlueTab : public ZhSpecialFilterTab {
     // "删除": removes the selected entry.
     void deleteNumber();
 
+  private:
     QTabWidget* pc_lhcond = nullptr;
     QPushButton* b_lhgl_filter = nullptr;
     QPushButton* b_lhgl_reset = nullptr;
@@ -43,7 +44,6 @@ class ZhBlueTab : public ZhSpecialFilterTab {
     QListWidget* lb_lhresult = nullptr;
     QLabel* l_lhresult = nullptr;
 
-  private:
     BlueConditionSet& conditions();
     QWidget* buildConditions();
     QWidget* buildSide();

@@ -38,7 +38,10 @@ class ZhConditionRow : public QWidget {
     void setValues(std::vector<int32_t> values);
     // Called when the "..." button is pressed; the page opens the value dialog.
     std::function<void(ZhConditionRow&)> onChoose;
+    // Whether the row has the value field and its "..." button (the range conditions have bounds instead).
+    bool choosesValues() const { return chooseButton != nullptr; }
 
+  private:
     QCheckBox* enableBox = nullptr;
     QLineEdit* valueField = nullptr;
     QPushButton* chooseButton = nullptr;
@@ -46,7 +49,6 @@ class ZhConditionRow : public QWidget {
     QLineEdit* toField = nullptr;
     QCheckBox* tolerantBox = nullptr;
 
-  private:
     void applyEnabled(bool on);
     void storeBounds();
     const ConditionInfo& info_;

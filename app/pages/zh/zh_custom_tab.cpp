@@ -133,6 +133,10 @@ void ZhCustomTab::setSwitchOn(bool on) {
     *list_.on = on;
 }
 
+void ZhCustomTab::setFormula(const QString& formula) {
+    e_selfzb->setText(formula);
+}
+
 void ZhCustomTab::setPendingValues(std::vector<int32_t> values) {
     pendingValues_ = std::move(values);
     e_selfzbqz->setText(QString::fromStdString(valuesFieldText(pendingValues_)));

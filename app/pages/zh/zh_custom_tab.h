@@ -34,12 +34,8 @@ class ZhCustomTab : public ZhListTab {
     AddResult append(CustomIndicatorCondition condition, const std::string& line = {});
     // Replaces the values chosen for the next condition and rewrites the value field.
     void setPendingValues(std::vector<int32_t> values);
-
-    QLineEdit* e_selfzb = nullptr;     // formula
-    QPushButton* b_fzsr = nullptr;     // " 辅助输入 "
-    QLineEdit* e_selfzbqz = nullptr;   // the chosen values
-    QPushButton* b_selfzb = nullptr;   // 取值
-    QCheckBox* cb_selfzbrc = nullptr;  // 容错
+    // Writes a formula into the formula field, as typing it would.
+    void setFormula(const QString& formula);
 
   protected:
     int conditionCount() const override;
@@ -51,6 +47,12 @@ class ZhCustomTab : public ZhListTab {
     void removeCondition(int index) override;
 
   private:
+    QLineEdit* e_selfzb = nullptr;     // formula
+    QPushButton* b_fzsr = nullptr;     // " 辅助输入 "
+    QLineEdit* e_selfzbqz = nullptr;   // the chosen values
+    QPushButton* b_selfzb = nullptr;   // 取值
+    QCheckBox* cb_selfzbrc = nullptr;  // 容错
+
     // The list a tab edits and the names of its fields.
     struct Binding {
         bool* on = nullptr;

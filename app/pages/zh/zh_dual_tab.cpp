@@ -36,6 +36,7 @@
 #include "ui/cell_table_model.h"
 #include "ui/label_width.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -71,16 +72,8 @@ int specialCount() {
     return ticketZoneCount(workspace(), TicketZone::Special);
 }
 
-QPushButton* namedButton(const char* caption, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(name);
-    return button;
-}
-
 QRadioButton* namedRadio(MatchMode mode, const char* name, QWidget* parent) {
-    auto* button = new QRadioButton(QString::fromUtf8(matchModeCaption(mode)), parent);
-    button->setObjectName(name);
-    return button;
+    return makeRadio(parent, name, QString::fromUtf8(matchModeCaption(mode)));
 }
 
 // The editor's numbers as a full ticket: the main numbers, then the special ones.
@@ -132,8 +125,8 @@ QWidget* ZhDualTab::buildControls() {
     rb_sxpp->setChecked(true);
     auto* modes = new QButtonGroup(box);
     for (QRadioButton* b : {rb_sxpp, rb_sjpp, rb_qzhpp}) modes->addButton(b);
-    b_startpp = namedButton("开始匹配", "b_startpp", box);
-    b_jxzh2 = namedButton("机选组号", "b_jxzh2", box);
+    b_startpp = makeButton(box, "b_startpp", "开始匹配");
+    b_jxzh2 = makeButton(box, "b_jxzh2", "机选组号");
     me_jxzh2 = new QLineEdit(QString::fromUtf8(kDefaultRandomCountText), box);
     me_jxzh2->setObjectName("me_jxzh2");
     // Blanks around up to five digits, as the default text has them.
@@ -141,8 +134,8 @@ QWidget* ZhDualTab::buildControls() {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" *[0-9]{0,5} *")), me_jxzh2));
     me_jxzh2->setMaximumWidth(
         me_jxzh2->fontMetrics().horizontalAdvance(QString(kRandomCountDigits + 3, '0')) + 12);
-    b_dj = namedButton("对奖", "b_dj", box);
-    b_dy = namedButton("打印", "b_dy", box);
+    b_dj = makeButton(box, "b_dj", "对奖");
+    b_dy = makeButton(box, "b_dy", "打印");
     connect(b_startpp, &QPushButton::clicked, this, &ZhDualTab::startMatch);
     connect(b_jxzh2, &QPushButton::clicked, this, &ZhDualTab::randomTickets);
     connect(b_dj, &QPushButton::clicked, this, &ZhDualTab::prizeCheck);

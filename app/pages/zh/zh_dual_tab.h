@@ -52,6 +52,7 @@ class ZhDualTab : public QWidget {
     // Shows the set as new: no levels, an empty prize memo, the count in the status line.
     void showNewSet();
 
+  private:
     QRadioButton* rb_sxpp = nullptr;   // "顺序匹配"
     QRadioButton* rb_sjpp = nullptr;   // "随机匹配"
     QRadioButton* rb_qzhpp = nullptr;  // "全组合匹配"
@@ -65,7 +66,6 @@ class ZhDualTab : public QWidget {
     QLabel* l_sqstatus = nullptr;
     QMenu* pm_sqresult = nullptr;
 
-  private:
     QWidget* buildControls();
     void buildPopup();
     // The ticket of the selected grid row, 0 when no row is selected.

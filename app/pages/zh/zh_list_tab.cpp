@@ -92,6 +92,14 @@ void ZhListTab::replaceLine(int index, const std::string& line) {
     if (QListWidgetItem* item = list->item(index)) item->setText(QString::fromStdString(line));
 }
 
+void ZhListTab::switchListOn() {
+    switchBox->setChecked(true);
+}
+
+void ZhListTab::clickSwitchOn() {
+    if (!switchBox->isChecked()) switchBox->click();
+}
+
 void ZhListTab::tickSwitch() {
     switchBox->setChecked(true);
     setSwitchOn(true);

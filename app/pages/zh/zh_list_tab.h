@@ -36,12 +36,10 @@ class ZhListTab : public QWidget {
     void refresh();
     // The selected line, or −1.
     int selectedRow() const;
-
-    QListWidget* list = nullptr;
-    QCheckBox* switchBox = nullptr;
-    QPushButton* addButton = nullptr;
-    QPushButton* modifyButton = nullptr;
-    QPushButton* deleteButton = nullptr;
+    // Ticks the master switch unless it is ticked already; ticking it turns the list on.
+    void switchListOn();
+    // The same as a click on the switch when it is not ticked, so a disabled switch stays as it is.
+    void clickSwitchOn();
 
   protected:
     virtual int conditionCount() const = 0;
@@ -63,6 +61,12 @@ class ZhListTab : public QWidget {
     QVBoxLayout* buttonColumn = nullptr;
 
   private:
+    QListWidget* list = nullptr;
+    QCheckBox* switchBox = nullptr;
+    QPushButton* addButton = nullptr;
+    QPushButton* modifyButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+
     const Controls controls_;
 };
 

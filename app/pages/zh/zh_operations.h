@@ -20,6 +20,16 @@ class ZhOperations : public QObject {
   public:
     explicit ZhOperations(Tf_zh& page);
 
+    // The button "过滤操作" that opens the menu; the page places it among its start buttons.
+    QPushButton* menuButton() const { return b_glcz; }
+
+    void saveConditions();
+    void loadConditions();
+    void showConditions();
+    void markConditions();
+    void batchFilter();
+
+  private:
     QPushButton* b_glcz = nullptr;  // "过滤操作"
     QMenu* pm_glcz = nullptr;
 
@@ -35,13 +45,6 @@ class ZhOperations : public QObject {
     QAction* n_condright = nullptr;    // 条件对错
     QAction* n_batchfilter = nullptr;  // 批量过滤
 
-    void saveConditions();
-    void loadConditions();
-    void showConditions();
-    void markConditions();
-    void batchFilter();
-
-  private:
     QAction* entry(QMenu* menu, const char* name, const char* caption, void (ZhOperations::*handler)());
     // Shows a fixed-file operation's message and the conditions it may have loaded.
     void afterFixedFile(const Result<ConditionLoad>& load);

@@ -23,6 +23,9 @@ class ZhResults : public QObject {
   public:
     explicit ZhResults(Tf_zh& page);
 
+    // The button "结果处理" that opens the popup; the page places it in its bar.
+    QPushButton* menuButton() const { return b_jgcl; }
+
     // The issue the prize check uses, or nothing when the user cancels. By default it is chosen in the
     // issue choice dialog.
     using IssueChooser = std::function<std::optional<int>()>;
@@ -46,10 +49,10 @@ class ZhResults : public QObject {
     void restoreOriginal();
     void prizeCheck();
 
+  private:
     QPushButton* b_jgcl = nullptr;  // "结果处理"
     QMenu* pm_zqresult = nullptr;
 
-  private:
     // The slot of the selected grid row, 0 when no row is selected.
     int selectedSlot() const;
     std::vector<int> ticketNumbers(int slot) const;

@@ -50,6 +50,12 @@ class ZhSpecialRow : public QWidget {
     // Enables the row's other controls as the check box says.
     void applyEnabled(bool on);
 
+  private:
+    // The tabs that own the rows bind and rewrite their controls.
+    friend class ZhSpecialFilterTab;
+    friend class ZhBlueTab;
+    friend class ZhZoneTab;
+
     QCheckBox* enableBox = nullptr;
     QLineEdit* valueField = nullptr;
     QPushButton* chooseButton = nullptr;

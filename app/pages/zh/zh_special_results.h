@@ -34,9 +34,9 @@ class ZhSpecialResults : public QObject {
     void deleteGroup();
     void modifyGroup();
 
+  private:
     QMenu* pm_fqresult = nullptr;
 
-  private:
     // The entry of the selected row, 0 when no row is selected.
     int selectedEntry() const;
     // The special numbers an entry holds: two on the group grid, one on the single-number list.

@@ -35,7 +35,7 @@ ListPicker& listPickerOf(QWidget& owner) {
 void wireValuePickers(Tf_zh& page) {
     for (const ConditionInfo& info : conditionTable()) {
         ZhConditionRow* row = page.conditionRow(info.id);
-        if (!row || !row->chooseButton) continue;
+        if (!row || !row->choosesValues()) continue;
         row->onChoose = [&page](ZhConditionRow& r) { chooseConditionValues(page, r); };
     }
     QObject::connect(page.b_zqkxhm, &QPushButton::clicked, &page,

@@ -25,6 +25,7 @@
 #include "combos/special_pickers.h"
 #include "ui/label_width.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -49,14 +50,10 @@ ZhZoneTab::ZhZoneTab(Tf_zh& page, QWidget* parent) : ZhSpecialFilterTab(page, Sp
     auto* top = new QHBoxLayout();
     top->addWidget(buildNumbers(), 1);
     auto* buttons = new QGridLayout();
-    const auto button = [this](QPushButton*& b, const char* name, const char* caption) {
-        b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(name);
-    };
-    button(b_fqfilter, "b_fqfilter", "开始过滤 ");
-    button(b_fqreset, "b_fqreset", "重置");
-    button(b_savefq, "b_savefq", "保存条件  ");
-    button(b_loadfq, "b_loadfq", "  载入条件  ");
+    b_fqfilter = makeButton(this, "b_fqfilter", "开始过滤 ");
+    b_fqreset = makeButton(this, "b_fqreset", "重置");
+    b_savefq = makeButton(this, "b_savefq", "保存条件  ");
+    b_loadfq = makeButton(this, "b_loadfq", "  载入条件  ");
     buttons->addWidget(b_fqfilter, 0, 0);
     buttons->addWidget(b_fqreset, 0, 1);
     buttons->addWidget(b_savefq, 1, 0);

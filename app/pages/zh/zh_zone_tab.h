@@ -33,6 +33,7 @@ class ZhZoneTab : public ZhSpecialFilterTab {
     void setCandidates(const std::vector<int>& numbers);
     void setBankers(const std::vector<int>& numbers);
 
+  private:
     QPushButton* b_fqkxhm = nullptr;
     QPlainTextEdit* m_fqkxhm = nullptr;
     QPushButton* b_fqdm = nullptr;
@@ -45,7 +46,6 @@ class ZhZoneTab : public ZhSpecialFilterTab {
     QTableWidget* sg_fqresult = nullptr;
     QLabel* l_fqresult = nullptr;
 
-  private:
     ZoneConditionSet& conditions();
     QWidget* buildNumbers();
     QWidget* buildConditions();

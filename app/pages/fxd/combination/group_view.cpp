@@ -16,6 +16,7 @@
 #include "app/pages/fxd/combination/formula_field.h"
 #include "combos/value_criteria.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
@@ -24,19 +25,13 @@ namespace {
 constexpr int kPresetListHeight = 90;
 constexpr int kFeatureListHeight = 170;
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    return b;
-}
-
 }  // namespace
 
 GroupView::GroupView(Tf_fxd* page, QWidget* parent) : ComboChartView(page, parent, "zbzhfx") {
     buildFields();
     buildLists();
-    b_zbzhfx_zbpx = button(this, "b_zbzhfx_zbpx", "指标剖析");
-    b_zbzhfx_filter = button(this, "b_zbzhfx_filter", "过滤设置");
+    b_zbzhfx_zbpx = makeButton(this, "b_zbzhfx_zbpx", "指标剖析");
+    b_zbzhfx_filter = makeButton(this, "b_zbzhfx_filter", "过滤设置");
     auto* actions = new QGridLayout;
     actions->addWidget(makeWindowChoice(), 0, 0, 1, 2);
     actions->addWidget(b_zbzhfx_zbpx, 1, 0);
@@ -59,7 +54,7 @@ void GroupView::buildFields() {
         grid->addWidget(field, k, 1);
         e_zbzhfx[static_cast<std::size_t>(k)] = field;
     }
-    b_zbzhfx_update = button(this, "b_zbzhfx_update", "更新");
+    b_zbzhfx_update = makeButton(this, "b_zbzhfx_update", "更新");
     grid->addWidget(b_zbzhfx_update, kGroupFields, 1);
     panel()->addLayout(grid);
     connect(b_zbzhfx_update, &QPushButton::clicked, this, [this] { updateCharts(); });
@@ -68,7 +63,7 @@ void GroupView::buildFields() {
 void GroupView::buildLists() {
     auto* presetRow = new QGridLayout;
     presetRow->addWidget(new QLabel(QStringLiteral("常用指标组合"), this), 0, 0);
-    b_zbzhfx_set = button(this, "b_zbzhfx_set", "设置");
+    b_zbzhfx_set = makeButton(this, "b_zbzhfx_set", "设置");
     presetRow->addWidget(b_zbzhfx_set, 0, 1, Qt::AlignRight);
     panel()->addLayout(presetRow);
     lb_zbzhfx_preset = new QListWidget(this);

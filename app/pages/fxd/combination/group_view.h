@@ -31,6 +31,11 @@ class GroupView : public ComboChartView {
     bool filterSettings();
     void reloadPresets();
 
+  protected:
+    std::string upperTitle() const override;
+    std::string lowerTitle() const override;
+
+  private:
     std::array<FormulaField*, kGroupFields> e_zbzhfx{};  // e_zbzhfx_1 … e_zbzhfx_7
     QPushButton* b_zbzhfx_update = nullptr;              // "更新"
     QListWidget* lb_zbzhfx_preset = nullptr;             // "常用指标组合"
@@ -39,11 +44,6 @@ class GroupView : public ComboChartView {
     QPushButton* b_zbzhfx_zbpx = nullptr;                // "指标剖析"
     QPushButton* b_zbzhfx_filter = nullptr;              // "过滤设置"
 
-  protected:
-    std::string upperTitle() const override;
-    std::string lowerTitle() const override;
-
-  private:
     void buildFields();
     void buildLists();
 };

@@ -13,6 +13,7 @@
 #include "app/pages/fxd/combination/combo_table_grid.h"
 #include "app/pages/fxd/combination/issue_range.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
@@ -30,12 +31,6 @@ QList<int> cellWidths() {
     for (int w = 10; w <= 100; w += 5) widths << w;
     for (int w = 110; w <= 200; w += 10) widths << w;
     return widths;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    return b;
 }
 
 }  // namespace
@@ -59,11 +54,11 @@ void MosaicView::buildControls() {
     cb_zbpt_startfrom->setObjectName("cb_zbpt_startfrom");
     cb_zbpt_to = new QComboBox(this);
     cb_zbpt_to->setObjectName("cb_zbpt_to");
-    b_zbpt_refresh = button(this, "b_zbpt_refresh", "刷新");
-    b_zbpt_modify = button(this, "b_zbpt_modify", "修改");
-    b_zbpt_create = button(this, "b_zbpt_create", "创建");
-    b_zbpt_load = button(this, "b_zbpt_load", "载入");
-    b_zbpt_default = button(this, "b_zbpt_default", "将当前组合设为默认");
+    b_zbpt_refresh = makeButton(this, "b_zbpt_refresh", "刷新");
+    b_zbpt_modify = makeButton(this, "b_zbpt_modify", "修改");
+    b_zbpt_create = makeButton(this, "b_zbpt_create", "创建");
+    b_zbpt_load = makeButton(this, "b_zbpt_load", "载入");
+    b_zbpt_default = makeButton(this, "b_zbpt_default", "将当前组合设为默认");
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("单元格宽度"), this));

@@ -34,6 +34,7 @@ class MosaicView : public FxdView {
     bool loadList();
     bool saveAsDefault();
 
+  private:
     ComboTableGrid* sg_zbpt = nullptr;
     QComboBox* cb_zbpt_width = nullptr;  // "单元格宽度"
     QComboBox* cb_zbpt_startfrom = nullptr;
@@ -45,7 +46,6 @@ class MosaicView : public FxdView {
     QPushButton* b_zbpt_default = nullptr;  // "将当前组合设为默认"
     MosaicListDialog* listDialog = nullptr;
 
-  private:
     void buildControls();
     std::optional<std::vector<MosaicEntry>> editInDialog(const std::vector<MosaicEntry>& start);
 

@@ -33,13 +33,13 @@ class PatternChoice : public QWidget {
     // "设置": the preset editor over the file; the combo follows the edited list.
     void editPresets();
 
+  private:
     QRadioButton* rb_two = nullptr;    // "两个指标组合"
     QRadioButton* rb_three = nullptr;  // "三个指标组合"
     std::array<FormulaField*, 3> fields{};
     QComboBox* cb_preset = nullptr;
     QPushButton* b_set = nullptr;  // "设置"
 
-  private:
     std::function<void()> changed_;
 };
 

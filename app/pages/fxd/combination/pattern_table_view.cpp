@@ -24,6 +24,7 @@ constexpr int kChoiceWidth = 300;
 PatternTableView::PatternTableView(Tf_fxd* page, QWidget* parent) : FxdView(page, parent) {
     choice = new PatternChoice(
         "xttb", [this] { updateTable(); }, this);
+    choice->setObjectName("choice");
     choice->setFixedWidth(kChoiceWidth);
     cb_xttb_startfrom = new QComboBox(this);
     cb_xttb_startfrom->setObjectName("cb_xttb_startfrom");

@@ -22,6 +22,7 @@ class PatternTableView : public FxdView {
     // "更新": the table of the range; a failing indicator is reported, the rows before it stay.
     void updateTable();
 
+  private:
     PatternChoice* choice = nullptr;
     QComboBox* cb_xttb_startfrom = nullptr;
     QComboBox* cb_xttb_to = nullptr;

@@ -15,6 +15,7 @@
 #include "app/dialogs/fxd/pattern_value_dialog.h"
 #include "app/handover.h"
 #include "app/pages/fxd/combination/pattern_choice.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 
@@ -23,23 +24,18 @@ namespace {
 constexpr int kKindColumns = 2;
 constexpr int kMemoHeight = 60;
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    return b;
-}
-
 }  // namespace
 
 PatternTrendView::PatternTrendView(Tf_fxd* page, QWidget* parent) : ComboChartView(page, parent, "zbzhxt") {
     choice = new PatternChoice(
         "zbzhxt", [this] { updateCharts(); }, this);
+    choice->setObjectName("choice");
     panel()->addWidget(choice);
     buildKinds();
 
-    b_zbzhxt_update = button(this, "b_zbzhxt_update", "更新");
-    b_zbzhxt_zbpx = button(this, "b_zbzhxt_zbpx", "指标剖析");
-    b_zbzhxt_filter = button(this, "b_zbzhxt_filter", "过滤设置");
+    b_zbzhxt_update = makeButton(this, "b_zbzhxt_update", "更新");
+    b_zbzhxt_zbpx = makeButton(this, "b_zbzhxt_zbpx", "指标剖析");
+    b_zbzhxt_filter = makeButton(this, "b_zbzhxt_filter", "过滤设置");
     auto* actions = new QGridLayout;
     actions->addWidget(b_zbzhxt_update, 0, 0);
     actions->addWidget(makeWindowChoice(), 0, 1);

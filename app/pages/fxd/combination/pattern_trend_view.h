@@ -33,6 +33,11 @@ class PatternTrendView : public ComboChartView {
     void filterSettings();
     void updateCharts();
 
+  protected:
+    std::string upperTitle() const override;
+    std::string lowerTitle() const override;
+
+  private:
     PatternChoice* choice = nullptr;
     std::array<QRadioButton*, kPatternKinds> rb_kinds{};  // rb_zbzhxt_k0 … rb_zbzhxt_k30
     QPushButton* b_zbzhxt_update = nullptr;               // "更新"
@@ -41,11 +46,6 @@ class PatternTrendView : public ComboChartView {
     QPlainTextEdit* m_zbzhxt = nullptr;
     PatternValueDialog* valueDialog = nullptr;
 
-  protected:
-    std::string upperTitle() const override;
-    std::string lowerTitle() const override;
-
-  private:
     void buildKinds();
 };
 

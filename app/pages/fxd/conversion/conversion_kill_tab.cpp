@@ -11,6 +11,7 @@
 #include "analysis/fxd/conversion/conversion_table.h"
 #include "app/app_state.h"
 #include "ui/cell_grid.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -24,14 +25,8 @@ constexpr Colour kCorrectRow = rgbColour(139, 248, 145);
 constexpr Colour kForecastRow = rgbColour(255, 250, 205);
 constexpr Colour kRateRow = rgbColour(255, 219, 247);
 
-template <class T>
-T* named(T* w, const char* name) {
-    w->setObjectName(name);
-    return w;
-}
-
 QComboBox* levelChoice(QWidget* parent, const char* name, int preset) {
-    auto* c = named(new QComboBox(parent), name);
+    QComboBox* c = makeCombo(parent, name);
     for (int k = 1; k <= kConversionLevels; ++k) c->addItem(QString::number(k));
     c->setCurrentIndex(preset - 1);
     return c;
@@ -48,24 +43,20 @@ void fillIssues(QComboBox* c, const QStringList& issues, int fallback, bool foll
     c->setCurrentIndex(at >= 0 && !(followLast && onLast) ? at : fallback);
 }
 
-QLabel* label(QWidget* parent, const char* text) {
-    return new QLabel(QString::fromUtf8(text), parent);
-}
-
 }  // namespace
 
 ConversionKillTab::ConversionKillTab(QWidget* parent) : QWidget(parent) {
     setObjectName("ts_zhb1sh");
-    cb_zhb1sh_zb = named(new QComboBox(this), "cb_zhb1sh_zb");
+    cb_zhb1sh_zb = makeCombo(this, "cb_zhb1sh_zb");
     for (const ConversionIndicator& i : conversionIndicators())
         cb_zhb1sh_zb->addItem(fromUtf8(conversionIndicatorItem(i)));
     cb_zhb1sh_param1 = levelChoice(this, "cb_zhb1sh_param1", kDefaultKillLevelFrom);
     cb_zhb1sh_param2 = levelChoice(this, "cb_zhb1sh_param2", kDefaultKillLevelTo);
-    cb_zhb1sh_qsfrom = named(new QComboBox(this), "cb_zhb1sh_qsfrom");
-    cb_zhb1sh_qsto = named(new QComboBox(this), "cb_zhb1sh_qsto");
-    cb_zhb1sh_shwidth = named(new QComboBox(this), "cb_zhb1sh_shwidth");
+    cb_zhb1sh_qsfrom = makeCombo(this, "cb_zhb1sh_qsfrom");
+    cb_zhb1sh_qsto = makeCombo(this, "cb_zhb1sh_qsto");
+    cb_zhb1sh_shwidth = makeCombo(this, "cb_zhb1sh_shwidth");
     for (int w = kWidthFrom; w <= kWidthTo; w += kWidthStep) cb_zhb1sh_shwidth->addItem(QString::number(w));
-    b_zhb1sh_refresh = named(new QPushButton(QString::fromUtf8("刷新"), this), "b_zhb1sh_refresh");
+    b_zhb1sh_refresh = makeButton(this, "b_zhb1sh_refresh", "刷新");
     pb_zhb1sh = named(new QProgressBar(this), "pb_zhb1sh");
     pb_zhb1sh->setRange(0, 1);
     pb_zhb1sh->setValue(0);
@@ -80,18 +71,18 @@ ConversionKillTab::ConversionKillTab(QWidget* parent) : QWidget(parent) {
     });
 
     auto* first = new QHBoxLayout;
-    first->addWidget(label(this, "要杀号指标"));
+    first->addWidget(makeLabel(this, "要杀号指标"));
     first->addWidget(cb_zhb1sh_zb);
     first->addWidget(cb_zhb1sh_param1);
-    first->addWidget(label(this, "<=转换表使用范围<="));
+    first->addWidget(makeLabel(this, "<=转换表使用范围<="));
     first->addWidget(cb_zhb1sh_param2);
     first->addSpacing(8);
     first->addWidget(cb_zhb1sh_qsfrom);
-    first->addWidget(label(this, "<=分析期数<="));
+    first->addWidget(makeLabel(this, "<=分析期数<="));
     first->addWidget(cb_zhb1sh_qsto);
     first->addStretch();
     auto* second = new QHBoxLayout;
-    second->addWidget(label(this, "杀号列的宽度："));
+    second->addWidget(makeLabel(this, "杀号列的宽度："));
     second->addWidget(cb_zhb1sh_shwidth);
     second->addWidget(b_zhb1sh_refresh);
     second->addWidget(pb_zhb1sh, 1);

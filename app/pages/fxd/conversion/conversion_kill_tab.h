@@ -26,6 +26,7 @@ class ConversionKillTab : public QWidget {
 
     const KillSheet& sheet() const { return sheet_; }
 
+  private:
     QComboBox* cb_zhb1sh_zb = nullptr;
     QComboBox* cb_zhb1sh_param1 = nullptr;
     QComboBox* cb_zhb1sh_param2 = nullptr;
@@ -36,7 +37,6 @@ class ConversionKillTab : public QWidget {
     QProgressBar* pb_zhb1sh = nullptr;
     CellGrid* sg_zhb1sh = nullptr;
 
-  private:
     void fillGrid();
     void setTextColumnWidths();
     void paintCell(DrawSurface& s, const Rect& cell, int row, int col);

@@ -16,6 +16,7 @@
 #include "text/number_text.h"
 #include "ui/cell_grid.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -29,24 +30,14 @@ constexpr Colour kNumbersText = rgbColour(200, 0, 0);
 constexpr const char* kExportFilter = "转换结果(*.txt)|*.txt";
 constexpr const char* kExportTitle = "导出转换结果";
 
-template <class T>
-T* named(T* w, const char* name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    return named(new QPushButton(QString::fromUtf8(caption), parent), name);
-}
-
 }  // namespace
 
 ConversionTableTab::ConversionTableTab(QWidget* parent) : QWidget(parent) {
     setObjectName("ts_zhb1_table");
-    cb_zhb1_zb = named(new QComboBox(this), "cb_zhb1_zb");
+    cb_zhb1_zb = makeCombo(this, "cb_zhb1_zb");
     for (const ConversionIndicator& i : conversionIndicators())
         cb_zhb1_zb->addItem(fromUtf8(conversionIndicatorItem(i)));
-    b_zhb1_refresh = button(this, "b_zhb1_refresh", "刷新");
+    b_zhb1_refresh = makeButton(this, "b_zhb1_refresh", "刷新");
     sg_zhb1 = named(new CellGrid(this), "sg_zhb1");
     sg_zhb1->showHeaderRow(kHeaderColour);
     sg_zhb1->setCellPainter(
@@ -55,15 +46,15 @@ ConversionTableTab::ConversionTableTab(QWidget* parent) : QWidget(parent) {
         if (sg_zhb1->rowCount() > 0 && sg_zhb1->currentRow() == sg_zhb1->rowCount() - 1)
             sg_zhb1->scrollToBottom();
     });
-    cb_zhb1_dc = named(new QComboBox(this), "cb_zhb1_dc");
+    cb_zhb1_dc = makeCombo(this, "cb_zhb1_dc");
     for (int k = 0; k <= kConversionLevels; ++k) cb_zhb1_dc->addItem(fromUtf8(conversionColumnName(k)));
     cb_zhb1_dc->setCurrentIndex(kDefaultColumn);
-    e_zhb1_qz = named(new QLineEdit(this), "e_zhb1_qz");
-    b_zhb1_dyz = button(this, "b_zhb1_dyz", "计算对应值");
-    e_zhb1_dyz = named(new QLineEdit(this), "e_zhb1_dyz");
+    e_zhb1_qz = makeEdit(this, "e_zhb1_qz");
+    b_zhb1_dyz = makeButton(this, "b_zhb1_dyz", "计算对应值");
+    e_zhb1_dyz = makeEdit(this, "e_zhb1_dyz");
     e_zhb1_dyz->setReadOnly(true);
-    b_zhb1_export = button(this, "b_zhb1_export", "导出指定列");
-    b_zhb1_zbpx = button(this, "b_zhb1_zbpx", "指标剖析");
+    b_zhb1_export = makeButton(this, "b_zhb1_export", "导出指定列");
+    b_zhb1_zbpx = makeButton(this, "b_zhb1_zbpx", "指标剖析");
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QString::fromUtf8("指标"), this));

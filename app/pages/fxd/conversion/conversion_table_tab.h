@@ -31,6 +31,7 @@ class ConversionTableTab : public QWidget {
 
     const ConversionTable* table() const { return table_.get(); }
 
+  private:
     QComboBox* cb_zhb1_zb = nullptr;        // the indicator
     QPushButton* b_zhb1_refresh = nullptr;  // 刷新
     CellGrid* sg_zhb1 = nullptr;
@@ -41,7 +42,6 @@ class ConversionTableTab : public QWidget {
     QPushButton* b_zhb1_export = nullptr;  // 导出指定列
     QPushButton* b_zhb1_zbpx = nullptr;    // 指标剖析
 
-  private:
     void paintCell(DrawSurface& s, const Rect& cell, int row, int col);
     std::string cellText(int row, int col) const;
     std::string code() const;

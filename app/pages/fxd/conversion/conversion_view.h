@@ -18,6 +18,7 @@ class FxdConversionView : public FxdView {
     // The tab in front is built again from the history.
     void refresh() override;
 
+  private:
     QTabWidget* pc_zhb1 = nullptr;
     ConversionTableTab* tableTab = nullptr;
     ConversionKillTab* killTab = nullptr;

@@ -15,6 +15,7 @@
 #include "app/pages/fxd/determinant/determinant_view.h"
 #include "engine/derived_series.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -30,22 +31,8 @@ constexpr const char* kNoteLines[] = {
     "设置》按钮时屏幕上所显示的行列顺序", "。"};
 constexpr int kNoteWidth = 260;
 
-template <class T>
-T* named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    return named(new QPushButton(QString::fromUtf8(caption), parent), name);
-}
-
-QLabel* label(QWidget* parent, const char* text) {
-    return new QLabel(QString::fromUtf8(text), parent);
-}
-
 QLineEdit* sizeField(QWidget* parent, const char* name) {
-    auto* e = named(new QLineEdit(parent), name);
+    QLineEdit* e = makeEdit(parent, name);
     e->setEnabled(false);
     e->setFixedWidth(36);
     return e;
@@ -84,9 +71,9 @@ void handOverSeries(const DissectionInput& input) {
 DeterminantCountTab::DeterminantCountTab(const FxdDeterminantView* view, QWidget* parent)
     : QWidget(parent), view_(view) {
     auto* rows = new QHBoxLayout;
-    rows->addWidget(label(this, "选择行号："));
+    rows->addWidget(makeLabel(this, "选择行号："));
     auto* columns = new QHBoxLayout;
-    columns->addWidget(label(this, "选择列号："));
+    columns->addWidget(makeLabel(this, "选择列号："));
     for (int i = 0; i < kLineBoxes; ++i) {
         cb_r[static_cast<std::size_t>(i)] = named(new QCheckBox(QString::fromUtf8(kRowCaptions[i]), this),
                                                   QStringLiteral("cb_r%1").arg(i + 1));
@@ -97,16 +84,16 @@ DeterminantCountTab::DeterminantCountTab(const FxdDeterminantView* view, QWidget
     }
     rows->addStretch();
     columns->addStretch();
-    e_chgs = named(new QLineEdit(this), "e_chgs");
+    e_chgs = makeEdit(this, "e_chgs");
     e_chgs->setFixedWidth(120);
-    cb_hns_rc = named(new QCheckBox(QString::fromUtf8("容错"), this), "cb_hns_rc");
-    b_dcfilter = button(this, "b_dcfilter", "导出到过滤系统");
-    b_reset = button(this, "b_reset", "重置");
-    b_hns_glzs = button(this, "b_hns_glzs", "过滤助手");
+    cb_hns_rc = makeCheck(this, "cb_hns_rc", "容错");
+    b_dcfilter = makeButton(this, "b_dcfilter", "导出到过滤系统");
+    b_reset = makeButton(this, "b_reset", "重置");
+    b_hns_glzs = makeButton(this, "b_hns_glzs", "过滤助手");
     auto* counts = new QHBoxLayout;
-    counts->addWidget(label(this, "出号个数："));
+    counts->addWidget(makeLabel(this, "出号个数："));
     counts->addWidget(e_chgs);
-    counts->addWidget(label(this, kCountHint));
+    counts->addWidget(makeLabel(this, kCountHint));
     counts->addWidget(cb_hns_rc);
     counts->addStretch();
     // One button at the end of each line keeps the tab within the page's width.
@@ -166,32 +153,32 @@ void DeterminantCountTab::assistant() {
 
 DeterminantEmptyTab::DeterminantEmptyTab(const FxdDeterminantView* view, QWidget* parent)
     : QWidget(parent), view_(view) {
-    e_hns_filter2 = named(new QLineEdit(this), "e_hns_filter2");
+    e_hns_filter2 = makeEdit(this, "e_hns_filter2");
     e_hns_filter2->setFixedWidth(100);
-    rb_khgs = named(new QRadioButton(QString::fromUtf8("空行个数"), this), "rb_khgs");
+    rb_khgs = makeRadio(this, "rb_khgs", "空行个数");
     rb_khgs->setChecked(true);
-    rb_kngs = named(new QRadioButton(QString::fromUtf8("空列个数"), this), "rb_kngs");
-    rb_khkngs = named(new QRadioButton(QString::fromUtf8("空行+空列个数"), this), "rb_khkngs");
-    cb_hns_filter2_rc = named(new QCheckBox(QString::fromUtf8("容错"), this), "cb_hns_filter2_rc");
+    rb_kngs = makeRadio(this, "rb_kngs", "空列个数");
+    rb_khkngs = makeRadio(this, "rb_khkngs", "空行+空列个数");
+    cb_hns_filter2_rc = makeCheck(this, "cb_hns_filter2_rc", "容错");
     e_hns_filter2_n = sizeField(this, "e_hns_filter2_n");
     e_hns_filter2_h = sizeField(this, "e_hns_filter2_h");
-    b_hns_filter2_dc = button(this, "b_hns_filter2_dc", "导出到过滤系统");
-    b_hns_filter2_reset = button(this, "b_hns_filter2_reset", "重置");
-    b_hns_filter2_history = button(this, "b_hns_filter2_history", "过滤助手");
+    b_hns_filter2_dc = makeButton(this, "b_hns_filter2_dc", "导出到过滤系统");
+    b_hns_filter2_reset = makeButton(this, "b_hns_filter2_reset", "重置");
+    b_hns_filter2_history = makeButton(this, "b_hns_filter2_history", "过滤助手");
 
     auto* count = new QHBoxLayout;
-    count->addWidget(label(this, "输入个数"));
+    count->addWidget(makeLabel(this, "输入个数"));
     count->addWidget(e_hns_filter2);
-    count->addWidget(label(this, kEmptyHint));
+    count->addWidget(makeLabel(this, kEmptyHint));
     count->addStretch();
     auto* kinds = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(rb_khgs), static_cast<QWidget*>(rb_kngs),
                        static_cast<QWidget*>(rb_khkngs), static_cast<QWidget*>(cb_hns_filter2_rc)})
         kinds->addWidget(w);
     kinds->addSpacing(12);
-    kinds->addWidget(label(this, "列："));
+    kinds->addWidget(makeLabel(this, "列："));
     kinds->addWidget(e_hns_filter2_n);
-    kinds->addWidget(label(this, "行："));
+    kinds->addWidget(makeLabel(this, "行："));
     kinds->addWidget(e_hns_filter2_h);
     kinds->addStretch();
     auto* buttons = new QHBoxLayout;
@@ -250,20 +237,20 @@ void DeterminantEmptyTab::assistant() {
 
 DeterminantPatternTab::DeterminantPatternTab(const FxdDeterminantView* view, QWidget* parent)
     : QWidget(parent), view_(view) {
-    rb_hzhxt = named(new QRadioButton(QString::fromUtf8("行组合形态"), this), "rb_hzhxt");
+    rb_hzhxt = makeRadio(this, "rb_hzhxt", "行组合形态");
     rb_hzhxt->setChecked(true);
-    rb_nzhxt = named(new QRadioButton(QString::fromUtf8("列组合形态"), this), "rb_nzhxt");
+    rb_nzhxt = makeRadio(this, "rb_nzhxt", "列组合形态");
     e_hns_filter3_n = sizeField(this, "e_hns_filter3_n");
     e_hns_filter3_h = sizeField(this, "e_hns_filter3_h");
-    b_hns_filter3_tofilter = button(this, "b_hns_filter3_tofilter", "转至过滤设置");
-    b_hns_filter3_glzs = button(this, "b_hns_filter3_glzs", "过滤助手");
+    b_hns_filter3_tofilter = makeButton(this, "b_hns_filter3_tofilter", "转至过滤设置");
+    b_hns_filter3_glzs = makeButton(this, "b_hns_filter3_glzs", "过滤助手");
     auto* kinds = new QHBoxLayout;
     kinds->addWidget(rb_hzhxt);
     kinds->addWidget(rb_nzhxt);
     kinds->addSpacing(12);
-    kinds->addWidget(label(this, "列："));
+    kinds->addWidget(makeLabel(this, "列："));
     kinds->addWidget(e_hns_filter3_n);
-    kinds->addWidget(label(this, "行："));
+    kinds->addWidget(makeLabel(this, "行："));
     kinds->addWidget(e_hns_filter3_h);
     kinds->addStretch();
     auto* buttons = new QHBoxLayout;

@@ -26,6 +26,7 @@ class DeterminantCountTab : public QWidget {
     void assistant();        // 过滤助手
     TickedLines tickedLines() const;
 
+  private:
     std::array<QCheckBox*, kLineBoxes> cb_r{};  // cb_r1 … cb_r11
     std::array<QCheckBox*, kLineBoxes> cb_c{};  // cb_c1 … cb_c11
     QLineEdit* e_chgs = nullptr;
@@ -34,7 +35,6 @@ class DeterminantCountTab : public QWidget {
     QPushButton* b_reset = nullptr;
     QPushButton* b_hns_glzs = nullptr;
 
-  private:
     const FxdDeterminantView* view_;
 };
 
@@ -48,6 +48,7 @@ class DeterminantEmptyTab : public QWidget {
     void assistant();
     int kind() const;
 
+  private:
     QLineEdit* e_hns_filter2 = nullptr;
     QRadioButton* rb_khgs = nullptr;
     QRadioButton* rb_kngs = nullptr;
@@ -59,7 +60,6 @@ class DeterminantEmptyTab : public QWidget {
     QPushButton* b_hns_filter2_reset = nullptr;
     QPushButton* b_hns_filter2_history = nullptr;
 
-  private:
     const FxdDeterminantView* view_;
 };
 
@@ -72,6 +72,7 @@ class DeterminantPatternTab : public QWidget {
     void assistant();
     int kind() const;
 
+  private:
     QRadioButton* rb_hzhxt = nullptr;
     QRadioButton* rb_nzhxt = nullptr;
     QLineEdit* e_hns_filter3_n = nullptr;
@@ -79,7 +80,6 @@ class DeterminantPatternTab : public QWidget {
     QPushButton* b_hns_filter3_tofilter = nullptr;
     QPushButton* b_hns_filter3_glzs = nullptr;
 
-  private:
     const FxdDeterminantView* view_;
 };
 

@@ -20,6 +20,7 @@
 #include "text/number_text.h"
 #include "ui/drawing_host.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -36,25 +37,11 @@ constexpr int kTabHeight = 150;
 constexpr const char* kMatrixFilter = "矩阵文件(*.jz)|*.jz";
 constexpr const char* kMatrixSaveTitle = "保存矩阵文件";
 
-template <class T>
-T* named(T* w, const char* name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    return named(new QPushButton(QString::fromUtf8(caption), parent), name);
-}
-
 QLineEdit* shownField(QWidget* parent, const char* name, int width) {
-    auto* e = named(new QLineEdit(parent), name);
+    QLineEdit* e = makeEdit(parent, name);
     e->setReadOnly(true);
     e->setFixedWidth(width);
     return e;
-}
-
-QLabel* label(QWidget* parent, const char* text) {
-    return new QLabel(QString::fromUtf8(text), parent);
 }
 
 }  // namespace
@@ -94,36 +81,36 @@ FxdDeterminantView::FxdDeterminantView(Tf_fxd* page, QWidget* parent) : FxdView(
 
 QWidget* FxdDeterminantView::buildOperationsTab() {
     auto* tab = named(new QWidget(this), "ts_hns_operations");
-    cb_hns_showqs = named(new QComboBox(tab), "cb_hns_showqs");
+    cb_hns_showqs = makeCombo(tab, "cb_hns_showqs");
     for (int p : kPageSizes) cb_hns_showqs->addItem(QString::number(p));
     cb_hns_showqs->setCurrentText(QString::number(kDefaultPageSize));
-    cb_hns_x_count = named(new QComboBox(tab), "cb_hns_x_count");
+    cb_hns_x_count = makeCombo(tab, "cb_hns_x_count");
     for (int n = 1; n <= kMaxPerRow; ++n) cb_hns_x_count->addItem(QString::number(n));
     cb_hns_x_count->setCurrentIndex(kDefaultPerRow - 1);
-    cb_sort = named(new QComboBox(tab), "cb_sort");
+    cb_sort = makeCombo(tab, "cb_sort");
     // Random and designed orders write "自定义行列式" into the box without adding it to the list.
     cb_sort->setEditable(true);
     cb_sort->setInsertPolicy(QComboBox::NoInsert);
     cb_sort->lineEdit()->setReadOnly(true);
     cb_sort->setMinimumWidth(150);
-    rb_55 = named(new QRadioButton(QString::fromUtf8("5 X 5"), tab), "rb_55");
+    rb_55 = makeRadio(tab, "rb_55", "5 X 5");
     rb_55->setChecked(true);
-    rb_selfsize = named(new QRadioButton(QString::fromUtf8("自定义"), tab), "rb_selfsize");
-    cb_selfsize_col = named(new QComboBox(tab), "cb_selfsize_col");
+    rb_selfsize = makeRadio(tab, "rb_selfsize", "自定义");
+    cb_selfsize_col = makeCombo(tab, "cb_selfsize_col");
     cb_selfsize_col->addItem(QString::number(kSelfSizeColumns));
-    cb_selfsize_row = named(new QComboBox(tab), "cb_selfsize_row");
+    cb_selfsize_row = makeCombo(tab, "cb_selfsize_row");
     cb_selfsize_row->addItem(QString::number(kSelfSizeRows));
     cb_selfsize_col->setEnabled(false);
     cb_selfsize_row->setEnabled(false);
-    e_hnsqs = named(new QLineEdit(tab), "e_hnsqs");
+    e_hnsqs = makeEdit(tab, "e_hnsqs");
     e_hnsqs->setFixedWidth(80);
-    Button3 = button(tab, "Button3", "跳转");
-    Button4 = button(tab, "Button4", "上一页");
-    Button5 = button(tab, "Button5", "下一页");
-    Button13 = button(tab, "Button13", "上一条");
-    Button14 = button(tab, "Button14", "下一条");
-    b_genrandsx = button(tab, "b_genrandsx", "产生随机顺序  ");
-    b_modrandsx = button(tab, "b_modrandsx", "设置行列式");
+    Button3 = makeButton(tab, "Button3", "跳转");
+    Button4 = makeButton(tab, "Button4", "上一页");
+    Button5 = makeButton(tab, "Button5", "下一页");
+    Button13 = makeButton(tab, "Button13", "上一条");
+    Button14 = makeButton(tab, "Button14", "下一条");
+    b_genrandsx = makeButton(tab, "b_genrandsx", "产生随机顺序  ");
+    b_modrandsx = makeButton(tab, "b_modrandsx", "设置行列式");
     e_hns_qm = shownField(tab, "e_hns_qm", 140);
     e_hns_c = shownField(tab, "e_hns_c", 30);
     e_hns_r = shownField(tab, "e_hns_r", 30);
@@ -131,32 +118,32 @@ QWidget* FxdDeterminantView::buildOperationsTab() {
     auto* grid = new QGridLayout(tab);
     grid->setContentsMargins(6, 6, 6, 6);
     auto* first = new QHBoxLayout;
-    first->addWidget(label(tab, "每页行列个数"));
+    first->addWidget(makeLabel(tab, "每页行列个数"));
     first->addWidget(cb_hns_showqs);
-    first->addWidget(label(tab, "每排行列个数"));
+    first->addWidget(makeLabel(tab, "每排行列个数"));
     first->addWidget(cb_hns_x_count);
     first->addSpacing(10);
-    first->addWidget(label(tab, "行列类型"));
+    first->addWidget(makeLabel(tab, "行列类型"));
     first->addWidget(cb_sort);
     first->addSpacing(10);
     first->addWidget(rb_55);
     first->addWidget(rb_selfsize);
     first->addWidget(cb_selfsize_col);
-    first->addWidget(label(tab, "X"));
+    first->addWidget(makeLabel(tab, "X"));
     first->addWidget(cb_selfsize_row);
     first->addStretch();
     auto* second = new QHBoxLayout;
-    second->addWidget(label(tab, "转到"));
+    second->addWidget(makeLabel(tab, "转到"));
     second->addWidget(e_hnsqs);
-    second->addWidget(label(tab, "期"));
+    second->addWidget(makeLabel(tab, "期"));
     for (QPushButton* b : {Button3, Button4, Button5, Button13, Button14, b_genrandsx, b_modrandsx})
         second->addWidget(b);
     second->addStretch();
     auto* third = new QHBoxLayout;
-    third->addWidget(label(tab, "当前行列式："));
+    third->addWidget(makeLabel(tab, "当前行列式："));
     third->addWidget(e_hns_qm);
     third->addWidget(e_hns_c);
-    third->addWidget(label(tab, "X"));
+    third->addWidget(makeLabel(tab, "X"));
     third->addWidget(e_hns_r);
     third->addStretch();
     grid->addLayout(first, 0, 0);

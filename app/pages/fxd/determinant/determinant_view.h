@@ -44,6 +44,10 @@ class FxdDeterminantView : public FxdView {
     int perPage() const;
     int perRow() const;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
     DrawingHost* i_hns = nullptr;
     QTabWidget* pc_hns = nullptr;
     QComboBox* cb_hns_showqs = nullptr;   // 每页行列个数
@@ -65,10 +69,6 @@ class FxdDeterminantView : public FxdView {
     QLineEdit* e_hns_c = nullptr;
     QLineEdit* e_hns_r = nullptr;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
     QWidget* buildOperationsTab();
     void loadList();
     void chooseRegular();

@@ -13,6 +13,7 @@
 #include "app/app_state.h"
 #include "text/number_text.h"
 #include "ui/platform.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -21,17 +22,10 @@ constexpr int kChooserWidth = 50, kChooserHeight = 25, kChooserGap = 10;
 constexpr int kDefaultDesignSide = 6;
 
 QComboBox* sideChooser(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
+    QComboBox* c = makeCombo(parent, name);
     for (int v = 1; v <= kMatrixMaxSide; ++v) c->addItem(QString::number(v));
     c->setCurrentIndex(kDefaultDesignSide - 1);
     return c;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    return b;
 }
 
 }  // namespace
@@ -57,9 +51,9 @@ MatrixDesignDialog::MatrixDesignDialog(QWidget* parent) : QDialog(parent) {
     cb_jz_r = sideChooser(this, "cb_jz_r");
     e_qm = new QLineEdit(this);
     e_qm->setObjectName("e_qm");
-    b_reset = button(this, "b_jz_reset", "重置");
-    b_ok = button(this, "b_jz_ok", "确定");
-    b_cancel = button(this, "b_jz_cancel", "取消");
+    b_reset = makeButton(this, "b_jz_reset", "重置");
+    b_ok = makeButton(this, "b_jz_ok", "确定");
+    b_cancel = makeButton(this, "b_jz_cancel", "取消");
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QString::fromUtf8("矩阵比例："), this));
@@ -144,8 +138,8 @@ MatrixSaveDialog::MatrixSaveDialog(const QStringList& builtInNames, QWidget* par
     lb_builtin->setObjectName("lb_builtin");
     lb_builtin->addItems(builtInNames);
     lb_builtin->setCurrentRow(0);
-    b_ok = button(this, "b_save_ok", "确定");
-    b_cancel = button(this, "b_save_cancel", "取消");
+    b_ok = makeButton(this, "b_save_ok", "确定");
+    b_cancel = makeButton(this, "b_save_cancel", "取消");
     connect(rb_builtin, &QRadioButton::toggled, lb_builtin, &QWidget::setEnabled);
     connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -25,6 +25,7 @@ class MatrixDesignDialog : public QDialog {
     void resizeBlock();  // shows the C × R block, resets and hides the rest
     void resetCells();   // 重置
 
+  private:
     std::array<QComboBox*, kMatrixCells> cells{};  // row-major, 10 to a row
     QComboBox* cb_jz_c = nullptr;
     QComboBox* cb_jz_r = nullptr;
@@ -33,7 +34,6 @@ class MatrixDesignDialog : public QDialog {
     QPushButton* b_ok = nullptr;
     QPushButton* b_cancel = nullptr;
 
-  private:
     void accept() override;
 };
 
@@ -45,6 +45,7 @@ class MatrixSaveDialog : public QDialog {
     Choice choice() const;
     int builtInIndex() const;  // 0-based
 
+  private:
     QRadioButton* rb_builtin = nullptr;  // 存储为内置行列式
     QRadioButton* rb_saveas = nullptr;   // 另存为
     QRadioButton* rb_notnow = nullptr;   // 暂时不保存

@@ -13,6 +13,7 @@
 #include "app/handover.h"
 #include "core/analysis/fxd/image_charts.h"
 #include "ui/drawing_host.h"
+#include "ui/widget_making.h"
 
 namespace qorvel {
 namespace {
@@ -30,8 +31,7 @@ void listRange(QComboBox* box, int from, int to, int wanted) {
 }
 
 QComboBox* selectBox(QWidget* parent, const char* name) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
+    QComboBox* box = makeCombo(parent, name);
     box->addItem(QStringLiteral("求奖号个数"), 0);
     box->addItem(QStringLiteral("求奖号和值"), 1);
     return box;
@@ -55,16 +55,14 @@ void ExtensionView::buildControls() {
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
     auto radio = [&](QRadioButton*& button, const char* name, const char* caption) {
-        button = new QRadioButton(QString::fromUtf8(caption), panel);
-        button->setObjectName(name);
+        button = makeRadio(panel, name, caption);
         connect(button, &QRadioButton::toggled, this, [this](bool on) {
             if (on) seriesChanged();
         });
         return button;
     };
     auto combo = [&](QComboBox*& box, const char* name) {
-        box = new QComboBox(panel);
-        box->setObjectName(name);
+        box = makeCombo(panel, name);
         return box;
     };
     auto row = [&](int r, int c, std::initializer_list<QWidget*> widgets) {
@@ -74,7 +72,7 @@ void ExtensionView::buildControls() {
         line->addStretch(1);
         grid->addLayout(line, r, c);
     };
-    auto label = [&](const char* text) { return new QLabel(QString::fromUtf8(text), panel); };
+    auto label = [&](const char* text) { return makeLabel(panel, text); };
 
     // Two columns of choices, so the panel fits a 1024-pixel screen.
     cb_kzxl_ylz_s = selectBox(panel, "cb_kzxl_ylz_s");

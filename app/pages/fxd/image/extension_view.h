@@ -23,6 +23,12 @@ class ExtensionView : public ImageView {
     bool dissect();
     bool toFilter();
 
+  protected:
+    int seriesLength() const override;
+    void rebuild() override;
+    void render(DrawSurface& surface, int width, int height) override;
+
+  private:
     QRadioButton* rb_kzxl_ylz = nullptr;  // "遗漏值相关："
     QComboBox* cb_kzxl_ylz_s = nullptr;
     QComboBox* cb_kzxl_ylz_a = nullptr;
@@ -49,12 +55,6 @@ class ExtensionView : public ImageView {
     QPushButton* b_kzxl_zbpx = nullptr;      // "指标剖析"
     QPushButton* b_kzxl_tofilter = nullptr;  // "转至过滤设置"
 
-  protected:
-    int seriesLength() const override;
-    void rebuild() override;
-    void render(DrawSurface& surface, int width, int height) override;
-
-  private:
     void buildControls();
     void listValues();
     void listParts(QComboBox* parts, int count, int first);

@@ -14,16 +14,16 @@ class GapView : public ImageView {
   public:
     explicit GapView(QWidget* parent = nullptr);
 
-    QComboBox* cb_jgfx = nullptr;        // "全部显示", "2_1显示", …
-    QRadioButton* rb_jgfx_jj = nullptr;  // "间距标识"
-    QRadioButton* rb_jgfx_zh = nullptr;  // "主号标识"
-
   protected:
     int seriesLength() const override;
     void rebuild() override;
     void render(DrawSurface& surface, int width, int height) override;
 
   private:
+    QComboBox* cb_jgfx = nullptr;        // "全部显示", "2_1显示", …
+    QRadioButton* rb_jgfx_jj = nullptr;  // "间距标识"
+    QRadioButton* rb_jgfx_zh = nullptr;  // "主号标识"
+
     int itemsFor_ = -1;  // the main-number count the pair items were listed for
 };
 

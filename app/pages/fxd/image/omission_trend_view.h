@@ -23,15 +23,15 @@ class OmissionTrendView : public ImageView {
     // "指标剖析": false when the hand-over store could not be written (the message was shown).
     bool dissect();
 
-    QComboBox* cb_zhylzs = nullptr;        // "主区号码选择"
-    QPushButton* b_zhylzs_zbpx = nullptr;  // "指标剖析"
-
   protected:
     int seriesLength() const override;
     void rebuild() override;
     void render(DrawSurface& surface, int width, int height) override;
 
   private:
+    QComboBox* cb_zhylzs = nullptr;        // "主区号码选择"
+    QPushButton* b_zhylzs_zbpx = nullptr;  // "指标剖析"
+
     void listNumbers();
 
     std::vector<OmissionEntry> entries_;

@@ -14,13 +14,14 @@ class RemainderView : public ImageView {
 
     int modulus() const;
 
-    QRadioButton* rb_zhysz_c3 = nullptr;  // "除三余数"
-    QRadioButton* rb_zhysz_c4 = nullptr;  // "除四余数"
-    QRadioButton* rb_zhysz_c5 = nullptr;  // "除五余数"
-
   protected:
     int seriesLength() const override;
     void render(DrawSurface& surface, int width, int height) override;
+
+  private:
+    QRadioButton* rb_zhysz_c3 = nullptr;  // "除三余数"
+    QRadioButton* rb_zhysz_c4 = nullptr;  // "除四余数"
+    QRadioButton* rb_zhysz_c5 = nullptr;  // "除五余数"
 };
 
 }  // namespace qorvel

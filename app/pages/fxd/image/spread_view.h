@@ -15,13 +15,14 @@ class SpreadView : public ImageView {
 
     SpreadMode mode() const;
 
-    QRadioButton* rb_lzl_pjl = nullptr;   // "平均量"
-    QRadioButton* rb_lzl_bzc = nullptr;   // "标准差"
-    QRadioButton* rb_lzl_lsxs = nullptr;  // "离散系数"
-
   protected:
     int seriesLength() const override;
     void render(DrawSurface& surface, int width, int height) override;
+
+  private:
+    QRadioButton* rb_lzl_pjl = nullptr;   // "平均量"
+    QRadioButton* rb_lzl_bzc = nullptr;   // "标准差"
+    QRadioButton* rb_lzl_lsxs = nullptr;  // "离散系数"
 };
 
 }  // namespace qorvel

@@ -183,7 +183,8 @@ void FxdDeterminantTest::anUnreadableListIsReportedAndTheDefaultsOffered() {
     const QStringList texts = program.platform.messages.texts();
     QVERIFY2(texts.contains(expected), qPrintable(texts.join('\n')));
     QStringList names;
-    for (int k = 0; k < view->cb_sort->count(); ++k) names << view->cb_sort->itemText(k);
+    auto* cb_sort = control<QComboBox>(view, "cb_sort");
+    for (int k = 0; k < cb_sort->count(); ++k) names << cb_sort->itemText(k);
     QStringList defaults;
     for (const std::string& name : defaultDeterminantList()) defaults << QString::fromStdString(name);
     QCOMPARE(names, defaults);

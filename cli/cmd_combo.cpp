@@ -3,9 +3,7 @@
 // one record a line, from the same core code the pages use.
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <ostream>
-#include <set>
 
 #include "analysis/fxd/combination/combination_window.h"
 #include "analysis/fxd/combination/mosaic.h"
@@ -14,54 +12,23 @@
 #include "analysis/fxd/combination/pattern_table.h"
 #include "analysis/fxd/image_series.h"
 #include "cli/cli.h"
+#include "cli/view_args.h"
 #include "text/number_text.h"
 
 namespace qorvel::cli {
 namespace {
 
-constexpr int kBadArgumentStatus = 2;
-constexpr int kPageMessageStatus = 3;
 constexpr const char* kComboUsage =
     "combo trend [--two] [--zb1 F] [--zb2 F] [--zb3 F] [--kind K] [--window 36|45|54|60|66] [--first ISSUE] "
     "[--assistant] | combo table [--two] [--zb1 F] [--zb2 F] [--zb3 F] [--from ISSUE] [--to ISSUE] | combo "
     "group [--zb1 F … --zb7 F] [--feature F] [--window W] [--first ISSUE] | combo mosaic --zbz FILE [--from "
     "ISSUE] [--to ISSUE]";
 
-int badArgument(CliContext& ctx, const std::string& message) {
-    *ctx.err << "qorvel-cli: " << message << "\n";
-    return kBadArgumentStatus;
-}
-
-int pageMessage(CliContext& ctx, const std::string& message) {
-    *ctx.err << message << "\n";
-    return kPageMessageStatus;
-}
-
-struct ComboArgs {
-    std::map<std::string, std::string> options;
-    std::set<std::string> flags;
-    std::string error;
-    bool has(const std::string& name) const { return options.count(name) > 0; }
-    std::string value(const std::string& name, const std::string& fallback) const {
-        const auto it = options.find(name);
-        return it == options.end() ? fallback : it->second;
-    }
-};
-
-ComboArgs parseComboArgs(const std::vector<std::string>& args, std::size_t from,
-                         const std::set<std::string>& valued, const std::set<std::string>& switches) {
-    ComboArgs parsed;
-    for (std::size_t i = from; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (switches.count(a)) {
-            parsed.flags.insert(a);
-        } else if (valued.count(a)) {
-            if (i + 1 >= args.size()) return {{}, {}, "选项 " + a + " 缺少参数"};
-            parsed.options[a] = args[++i];
-        } else {
-            return {{}, {}, (a.rfind("--", 0) == 0 ? "未知选项: " : "多余的参数: ") + a};
-        }
-    }
+// The options of a view (the words after its name); a word that is no option is refused.
+ViewArgs parseComboArgs(const std::vector<std::string>& args, std::initializer_list<const char*> valued,
+                        std::initializer_list<const char*> switches) {
+    ViewArgs parsed = parseViewArgs(std::vector<std::string>(args.begin() + 1, args.end()), valued, switches);
+    if (parsed.error.empty() && !parsed.words.empty()) parsed.error = "多余的参数: " + parsed.words.front();
     return parsed;
 }
 
@@ -70,7 +37,7 @@ std::string fieldOption(int k) {
 }
 
 // The indicators of the pattern views: two or three fields with their defaults.
-std::vector<std::string> patternIndicators(const ComboArgs& a) {
+std::vector<std::string> patternIndicators(const ViewArgs& a) {
     const int count = a.flags.count("--two") ? 2 : 3;
     std::vector<std::string> indicators;
     for (int k = 1; k <= count; ++k)
@@ -80,24 +47,13 @@ std::vector<std::string> patternIndicators(const ComboArgs& a) {
 }
 
 // The window length of --window, or an error text.
-std::optional<int> windowOption(const ComboArgs& a, std::string& error) {
+std::optional<int> windowOption(const ViewArgs& a, std::string& error) {
     if (!a.has("--window")) return kComboDefaultWindow;
     const auto v = parseWholeNumber(a.value("--window", ""));
     if (v && std::find(std::begin(kWindowChoices), std::end(kWindowChoices), *v) != std::end(kWindowChoices))
         return v;
     error = "--window 需要 36、45、54、60 或 66: " + a.value("--window", "");
     return std::nullopt;
-}
-
-// The row of the issue an option names (the fallback when absent); 0 and an error text when absent from
-// the history.
-int issueRow(const ComboArgs& a, const std::string& name, const t_s_dm& store, int fallback,
-             std::string& error) {
-    if (!a.has(name)) return fallback;
-    const auto issue = parseWholeNumber(a.value(name, ""));
-    const int row = issue ? store.RowOfIssue(*issue) : 0;
-    if (row == 0) error = name + " 的期号不在历史数据中: " + a.value(name, "");
-    return row;
 }
 
 void printWindow(std::ostream& out, const ComboWindow& w, int length, const std::string& upper,
@@ -129,8 +85,8 @@ int printAssistant(CliContext& ctx, const std::string& code) {
 }
 
 int runTrend(CliContext& ctx) {
-    const ComboArgs a = parseComboArgs(
-        ctx.args, 1, {"--zb1", "--zb2", "--zb3", "--kind", "--window", "--first"}, {"--two", "--assistant"});
+    const ViewArgs a = parseComboArgs(ctx.args, {"--zb1", "--zb2", "--zb3", "--kind", "--window", "--first"},
+                                      {"--two", "--assistant"});
     if (!a.error.empty()) return badArgument(ctx, a.error);
     const auto kind = patternKindOf(a.value("--kind", "0"));
     if (!kind) return badArgument(ctx, "--kind 需要 0…30 或形态名称: " + a.value("--kind", ""));
@@ -144,7 +100,7 @@ int runTrend(CliContext& ctx) {
     const std::string code = patternCode(indicators, *kind);
     if (a.flags.count("--assistant")) return printAssistant(ctx, code);
     const int first =
-        issueRow(a, "--first", ws.MainStore, newestWindowStart(ws.MainStore.Count(), *length), error);
+        issueRowOption(a, "--first", ws.MainStore, newestWindowStart(ws.MainStore.Count(), *length), error);
     if (!error.empty()) return badArgument(ctx, error);
 
     const std::string formula = lookupFormula(code);
@@ -158,9 +114,10 @@ int runTrend(CliContext& ctx) {
 }
 
 int runGroup(CliContext& ctx) {
-    std::set<std::string> valued = {"--feature", "--window", "--first"};
-    for (int k = 1; k <= kGroupFields; ++k) valued.insert(fieldOption(k));
-    const ComboArgs a = parseComboArgs(ctx.args, 1, valued, {});
+    const ViewArgs a = parseComboArgs(
+        ctx.args,
+        {"--zb1", "--zb2", "--zb3", "--zb4", "--zb5", "--zb6", "--zb7", "--feature", "--window", "--first"},
+        {});
     if (!a.error.empty()) return badArgument(ctx, a.error);
     const auto feature = groupFeatureOf(a.value("--feature", "0"));
     if (!feature) return badArgument(ctx, "--feature 需要 0…29 或特征名称: " + a.value("--feature", ""));
@@ -171,7 +128,7 @@ int runGroup(CliContext& ctx) {
     if (!error.empty()) return fail(ctx, error);
     Workspace& ws = *ctx.workspace;
     const int first =
-        issueRow(a, "--first", ws.MainStore, newestWindowStart(ws.MainStore.Count(), *length), error);
+        issueRowOption(a, "--first", ws.MainStore, newestWindowStart(ws.MainStore.Count(), *length), error);
     if (!error.empty()) return badArgument(ctx, error);
 
     std::vector<std::string> fields;
@@ -187,11 +144,11 @@ int runGroup(CliContext& ctx) {
 }
 
 // The rows of --from … --to, by default the 100th-last draw … the last; false after reporting an error.
-bool tableRange(CliContext& ctx, const ComboArgs& a, int& from, int& to, int& status) {
+bool tableRange(CliContext& ctx, const ViewArgs& a, int& from, int& to, int& status) {
     const t_s_dm& store = ctx.workspace->MainStore;
     std::string error;
-    from = issueRow(a, "--from", store, tableDefaultFromRow(store.Count()), error);
-    to = issueRow(a, "--to", store, store.Count(), error);
+    from = issueRowOption(a, "--from", store, tableDefaultFromRow(store.Count()), error);
+    to = issueRowOption(a, "--to", store, store.Count(), error);
     if (error.empty()) return true;
     status = badArgument(ctx, error);
     return false;
@@ -204,7 +161,7 @@ int printTableOutcome(CliContext& ctx, const ComboTable& t) {
 }
 
 int runTable(CliContext& ctx) {
-    const ComboArgs a = parseComboArgs(ctx.args, 1, {"--zb1", "--zb2", "--zb3", "--from", "--to"}, {"--two"});
+    const ViewArgs a = parseComboArgs(ctx.args, {"--zb1", "--zb2", "--zb3", "--from", "--to"}, {"--two"});
     if (!a.error.empty()) return badArgument(ctx, a.error);
     std::string error = ctx.prepareWorkspace();
     if (!error.empty()) return fail(ctx, error);
@@ -214,7 +171,7 @@ int runTable(CliContext& ctx) {
 }
 
 int runMosaic(CliContext& ctx) {
-    const ComboArgs a = parseComboArgs(ctx.args, 1, {"--zbz", "--from", "--to"}, {});
+    const ViewArgs a = parseComboArgs(ctx.args, {"--zbz", "--from", "--to"}, {});
     if (!a.error.empty()) return badArgument(ctx, a.error);
     if (!a.has("--zbz")) return badArgument(ctx, "combo mosaic 需要 --zbz FILE");
     std::error_code ec;

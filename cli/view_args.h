@@ -31,6 +31,11 @@ struct ViewArgs {
     std::string error;
     bool has(const std::string& name) const { return options.count(name) > 0; }
     bool flag(const std::string& name) const { return flags.count(name) > 0; }
+    // The option's value, or the fallback when it is absent.
+    std::string value(const std::string& name, const std::string& fallback) const {
+        const auto it = options.find(name);
+        return it == options.end() ? fallback : it->second;
+    }
 };
 
 ViewArgs parseViewArgs(const std::vector<std::string>& args, std::initializer_list<const char*> valued,

@@ -19,6 +19,7 @@
 #include "fxd_test_support.h"
 #include "ui/drawing_host.h"
 #include "ui/image_surface.h"
+#include "widget_bench_main.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -94,12 +95,5 @@ BENCHMARK(BM_KillSheetRefresh)->Arg(30)->Arg(200)->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    quietOffscreenWarnings();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    started.reset();
-    return 0;
+    return qorvel::testing::runWidgetBenchmarks(argc, argv, [] { started.reset(); });
 }

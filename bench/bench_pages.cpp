@@ -20,6 +20,7 @@
 #include "engine/custom_indicators.h"
 #include "fxd_test_support.h"
 #include "ui/drawing_host.h"
+#include "widget_bench_main.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -210,12 +211,5 @@ BENCHMARK(BM_SignalChartScrollStep)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    quietOffscreenWarnings();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    started.reset();
-    return 0;
+    return qorvel::testing::runWidgetBenchmarks(argc, argv, [] { started.reset(); });
 }

@@ -21,8 +21,8 @@ SettingsStore& settingsStore() {
     return *g_state->settings;
 }
 
-tgs& formulaEvaluator() {
-    if (!g_state->formulas) g_state->formulas = std::make_unique<tgs>(g_state->ws);
+FormulaEvaluator& formulaEvaluator() {
+    if (!g_state->formulas) g_state->formulas = std::make_unique<FormulaEvaluator>(g_state->ws);
     return *g_state->formulas;
 }
 

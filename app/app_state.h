@@ -6,10 +6,10 @@
 #include <QString>
 #include <memory>
 
-#include "engine/tgs.h"
-#include "types/settings_store.h"
-#include "workspace/program_folder.h"
-#include "workspace/workspace.h"
+#include "core/engine/formula_evaluator.h"
+#include "core/types/settings_store.h"
+#include "core/workspace/program_folder.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 
@@ -17,7 +17,7 @@ struct AppState {
     Workspace ws;
     std::unique_ptr<SettingsStore> settings;
     // The shared formula evaluator, created first in the main window's creation step.
-    std::unique_ptr<tgs> formulas;
+    std::unique_ptr<FormulaEvaluator> formulas;
     int screenWidth = 0;
     int screenHeight = 0;
 };
@@ -27,7 +27,7 @@ AppState& appState();
 Workspace& workspace();
 SettingsStore& settingsStore();
 // The shared formula evaluator; created on first use when the main window has not made it yet.
-tgs& formulaEvaluator();
+FormulaEvaluator& formulaEvaluator();
 
 // Installs the state of a new run (or none); returns the previous one.
 AppState* installAppState(AppState* state);

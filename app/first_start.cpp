@@ -4,8 +4,8 @@
 
 #include "app/app_state.h"
 #include "ui/platform.h"
-#include "workspace/program_folder.h"
-#include "workspace/sample_folder.h"
+#include "core/workspace/program_folder.h"
+#include "core/workspace/sample_folder.h"
 
 namespace qorvel {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "combos/filter_conditions.h"
-#include "combos/value_criteria.h"
-#include "engine/dissection_input.h"
+#include "core/combos/filter_conditions.h"
+#include "core/combos/value_criteria.h"
+#include "core/engine/dissection_input.h"
 
 class QWidget;
 
@@ -60,7 +60,7 @@ bool placeFormulaInFilterSwitchedOn(const QString& formula);
 // Where a dissection is shown: in the main window's tab, or in a modal window over `parent`.
 enum class DissectionWindow { Tab, Modal };
 // Hands a series to the dissection page; its cursor row is the one in `input`.
-void OpenDissection(const DissectionInput& input, DissectionWindow where = DissectionWindow::Tab,
+void openDissection(const DissectionInput& input, DissectionWindow where = DissectionWindow::Tab,
                     QWidget* parent = nullptr);
 // Dissects an indicator of the catalogue or a formula through the indicator management page "指标管理", as
 // if the user had chosen it there: the page evaluates it, works out the range (from..to when given) and

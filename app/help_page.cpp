@@ -4,10 +4,10 @@
 #include <QFileInfo>
 
 #include "app/app_state.h"
-#include "app/dialogs/u_textviewer.h"
+#include "app/dialogs/text_viewer.h"
 #include "app/help_text.h"
-#include "text/file_io.h"
-#include "text/gbk.h"
+#include "core/text/file_io.h"
+#include "core/text/gbk.h"
 #include "ui/platform.h"
 
 namespace qorvel {

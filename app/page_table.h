@@ -10,7 +10,7 @@ namespace qorvel {
 
 class Page;
 
-enum class PageId { tjq, zh, fxd, moredb, zbpx, zbpxz, tdsh, set };
+enum class PageId { statistics, filter, trend, moreCharts, indicators, dissection, bankerKill, settings };
 
 // The page's one window: created once at start-up, found through its global instance, forgotten when the
 // program session ends.

@@ -2,26 +2,26 @@
 
 #include <QApplication>
 
-#include "app/dialogs/u_addselfzb.h"
-#include "app/dialogs/u_addsj.h"
-#include "app/dialogs/u_bh.h"
-#include "app/dialogs/u_coldhotset.h"
-#include "app/dialogs/u_cpstyle.h"
-#include "app/dialogs/u_fzsr.h"
-#include "app/dialogs/u_gxsjq.h"
-#include "app/dialogs/u_informdownload.h"
-#include "app/dialogs/u_largerset.h"
-#include "app/dialogs/u_qh.h"
-#include "app/dialogs/u_xgzh.h"
-#include "app/dialogs/zh/u_batch.h"
-#include "app/dialogs/zh/u_choice.h"
-#include "app/dialogs/zh/u_result_dialogs.h"
-#include "app/dialogs/zh/u_selfset.h"
-#include "app/dialogs/zh/u_tailset.h"
+#include "app/dialogs/custom_indicator_dialog.h"
+#include "app/dialogs/graphical_entry_dialog.h"
+#include "app/dialogs/data_transform_dialog.h"
+#include "app/dialogs/cold_hot_dialog.h"
+#include "app/dialogs/lottery_type_dialog.h"
+#include "app/dialogs/formula_assist_dialog.h"
+#include "app/dialogs/draw_maintenance_window.h"
+#include "app/dialogs/update_notice.h"
+#include "app/dialogs/page_size_dialog.h"
+#include "app/dialogs/issue_choice_dialog.h"
+#include "app/dialogs/draw_edit_dialog.h"
+#include "app/dialogs/filter/batch_filter_dialog.h"
+#include "app/dialogs/filter/report_choice_dialog.h"
+#include "app/dialogs/filter/result_dialogs.h"
+#include "app/dialogs/filter/self_set_dialog.h"
+#include "app/dialogs/filter/tail_set_dialog.h"
 #include "app/page_table.h"
-#include "app/u_main.h"
-#include "app/u_runpic.h"
-#include "app/u_showpic.h"
+#include "app/main_window.h"
+#include "app/splash_window.h"
+#include "app/wait_notice.h"
 #include "ui/qsettings_store.h"
 
 namespace qorvel {
@@ -35,27 +35,27 @@ ProgramSession::~ProgramSession() {
     // Later windows may be docked into earlier ones, so they go first; a window its parent already took
     // with it is skipped.
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) delete it->data();
-    delete f_runpic;
-    f_runpic = nullptr;
-    f_main = nullptr;
+    delete splashWindow;
+    splashWindow = nullptr;
+    mainWindow = nullptr;
     for (const PageInfo& info : pageTable()) info.window.forget();
-    f_gxsjq = nullptr;
-    f_selfcond = nullptr;
-    f_coldhotset = nullptr;
-    f_informdownload = nullptr;
-    f_xgzh = nullptr;
-    f_showpic = nullptr;
-    f_fzsr = nullptr;
-    f_addselfzb = nullptr;
-    f_addsj = nullptr;
-    f_cpstyle = nullptr;
-    f_wsset = nullptr;
-    f_condchoice = nullptr;
-    f_qh = nullptr;
-    f_groupfilter = nullptr;
-    f_largerset = nullptr;
-    f_bh = nullptr;
-    f_zq_lczh = nullptr;
+    drawMaintenanceWindow = nullptr;
+    selfSetDialog = nullptr;
+    coldHotDialog = nullptr;
+    updateNotice = nullptr;
+    drawEditDialog = nullptr;
+    waitNotice = nullptr;
+    formulaAssistDialog = nullptr;
+    customIndicatorDialog = nullptr;
+    graphicalEntryDialog = nullptr;
+    lotteryTypeDialog = nullptr;
+    tailSetDialog = nullptr;
+    reportChoiceDialog = nullptr;
+    issueChoiceDialog = nullptr;
+    batchFilterDialog = nullptr;
+    pageSizeDialog = nullptr;
+    dataTransformDialog = nullptr;
+    removalListDialog = nullptr;
     installAppState(previousState_);
 }
 
@@ -67,14 +67,14 @@ Window* ProgramSession::create(Window*& instance) {
 }
 
 void ProgramSession::start(bool showMainWindow) {
-    f_runpic = new Tf_runpic();
-    f_runpic->showNow();
+    splashWindow = new SplashWindow();
+    splashWindow->showNow();
     QApplication::setApplicationName("Qorvel");
-    create(f_main);
+    create(mainWindow);
     createOtherWindows();
-    delete f_runpic;
-    f_runpic = nullptr;
-    if (showMainWindow) f_main->show();
+    delete splashWindow;
+    splashWindow = nullptr;
+    if (showMainWindow) mainWindow->show();
 }
 
 // Every window is created once, after the main window has loaded the types, the history and the
@@ -85,23 +85,23 @@ void ProgramSession::createOtherWindows() {
         page->setObjectName(QStringLiteral("f_") + QString::fromUtf8(info.tabName).mid(3));
         windows_.emplace_back(page);
     }
-    create(f_gxsjq)->setObjectName("f_gxsjq");
-    create(f_selfcond);
-    create(f_coldhotset);
-    create(f_informdownload);
-    create(f_xgzh)->setObjectName("f_xgzh");
-    create(f_showpic);
-    create(f_fzsr);
-    create(f_addselfzb);
-    create(f_addsj);
-    create(f_cpstyle);
-    create(f_wsset);
-    create(f_condchoice);
-    create(f_qh);
-    create(f_groupfilter);
-    create(f_largerset);
-    create(f_bh)->setObjectName("f_bh");
-    create(f_zq_lczh);
+    create(drawMaintenanceWindow)->setObjectName("f_gxsjq");
+    create(selfSetDialog);
+    create(coldHotDialog);
+    create(updateNotice);
+    create(drawEditDialog)->setObjectName("f_xgzh");
+    create(waitNotice);
+    create(formulaAssistDialog);
+    create(customIndicatorDialog);
+    create(graphicalEntryDialog);
+    create(lotteryTypeDialog);
+    create(tailSetDialog);
+    create(reportChoiceDialog);
+    create(issueChoiceDialog);
+    create(batchFilterDialog);
+    create(pageSizeDialog);
+    create(dataTransformDialog)->setObjectName("f_bh");
+    create(removalListDialog);
 }
 
 }  // namespace qorvel

@@ -1,11 +1,11 @@
 #include "app/status_line.h"
 
-#include "app/u_main.h"
+#include "app/main_window.h"
 
 namespace qorvel {
 
 void confirmInStatusBar(const QString& text) {
-    if (f_main) f_main->setStatusText(text);
+    if (mainWindow) mainWindow->setStatusText(text);
 }
 
 QString savedToText(const QString& what, const QString& file) {

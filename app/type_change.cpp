@@ -3,11 +3,11 @@
 #include <QAction>
 
 #include "app/app_state.h"
-#include "app/dialogs/u_cpstyle.h"
-#include "app/dialogs/u_xgzh.h"
-#include "app/u_main.h"
-#include "draws/forecast_row.h"
-#include "draws/history_edit.h"
+#include "app/dialogs/lottery_type_dialog.h"
+#include "app/dialogs/draw_edit_dialog.h"
+#include "app/main_window.h"
+#include "core/draws/forecast_row.h"
+#include "core/draws/history_edit.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -23,21 +23,21 @@ void showIfError(const std::string& error, QWidget* parent) {
 // Opens the draw history of the new current type. A history that cannot be read leaves the store empty,
 // so the previous type's draws can never be written into the new type's file.
 void openHistory(Workspace& ws, QWidget* parent) {
-    t_s_dm& store = ws.MainStore;
+    DrawStore& store = ws.mainStore;
     if (Status opened = ws.openMainStore(); !opened) {
         showIfError(opened.error(), parent);
-        (void)store.Clear(false);
+        (void)store.clear(false);
         return;
     }
     showIfError(store.loadWarning(), parent);
     showIfError(outOfRangeRecordsWarning(ws), parent);
-    if (store.IsEmpty()) return;
-    if (clearForecastRow(store)) showIfError(store.SortAndSave().error(), parent);
-    store.Last();
-    store.MoveBy(-kTypeChangeBackDraws);
+    if (store.isEmpty()) return;
+    if (clearForecastRow(store)) showIfError(store.sortAndSave().error(), parent);
+    store.last();
+    store.moveBy(-kTypeChangeBackDraws);
 }
 
-void applyChosenType(Tf_main& window) {
+void applyChosenType(MainWindow& window) {
     Workspace& ws = workspace();
     ws.dataTransformed = false;
     window.n_sjgx->setEnabled(true);
@@ -48,27 +48,27 @@ void applyChosenType(Tf_main& window) {
 
 }  // namespace
 
-void changeLotteryType(Tf_main& window) {
+void changeLotteryType(MainWindow& window) {
     Workspace& ws = workspace();
-    const int remembered = ws.CurrentType;
-    const bool chosen = f_cpstyle->exec() == QDialog::Accepted;
+    const int remembered = ws.currentSlot;
+    const bool chosen = lotteryTypeDialog->exec() == QDialog::Accepted;
     if (chosen)
         applyChosenType(window);
     else
-        ws.CurrentType = remembered;
+        ws.currentSlot = remembered;
 
-    LotteryType& slot = ws.types.slots[ws.CurrentType];
+    LotteryType& slot = ws.types.slots[ws.currentSlot];
     applyLabelRule(slot);
-    if (f_xgzh)
-        f_xgzh->applyTypeMasks(ws.params.MainCount, ws.params.SpecialCount, fromUtf8(slot.MainLabel),
-                               fromUtf8(slot.SpecialLabel));
+    if (drawEditDialog)
+        drawEditDialog->applyTypeMasks(ws.params.mainCount, ws.params.specialCount, fromUtf8(slot.mainLabel),
+                               fromUtf8(slot.specialLabel));
     window.setTypeCaption(true);
     window.notifyTypeChanged(chosen);
     // The pages stay closed; the window names the type now current, not the one the pages were closed under.
     window.showEmptyWindow();
 }
 
-void Tf_main::chooseLotteryType() {
+void MainWindow::chooseLotteryType() {
     closeAllPages();
     changeLotteryType(*this);
 }

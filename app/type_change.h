@@ -4,9 +4,9 @@
 
 namespace qorvel {
 
-class Tf_main;
+class MainWindow;
 
 // Shows the type dialog modally and applies its outcome (the pages are already closed).
-void changeLotteryType(Tf_main& window);
+void changeLotteryType(MainWindow& window);
 
 }  // namespace qorvel

@@ -4,20 +4,20 @@
 // charts after a window change is BM_CoordinatePairFrame of bench_drawing.
 #include <benchmark/benchmark.h>
 
-#include "analysis/fxd/combination/combination_window.h"
-#include "analysis/fxd/combination/mosaic.h"
-#include "analysis/fxd/combination/pattern_kinds.h"
-#include "analysis/fxd/combination/pattern_table.h"
-#include "draws/draw_text.h"
-#include "text/file_io.h"
+#include "core/analysis/trend/combination/combination_window.h"
+#include "core/analysis/trend/combination/mosaic.h"
+#include "core/analysis/trend/combination/pattern_kinds.h"
+#include "core/analysis/trend/combination/pattern_table.h"
+#include "core/draws/draw_text.h"
+#include "core/text/file_io.h"
 
 namespace {
 
 void loadSample(qorvel::Workspace& ws) {
     auto bytes = qorvel::readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
     auto parsed = qorvel::parseDrawText(bytes.value_or(""), qorvel::TypeParams{});
-    qorvel::loadDrawsIntoStore(ws.MainStore, parsed->draws);
-    ws.zones = qorvel::buildZoneBounds(ws.params.MainTo);
+    qorvel::loadDrawsIntoStore(ws.mainStore, parsed->draws);
+    ws.zones = qorvel::buildZoneBounds(ws.params.mainTo);
 }
 
 const std::vector<std::string> kTails = {"z_num1_w", "z_num2_w", "z_num3_w"};
@@ -33,8 +33,8 @@ void BM_PatternTableFloor(benchmark::State& state) {
     loadSample(ws);
     for (auto _ : state) {
         long sum = 0;
-        for (int r = 1; r <= ws.MainStore.Count(); ++r) {
-            const auto& f = ws.MainStore.Row(r).fields;
+        for (int r = 1; r <= ws.mainStore.count(); ++r) {
+            const auto& f = ws.mainStore.row(r).fields;
             sum += (f[1] % 10 % 2) * 4 + (f[2] % 10 % 2) * 2 + f[3] % 10 % 2;
         }
         benchmark::DoNotOptimize(sum);
@@ -46,10 +46,10 @@ void BM_PatternTableAllDraws(benchmark::State& state) {
     qorvel::Workspace ws;
     loadSample(ws);
     for (auto _ : state) {
-        auto table = qorvel::buildPatternTable(ws, kTails, 1, ws.MainStore.Count());
+        auto table = qorvel::buildPatternTable(ws, kTails, 1, ws.mainStore.count());
         benchmark::DoNotOptimize(table.rows.size());
     }
-    state.counters["draws"] = ws.MainStore.Count();
+    state.counters["draws"] = ws.mainStore.count();
 }
 BENCHMARK(BM_PatternTableAllDraws)->Unit(benchmark::kMillisecond);
 
@@ -60,8 +60,8 @@ void BM_MosaicTableFloor(benchmark::State& state) {
     for (auto _ : state) {
         long sum = 0;
         int previous = 0;
-        for (int r = 1; r <= ws.MainStore.Count(); ++r) {
-            const auto& f = ws.MainStore.Row(r).fields;
+        for (int r = 1; r <= ws.mainStore.count(); ++r) {
+            const auto& f = ws.mainStore.row(r).fields;
             const int total = f[1] + f[2] + f[3] + f[4] + f[5] + f[6];
             sum += total + (f[6] - f[1]) + f[1] % 10 + total % 3 + std::abs(total - previous);
             previous = total;
@@ -75,7 +75,7 @@ void BM_MosaicTableAllDraws(benchmark::State& state) {
     qorvel::Workspace ws;
     loadSample(ws);
     for (auto _ : state) {
-        auto table = qorvel::buildMosaicTable(ws, kFiveColumns, 1, ws.MainStore.Count());
+        auto table = qorvel::buildMosaicTable(ws, kFiveColumns, 1, ws.mainStore.count());
         benchmark::DoNotOptimize(table.rows.size());
     }
 }

@@ -7,20 +7,20 @@
 
 #include <vector>
 
-#include "analysis/fxd/conversion/conversion_kill.h"
-#include "analysis/fxd/conversion/conversion_table.h"
-#include "analysis/fxd/determinant/determinant_drawing.h"
-#include "draws/draw_text.h"
-#include "text/file_io.h"
-#include "workspace/workspace.h"
+#include "core/analysis/trend/conversion/conversion_kill.h"
+#include "core/analysis/trend/conversion/conversion_table.h"
+#include "core/analysis/trend/determinant/determinant_drawing.h"
+#include "core/draws/draw_text.h"
+#include "core/text/file_io.h"
+#include "core/workspace/workspace.h"
 
 namespace {
 
 void loadSample(qorvel::Workspace& ws) {
     auto bytes = qorvel::readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
     auto parsed = qorvel::parseDrawText(bytes.value_or(""), qorvel::TypeParams{});
-    qorvel::loadDrawsIntoStore(ws.MainStore, parsed->draws);
-    ws.zones = qorvel::buildZoneBounds(ws.params.MainTo);
+    qorvel::loadDrawsIntoStore(ws.mainStore, parsed->draws);
+    ws.zones = qorvel::buildZoneBounds(ws.params.mainTo);
 }
 
 // The floor: the values read and a rows × (levels + 1) table written with something cheap per cell.
@@ -29,7 +29,7 @@ void BM_ConversionFloor(benchmark::State& state) {
     loadSample(ws);
     const int levels = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const std::vector<int32_t> values = qorvel::indicatorValues(ws, "z_num1", 1, ws.MainStore.Count());
+        const std::vector<int32_t> values = qorvel::indicatorValues(ws, "z_num1", 1, ws.mainStore.count());
         std::vector<int32_t> cells;
         cells.reserve(values.size() * static_cast<std::size_t>(levels + 1));
         for (int32_t v : values)
@@ -47,14 +47,14 @@ void BM_ConversionTable(benchmark::State& state) {
             qorvel::buildConversionTable(ws, "z_num1", static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(t.cascade.rows());
     }
-    state.counters["draws"] = ws.MainStore.Count();
+    state.counters["draws"] = ws.mainStore.count();
 }
 BENCHMARK(BM_ConversionTable)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_KillSheet(benchmark::State& state) {
     qorvel::Workspace ws;
     loadSample(ws);
-    const qorvel::KillRange range{"z_num1", 1, static_cast<int>(state.range(0)), 1, ws.MainStore.Count()};
+    const qorvel::KillRange range{"z_num1", 1, static_cast<int>(state.range(0)), 1, ws.mainStore.count()};
     for (auto _ : state) {
         const qorvel::KillSheet sheet = qorvel::buildKillSheet(ws, range);
         benchmark::DoNotOptimize(sheet.correctRows);
@@ -90,9 +90,9 @@ void BM_DeterminantPage(benchmark::State& state) {
     const qorvel::DeterminantSelection selection{};
     CountingSurface surface;
     for (auto _ : state) {
-        ws.MainStore.Last();
-        ws.MainStore.MoveBy(2 - 50);
-        const auto page = qorvel::determinantPage(ws.MainStore, 50, ws.params.MainCount);
+        ws.mainStore.last();
+        ws.mainStore.moveBy(2 - 50);
+        const auto page = qorvel::determinantPage(ws.mainStore, 50, ws.params.mainCount);
         benchmark::DoNotOptimize(qorvel::drawDeterminants(surface, {&d, &page, &selection, 50, 10}));
     }
     state.counters["calls"] = static_cast<double>(surface.calls) / static_cast<double>(state.iterations());

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "gallery_views.h"
+#include "tests/app/gallery_views.h"
 #include "ui/image_surface.h"
 
 using namespace qorvel;
@@ -39,14 +39,14 @@ BENCHMARK(BM_BareImageFill)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 // One scroll step of the distribution chart: a new picture, the rows refilled, the grid drawn.
 void BM_GridFrame(benchmark::State& state) {
     const qreal ratio = ratioOf(state);
-    t_s_grid grid;
-    grid.Create(gallery::kGridColumns, gallery::kGridRows);
+    OwnerDrawnGrid grid;
+    grid.create(gallery::kGridColumns, gallery::kGridRows);
     int top = 1;
     QImage picture;  // reused from frame to frame, as the host reuses its picture
     for (auto _ : state) {
         ImageSurface surface(kWidth, kHeight, ratio, std::move(picture));
         gallery::fillDistributionGrid(grid, history(), {10, 10, kWidth - 10, kHeight - 10}, top, top + 3, 0);
-        grid.Draw(surface);
+        grid.draw(surface);
         picture = surface.image();
         benchmark::DoNotOptimize(picture.constBits());
         top = top % 2000 + 1;
@@ -57,7 +57,7 @@ BENCHMARK(BM_GridFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 // One scroll step of the indicator view: both trend charts rescaled and drawn.
 void BM_TrendPairFrame(benchmark::State& state) {
     const qreal ratio = ratioOf(state);
-    t_s_zsd value, feature;
+    TrendChart value, feature;
     int shift = 0;
     QImage picture;
     for (auto _ : state) {
@@ -65,8 +65,8 @@ void BM_TrendPairFrame(benchmark::State& state) {
         const int t = surface.measureText("1", Font{}).height;
         gallery::fillTrendPair(value, feature, history(), kWidth, kHeight, t, kChartPoints);
         value.startIndex = feature.startIndex = value.startIndex - shift;
-        value.Draw(surface);
-        feature.Draw(surface);
+        value.draw(surface);
+        feature.draw(surface);
         picture = surface.image();
         benchmark::DoNotOptimize(picture.constBits());
         shift = (shift + 1) % 1000;
@@ -76,7 +76,7 @@ BENCHMARK(BM_TrendPairFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_CoordinatePairFrame(benchmark::State& state) {
     const qreal ratio = ratioOf(state);
-    tcoordinate axes;
+    ChartAxes axes;
     QImage picture;
     for (auto _ : state) {
         ImageSurface surface(kWidth, kHeight, ratio, std::move(picture));

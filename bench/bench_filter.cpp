@@ -8,11 +8,11 @@
 #include <bit>
 #include <memory>
 
-#include "combos/combo_filter.h"
-#include "combos/dual_match.h"
-#include "combos/result_ops.h"
-#include "draws/draw_text.h"
-#include "text/file_io.h"
+#include "core/combos/combo_filter.h"
+#include "core/combos/dual_match.h"
+#include "core/combos/result_ops.h"
+#include "core/draws/draw_text.h"
+#include "core/text/file_io.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ using namespace qorvel;
 
 std::unique_ptr<Workspace> sampleWorkspace(int mainTo) {
     auto ws = std::make_unique<Workspace>();
-    ws->params.MainTo = mainTo;
+    ws->params.mainTo = mainTo;
     ws->zones = buildZoneBounds(mainTo);
     auto bytes = readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
-    loadDrawsIntoStore(ws->MainStore, parseDrawText(bytes.value_or(""), TypeParams{})->draws);
+    loadDrawsIntoStore(ws->mainStore, parseDrawText(bytes.value_or(""), TypeParams{})->draws);
     return ws;
 }
 
@@ -114,7 +114,7 @@ void runFilter(benchmark::State& state, int mainTo, ConditionSet (*conditions)(i
     state.counters["threads"] = request.threads;
     int count = 0;
     for (auto _ : state) {
-        const RunOutcome out = filter.StartRun(request);
+        const RunOutcome out = filter.startRun(request);
         count = out.count;
         benchmark::DoNotOptimize(count);
     }
@@ -203,7 +203,7 @@ void BM_PrizeCheck_6of33(benchmark::State& state) {
     filter.conditions = noConditions(33);
     RunRequest request;
     request.saveUndoSnapshot = false;
-    (void)filter.StartRun(request);
+    (void)filter.startRun(request);
     state.counters["threads"] = static_cast<double>(state.range(0));
     for (auto _ : state) {
         const std::vector<int> perHits =
@@ -227,7 +227,7 @@ void BM_DualAllPairs(benchmark::State& state) {
     for (auto _ : state) {
         std::mt19937 random(1);
         DualResultSet dual;
-        (void)Match(MatchMode::AllPairs, mains, 6, specials, 1, "蓝号", random, dual, threads);
+        (void)match(MatchMode::AllPairs, mains, 6, specials, 1, "蓝号", random, dual, threads);
         const auto perLevel = dualPrizeCheck(DualPrizeTable::SixOf33PlusOne, dual.tickets(),
                                              {1, 2, 29, 30, 31, 32}, {5}, threads);
         benchmark::DoNotOptimize(perLevel.data());

@@ -2,33 +2,33 @@
 // every draw of the 3493-draw sample history (six of 33 plus one of 16). Goal: under 0.2 s per formula.
 #include <benchmark/benchmark.h>
 
-#include "draws/draw_text.h"
-#include "engine/tgs.h"
-#include "text/file_io.h"
+#include "core/draws/draw_text.h"
+#include "core/engine/formula_evaluator.h"
+#include "core/text/file_io.h"
 
 namespace {
 
 void loadSample(qorvel::Workspace& ws) {
     auto bytes = qorvel::readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
     auto parsed = qorvel::parseDrawText(bytes.value_or(""), ws.params);
-    qorvel::loadDrawsIntoStore(ws.MainStore, parsed->draws);
+    qorvel::loadDrawsIntoStore(ws.mainStore, parsed->draws);
 }
 
 void BM_FormulaAtEveryDraw(benchmark::State& state, const char* formula) {
     qorvel::Workspace ws;
     loadSample(ws);
-    qorvel::tgs evaluator(ws);
+    qorvel::FormulaEvaluator evaluator(ws);
     for (auto _ : state) {
         int64_t sum = 0;
-        for (int r = 1; r <= ws.MainStore.Count(); ++r) {
-            ws.MainStore.SetRecNo(r);
+        for (int r = 1; r <= ws.mainStore.count(); ++r) {
+            ws.mainStore.setCursor(r);
             int32_t value = 0;
             if (!evaluator.evaluate(formula, value)) state.SkipWithError(evaluator.errorText().c_str());
             sum += value;
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["draws"] = ws.MainStore.Count();
+    state.counters["draws"] = ws.mainStore.count();
 }
 
 BENCHMARK_CAPTURE(BM_FormulaAtEveryDraw, getylz_getzf_z_hz, "getylz(getzf(z_hz))")

@@ -8,10 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "draws/draw_text.h"
-#include "engine/formula_history.h"
-#include "engine/tgs.h"
-#include "text/file_io.h"
+#include "core/draws/draw_text.h"
+#include "core/engine/formula_history.h"
+#include "core/engine/formula_evaluator.h"
+#include "core/text/file_io.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void loadSample(Workspace& ws, int draws) {
     auto bytes = readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
     auto parsed = parseDrawText(bytes.value_or(""), ws.params);
     if (static_cast<int>(parsed->draws.size()) > draws) parsed->draws.resize(static_cast<std::size_t>(draws));
-    loadDrawsIntoStore(ws.MainStore, parsed->draws);
+    loadDrawsIntoStore(ws.mainStore, parsed->draws);
 }
 
 std::string nested(const std::string& function, int depth, const std::string& inner) {
@@ -48,14 +48,14 @@ void BM_Floor_NestedOmission(benchmark::State& state) {
     loadSample(ws, static_cast<int>(state.range(1)));
     for (auto _ : state) {
         std::vector<int32_t> series;
-        for (int r = 1; r <= ws.MainStore.Count(); ++r) {
-            const auto& f = ws.MainStore.Row(r).fields;
+        for (int r = 1; r <= ws.mainStore.count(); ++r) {
+            const auto& f = ws.mainStore.row(r).fields;
             series.push_back(f[1] + f[2] + f[3] + f[4] + f[5] + f[6]);
         }
         for (int level = 0; level < state.range(0); ++level) series = omissionOf(series);
         benchmark::DoNotOptimize(series.data());
     }
-    state.counters["draws"] = ws.MainStore.Count();
+    state.counters["draws"] = ws.mainStore.count();
 }
 
 void runPass(benchmark::State& state, const std::string& formula, int draws) {
@@ -68,7 +68,7 @@ void runPass(benchmark::State& state, const std::string& formula, int draws) {
         for (int32_t v : values.values) sum += v;
     }
     benchmark::DoNotOptimize(sum);
-    state.counters["draws"] = ws.MainStore.Count();
+    state.counters["draws"] = ws.mainStore.count();
 }
 
 void BM_Pass_NestedOmission(benchmark::State& state) {
@@ -125,7 +125,7 @@ void BM_OneDraw_LongestMax(benchmark::State& state) {
     std::string formula = "max(";
     while (formula.size() + 3 <= kMaxFormulaLength) formula += "1,";
     formula += "1)";
-    tgs evaluator(ws);
+    FormulaEvaluator evaluator(ws);
     for (auto _ : state) {
         int32_t v = 0;
         if (!evaluator.evaluate(formula, v)) state.SkipWithError(evaluator.errorText().c_str());

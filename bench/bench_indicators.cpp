@@ -4,31 +4,31 @@
 
 #include <memory>
 
-#include "draws/draw_text.h"
-#include "engine/indicator_catalogue.h"
-#include "engine/indicators.h"
-#include "text/file_io.h"
+#include "core/draws/draw_text.h"
+#include "core/engine/indicator_catalogue.h"
+#include "core/engine/indicators.h"
+#include "core/text/file_io.h"
 
 namespace {
 
 std::unique_ptr<qorvel::Workspace> sampleWorkspace() {
     auto ws = std::make_unique<qorvel::Workspace>();
-    ws->zones = qorvel::buildZoneBounds(ws->params.MainTo);
+    ws->zones = qorvel::buildZoneBounds(ws->params.mainTo);
     ws->resetDeterminantOrder();
     auto bytes = qorvel::readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
     auto parsed = qorvel::parseDrawText(bytes.value_or(""), ws->params);
-    qorvel::loadDrawsIntoStore(ws->MainStore, parsed->draws);
+    qorvel::loadDrawsIntoStore(ws->mainStore, parsed->draws);
     return ws;
 }
 
 void BM_EveryCodeEveryDraw(benchmark::State& state) {
     auto ws = sampleWorkspace();
     const auto catalogue = qorvel::indicatorCatalogue();
-    const int draws = ws->MainStore.Count();
+    const int draws = ws->mainStore.count();
     for (auto _ : state) {
         int64_t checksum = 0;
         for (int r = 1; r <= draws; ++r) {
-            ws->MainStore.SetRecNo(r);
+            ws->mainStore.setCursor(r);
             for (const qorvel::CatalogueEntry& entry : catalogue)
                 checksum += qorvel::indicatorValue(*ws, entry.code);
         }
@@ -48,11 +48,11 @@ void BM_OmissionCodesEveryDraw(benchmark::State& state) {
             entry.series == qorvel::DerivedSeries::OmissionAmplitude ||
             entry.kernel == qorvel::IndicatorKernel::GlobalOmission)
             codes.push_back(entry.code);
-    const int draws = ws->MainStore.Count();
+    const int draws = ws->mainStore.count();
     for (auto _ : state) {
         int64_t checksum = 0;
         for (int r = 1; r <= draws; ++r) {
-            ws->MainStore.SetRecNo(r);
+            ws->mainStore.setCursor(r);
             for (std::string_view code : codes) checksum += qorvel::indicatorValue(*ws, code);
         }
         benchmark::DoNotOptimize(checksum);

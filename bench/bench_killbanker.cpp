@@ -4,18 +4,18 @@
 // constraints ticked, rate range 0..100.
 #include <benchmark/benchmark.h>
 
-#include "draws/draw_text.h"
-#include "killbanker/formula_search.h"
-#include "killbanker/kill_run.h"
-#include "killbanker/scheme_generator.h"
-#include "text/file_io.h"
+#include "core/draws/draw_text.h"
+#include "core/killbanker/formula_search.h"
+#include "core/killbanker/kill_run.h"
+#include "core/killbanker/scheme_generator.h"
+#include "core/text/file_io.h"
 
 namespace {
 
 void loadSample(qorvel::Workspace& ws) {
     auto bytes = qorvel::readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
     auto parsed = qorvel::parseDrawText(bytes.value_or(""), ws.params);
-    qorvel::loadDrawsIntoStore(ws.MainStore, parsed->draws);
+    qorvel::loadDrawsIntoStore(ws.mainStore, parsed->draws);
 }
 
 // Sixty different formulas of the kinds a scheme holds: offsets, sums, tails and a few functions.
@@ -50,7 +50,7 @@ void BM_RunSixtyFormulas(benchmark::State& state) {
         if (!result.error.empty() || !result.grid.endMessage.empty()) state.SkipWithError("run failed");
         benchmark::DoNotOptimize(result.grid.cells.data());
     }
-    state.counters["draws"] = ws.MainStore.Count();
+    state.counters["draws"] = ws.mainStore.count();
 }
 BENCHMARK(BM_RunSixtyFormulas)->Unit(benchmark::kMillisecond);
 
@@ -63,9 +63,9 @@ void BM_Search(benchmark::State& state, bool accelerated) {
     s.rateTo = 101;
     s.seed = 1;
     s.accelerated = accelerated;
-    const int last = ws.MainStore.Count();
-    s.firstIssue = ws.MainStore.Row(last - 49).fields[0];
-    s.lastIssue = ws.MainStore.Row(last).fields[0];
+    const int last = ws.mainStore.count();
+    s.firstIssue = ws.mainStore.row(last - 49).fields[0];
+    s.lastIssue = ws.mainStore.row(last).fields[0];
     qorvel::FormulaSearch search;
     if (!search.start(ws, s).empty()) state.SkipWithError("start failed");
     long candidates = 0;
@@ -83,7 +83,7 @@ void BM_GeneratorTenFormulas(benchmark::State& state, double rateFrom) {
     qorvel::Workspace ws;
     loadSample(ws);
     qorvel::GeneratorSettings g;
-    qorvel::defaultSearchRange(ws.MainStore, g.firstIssue, g.lastIssue);
+    qorvel::defaultSearchRange(ws.mainStore, g.firstIssue, g.lastIssue);
     g.formulaCount = 10;
     g.rateFrom = rateFrom;
     g.rateTo = 100;

@@ -1,7 +1,7 @@
 // The pages as the user meets them, in the real widgets on the offscreen platform over the 3493-draw
 // sample: the program started until the trend chart's first view is drawn, that first view alone, the
 // trend page opened from the menu with its window painted, and the
-// dissection page — OpenDissection of getylz(getzf(z_hz)) with its first view drawn (the series computed
+// dissection page — openDissection of getylz(getzf(z_hz)) with its first view drawn (the series computed
 // beforehand), a switch to each sub-page with its picture drawn, the two value tables for a narrow-range
 // indicator, the omission table and value distribution of the first main number, and one scroll step of
 // the signal chart and of the value distribution.
@@ -12,15 +12,15 @@
 #include <QTabWidget>
 
 #include "app/app_state.h"
-#include "app/pages/fxd/fxd_trend_view.h"
-#include "app/pages/u_fxd.h"
-#include "app/pages/u_zbpxz.h"
-#include "app/u_main.h"
-#include "app_test_support.h"
-#include "engine/custom_indicators.h"
-#include "fxd_test_support.h"
+#include "app/pages/trend/indicator_trend_view.h"
+#include "app/pages/trend/trend_page.h"
+#include "app/pages/dissection/dissection_page.h"
+#include "app/main_window.h"
+#include "tests/app/app_test_support.h"
+#include "core/engine/custom_indicators.h"
+#include "tests/app/trend_test_support.h"
 #include "ui/drawing_host.h"
-#include "widget_bench_main.h"
+#include "bench/widget_bench_main.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -38,18 +38,18 @@ void drawShown(QWidget* widget) {
     benchmark::DoNotOptimize(picture.cacheKey());
 }
 
-FxdTrendView* trendView() {
-    return control<FxdTrendView>(f_fxd, "ts_zbzs");
+IndicatorTrendView* trendView() {
+    return control<IndicatorTrendView>(trendPage, "ts_zbzs");
 }
 
 void BM_StartToFirstTrendView(benchmark::State& state) {
     TestHome home;
-    fxd::withHistory(sample())(home);
+    trend::withHistory(sample())(home);
     RecordingPlatform platform;
     for (auto _ : state) {
         auto session = std::make_unique<ProgramSession>();
         session->start(false);
-        f_main->resize(1024, 768);
+        mainWindow->resize(1024, 768);
         control<DrawingHost>(trendView(), "i_zbzs")->picture();
         state.PauseTiming();
         session.reset();
@@ -61,15 +61,15 @@ BENCHMARK(BM_StartToFirstTrendView)->Unit(benchmark::kMillisecond)->Iterations(5
 // One started program for the benchmarks below, made when the first of them runs (after the start
 // benchmark, which needs the program's windows to itself) and ended before the application.
 struct Program {
-    Program() : program(fxd::withHistory(sample()), false) {
-        f_main->resize(1024, 768);
-        f_main->show();
-        dissection = std::make_unique<Tf_zbpxz>();
+    Program() : program(trend::withHistory(sample()), false) {
+        mainWindow->resize(1024, 768);
+        mainWindow->show();
+        dissection = std::make_unique<DissectionPage>();
         dissection->resize(1024, 700);
         dissection->show();
     }
     StartedProgram program;
-    std::unique_ptr<Tf_zbpxz> dissection;
+    std::unique_ptr<DissectionPage> dissection;
 };
 
 std::unique_ptr<Program> started;
@@ -81,7 +81,7 @@ Program& program() {
 
 void BM_TrendFirstView(benchmark::State& state) {
     program();
-    FxdTrendView* view = trendView();
+    IndicatorTrendView* view = trendView();
     auto* chart = control<DrawingHost>(view, "i_zbzs");
     for (auto _ : state) {
         view->refresh();
@@ -95,11 +95,11 @@ void BM_OpenTrendPage(benchmark::State& state) {
     program();
     for (auto _ : state) {
         state.PauseTiming();
-        f_main->closeAllPages();
+        mainWindow->closeAllPages();
         QApplication::processEvents();
         state.ResumeTiming();
-        f_main->openPage(PageId::fxd);
-        drawShown(f_fxd);
+        mainWindow->openPage(PageId::trend);
+        drawShown(trendPage);
     }
 }
 BENCHMARK(BM_OpenTrendPage)->Unit(benchmark::kMillisecond);
@@ -109,29 +109,29 @@ DissectionInput dissectionInput(const std::string& formula = "getylz(getzf(z_hz)
     Workspace& ws = workspace();
     const DissectionSeries series = computeDissectionSeries(ws, formula);
     DissectionInput input;
-    for (int r = 1; r <= ws.MainStore.Count(); ++r) input.series.push_back(ws.MainStore.Row(r).value);
+    for (int r = 1; r <= ws.mainStore.count(); ++r) input.series.push_back(ws.mainStore.row(r).value);
     input.seriesMin = *std::min_element(input.series.begin(), input.series.end());
     input.seriesMax = *std::max_element(input.series.begin(), input.series.end());
     input.title = formula;
     input.formula = formula;
-    input.cursorRow = std::max(1, ws.MainStore.Count() - 36);
+    input.cursorRow = std::max(1, ws.mainStore.count() - 36);
     benchmark::DoNotOptimize(series.ok);
     return input;
 }
 
-Tf_zbpxz& dissectionPage() {
+DissectionPage& dissectionPage() {
     return *program().dissection;
 }
 
-QTabWidget* subPages(Tf_zbpxz& page) {
+QTabWidget* subPages(DissectionPage& page) {
     return control<QTabWidget>(&page, "pc_zbpxz");
 }
 
 void BM_OpenDissection(benchmark::State& state) {
     const DissectionInput input = dissectionInput();
-    Tf_zbpxz& page = dissectionPage();
+    DissectionPage& page = dissectionPage();
     for (auto _ : state) {
-        page.OpenDissection(input);
+        page.openDissection(input);
         drawShown(subPages(page)->currentWidget());
     }
 }
@@ -140,8 +140,8 @@ BENCHMARK(BM_OpenDissection)->Unit(benchmark::kMillisecond);
 // Switching to the sub-page of index state.range(0) from another one, with its picture drawn, on the
 // dissection of `formula`.
 void switchDissectionSubPage(benchmark::State& state, const std::string& formula) {
-    Tf_zbpxz& page = dissectionPage();
-    page.OpenDissection(dissectionInput(formula));
+    DissectionPage& page = dissectionPage();
+    page.openDissection(dissectionInput(formula));
     const int target = static_cast<int>(state.range(0));
     if (target >= subPages(page)->count()) {
         state.SkipWithError("no such sub-page");
@@ -179,8 +179,8 @@ BENCHMARK(BM_SwitchDissectionFirstNumber)->Arg(3)->Arg(4)->Unit(benchmark::kMill
 
 // One step of the value distribution's scroll bar with its picture drawn again.
 void BM_DistributionScrollStep(benchmark::State& state) {
-    Tf_zbpxz& page = dissectionPage();
-    page.OpenDissection(dissectionInput());
+    DissectionPage& page = dissectionPage();
+    page.openDissection(dissectionInput());
     subPages(page)->setCurrentWidget(control<QWidget>(&page, "ts_sjfb"));
     auto* bar = control<QScrollBar>(&page, "sb_sjfb");
     auto* host = control<DrawingHost>(&page, "im_sjfb");
@@ -194,8 +194,8 @@ void BM_DistributionScrollStep(benchmark::State& state) {
 BENCHMARK(BM_DistributionScrollStep)->Unit(benchmark::kMillisecond);
 
 void BM_SignalChartScrollStep(benchmark::State& state) {
-    Tf_zbpxz& page = dissectionPage();
-    page.OpenDissection(dissectionInput());
+    DissectionPage& page = dissectionPage();
+    page.openDissection(dissectionInput());
     subPages(page)->setCurrentIndex(0);
     auto* bar = control<QScrollBar>(&page, "sb_ftc");
     auto* host = control<DrawingHost>(&page, "im_ftc");

@@ -3,21 +3,21 @@
 // tables and the indicator trend series.
 #include <benchmark/benchmark.h>
 
-#include "analysis/fxd/data_tables.h"
-#include "analysis/fxd/distribution_marks.h"
-#include "analysis/fxd/indicator_trend.h"
-#include "analysis/fxd/omission_table.h"
-#include "analysis/tjq/statistics_page.h"
-#include "draws/draw_text.h"
-#include "text/file_io.h"
+#include "core/analysis/trend/data_tables.h"
+#include "core/analysis/trend/distribution_marks.h"
+#include "core/analysis/trend/indicator_trend.h"
+#include "core/analysis/trend/omission_table.h"
+#include "core/analysis/statistics/statistics_page.h"
+#include "core/draws/draw_text.h"
+#include "core/text/file_io.h"
 
 namespace {
 
 void loadSample(qorvel::Workspace& ws) {
     auto bytes = qorvel::readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
     auto parsed = qorvel::parseDrawText(bytes.value_or(""), qorvel::TypeParams{});
-    qorvel::loadDrawsIntoStore(ws.MainStore, parsed->draws);
-    ws.zones = qorvel::buildZoneBounds(ws.params.MainTo);
+    qorvel::loadDrawsIntoStore(ws.mainStore, parsed->draws);
+    ws.zones = qorvel::buildZoneBounds(ws.params.mainTo);
 }
 
 void BM_OmissionTableAllDraws(benchmark::State& state, bool tails) {
@@ -25,11 +25,11 @@ void BM_OmissionTableAllDraws(benchmark::State& state, bool tails) {
     loadSample(ws);
     for (auto _ : state) {
         auto table =
-            tails ? qorvel::buildTailOmissionTable(ws.MainStore, ws.params, 1, ws.MainStore.Count(), 1)
-                  : qorvel::buildNumberOmissionTable(ws.MainStore, ws.params, 1, ws.MainStore.Count(), 1);
+            tails ? qorvel::buildTailOmissionTable(ws.mainStore, ws.params, 1, ws.mainStore.count(), 1)
+                  : qorvel::buildNumberOmissionTable(ws.mainStore, ws.params, 1, ws.mainStore.count(), 1);
         benchmark::DoNotOptimize(table.statisticsRows());
     }
-    state.counters["draws"] = ws.MainStore.Count();
+    state.counters["draws"] = ws.mainStore.count();
 }
 BENCHMARK_CAPTURE(BM_OmissionTableAllDraws, numbers, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OmissionTableAllDraws, tails, true)->Unit(benchmark::kMillisecond);
@@ -38,7 +38,7 @@ void BM_StatisticsAllDraws(benchmark::State& state) {
     qorvel::Workspace ws;
     loadSample(ws);
     for (auto _ : state) {
-        auto result = qorvel::computeStatistics(ws, qorvel::nearRange(ws.MainStore, 0), 3);
+        auto result = qorvel::computeStatistics(ws, qorvel::nearRange(ws.mainStore, 0), 3);
         benchmark::DoNotOptimize(result.items.size());
     }
 }
@@ -47,11 +47,11 @@ BENCHMARK(BM_StatisticsAllDraws)->Unit(benchmark::kMillisecond);
 void BM_DistributionWindow(benchmark::State& state, bool temperatures) {
     qorvel::Workspace ws;
     loadSample(ws);
-    const int top = qorvel::distributionStartRow(ws.MainStore.Count());
+    const int top = qorvel::distributionStartRow(ws.mainStore.count());
     for (auto _ : state) {
-        auto rows = temperatures ? qorvel::temperatureRows(ws.MainStore, ws.params, ws.coldHot, top,
+        auto rows = temperatures ? qorvel::temperatureRows(ws.mainStore, ws.params, ws.coldHot, top,
                                                            qorvel::kDistributionDataRows, {})
-                                 : qorvel::associationRows(ws.MainStore, ws.params, top,
+                                 : qorvel::associationRows(ws.mainStore, ws.params, top,
                                                            qorvel::kDistributionDataRows, 0, {});
         benchmark::DoNotOptimize(rows.size());
     }

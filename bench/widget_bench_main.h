@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <functional>
 
-#include "app_test_support.h"
+#include "tests/app/app_test_support.h"
 
 namespace qorvel::testing {
 

@@ -4,10 +4,10 @@
 #include <iostream>
 #include <sstream>
 
-#include "draws/draw_text.h"
-#include "draws/history_edit.h"
-#include "text/file_io.h"
-#include "text/number_text.h"
+#include "core/draws/draw_text.h"
+#include "core/draws/history_edit.h"
+#include "core/text/file_io.h"
+#include "core/text/number_text.h"
 
 namespace qorvel::cli {
 namespace {
@@ -55,26 +55,26 @@ int fail(CliContext& ctx, const std::string& message) {
 std::string CliContext::prepareWorkspace() {
     workspace = std::make_unique<Workspace>();
     Workspace& ws = *workspace;
-    ws.ProgramFolder = home;
+    ws.programFolder = home;
     if (type < 0 || type >= kTypeSlots) return "类型编号必须在0到20之间";
-    ws.CurrentType = type;
+    ws.currentSlot = type;
     if (drawsFile.empty() || !typeParams) {
         if (Status loaded = ws.loadTypes(); !loaded) return loaded.error();
     }
     ws.applyCurrentType(false);
     if (typeParams) {
         const auto& p = *typeParams;
-        ws.params.MainCount = p[0];
-        ws.params.MainFrom = p[1];
-        ws.params.MainTo = p[2];
-        ws.params.SpecialCount = p[3];
-        ws.params.SpecialFrom = p[4];
-        ws.params.SpecialTo = p[5];
-        ws.params.HasSpecial = p[3] > 0;
-        ws.zones = buildZoneBounds(ws.params.MainTo);
+        ws.params.mainCount = p[0];
+        ws.params.mainFrom = p[1];
+        ws.params.mainTo = p[2];
+        ws.params.specialCount = p[3];
+        ws.params.specialFrom = p[4];
+        ws.params.specialTo = p[5];
+        ws.params.hasSpecial = p[3] > 0;
+        ws.zones = buildZoneBounds(ws.params.mainTo);
     }
-    if (ws.params.MainCount < 1 || ws.params.MainCount > 7 || ws.params.SpecialCount < 0 ||
-        ws.params.MainCount + ws.params.SpecialCount > 14)
+    if (ws.params.mainCount < 1 || ws.params.mainCount > 7 || ws.params.specialCount < 0 ||
+        ws.params.mainCount + ws.params.specialCount > 14)
         return "彩种参数无效";
     if (coldHot) {
         const auto& c = *coldHot;
@@ -90,11 +90,11 @@ std::string CliContext::prepareWorkspace() {
         if (!parsed) return drawsFile + ": " + parsed.error();
         if (Status inRange = checkDrawTextRanges(*parsed, ws); !inRange)
             return drawsFile + ": " + inRange.error();
-        loadDrawsIntoStore(ws.MainStore, parsed->draws);
+        loadDrawsIntoStore(ws.mainStore, parsed->draws);
         return {};
     }
     if (Status opened = ws.openMainStore(); !opened) return opened.error();
-    if (!ws.MainStore.loadWarning().empty()) *err << "qorvel-cli: " << ws.MainStore.loadWarning() << "\n";
+    if (!ws.mainStore.loadWarning().empty()) *err << "qorvel-cli: " << ws.mainStore.loadWarning() << "\n";
     if (std::string warning = outOfRangeRecordsWarning(ws); !warning.empty())
         *err << "qorvel-cli: " << warning << "\n";
     return {};

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "types/settings_store.h"
-#include "workspace/workspace.h"
+#include "core/types/settings_store.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel::cli {
 

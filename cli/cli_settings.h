@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "types/settings_store.h"
+#include "core/types/settings_store.h"
 
 namespace qorvel::cli {
 std::unique_ptr<SettingsStore> makeSettingsStore();

@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <ostream>
 
-#include "analysis/fxd/combination/combination_window.h"
-#include "analysis/fxd/combination/mosaic.h"
-#include "analysis/fxd/combination/pattern_export.h"
-#include "analysis/fxd/combination/pattern_kinds.h"
-#include "analysis/fxd/combination/pattern_table.h"
-#include "analysis/fxd/image_series.h"
+#include "core/analysis/trend/combination/combination_window.h"
+#include "core/analysis/trend/combination/mosaic.h"
+#include "core/analysis/trend/combination/pattern_export.h"
+#include "core/analysis/trend/combination/pattern_kinds.h"
+#include "core/analysis/trend/combination/pattern_table.h"
+#include "core/analysis/trend/image_series.h"
 #include "cli/cli.h"
 #include "cli/view_args.h"
-#include "text/number_text.h"
+#include "core/text/number_text.h"
 
 namespace qorvel::cli {
 namespace {
@@ -79,7 +79,7 @@ int printAssistant(CliContext& ctx, const std::string& code) {
     out << "title\t" << in.title << '\n';
     out << "range\t" << in.seriesMin << '\t' << in.seriesMax << '\n';
     for (std::size_t i = 0; i < in.series.size(); ++i)
-        out << ctx.workspace->MainStore.Row(static_cast<int>(i) + 1).fields[0] << '\t' << in.series[i]
+        out << ctx.workspace->mainStore.row(static_cast<int>(i) + 1).fields[0] << '\t' << in.series[i]
             << '\n';
     return 0;
 }
@@ -100,7 +100,7 @@ int runTrend(CliContext& ctx) {
     const std::string code = patternCode(indicators, *kind);
     if (a.flags.count("--assistant")) return printAssistant(ctx, code);
     const int first =
-        issueRowOption(a, "--first", ws.MainStore, newestWindowStart(ws.MainStore.Count(), *length), error);
+        issueRowOption(a, "--first", ws.mainStore, newestWindowStart(ws.mainStore.count(), *length), error);
     if (!error.empty()) return badArgument(ctx, error);
 
     const std::string formula = lookupFormula(code);
@@ -128,7 +128,7 @@ int runGroup(CliContext& ctx) {
     if (!error.empty()) return fail(ctx, error);
     Workspace& ws = *ctx.workspace;
     const int first =
-        issueRowOption(a, "--first", ws.MainStore, newestWindowStart(ws.MainStore.Count(), *length), error);
+        issueRowOption(a, "--first", ws.mainStore, newestWindowStart(ws.mainStore.count(), *length), error);
     if (!error.empty()) return badArgument(ctx, error);
 
     std::vector<std::string> fields;
@@ -145,10 +145,10 @@ int runGroup(CliContext& ctx) {
 
 // The rows of --from … --to, by default the 100th-last draw … the last; false after reporting an error.
 bool tableRange(CliContext& ctx, const ViewArgs& a, int& from, int& to, int& status) {
-    const t_s_dm& store = ctx.workspace->MainStore;
+    const DrawStore& store = ctx.workspace->mainStore;
     std::string error;
-    from = issueRowOption(a, "--from", store, tableDefaultFromRow(store.Count()), error);
-    to = issueRowOption(a, "--to", store, store.Count(), error);
+    from = issueRowOption(a, "--from", store, tableDefaultFromRow(store.count()), error);
+    to = issueRowOption(a, "--to", store, store.count(), error);
     if (error.empty()) return true;
     status = badArgument(ctx, error);
     return false;

@@ -3,11 +3,11 @@
 #include <ostream>
 #include <sstream>
 
-#include "analysis/fxd/conversion/conversion_kill.h"
-#include "analysis/fxd/conversion/conversion_table.h"
+#include "core/analysis/trend/conversion/conversion_kill.h"
+#include "core/analysis/trend/conversion/conversion_table.h"
 #include "cli/view_args.h"
-#include "engine/indicator_catalogue.h"
-#include "text/number_text.h"
+#include "core/engine/indicator_catalogue.h"
+#include "core/text/number_text.h"
 
 namespace qorvel::cli {
 namespace {
@@ -18,18 +18,18 @@ constexpr const char* kConvertUsage =
 constexpr const char* kConvKillUsage = "convkill CODE [--lo L] [--hi H] [--from ISSUE] [--to ISSUE]";
 
 // The row of --from (the first row when absent); 0 when it names an issue not in the history.
-int firstRowOption(const ViewArgs& a, const t_s_dm& store) {
+int firstRowOption(const ViewArgs& a, const DrawStore& store) {
     if (!a.has("--from")) return 1;
     const auto issue = parseWholeNumber(a.options.at("--from"));
-    return issue ? store.KeyRowOfIssue(*issue) : 0;
+    return issue ? store.keyRowOfIssue(*issue) : 0;
 }
 
 // The row of --to; an issue not in the history means the last draw.
-int lastRowOption(const ViewArgs& a, const t_s_dm& store) {
-    if (!a.has("--to")) return store.Count();
+int lastRowOption(const ViewArgs& a, const DrawStore& store) {
+    if (!a.has("--to")) return store.count();
     const auto issue = parseWholeNumber(a.options.at("--to"));
-    const int row = issue ? store.KeyRowOfIssue(*issue) : 0;
-    return row ? row : store.Count();
+    const int row = issue ? store.keyRowOfIssue(*issue) : 0;
+    return row ? row : store.count();
 }
 
 bool knownCode(const std::string& code) {
@@ -78,18 +78,18 @@ int runConvert(CliContext& ctx) {
     const ConversionTable t = buildConversionTable(ws, code, *levels);
     if (a.has("--wanted")) return printCorresponding(ctx, t, *column, a.options.at("--wanted"));
     if (a.flag("--handover")) {
-        printHandOver(*ctx.out, conversionDissection(t, *column, ws.params.MainCount), ws.MainStore);
+        printHandOver(*ctx.out, conversionDissection(t, *column, ws.params.mainCount), ws.mainStore);
         return 0;
     }
-    const int first = firstRowOption(a, ws.MainStore);
+    const int first = firstRowOption(a, ws.mainStore);
     if (first == 0) return badArgument(ctx, "--from 的期号不在历史数据中: " + a.options.at("--from"));
-    const int last = lastRowOption(a, ws.MainStore);
+    const int last = lastRowOption(a, ws.mainStore);
     const bool numbers = a.flag("--numbers");
     auto& out = *ctx.out;
     printRow(out, conversionHeader(t.caption, *levels, numbers));
     for (int r = first; r <= last; ++r) {
-        out << conversionIssueText(ws.MainStore.Row(r).fields[0]);
-        if (numbers) out << '\t' << conversionNumbersText(ws.MainStore.Row(r), ws.params, true);
+        out << conversionIssueText(ws.mainStore.row(r).fields[0]);
+        if (numbers) out << '\t' << conversionNumbersText(ws.mainStore.row(r), ws.params, true);
         for (int k = 0; k <= *levels; ++k) out << '\t' << t.cascade.at(r - 1, k);
         out << '\n';
     }
@@ -110,13 +110,13 @@ int runConvKill(CliContext& ctx) {
     error = ctx.prepareWorkspace();
     if (!error.empty()) return fail(ctx, error);
     Workspace& ws = *ctx.workspace;
-    const int first = firstRowOption(a, ws.MainStore);
+    const int first = firstRowOption(a, ws.mainStore);
     if (first == 0) return badArgument(ctx, "--from 的期号不在历史数据中: " + a.options.at("--from"));
-    const int last = lastRowOption(a, ws.MainStore);
+    const int last = lastRowOption(a, ws.mainStore);
     if (last < first) return badArgument(ctx, "--to 在 --from 之前");
     const KillSheet sheet = buildKillSheet(ws, {code, *lo, *hi, first, last});
     // The special column is there only for a type with special numbers, as on the sheet.
-    const bool special = ws.params.HasSpecial;
+    const bool special = ws.params.hasSpecial;
     const auto line = [&](std::vector<std::string> cells) {
         if (!special) cells.erase(cells.begin() + 2);
         printRow(*ctx.out, cells);

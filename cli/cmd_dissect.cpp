@@ -5,15 +5,15 @@
 #include <ostream>
 #include <sstream>
 
-#include "analysis/tjq/statistics_page.h"
-#include "analysis/zbpxz/dissection_segments.h"
-#include "analysis/zbpxz/dissection_series.h"
-#include "analysis/zbpxz/dissection_statistics.h"
+#include "core/analysis/statistics/statistics_page.h"
+#include "core/analysis/dissection/dissection_segments.h"
+#include "core/analysis/dissection/dissection_series.h"
+#include "core/analysis/dissection/dissection_statistics.h"
 #include "cli/cli.h"
 #include "cli/view_args.h"
-#include "engine/custom_indicators.h"
-#include "text/number_text.h"
-#include "views/view_text.h"
+#include "core/engine/custom_indicators.h"
+#include "core/text/number_text.h"
+#include "core/views/view_text.h"
 
 namespace qorvel::cli {
 namespace {
@@ -69,17 +69,17 @@ std::optional<DissectedSeries> readSeriesFile(const std::string& path, std::opti
 int formulaSeries(CliContext& ctx, const std::string& formula, const std::string& minText,
                   const std::string& maxText, DissectedSeries& series) {
     Workspace& ws = *ctx.workspace;
-    t_s_dm& store = ws.MainStore;
-    if (store.Count() == 0) return pageMessage(ctx, kNoHistory);
+    DrawStore& store = ws.mainStore;
+    if (store.count() == 0) return pageMessage(ctx, kNoHistory);
     const DissectionSeries computed = computeDissectionSeries(ws, formula);
     if (!computed.ok) return pageMessage(ctx, "公式有误:" + computed.error);
     const std::optional<DissectionRange> range =
-        dissectionRange(computed, minText, maxText, ws.params.MainCount);
+        dissectionRange(computed, minText, maxText, ws.params.mainCount);
     if (!range) return pageMessage(ctx, kRangeNotNumber);
     if (range->low > range->high) return pageMessage(ctx, kRangeReversed);
-    for (int r = 1; r <= store.Count(); ++r) {
-        series.values.push_back(store.Row(r).value);
-        series.issues.push_back(store.Row(r).fields[0]);
+    for (int r = 1; r <= store.count(); ++r) {
+        series.values.push_back(store.row(r).value);
+        series.issues.push_back(store.row(r).fields[0]);
     }
     series.range = {range->low, range->high};
     series.title = formula;
@@ -90,7 +90,7 @@ int formulaSeries(CliContext& ctx, const std::string& formula, const std::string
 int loadSeries(CliContext& ctx, ViewArgs& a, DissectedSeries& series) {
     if (a.has("--formula") == a.has("--series")) return badArgument(ctx, "需要 --formula 或 --series 之一");
     if (a.has("--min") != a.has("--max")) return badArgument(ctx, "--min 与 --max 需要一起给出");
-    const int mainCount = ctx.workspace->params.MainCount;
+    const int mainCount = ctx.workspace->params.mainCount;
     if (a.has("--formula")) {
         if (int status =
                 formulaSeries(ctx, a.options["--formula"], a.options["--min"], a.options["--max"], series))

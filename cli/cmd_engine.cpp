@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "engine/formula_history.h"
-#include "engine/indicator_catalogue.h"
-#include "engine/indicators.h"
-#include "engine/tgs.h"
+#include "core/engine/formula_history.h"
+#include "core/engine/indicator_catalogue.h"
+#include "core/engine/indicators.h"
+#include "core/engine/formula_evaluator.h"
 
 namespace qorvel::cli {
 namespace {
@@ -23,7 +23,7 @@ int runCatalogue(CliContext& ctx) {
     const Workspace& ws = *ctx.workspace;
     auto& out = *ctx.out;
     for (const CatalogueEntry& entry : indicatorCatalogue()) {
-        out << entry.code << '\t' << displayName(entry, ws.SpecialLabel()) << '\t'
+        out << entry.code << '\t' << displayName(entry, ws.specialLabel()) << '\t'
             << rangeValue(entry.minimum, ws.params) << '\t' << rangeValue(entry.maximum, ws.params) << '\n';
     }
     return 0;
@@ -38,8 +38,8 @@ int runEval(CliContext& ctx) {
     const HistoryValues pass = evaluateAtEveryDraw(ws, ctx.args[0]);
     auto failure = pass.failures.begin();
     auto& out = *ctx.out;
-    for (int r = 1; r <= ws.MainStore.Count(); ++r) {
-        out << ws.MainStore.Row(r).fields[0] << '\t' << pass.values[static_cast<std::size_t>(r - 1)];
+    for (int r = 1; r <= ws.mainStore.count(); ++r) {
+        out << ws.mainStore.row(r).fields[0] << '\t' << pass.values[static_cast<std::size_t>(r - 1)];
         if (failure != pass.failures.end() && failure->row == r) out << "\t公式有误:" << (failure++)->error;
         out << '\n';
     }
@@ -75,9 +75,9 @@ int runIndicators(CliContext& ctx) {
     out << "issue";
     for (const auto& code : codes) out << '\t' << code;
     out << '\n';
-    for (int r = 1; r <= ws.MainStore.Count(); ++r) {
-        ws.MainStore.SetRecNo(r);
-        out << ws.MainStore.GetField(0);
+    for (int r = 1; r <= ws.mainStore.count(); ++r) {
+        ws.mainStore.setCursor(r);
+        out << ws.mainStore.field(0);
         for (const auto& code : codes) out << '\t' << indicatorValue(ws, code);
         out << '\n';
     }

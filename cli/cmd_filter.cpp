@@ -4,9 +4,9 @@
 #include <ostream>
 
 #include "cli/cli.h"
-#include "combos/combo_filter.h"
-#include "combos/condition_report.h"
-#include "text/number_text.h"
+#include "core/combos/combo_filter.h"
+#include "core/combos/condition_report.h"
+#include "core/text/number_text.h"
 
 namespace qorvel::cli {
 namespace {
@@ -49,7 +49,7 @@ std::optional<int> issueOption(const CommandArgs& a, const char* name, std::stri
 
 // Loads the condition file; a file that ends inside a record is used with a warning on stderr.
 std::string loadConditions(CliContext& ctx, ComboFilter& filter, const std::string& file) {
-    const Result<ConditionLoad> load = filter.LoadConditions(file);
+    const Result<ConditionLoad> load = filter.loadConditions(file);
     if (!load) return load.error();
     if (!load->warning.empty()) *ctx.err << "qorvel-cli: " << load->warning << "\n";
     return {};
@@ -84,9 +84,9 @@ int runFilter(CliContext& ctx) {
     RunOutcome outcome;
     if (auto it = a.options.find("--continue"); it != a.options.end()) {
         if (Status loaded = filter.loadResults(it->second); !loaded) return fail(ctx, loaded.error());
-        outcome = filter.ContinueRun(request);
+        outcome = filter.continueRun(request);
     } else {
-        outcome = filter.StartRun(request);
+        outcome = filter.startRun(request);
     }
     if (outcome.status != RunStatus::Completed) return fail(ctx, outcome.message);
     if (auto it = a.options.find("--out"); it != a.options.end()) {
@@ -115,7 +115,7 @@ int runReport(CliContext& ctx) {
         if (!report.error.empty()) return fail(ctx, report.error);
         lines = std::move(report.lines);
     } else {
-        lines = conditionReportLines(filter.conditions, ctx.workspace->params.MainTo);
+        lines = conditionReportLines(filter.conditions, ctx.workspace->params.mainTo);
     }
     for (const auto& line : lines) *ctx.out << line << "\n";
     return 0;

@@ -3,10 +3,10 @@
 #include <ostream>
 
 #include "cli/cli.h"
-#include "draws/draw_text.h"
-#include "text/file_io.h"
-#include "text/number_text.h"
-#include "workspace/sample_folder.h"
+#include "core/draws/draw_text.h"
+#include "core/text/file_io.h"
+#include "core/text/number_text.h"
+#include "core/workspace/sample_folder.h"
 
 namespace qorvel::cli {
 namespace {
@@ -19,9 +19,9 @@ int runTypes(CliContext& ctx) {
            "special\n";
     for (int n = 0; n < kTypeSlots; ++n) {
         const auto& t = ctx.workspace->types.slots[n];
-        out << n << '\t' << t.Name << '\t' << int(t.MainCount) << '\t' << int(t.MainFrom) << '\t'
-            << int(t.MainTo) << '\t' << int(t.SpecialCount) << '\t' << int(t.SpecialFrom) << '\t'
-            << int(t.SpecialTo) << '\t' << int(t.HasSpecial) << '\n';
+        out << n << '\t' << t.name << '\t' << int(t.mainCount) << '\t' << int(t.mainFrom) << '\t'
+            << int(t.mainTo) << '\t' << int(t.specialCount) << '\t' << int(t.specialFrom) << '\t'
+            << int(t.specialTo) << '\t' << int(t.hasSpecial) << '\n';
     }
     return 0;
 }
@@ -30,12 +30,12 @@ int runDraws(CliContext& ctx) {
     std::string error = ctx.prepareWorkspace();
     if (!error.empty()) return fail(ctx, error);
     const auto& ws = *ctx.workspace;
-    const int numbers = ws.params.MainCount + ws.params.SpecialCount;
+    const int numbers = ws.params.mainCount + ws.params.specialCount;
     auto& out = *ctx.out;
-    for (int r = 1; r <= ws.MainStore.Count(); ++r) {
-        const auto& f = ws.MainStore.Row(r).fields;
+    for (int r = 1; r <= ws.mainStore.count(); ++r) {
+        const auto& f = ws.mainStore.row(r).fields;
         out << f[0];
-        for (int k = 1; k <= numbers && k < kDrawFields; ++k) out << ' ' << TwoDigitText(f[k]);
+        for (int k = 1; k <= numbers && k < kDrawFields; ++k) out << ' ' << twoDigitText(f[k]);
         out << '\n';
     }
     return 0;

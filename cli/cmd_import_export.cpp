@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
-#include "draws/import_export.h"
+#include "core/draws/import_export.h"
 
 namespace qorvel::cli {
 namespace {
@@ -49,7 +49,7 @@ int runExport(CliContext& ctx) {
     std::string error = ctx.prepareWorkspace();
     if (!error.empty()) return fail(ctx, error);
     Workspace& ws = *ctx.workspace;
-    if (Status written = exportDrawFile(ws.MainStore, ws.params, file, withSpecials); !written)
+    if (Status written = exportDrawFile(ws.mainStore, ws.params, file, withSpecials); !written)
         return fail(ctx, written.error());
     return 0;
 }

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "killbanker/forecast_scope.h"
-#include "killbanker/formula_search.h"
-#include "killbanker/formula_set_files.h"
-#include "killbanker/kill_run.h"
-#include "text/file_io.h"
-#include "text/number_text.h"
+#include "core/killbanker/forecast_scope.h"
+#include "core/killbanker/formula_search.h"
+#include "core/killbanker/formula_set_files.h"
+#include "core/killbanker/kill_run.h"
+#include "core/text/file_io.h"
+#include "core/text/number_text.h"
 
 namespace qorvel::cli {
 namespace {
@@ -207,11 +207,11 @@ int runSearch(CliContext& ctx) {
         return fail(ctx, error);
     if (auto e = ctx.prepareWorkspace(); !e.empty()) return fail(ctx, e);
     Workspace& ws = *ctx.workspace;
-    dropTemporaryLastRow(ws.MainStore);
+    dropTemporaryLastRow(ws.mainStore);
 
     FormulaSearchSettings settings;
     settings.page = *page;
-    defaultSearchRange(ws.MainStore, settings.firstIssue, settings.lastIssue);
+    defaultSearchRange(ws.mainStore, settings.firstIssue, settings.lastIssue);
     long limit = -1;
     if (auto e = readSearchSettings(ctx, options, settings, limit); !e.empty()) return fail(ctx, e);
     FormulaSearch search;

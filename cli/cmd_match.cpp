@@ -3,9 +3,9 @@
 #include <ostream>
 
 #include "cli/cli.h"
-#include "combos/dual_match.h"
-#include "combos/result_file.h"
-#include "text/number_text.h"
+#include "core/combos/dual_match.h"
+#include "core/combos/result_file.h"
+#include "core/text/number_text.h"
 
 namespace qorvel::cli {
 namespace {
@@ -63,7 +63,7 @@ int runMatch(CliContext& ctx) {
     if (!error.empty()) return fail(ctx, error);
 
     const Workspace& ws = *ctx.workspace;
-    const int n = ws.params.MainCount, m = ws.params.SpecialCount;
+    const int n = ws.params.mainCount, m = ws.params.specialCount;
     if (m < 1) return fail(ctx, "当前彩种没有副区号码");
     ResultSet mains;
     if (Status loaded = loadMainResults(a.files[0], n, mains); !loaded) return fail(ctx, loaded.error());
@@ -73,7 +73,7 @@ int runMatch(CliContext& ctx) {
 
     std::mt19937 random(a.seed ? static_cast<uint32_t>(*a.seed) : std::random_device{}());
     DualResultSet dual;
-    const MatchOutcome outcome = Match(a.mode, mains, n, specials, m, ws.SpecialLabel(), random, dual);
+    const MatchOutcome outcome = match(a.mode, mains, n, specials, m, ws.specialLabel(), random, dual);
     if (outcome.refused) return fail(ctx, outcome.message);
     if (!a.out.empty()) {
         if (Status saved = saveDualResults(a.out, dual, n, m); !saved) return fail(ctx, saved.error());

@@ -3,9 +3,9 @@
 #include <ostream>
 
 #include "cli/cli.h"
-#include "combos/result_file.h"
-#include "combos/result_ops.h"
-#include "text/number_text.h"
+#include "core/combos/result_file.h"
+#include "core/combos/result_ops.h"
+#include "core/text/number_text.h"
 
 namespace qorvel::cli {
 namespace {
@@ -30,17 +30,17 @@ int runPrize(CliContext& ctx) {
     if (!error.empty()) return fail(ctx, error);
 
     Workspace& ws = *ctx.workspace;
-    const int mainCount = ws.params.MainCount;
+    const int mainCount = ws.params.mainCount;
     ResultSet results;
     if (Status loaded = loadMainResults(ctx.args[0], mainCount, results); !loaded)
         return fail(ctx, loaded.error());
 
-    t_s_dm& store = ws.MainStore;
-    const int position = store.RecNo();
-    if (!store.GotoIssue(*issue)) return fail(ctx, "没有这一期: " + ctx.args[1]);
+    DrawStore& store = ws.mainStore;
+    const int position = store.cursor();
+    if (!store.gotoIssue(*issue)) return fail(ctx, "没有这一期: " + ctx.args[1]);
     std::vector<int32_t> drawMain;
-    for (int i = 1; i <= mainCount; ++i) drawMain.push_back(store.GetField(i));
-    store.SetRecNo(position);
+    for (int i = 1; i <= mainCount; ++i) drawMain.push_back(store.field(i));
+    store.setCursor(position);
 
     const std::vector<int> perHits = mainPrizeCheck(results, mainCount, drawMain, threads);
     for (std::size_t h = 0; h < perHits.size(); ++h) *ctx.out << h << "\t" << perHits[h] << "\n";

@@ -2,10 +2,10 @@
 // the three lines of the statistics memo. Output is UTF-8, tab-separated, one record a line.
 #include <ostream>
 
-#include "analysis/fxd/indicator_trend.h"
-#include "analysis/fxd/trend_memo.h"
+#include "core/analysis/trend/indicator_trend.h"
+#include "core/analysis/trend/trend_memo.h"
 #include "cli/cli.h"
-#include "text/number_text.h"
+#include "core/text/number_text.h"
 
 namespace qorvel::cli {
 namespace {
@@ -76,17 +76,17 @@ std::string parseTrendArgs(const std::vector<std::string>& args, TrendArgs& pars
 }
 
 // The row of an issue of the history, 0 when it is not there.
-int rowOfIssue(const t_s_dm& store, const std::string& text) {
+int rowOfIssue(const DrawStore& store, const std::string& text) {
     const auto issue = parseWholeNumber(text);
     if (issue)
-        for (int r = 1; r <= store.Count(); ++r)
-            if (store.Row(r).fields[0] == *issue) return r;
+        for (int r = 1; r <= store.count(); ++r)
+            if (store.row(r).fields[0] == *issue) return r;
     return 0;
 }
 
 // The memo's range for --stat: every draw, the window the view shows first, or the draws FROM..TO.
-std::string statisticsRange(const std::string& stat, const t_s_dm& store, IndexRange& range) {
-    const int last = store.Count();
+std::string statisticsRange(const std::string& stat, const DrawStore& store, IndexRange& range) {
+    const int last = store.count();
     TrendWindow window;
     window.place(last);
     if (stat == "all") {
@@ -114,7 +114,7 @@ int runTrend(CliContext& ctx) {
     if (!error.empty()) return fail(ctx, error);
     Workspace& ws = *ctx.workspace;
     IndexRange range;
-    error = statisticsRange(a.stat, ws.MainStore, range);
+    error = statisticsRange(a.stat, ws.mainStore, range);
     if (!error.empty()) return badArgument(ctx, error);
 
     const TrendSeries series = computeTrendSeries(ws, a.formula, a.formula, a.choice);

@@ -8,14 +8,14 @@
 #include <ostream>
 #include <set>
 
-#include "analysis/fxd/data_tables.h"
-#include "analysis/fxd/distribution_marks.h"
-#include "analysis/fxd/omission_table.h"
-#include "analysis/moredb/association.h"
-#include "analysis/tjq/statistics_page.h"
+#include "core/analysis/trend/data_tables.h"
+#include "core/analysis/trend/distribution_marks.h"
+#include "core/analysis/trend/omission_table.h"
+#include "core/analysis/more_charts/association.h"
+#include "core/analysis/statistics/statistics_page.h"
 #include "cli/cli.h"
 #include "cli/view_args.h"
-#include "text/number_text.h"
+#include "core/text/number_text.h"
 
 namespace qorvel::cli {
 namespace {
@@ -28,7 +28,7 @@ void printZone(std::ostream& out, const char* zone, const ZoneStatistics& z) {
 void printOrder(std::ostream& out, const char* zone, const char* kind,
                 const std::vector<NumberStatistic>& order) {
     out << "order\t" << zone << '\t' << kind << '\t';
-    for (std::size_t i = 0; i < order.size(); ++i) out << (i ? "," : "") << TwoDigitText(order[i].number);
+    for (std::size_t i = 0; i < order.size(); ++i) out << (i ? "," : "") << twoDigitText(order[i].number);
     out << '\n';
 }
 
@@ -53,12 +53,12 @@ int runStats(CliContext& ctx) {
     error = ctx.prepareWorkspace();
     if (!error.empty()) return fail(ctx, error);
     Workspace& ws = *ctx.workspace;
-    const t_s_dm& store = ws.MainStore;
+    const DrawStore& store = ws.mainStore;
 
     StatisticsRange range = nearRange(store, near);
     if (custom) {
-        const int from = issueRowOption(a, "--from", store, statisticsDefaultFromRow(store.Count()), error);
-        const int to = issueRowOption(a, "--to", store, store.Count(), error);
+        const int from = issueRowOption(a, "--from", store, statisticsDefaultFromRow(store.count()), error);
+        const int to = issueRowOption(a, "--to", store, store.count(), error);
         if (!error.empty()) return badArgument(ctx, error);
         range = customRange(store, from, to);
     }
@@ -91,9 +91,9 @@ int runOmission(CliContext& ctx) {
     error = ctx.prepareWorkspace();
     if (!error.empty()) return fail(ctx, error);
     Workspace& ws = *ctx.workspace;
-    const t_s_dm& store = ws.MainStore;
-    const int from = issueRowOption(a, "--from", store, omissionDefaultFromRow(store.Count()), error);
-    const int to = issueRowOption(a, "--to", store, store.Count(), error);
+    const DrawStore& store = ws.mainStore;
+    const int from = issueRowOption(a, "--from", store, omissionDefaultFromRow(store.count()), error);
+    const int to = issueRowOption(a, "--to", store, store.count(), error);
     if (!error.empty()) return badArgument(ctx, error);
 
     const bool tails = a.flags.count("--tails") > 0;
@@ -139,8 +139,8 @@ int runFbd(CliContext& ctx) {
     error = ctx.prepareWorkspace();
     if (!error.empty()) return fail(ctx, error);
     Workspace& ws = *ctx.workspace;
-    const t_s_dm& store = ws.MainStore;
-    const int top = issueRowOption(a, "--top", store, distributionStartRow(store.Count(), *rows), error);
+    const DrawStore& store = ws.mainStore;
+    const int top = issueRowOption(a, "--top", store, distributionStartRow(store.count(), *rows), error);
     if (!error.empty()) return badArgument(ctx, error);
 
     auto& out = *ctx.out;
@@ -148,7 +148,7 @@ int runFbd(CliContext& ctx) {
         if (row.selection) continue;
         out << row.issueText << '\t';
         for (std::size_t i = 0; i < row.marks.size(); ++i)
-            out << (i ? " " : "") << TwoDigitText(row.marks[i].number) << ':' << row.marks[i].tile;
+            out << (i ? " " : "") << twoDigitText(row.marks[i].number) << ':' << row.marks[i].tile;
         out << '\n';
     }
     return 0;
@@ -245,8 +245,8 @@ int runAssociation(CliContext& ctx) {
             return badArgument(ctx, "--column 需要 1 到 " + std::to_string(table.columnCount() - 1) +
                                         " 之间、不是下期期号列的列号: " + a.options["--column"]);
         if (const std::optional<DissectionInput> series =
-                associationColumnSeries(table, *column, ws.params.MainCount))
-            printHandOver(out, *series, ws.MainStore);
+                associationColumnSeries(table, *column, ws.params.mainCount))
+            printHandOver(out, *series, ws.mainStore);
         return 0;
     }
     out << joinTabs(table.header) << '\n';

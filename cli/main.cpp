@@ -8,7 +8,7 @@
 
 #include "cli/cli.h"
 #include "cli/cli_settings.h"
-#include "workspace/program_folder.h"
+#include "core/workspace/program_folder.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

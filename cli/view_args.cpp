@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/number_text.h"
+#include "core/text/number_text.h"
 
 namespace qorvel::cli {
 
@@ -51,14 +51,14 @@ std::optional<int> boundedOption(const ViewArgs& a, const std::string& name, int
     return v;
 }
 
-int issueRowOption(const ViewArgs& a, const char* name, const t_s_dm& store, int fallback,
+int issueRowOption(const ViewArgs& a, const char* name, const DrawStore& store, int fallback,
                    std::string& error) {
     auto it = a.options.find(name);
     if (it == a.options.end()) return fallback;
     auto issue = parseWholeNumber(it->second);
     if (issue)
-        for (int r = 1; r <= store.Count(); ++r)
-            if (store.Row(r).fields[0] == *issue) return r;
+        for (int r = 1; r <= store.count(); ++r)
+            if (store.row(r).fields[0] == *issue) return r;
     error = std::string(name) + " 的期号不在历史数据中: " + it->second;
     return 0;
 }
@@ -103,13 +103,13 @@ std::optional<std::vector<int>> wholeNumberList(const std::string& text) {
     return values;
 }
 
-void printHandOver(std::ostream& out, const DissectionInput& input, const t_s_dm& store) {
+void printHandOver(std::ostream& out, const DissectionInput& input, const DrawStore& store) {
     out << "title\t" << input.title << '\n';
     out << "range\t" << input.seriesMin << '\t' << input.seriesMax << '\n';
     for (std::size_t i = 0; i < input.series.size(); ++i) {
         const int32_t issue = i < input.issues.size() ? input.issues[i]
-                              : static_cast<int>(i) < store.Count()
-                                  ? store.Row(static_cast<int>(i) + 1).fields[0]
+                              : static_cast<int>(i) < store.count()
+                                  ? store.row(static_cast<int>(i) + 1).fields[0]
                                   : 0;
         out << issue << '\t' << input.series[i] << '\n';
     }

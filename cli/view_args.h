@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "engine/dissection_input.h"
+#include "core/engine/dissection_input.h"
 
 namespace qorvel::cli {
 
@@ -47,7 +47,7 @@ std::optional<int> boundedOption(const ViewArgs& a, const std::string& name, int
 
 // The row of an issue given by an option (the fallback when absent); 0 and an error text when the issue
 // is not a number or not in the history.
-int issueRowOption(const ViewArgs& a, const char* name, const t_s_dm& store, int fallback,
+int issueRowOption(const ViewArgs& a, const char* name, const DrawStore& store, int fallback,
                    std::string& error);
 
 std::string joinTabs(const std::vector<std::string>& cells);
@@ -60,6 +60,6 @@ std::optional<std::vector<int>> wholeNumberList(const std::string& text);
 
 // A hand-over to the dissection page: "title", "range" and one "ISSUE VALUE" line per value. The issues
 // are the input's own, else those of the store's rows in order.
-void printHandOver(std::ostream& out, const DissectionInput& input, const t_s_dm& store);
+void printHandOver(std::ostream& out, const DissectionInput& input, const DrawStore& store);
 
 }  // namespace qorvel::cli

@@ -10,7 +10,7 @@
 #include <array>
 #include <cmath>
 
-#include "text/file_io.h"
+#include "core/text/file_io.h"
 
 namespace qorvel {
 namespace {

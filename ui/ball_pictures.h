@@ -1,5 +1,5 @@
 // Ball pictures: the four tile strips "pic\pic1.bmp" .. "pic\pic4.bmp" below the program folder that the
-// ball painter (DrawBallPicture in core/views) draws from. The program generates any strip that is
+// ball painter (drawBallPicture in core/views) draws from. The program generates any strip that is
 // missing; the generated balls can also be rendered at any pixel size, so a ball drawn larger than its
 // tile or on a high-density screen stays round and sharp instead of being a stretched bitmap.
 #pragma once
@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QString>
 
-#include "views/ball_picture.h"
+#include "core/views/ball_picture.h"
 
 namespace qorvel {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "views/draw_surface.h"
-#include "views/view_colours.h"
+#include "core/views/draw_surface.h"
+#include "core/views/view_colours.h"
 
 namespace qorvel {
 

@@ -4,7 +4,7 @@
 
 #include <QAbstractTableModel>
 
-#include "views/cell_table.h"
+#include "core/views/cell_table.h"
 
 namespace qorvel {
 

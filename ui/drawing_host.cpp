@@ -7,7 +7,7 @@
 #include <QPen>
 #include <QWheelEvent>
 
-#include "text/file_io.h"
+#include "core/text/file_io.h"
 #include "ui/image_surface.h"
 #include "ui/platform.h"
 
@@ -30,7 +30,7 @@ void DrawingHost::setRenderer(Renderer renderer) {
     redraw();
 }
 
-void DrawingHost::setHitTest(HitTest hitTest) {
+void DrawingHost::setHitTest(hitTest hitTest) {
     hitTest_ = std::move(hitTest);
 }
 

@@ -12,8 +12,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "views/draw_surface.h"
-#include "views/t_s_grid.h"
+#include "core/views/draw_surface.h"
+#include "core/views/owner_drawn_grid.h"
 
 class QAction;
 
@@ -30,13 +30,13 @@ class DrawingHost : public QWidget {
   public:
     // Draws the whole picture on `surface`, width x height logical pixels, already filled white.
     using Renderer = std::function<void(DrawSurface& surface, int width, int height)>;
-    // The cell under a point in widget coordinates (for a grid: its HitTest).
-    using HitTest = std::function<GridCellPos(Point point)>;
+    // The cell under a point in widget coordinates (for a grid: its hitTest).
+    using hitTest = std::function<GridCellPos(Point point)>;
 
     explicit DrawingHost(QWidget* parent = nullptr);
 
     void setRenderer(Renderer renderer);
-    void setHitTest(HitTest hitTest);
+    void setHitTest(hitTest hitTest);
     // The popup shown on a right click; "保存图片…" is appended once. An owner with several popups can
     // change the menu from its clicked() slot, which runs before the popup opens.
     void setPopupMenu(QMenu* menu);
@@ -84,7 +84,7 @@ class DrawingHost : public QWidget {
     GridCellPos cellAt(QPoint pos) const;
 
     Renderer renderer_;
-    HitTest hitTest_;
+    hitTest hitTest_;
     QPointer<QMenu> popup_;
     QImage picture_;
     bool dirty_ = true;

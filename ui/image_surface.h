@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "views/draw_surface.h"
+#include "core/views/draw_surface.h"
 
 namespace qorvel {
 

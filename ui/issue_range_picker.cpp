@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "draws/t_s_dm.h"
+#include "core/draws/draw_store.h"
 
 namespace qorvel {
 
@@ -51,10 +51,10 @@ int IssueRangePicker::toRow() const {
     return std::max(0, to_->currentIndex()) + 1;
 }
 
-QStringList issueTexts(const t_s_dm& store) {
+QStringList issueTexts(const DrawStore& store) {
     QStringList issues;
-    issues.reserve(store.Count());
-    for (int r = 1; r <= store.Count(); ++r) issues << QString::number(store.Row(r).fields[0]);
+    issues.reserve(store.count());
+    for (int r = 1; r <= store.count(); ++r) issues << QString::number(store.row(r).fields[0]);
     return issues;
 }
 

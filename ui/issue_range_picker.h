@@ -15,7 +15,7 @@ class QWidget;
 
 namespace qorvel {
 
-class t_s_dm;
+class DrawStore;
 
 class IssueRangePicker : public QObject {
   public:
@@ -47,7 +47,7 @@ class IssueRangePicker : public QObject {
 };
 
 // The issue of every row of the store, oldest first.
-QStringList issueTexts(const t_s_dm& store);
+QStringList issueTexts(const DrawStore& store);
 QStringList issueTexts(const std::vector<int32_t>& issues);
 
 }  // namespace qorvel

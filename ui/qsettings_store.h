@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "types/settings_store.h"
+#include "core/types/settings_store.h"
 
 class QSettings;
 

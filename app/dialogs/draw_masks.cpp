@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "draws/draw_entry.h"
+#include "core/draws/draw_entry.h"
 #include "ui/masked_edit.h"
 
 namespace qorvel {

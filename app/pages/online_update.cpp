@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "app/app_state.h"
-#include "app/dialogs/u_informdownload.h"
-#include "app/u_showpic.h"
-#include "draws/online_update.h"
+#include "app/dialogs/update_notice.h"
+#include "app/wait_notice.h"
+#include "core/draws/online_update.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -19,19 +19,19 @@ std::optional<OnlineUpdateResult> fetchAndApply() {
     HttpClient* http = platform().http;
     if (http == nullptr) return std::nullopt;
     AppState& state = appState();
-    const std::string address = updateDocumentAddress(state.settings.get(), state.ws.CurrentType);
+    const std::string address = updateDocumentAddress(state.settings.get(), state.ws.currentSlot);
     if (address.empty()) return std::nullopt;
     const auto body = http->get(fromUtf8(address), kUpdateTimeoutMs);
     if (!body || body->isEmpty()) return std::nullopt;
     OnlineUpdateResult result = applyUpdateDocument(
         state.ws, std::string_view(body->constData(), static_cast<std::size_t>(body->size())),
         state.settings.get());
-    if (f_informdownload) f_informdownload->setNotice(result.notice);
+    if (updateNotice) updateNotice->setNotice(result.notice);
     return result;
 }
 
 void showNoticePopup() {
-    if (f_informdownload) f_informdownload->showNotice();
+    if (updateNotice) updateNotice->showNotice();
 }
 
 }  // namespace
@@ -42,17 +42,17 @@ void runOnlineUpdateAtStart() {
 }
 
 int runOnlineUpdateFromButton() {
-    if (f_showpic) f_showpic->showText(QString::fromUtf8(kUpdateWaitNotice));
+    if (waitNotice) waitNotice->showText(QString::fromUtf8(kUpdateWaitNotice));
     const std::optional<OnlineUpdateResult> result = fetchAndApply();
     if (result) showNoticePopup();
-    if (f_showpic) f_showpic->hide();
+    if (waitNotice) waitNotice->hide();
     return result ? result->added : 0;
 }
 
 void openDownloadAddressesIfAsked() {
     ShellLauncher* shell = platform().shell;
-    if (shell == nullptr || f_informdownload == nullptr) return;
-    const OnlineNotice& notice = f_informdownload->notice();
+    if (shell == nullptr || updateNotice == nullptr) return;
+    const OnlineNotice& notice = updateNotice->notice();
     if (!notice.openPagesAtExit) return;
     for (const std::string& address : downloadAddresses(notice.downloadList)) shell->open(fromUtf8(address));
 }

@@ -1,6 +1,6 @@
 // The online update as the program runs it: once at start, from the "在线更新" button of the data
 // maintenance window, and at shutdown for the download addresses the update may have asked to open.
-// The fetched document's notice and download list are kept by the notice popup `f_informdownload`.
+// The fetched document's notice and download list are kept by the notice popup `updateNotice`.
 #pragma once
 
 namespace qorvel {

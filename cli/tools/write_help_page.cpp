@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "app/help_text.h"
-#include "text/file_io.h"
-#include "text/gbk.h"
+#include "core/text/file_io.h"
+#include "core/text/gbk.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,10 +1,10 @@
-#include "combos/candidate_check.h"
+#include "core/combos/candidate_check.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/formula.h"
-#include "engine/indicators.h"
+#include "core/engine/formula.h"
+#include "core/engine/indicators.h"
 
 namespace qorvel {
 namespace {
@@ -107,15 +107,15 @@ bool hasSpecialRun(const Ticket& t) {
 
 CandidateChecker::CandidateChecker(Workspace& ws, const ConditionSet& conditions, EvaluationPath path)
     : ws_(ws), pass_(ws), path_(path) {
-    draws_ = ws.MainStore.Count();
-    mainCount_ = std::clamp(ws.params.MainCount, 1, kMaxTicketNumbers);
-    context_.build(ws.MainStore, ws.params, ws.zones, ws.coldHot);
+    draws_ = ws.mainStore.count();
+    mainCount_ = std::clamp(ws.params.mainCount, 1, kMaxTicketNumbers);
+    context_.build(ws.mainStore, ws.params, ws.zones, ws.coldHot);
 
     for (int n = 1; n <= kMaxMainNumber; ++n) {
         if (conditions.candidates[n]) candidateMask_ |= uint64_t{1} << n;
         if (conditions.bankers[n]) bankerMask_ |= uint64_t{1} << n;
     }
-    for (int n = std::max(ws.params.MainFrom, 1); n <= std::min(ws.params.MainTo, kMaxMainNumber); ++n)
+    for (int n = std::max(ws.params.mainFrom, 1); n <= std::min(ws.params.mainTo, kMaxMainNumber); ++n)
         bankerCount_ += conditions.bankers[n] ? 1 : 0;
 
     sd_ = conditions.standardDeviation;
@@ -134,8 +134,8 @@ CandidateChecker::CandidateChecker(Workspace& ws, const ConditionSet& conditions
 
 CandidateChecker::~CandidateChecker() {
     if (placed_) removeCandidate();
-    if (appendedOnce_ && draws_ + 1 <= ws_.MainStore.Capacity())
-        ws_.MainStore.MutableRow(draws_ + 1) = spareRow_;
+    if (appendedOnce_ && draws_ + 1 <= ws_.mainStore.capacity())
+        ws_.mainStore.mutableRow(draws_ + 1) = spareRow_;
 }
 
 void CandidateChecker::compileLists(const ConditionSet& conditions) {
@@ -145,7 +145,7 @@ void CandidateChecker::compileLists(const ConditionSet& conditions) {
         if (!c.applies()) continue;
         ListTest test;
         test.id = info.id;
-        test.code = info.IndicatorCode;
+        test.code = info.indicatorCode;
         test.allowed = AllowedValues(c.values);
         test.tolerant = c.tolerant;
         if (auto d = compileDirect(test.code, context_)) {
@@ -227,7 +227,7 @@ void CandidateChecker::compileCustoms(const ConditionSet& conditions) {
 void CandidateChecker::buildHistoryKeys() {
     historyKeys_.clear();
     for (int r = draws_; r >= 1; --r)
-        historyKeys_.insert(HistoryKeySet::keyOf(ws_.MainStore.Row(r).fields.data() + 1, mainCount_));
+        historyKeys_.insert(HistoryKeySet::keyOf(ws_.mainStore.row(r).fields.data() + 1, mainCount_));
 }
 
 bool CandidateChecker::structuralChecks(const Ticket& t, bool stored, int& faults) const {
@@ -333,22 +333,22 @@ void CandidateChecker::noteCustomFault(int index, const std::string& error) {
 
 void CandidateChecker::placeCandidate(const Ticket& t) {
     if (placed_) return;
-    t_s_dm& store = ws_.MainStore;
+    DrawStore& store = ws_.mainStore;
     if (!appendedOnce_) {
-        if (draws_ + 1 <= store.Capacity()) spareRow_ = store.Row(draws_ + 1);
+        if (draws_ + 1 <= store.capacity()) spareRow_ = store.row(draws_ + 1);
         appendedOnce_ = true;
     }
-    store.SetCount(draws_ + 1);
-    DrawRecord& row = store.MutableRow(draws_ + 1);
+    store.setCount(draws_ + 1);
+    DrawRecord& row = store.mutableRow(draws_ + 1);
     row = DrawRecord{};
     row.fields[0] = kCandidateIssue;
     for (int i = 0; i < t.count; ++i) row.fields[i + 1] = t.n[i];
-    store.SetRecNo(draws_ + 1);
+    store.setCursor(draws_ + 1);
     placed_ = true;
 }
 
 void CandidateChecker::removeCandidate() {
-    ws_.MainStore.SetCount(draws_);
+    ws_.mainStore.setCount(draws_);
     placed_ = false;
 }
 

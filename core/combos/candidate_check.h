@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "combos/fast_formula.h"
-#include "combos/filter_conditions.h"
-#include "combos/history_keys.h"
-#include "combos/ticket_kernel.h"
-#include "engine/tgs_memo.h"
-#include "workspace/workspace.h"
+#include "core/combos/fast_formula.h"
+#include "core/combos/filter_conditions.h"
+#include "core/combos/history_keys.h"
+#include "core/combos/ticket_kernel.h"
+#include "core/engine/evaluation_memo.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 
@@ -70,7 +70,7 @@ class CandidateChecker {
         int faults = 0;  // tolerant conditions failed
     };
 
-    // Compiles the conditions against ws.MainStore as it stands (already cut at the reference issue). The
+    // Compiles the conditions against ws.mainStore as it stands (already cut at the reference issue). The
     // checker keeps a formula memo for its thread: construct, use and destroy it on one thread.
     CandidateChecker(Workspace& ws, const ConditionSet& conditions, EvaluationPath path);
     // Puts back the spare slot after the candidate row, so the store's memory is as it was.

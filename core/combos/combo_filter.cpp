@@ -1,13 +1,13 @@
-#include "combos/combo_filter.h"
+#include "core/combos/combo_filter.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <thread>
 
-#include "combos/result_file.h"
-#include "combos/work_shares.h"
-#include "draws/forecast_row.h"
+#include "core/combos/result_file.h"
+#include "core/combos/work_shares.h"
+#include "core/draws/forecast_row.h"
 
 namespace qorvel {
 
@@ -38,7 +38,7 @@ int64_t choose(int n, int k) {
     return r;
 }
 
-void fillList(tseqlist& list, uint64_t mask) {
+void fillList(IntList& list, uint64_t mask) {
     list.clear();
     for (int v = 1; v < kNumberTableSize; ++v)
         if (mask >> v & 1) list.add(v);
@@ -55,28 +55,28 @@ std::string withCustomFault(std::string text, const RunOutcome& outcome) {
 // Moves the draws from the reference issue on aside for the run and puts them back afterwards, together
 // with the cursor, without going through the store's keyed search (which would change its mode).
 struct ComboFilter::StoreGuard {
-    explicit StoreGuard(t_s_dm& s) : store(s), remembered(s.RecNo()) {}
+    explicit StoreGuard(DrawStore& s) : store(s), remembered(s.cursor()) {}
     ~StoreGuard() { restore(); }
 
     bool cutAt(int issue) {
-        const int row = store.RowOfIssue(issue);
+        const int row = store.rowOfIssue(issue);
         if (row == 0) return false;
-        for (int r = row; r <= store.Count(); ++r) backup.push_back(store.Row(r));
-        store.SetCount(row - 1);
+        for (int r = row; r <= store.count(); ++r) backup.push_back(store.row(r));
+        store.setCount(row - 1);
         return true;
     }
 
     void restore() {
         if (restored) return;
         restored = true;
-        const int base = store.Count();
-        store.SetCount(base + static_cast<int>(backup.size()));
+        const int base = store.count();
+        store.setCount(base + static_cast<int>(backup.size()));
         for (std::size_t i = 0; i < backup.size(); ++i)
-            store.MutableRow(base + 1 + static_cast<int>(i)) = backup[i];
-        store.SetRecNo(remembered);
+            store.mutableRow(base + 1 + static_cast<int>(i)) = backup[i];
+        store.setCursor(remembered);
     }
 
-    t_s_dm& store;
+    DrawStore& store;
     int remembered;
     std::vector<DrawRecord> backup;
     bool restored = false;
@@ -88,9 +88,9 @@ ComboFilter::ComboFilter(Workspace& ws) : ws_(ws) {
 }
 
 void ComboFilter::resetAll() {
-    conditions.reset(ws_.params.MainTo);
+    conditions.reset(ws_.params.mainTo);
     results.clear();
-    undoRing = tjlq{};
+    undoRing = UndoRing{};
     runDone = hitsShown = continueEnabled = false;
     currentPage = 1;
 }
@@ -117,7 +117,7 @@ std::optional<std::string> ComboFilter::checkRangeBounds() const {
 
 RunSnapshot ComboFilter::prepareRun() {
     RunSnapshot snapshot;
-    snapshot.forecastRemoved = clearForecastRow(ws_.MainStore);
+    snapshot.forecastRemoved = clearForecastRow(ws_.mainStore);
     snapshot.ws = privateWorkspaceCopy(ws_);
     return snapshot;
 }
@@ -224,8 +224,8 @@ bool ComboFilter::runWorkers(Workspace& run, CandidateChecker& checker, int thre
 
 bool ComboFilter::enumerate(Workspace& run, CandidateChecker& checker, ResultSet& out, int& passCount) {
     const TypeParams& params = run.params;
-    const int n = std::clamp(params.MainCount, 1, kMaxTicketNumbers);
-    const int top = std::min(params.MainTo, kMaxMainNumber);
+    const int n = std::clamp(params.mainCount, 1, kMaxTicketNumbers);
+    const int top = std::min(params.mainTo, kMaxMainNumber);
     std::vector<int> candidates, preloaded;
     for (int x = 1; x <= top; ++x) {
         if (conditions.candidates[x]) candidates.push_back(x);
@@ -281,7 +281,7 @@ bool ComboFilter::enumerate(Workspace& run, CandidateChecker& checker, ResultSet
 }
 
 bool ComboFilter::filterStored(Workspace& run, CandidateChecker& checker, ResultSet& work, int& passCount) {
-    const int n = std::clamp(run.params.MainCount, 1, kMaxTicketNumbers);
+    const int n = std::clamp(run.params.mainCount, 1, kMaxTicketNumbers);
     const int steps = work.count();
     const int threads = threadsFor(threads_, steps);
     // The verdict of every stored ticket (slot k at index k − 1), found in shares by the workers.
@@ -323,8 +323,8 @@ bool ComboFilter::filterStored(Workspace& run, CandidateChecker& checker, Result
 }
 
 void ComboFilter::makeRandomTickets(const TypeParams& params, int k, ResultSet& out) {
-    const int top = std::clamp(params.MainTo, 1, kMaxMainNumber);
-    const int n = std::clamp(params.MainCount, 1, std::min(top, kMaxTicketNumbers));
+    const int top = std::clamp(params.mainTo, 1, kMaxMainNumber);
+    const int n = std::clamp(params.mainCount, 1, std::min(top, kMaxTicketNumbers));
     std::uniform_int_distribution<int> position(1, top);
     std::vector<int32_t> list(static_cast<std::size_t>(top) + 1);
     for (int i = 0; i < k; ++i) {
@@ -362,7 +362,7 @@ RunOutcome ComboFilter::execute(const RunRequest& request, const RunSnapshot& sn
     bool completed = true;
     std::string customFault;
     {
-        StoreGuard guard(run.MainStore);
+        StoreGuard guard(run.mainStore);
         if (request.referenceIssue && !guard.cutAt(*request.referenceIssue)) {
             progress_ = nullptr;
             return refuse(kReferenceIssueMissingMessage);
@@ -394,14 +394,14 @@ RunOutcome ComboFilter::execute(const RunRequest& request, const RunSnapshot& sn
     outcome.customFault = std::move(customFault);
     if (request.saveUndoSnapshot) {
         undoRing.push();
-        outcome.message = qorvel::SaveConditions(run.file(undoFileName(undoRing.current)), conditions,
-                                                 recordImage, run.params.MainTo)
+        outcome.message = qorvel::saveConditions(run.file(undoFileName(undoRing.current)), conditions,
+                                                 recordImage, run.params.mainTo)
                               .error();
     }
     return outcome;
 }
 
-RunOutcome ComboFilter::StartRun(const RunRequest& request, const RunSnapshot& snapshot) {
+RunOutcome ComboFilter::startRun(const RunRequest& request, const RunSnapshot& snapshot) {
     const TypeParams& params = snapshot.ws->params;
     RunOutcome outcome = execute(request, snapshot, ResultSet{},
                                  [&](CandidateChecker& checker, ResultSet& out, int& passCount) {
@@ -427,7 +427,7 @@ RunOutcome ComboFilter::StartRun(const RunRequest& request, const RunSnapshot& s
 }
 
 // The run works on a copy of the result set, so a cancelled run leaves the set untouched.
-RunOutcome ComboFilter::ContinueRun(const RunRequest& request, const RunSnapshot& snapshot) {
+RunOutcome ComboFilter::continueRun(const RunRequest& request, const RunSnapshot& snapshot) {
     RunOutcome outcome =
         execute(request, snapshot, results, [&](CandidateChecker& checker, ResultSet& work, int& passCount) {
             return filterStored(*snapshot.ws, checker, work, passCount);
@@ -447,9 +447,9 @@ RunOutcome ComboFilter::runBatch(const std::vector<std::filesystem::path>& files
         std::error_code ec;
         if (!std::filesystem::exists(file, ec)) continue;
         const Result<ConditionLoad> load =
-            qorvel::LoadConditions(file, conditions, recordImage, snapshot.ws->params.MainTo);
+            qorvel::loadConditions(file, conditions, recordImage, snapshot.ws->params.mainTo);
         if (!load) return refuse(load.error());
-        outcome = first ? StartRun(request, snapshot) : ContinueRun(request, later);
+        outcome = first ? startRun(request, snapshot) : continueRun(request, later);
         if (outcome.status != RunStatus::Completed) return outcome;
         first = false;
     }
@@ -458,12 +458,12 @@ RunOutcome ComboFilter::runBatch(const std::vector<std::filesystem::path>& files
     return outcome;
 }
 
-Status ComboFilter::SaveConditions(const std::filesystem::path& path) {
-    return qorvel::SaveConditions(path, conditions, recordImage, ws_.params.MainTo);
+Status ComboFilter::saveConditions(const std::filesystem::path& path) {
+    return qorvel::saveConditions(path, conditions, recordImage, ws_.params.mainTo);
 }
 
-Result<ConditionLoad> ComboFilter::LoadConditions(const std::filesystem::path& path) {
-    return qorvel::LoadConditions(path, conditions, recordImage, ws_.params.MainTo);
+Result<ConditionLoad> ComboFilter::loadConditions(const std::filesystem::path& path) {
+    return qorvel::loadConditions(path, conditions, recordImage, ws_.params.mainTo);
 }
 
 std::string ComboFilter::loadMessage(const Result<ConditionLoad>& load) {
@@ -471,25 +471,25 @@ std::string ComboFilter::loadMessage(const Result<ConditionLoad>& load) {
 }
 
 Status ComboFilter::saveStandardConditions() {
-    return SaveConditions(ws_.file("save\\cgset.zh"));
+    return saveConditions(ws_.file("save\\cgset.zh"));
 }
 
 Result<ConditionLoad> ComboFilter::loadStandardConditions() {
     const auto path = ws_.file("save\\cgset.zh");
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return Failure{kStandardFileMissingMessage};
-    return LoadConditions(path);
+    return loadConditions(path);
 }
 
 Status ComboFilter::saveExitConditions() {
-    return SaveConditions(ws_.file("exitset.zh"));
+    return saveConditions(ws_.file("exitset.zh"));
 }
 
 Result<ConditionLoad> ComboFilter::loadExitConditions() {
     const auto path = ws_.file("exitset.zh");
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return Failure{kExitFileMissingMessage};
-    return LoadConditions(path);
+    return loadConditions(path);
 }
 
 Result<ConditionLoad> ComboFilter::undoConditions() {
@@ -497,7 +497,7 @@ Result<ConditionLoad> ComboFilter::undoConditions() {
     const auto path = ws_.file(undoFileName(undoRing.current));
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return Failure{kUndoFileMissingMessage};
-    return LoadConditions(path);
+    return loadConditions(path);
 }
 
 void ComboFilter::deleteUndoFiles() const {
@@ -506,7 +506,7 @@ void ComboFilter::deleteUndoFiles() const {
 }
 
 Status ComboFilter::loadResults(const std::filesystem::path& path) {
-    if (Status loaded = loadMainResults(path, ws_.params.MainCount, results); !loaded) return loaded;
+    if (Status loaded = loadMainResults(path, ws_.params.mainCount, results); !loaded) return loaded;
     runDone = true;
     hitsShown = false;
     continueEnabled = true;
@@ -515,11 +515,11 @@ Status ComboFilter::loadResults(const std::filesystem::path& path) {
 }
 
 Status ComboFilter::saveResults(const std::filesystem::path& path) const {
-    return saveMainResults(path, results, ws_.params.MainCount);
+    return saveMainResults(path, results, ws_.params.mainCount);
 }
 
 ResultPage ComboFilter::currentResultPage() const {
-    return resultPage(results, currentPage, ws_.params.MainCount, ws_.MainLabel(), hitsShown);
+    return resultPage(results, currentPage, ws_.params.mainCount, ws_.mainLabel(), hitsShown);
 }
 
 std::string ComboFilter::resultStatusText() const {

@@ -1,6 +1,6 @@
 // The engine of the combination-filtering page (超强组号): its conditions, the main result set, the undo
-// ring and the condition-file memory, and the runs over them — StartRun (a new run over every ticket),
-// ContinueRun (the current result set again), the random modes, the batch run and the fixed condition
+// ring and the condition-file memory, and the runs over them — startRun (a new run over every ticket),
+// continueRun (the current result set again), the random modes, the batch run and the fixed condition
 // files. One object lives as long as the page.
 //
 // Threading: a run works on a private copy of the workspace (RunSnapshot), taken by prepareRun on the
@@ -21,13 +21,13 @@
 #include <string>
 #include <vector>
 
-#include "combos/candidate_check.h"
-#include "combos/condition_file.h"
-#include "combos/filter_conditions.h"
-#include "combos/result_set.h"
-#include "combos/undo_ring.h"
-#include "text/result.h"
-#include "workspace/workspace.h"
+#include "core/combos/candidate_check.h"
+#include "core/combos/condition_file.h"
+#include "core/combos/filter_conditions.h"
+#include "core/combos/result_set.h"
+#include "core/combos/undo_ring.h"
+#include "core/text/result.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 
@@ -93,7 +93,7 @@ class ComboFilter {
 
     ConditionSet conditions;
     ResultSet results;
-    tjlq undoRing;
+    UndoRing undoRing;
     ConditionRecordImage recordImage{kMainConditionRecords};
 
     bool runDone = false;          // a run completed or results were loaded
@@ -108,11 +108,11 @@ class ComboFilter {
     // Must run on the thread that owns the shared workspace.
     RunSnapshot prepareRun();
     // The runs on a snapshot may work on any thread.
-    RunOutcome StartRun(const RunRequest& request, const RunSnapshot& snapshot);
-    RunOutcome ContinueRun(const RunRequest& request, const RunSnapshot& snapshot);
+    RunOutcome startRun(const RunRequest& request, const RunSnapshot& snapshot);
+    RunOutcome continueRun(const RunRequest& request, const RunSnapshot& snapshot);
     // Prepare and run at once, on the owner's thread.
-    RunOutcome StartRun(const RunRequest& request) { return StartRun(request, prepareRun()); }
-    RunOutcome ContinueRun(const RunRequest& request) { return ContinueRun(request, prepareRun()); }
+    RunOutcome startRun(const RunRequest& request) { return startRun(request, prepareRun()); }
+    RunOutcome continueRun(const RunRequest& request) { return continueRun(request, prepareRun()); }
     void requestCancel() { cancel_.store(true); }
 
     // "批量过滤": loads each existing file, runs it (new run first, continued runs after). Stops at a
@@ -124,8 +124,8 @@ class ComboFilter {
     }
 
     // Condition files of the page. A load that succeeds may still carry a warning for the user.
-    Status SaveConditions(const std::filesystem::path& path);
-    Result<ConditionLoad> LoadConditions(const std::filesystem::path& path);
+    Status saveConditions(const std::filesystem::path& path);
+    Result<ConditionLoad> loadConditions(const std::filesystem::path& path);
     // The message for a load: the read error, or the warning of a file that ends inside a record.
     static std::string loadMessage(const Result<ConditionLoad>& load);
     Status saveStandardConditions();                 // "覆盖常规过滤条件" → save\cgset.zh

@@ -1,12 +1,12 @@
-#include "combos/condition_file.h"
+#include "core/combos/condition_file.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
-#include "text/file_io.h"
-#include "text/gbk.h"
+#include "core/text/file_io.h"
+#include "core/text/gbk.h"
 
 namespace qorvel {
 namespace {
@@ -304,13 +304,13 @@ void applyImageToConditions(const ConditionRecordImage& image, int records, Cond
     applyNumbersAndSwitches(image, records, conditions, mainTo);
 }
 
-Status SaveConditions(const std::filesystem::path& path, const ConditionSet& conditions,
+Status saveConditions(const std::filesystem::path& path, const ConditionSet& conditions,
                       ConditionRecordImage& image, int mainTo) {
     storeConditionsInImage(conditions, image, mainTo);
     return writeConditionRecords(path, image, ".zh");
 }
 
-Result<ConditionLoad> LoadConditions(const std::filesystem::path& path, ConditionSet& conditions,
+Result<ConditionLoad> loadConditions(const std::filesystem::path& path, ConditionSet& conditions,
                                      ConditionRecordImage& image, int mainTo) {
     Result<ConditionLoad> load = readConditionRecords(path, image);
     if (load) applyImageToConditions(image, load->records, conditions, mainTo);

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "combos/filter_conditions.h"
-#include "text/result.h"
+#include "core/combos/filter_conditions.h"
+#include "core/text/result.h"
 
 namespace qorvel {
 
@@ -87,15 +87,15 @@ struct ConditionLoad {
 // image as it was.
 Result<ConditionLoad> readConditionRecords(const std::filesystem::path& path, ConditionRecordImage& image);
 
-// SaveConditions: fills the image from the conditions and writes the 1402 records to path (".zh" appended
+// saveConditions: fills the image from the conditions and writes the 1402 records to path (".zh" appended
 // when the name lacks it).
-Status SaveConditions(const std::filesystem::path& path, const ConditionSet& conditions,
+Status saveConditions(const std::filesystem::path& path, const ConditionSet& conditions,
                       ConditionRecordImage& image, int mainTo);
 
-// LoadConditions: resets the conditions, then applies every record the file holds. A short file sets what
+// loadConditions: resets the conditions, then applies every record the file holds. A short file sets what
 // it holds; values a foreign file cannot mean (counts, sizes, bounds out of range) are clipped. A file
 // that cannot be read changes nothing.
-Result<ConditionLoad> LoadConditions(const std::filesystem::path& path, ConditionSet& conditions,
+Result<ConditionLoad> loadConditions(const std::filesystem::path& path, ConditionSet& conditions,
                                      ConditionRecordImage& image, int mainTo);
 
 // The two steps of the above on an image in memory.

@@ -1,15 +1,15 @@
-#include "combos/condition_report.h"
+#include "core/combos/condition_report.h"
 
 #include <algorithm>
 #include <functional>
 #include <optional>
 
-#include "combos/candidate_check.h"
-#include "combos/history_keys.h"
-#include "engine/formula.h"
-#include "engine/indicators.h"
-#include "text/file_io.h"
-#include "text/number_text.h"
+#include "core/combos/candidate_check.h"
+#include "core/combos/history_keys.h"
+#include "core/engine/formula.h"
+#include "core/engine/indicators.h"
+#include "core/text/file_io.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 namespace {
@@ -22,7 +22,7 @@ struct ReportLine {
 template <typename T>
 std::string each(const std::vector<T>& values, bool twoDigits) {
     std::string out;
-    for (const auto& v : values) out += (twoDigits ? TwoDigitText(int(v)) : std::to_string(v)) + "，";
+    for (const auto& v : values) out += (twoDigits ? twoDigitText(int(v)) : std::to_string(v)) + "，";
     return out;
 }
 
@@ -34,12 +34,12 @@ std::string boundText(const std::optional<int>& v) {
 class DrawJudge {
   public:
     DrawJudge(Workspace& ws, int row) : ws_(ws), row_(row) {
-        const auto& f = ws.MainStore.Row(row).fields;
-        ticket_ = makeTicket(f.data() + 1, std::clamp(ws.params.MainCount, 1, kMaxTicketNumbers));
+        const auto& f = ws.mainStore.row(row).fields;
+        ticket_ = makeTicket(f.data() + 1, std::clamp(ws.params.mainCount, 1, kMaxTicketNumbers));
         HistoryKeySet keys;
         keys.clear();
         for (int r = 1; r < row; ++r)
-            keys.insert(HistoryKeySet::keyOf(ws.MainStore.Row(r).fields.data() + 1, ticket_.count));
+            keys.insert(HistoryKeySet::keyOf(ws.mainStore.row(r).fields.data() + 1, ticket_.count));
         drawnBefore_ = keys.contains(HistoryKeySet::keyOf(f.data() + 1, ticket_.count));
     }
 
@@ -47,11 +47,11 @@ class DrawJudge {
     bool drawnBefore() const { return drawnBefore_; }
 
     int32_t value(const std::string& code) {
-        ws_.MainStore.SetRecNo(row_);
+        ws_.mainStore.setCursor(row_);
         return indicatorValue(ws_, code);
     }
     bool formula(const std::string& text, int32_t& v) {
-        ws_.MainStore.SetRecNo(row_);
+        ws_.mainStore.setCursor(row_);
         return evaluateFormula(ws_, text, v);
     }
 
@@ -141,7 +141,7 @@ class ReportBuilder {
         const std::string text =
             std::string(info->reportCaption) + each(l.values, false) + (l.tolerant ? "（容错）" : "");
         line(text, l.tolerant,
-             [&] { return l.values.empty() || countAllowed(l.values, judge_->value(l.IndicatorCode)); });
+             [&] { return l.values.empty() || countAllowed(l.values, judge_->value(l.indicatorCode)); });
     }
 
     void switchLines() {
@@ -238,16 +238,16 @@ std::vector<std::string> conditionReportLines(const ConditionSet& conditions, in
 MarkedReport markedReportLines(Workspace& ws, const ConditionSet& conditions, int issue,
                                ReportFilter filter) {
     MarkedReport report;
-    t_s_dm& store = ws.MainStore;
-    const int row = store.RowOfIssue(issue);
+    DrawStore& store = ws.mainStore;
+    const int row = store.rowOfIssue(issue);
     if (row == 0) {
         report.error = "期号" + std::to_string(issue) + "不存在";
         return report;
     }
-    const int remembered = store.RecNo();
+    const int remembered = store.cursor();
     DrawJudge judge(ws, row);
-    auto lines = ReportBuilder(conditions, ws.params.MainTo, &judge).build();
-    store.SetRecNo(remembered);
+    auto lines = ReportBuilder(conditions, ws.params.mainTo, &judge).build();
+    store.setCursor(remembered);
     for (auto& l : lines) {
         if (!l.right) {
             report.lines.push_back(std::move(l.text));

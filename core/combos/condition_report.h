@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "combos/filter_conditions.h"
-#include "text/result.h"
-#include "workspace/workspace.h"
+#include "core/combos/filter_conditions.h"
+#include "core/text/result.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 

@@ -1,4 +1,4 @@
-#include "combos/condition_table.h"
+#include "core/combos/condition_table.h"
 
 #include <array>
 
@@ -13,16 +13,16 @@ constexpr RangeBound C(int c) {
 }
 constexpr RangeBound N(int c) {
     return {c, 1, 0};
-}  // c + MainCount
+}  // c + mainCount
 constexpr RangeBound M(int c) {
     return {c, 0, 1};
-}  // c + MainTo
+}  // c + mainTo
 constexpr RangeBound M2(int c) {
     return {c, 0, 2};
-}  // c + 2 × MainTo
+}  // c + 2 × mainTo
 constexpr RangeBound MN(int c) {
     return {c, -1, 1};
-}  // c + MainTo − MainCount
+}  // c + mainTo − mainCount
 
 // One row per condition. The report caption is the page caption with "：" unless the report names it
 // differently (the red-ball names, the zone and remainder wording, "ac值", "平数值").
@@ -190,7 +190,7 @@ struct IdIndex {
 }  // namespace
 
 int ConditionInfo::lineGap() const {
-    std::string_view code = IndicatorCode;
+    std::string_view code = indicatorCode;
     if (code.size() != 4 || (code.substr(0, 2) != "xh" && code.substr(0, 2) != "xc")) return 0;
     const int gap = (code[2] - '0') - (code[3] - '0');
     return gap > 4 ? 4 : gap;
@@ -209,7 +209,7 @@ const ConditionInfo* findCondition(int id) {
 const ConditionInfo* findConditionByCode(std::string_view code) {
     if (code.empty()) return nullptr;
     for (const auto& row : kTable)
-        if (code == row.IndicatorCode) return &row;
+        if (code == row.indicatorCode) return &row;
     return nullptr;
 }
 

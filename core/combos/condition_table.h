@@ -1,5 +1,5 @@
 // The condition table of the combination filter: every condition id of the main-zone tab with its
-// caption, IndicatorCode, sub-page, visibility, report caption and the value range its picker offers.
+// caption, indicatorCode, sub-page, visibility, report caption and the value range its picker offers.
 // Everything else (the condition model, the check, the file format, the report) reads this one table.
 #pragma once
 
@@ -49,7 +49,7 @@ enum class ConditionPage : uint8_t {
 // (and the indicator's current value), the check-list picker, or two typed bounds.
 enum class PickerKind : uint8_t { Tiles, TilesWithCriteria, CheckList, TypedBounds };
 
-// A bound of a value range: constant + perCount × MainCount + perMax × MainTo.
+// A bound of a value range: constant + perCount × mainCount + perMax × mainTo.
 struct RangeBound {
     int constant = 0;
     int perCount = 0;
@@ -60,7 +60,7 @@ struct RangeBound {
 struct ConditionInfo {
     int id = 0;
     const char* caption = "";        // page caption
-    const char* IndicatorCode = "";  // empty for the two range conditions
+    const char* indicatorCode = "";  // empty for the two range conditions
     ConditionPage page = ConditionPage::Regular1;
     bool hidden = false;             // rows of positions 6 and 7: present, never shown
     const char* reportCaption = "";  // caption in the condition report, with its "："
@@ -79,7 +79,7 @@ std::span<const ConditionInfo> conditionTable();
 // The row of a condition id, or nullptr for an id the table does not hold.
 const ConditionInfo* findCondition(int id);
 
-// The row whose IndicatorCode is code, or nullptr.
+// The row whose indicatorCode is code, or nullptr.
 const ConditionInfo* findConditionByCode(std::string_view code);
 
 }  // namespace qorvel

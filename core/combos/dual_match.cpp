@@ -1,11 +1,11 @@
-#include "combos/dual_match.h"
+#include "core/combos/dual_match.h"
 
 #include <algorithm>
 
-#include "combos/condition_file.h"
-#include "combos/result_file.h"
-#include "combos/work_shares.h"
-#include "text/number_text.h"
+#include "core/combos/condition_file.h"
+#include "core/combos/result_file.h"
+#include "core/combos/work_shares.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 
@@ -108,7 +108,7 @@ std::string noSpecialResultsMessage(const std::string& specialLabel) {
     return specialLabel + "没有过滤结果，请先得出" + specialLabel + "过滤结果";
 }
 
-MatchOutcome Match(MatchMode mode, const ResultSet& mainResults, int mainCount,
+MatchOutcome match(MatchMode mode, const ResultSet& mainResults, int mainCount,
                    const SpecialResultSet& specials, int specialCount, const std::string& specialLabel,
                    std::mt19937& random, DualResultSet& dual, int threads) {
     const int64_t p = mainResults.count(), q = specials.count();
@@ -153,13 +153,13 @@ MatchOutcome randomDualTickets(std::optional<int> count, const TypeParams& param
                                DualResultSet& dual) {
     const int k = std::max(count.value_or(kDefaultDualRandomCount), 0);
     if (k > kMaxDualTickets) return refused(kDualLimitMessage, dual);
-    const int n = std::clamp(params.MainCount, 1, kMaxTicketMainNumbers);
-    const int m = std::clamp(params.SpecialCount, 0, kMaxSpecialGroupNumbers);
+    const int n = std::clamp(params.mainCount, 1, kMaxTicketMainNumbers);
+    const int m = std::clamp(params.specialCount, 0, kMaxSpecialGroupNumbers);
     DualResultSet made;
     for (int i = 0; i < k; ++i) {
         DualTicket t;
-        t.main = shuffledPick(params.MainFrom, params.MainTo, n, random);
-        t.special = drawDistinct(params.SpecialFrom, params.SpecialTo, m, random);
+        t.main = shuffledPick(params.mainFrom, params.mainTo, n, random);
+        t.special = drawDistinct(params.specialFrom, params.specialTo, m, random);
         (void)made.append(std::move(t));  // k is within the limit, checked above
     }
     return filled(dual, std::move(made));
@@ -180,8 +180,8 @@ DualResultGrid dualResultGrid(const DualResultSet& dual, int mainCount, int spec
     for (int k = 1; k <= dual.count(); ++k) {
         const DualTicket& t = dual.at(k);
         std::vector<std::string> row{"第" + std::to_string(k) + "条"};
-        for (int32_t v : t.main) row.push_back(TwoDigitText(v));
-        for (int32_t v : t.special) row.push_back(TwoDigitText(v));
+        for (int32_t v : t.main) row.push_back(twoDigitText(v));
+        for (int32_t v : t.special) row.push_back(twoDigitText(v));
         if (levelsShown) row.push_back(dualLevelText(t.level));
         grid.rows.push_back(std::move(row));
     }

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "combos/result_ops.h"
-#include "combos/result_set.h"
-#include "combos/special_filter.h"
-#include "text/result.h"
-#include "types/lottery_type.h"
+#include "core/combos/result_ops.h"
+#include "core/combos/result_set.h"
+#include "core/combos/special_filter.h"
+#include "core/text/result.h"
+#include "core/types/lottery_type.h"
 
 namespace qorvel {
 
@@ -69,13 +69,13 @@ std::string noSpecialResultsMessage(const std::string& specialLabel);
 // group in turn. A refusal leaves the dual set as it was. Sequential and all-pairs matching split the main
 // tickets over `threads` threads (one per core when 0) and join the parts in order; random matching draws
 // on one thread, so that a seed gives the same pairs.
-MatchOutcome Match(MatchMode mode, const ResultSet& mainResults, int mainCount,
+MatchOutcome match(MatchMode mode, const ResultSet& mainResults, int mainCount,
                    const SpecialResultSet& specials, int specialCount, const std::string& specialLabel,
                    std::mt19937& random, DualResultSet& dual, int threads = 0);
 
 // 机选组号: count random full tickets (empty count: 10) replace the dual set. Main numbers: the range
-// MainFrom..MainTo shuffled (each position swapped with a uniformly drawn one), the last N taken, sorted.
-// Special numbers: SpecialCount different numbers drawn uniformly from SpecialFrom..SpecialTo, ascending.
+// mainFrom..mainTo shuffled (each position swapped with a uniformly drawn one), the last N taken, sorted.
+// Special numbers: specialCount different numbers drawn uniformly from specialFrom..specialTo, ascending.
 // More than kMaxDualTickets is refused with kDualLimitMessage.
 MatchOutcome randomDualTickets(std::optional<int> count, const TypeParams& params, std::mt19937& random,
                                DualResultSet& dual);

@@ -1,4 +1,4 @@
-#include "combos/fast_formula.h"
+#include "core/combos/fast_formula.h"
 
 #include <charconv>
 #include <climits>

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "combos/ticket_kernel.h"
+#include "core/combos/ticket_kernel.h"
 
 namespace qorvel {
 

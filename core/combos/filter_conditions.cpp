@@ -1,7 +1,7 @@
-#include "combos/filter_conditions.h"
+#include "core/combos/filter_conditions.h"
 
-#include "text/gbk.h"
-#include "text/number_text.h"
+#include "core/text/gbk.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 
@@ -20,7 +20,7 @@ std::string joined(const std::vector<int32_t>& values, const char* after) {
 
 std::string joinedNumbers(const std::vector<int>& numbers, const char* after) {
     std::string out;
-    for (int n : numbers) out += TwoDigitText(n) + after;
+    for (int n : numbers) out += twoDigitText(n) + after;
     return out;
 }
 
@@ -41,7 +41,7 @@ void ConditionSet::reset(int mainTo) {
         FilterCondition& c = lists[id];
         c = FilterCondition{};
         c.id = id;
-        if (const ConditionInfo* info = findCondition(id)) c.IndicatorCode = info->IndicatorCode;
+        if (const ConditionInfo* info = findCondition(id)) c.indicatorCode = info->indicatorCode;
     }
     standardDeviation = RangeCondition{};
     variationCoefficient = RangeCondition{};
@@ -130,7 +130,7 @@ std::string valuesFieldText(const std::vector<int32_t>& values) {
 std::string numbersFieldText(const std::array<bool, kMaxMainNumber + 1>& flags, int mainTo) {
     std::string out;
     for (int n = 1; n <= mainTo && n <= kMaxMainNumber; ++n)
-        if (flags[n]) out += TwoDigitText(n) + "  ";
+        if (flags[n]) out += twoDigitText(n) + "  ";
     return out;
 }
 

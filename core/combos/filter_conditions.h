@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "combos/condition_table.h"
-#include "types/lottery_type.h"
+#include "core/combos/condition_table.h"
+#include "core/types/lottery_type.h"
 
 namespace qorvel {
 
@@ -32,7 +32,7 @@ constexpr int kDefaultToleranceTo = 3;
 // enabled condition with an empty list is not applied.
 struct FilterCondition {
     int id = 0;
-    std::string IndicatorCode;
+    std::string indicatorCode;
     bool enabled = false;
     std::vector<int32_t> values;  // ascending as the value dialog returns them
     bool tolerant = false;

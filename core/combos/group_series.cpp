@@ -1,9 +1,9 @@
-#include "combos/group_series.h"
+#include "core/combos/group_series.h"
 
 #include <algorithm>
 
-#include "combos/value_criteria.h"
-#include "draws/t_s_dm.h"
+#include "core/combos/value_criteria.h"
+#include "core/draws/draw_store.h"
 
 namespace qorvel {
 namespace {
@@ -36,20 +36,20 @@ int tailGroupCount(const std::vector<int>& numbers, const std::vector<int>& digi
     return count;
 }
 
-DissectionInput groupDissection(t_s_dm& store, int mainCount, const std::string& title,
+DissectionInput groupDissection(DrawStore& store, int mainCount, const std::string& title,
                                 const std::function<int(const std::vector<int>& numbers)>& count) {
     DissectionInput input;
     input.title = title;
     input.seriesMin = 0;
     input.seriesMax = mainCount;
     std::vector<int> numbers(static_cast<std::size_t>(mainCount));
-    for (int r = 1; r <= store.Count(); ++r) {
-        DrawRecord& row = store.MutableRow(r);
+    for (int r = 1; r <= store.count(); ++r) {
+        DrawRecord& row = store.mutableRow(r);
         for (int i = 0; i < mainCount; ++i) numbers[static_cast<std::size_t>(i)] = row.fields[i + 1];
         row.value = count(numbers);
         input.series.push_back(row.value);
     }
-    input.cursorRow = std::max(1, store.Count() - kAssistantLeadDraws);
+    input.cursorRow = std::max(1, store.count() - kAssistantLeadDraws);
     return input;
 }
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/dissection_input.h"
+#include "core/engine/dissection_input.h"
 
 namespace qorvel {
 
-class t_s_dm;
+class DrawStore;
 
 // How many of the numbers lie in the group (flags indexed by number).
 int groupMemberCount(const std::vector<int>& numbers, const std::vector<bool>& inGroup);
@@ -22,7 +22,7 @@ int tailGroupCount(const std::vector<int>& numbers, const std::vector<int>& digi
 
 // The series of `count` over every draw of the store (oldest first), written into each draw's value
 // column too, range 0..mainCount, the view starting kAssistantLeadDraws draws before the end (1-based).
-DissectionInput groupDissection(t_s_dm& store, int mainCount, const std::string& title,
+DissectionInput groupDissection(DrawStore& store, int mainCount, const std::string& title,
                                 const std::function<int(const std::vector<int>& numbers)>& count);
 
 }  // namespace qorvel

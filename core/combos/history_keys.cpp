@@ -1,4 +1,4 @@
-#include "combos/history_keys.h"
+#include "core/combos/history_keys.h"
 
 namespace qorvel {
 namespace {

@@ -1,18 +1,18 @@
-#include "combos/result_file.h"
+#include "core/combos/result_file.h"
 
 #include <algorithm>
 #include <charconv>
 #include <fstream>
 
-#include "combos/condition_file.h"
-#include "text/file_io.h"
-#include "text/number_text.h"
+#include "core/combos/condition_file.h"
+#include "core/text/file_io.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 
 std::string resultLine(const int32_t* numbers, int count) {
     std::string line;
-    for (int i = 0; i < count; ++i) line += TwoDigitText(numbers[i]) + " ";
+    for (int i = 0; i < count; ++i) line += twoDigitText(numbers[i]) + " ";
     return line;
 }
 

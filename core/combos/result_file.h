@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "combos/result_set.h"
-#include "text/result.h"
+#include "core/combos/result_set.h"
+#include "core/text/result.h"
 
 namespace qorvel {
 

@@ -1,9 +1,9 @@
-#include "combos/result_forecast.h"
+#include "core/combos/result_forecast.h"
 
 #include <algorithm>
 
-#include "draws/forecast_row.h"
-#include "draws/history_edit.h"
+#include "core/draws/forecast_row.h"
+#include "core/draws/history_edit.h"
 
 namespace qorvel {
 
@@ -15,11 +15,11 @@ namespace {
 class BackMapping {
   public:
     BackMapping(const Workspace& ws, bool active)
-        : ws_(ws), active_(active), row_(active_ ? lastRealDrawRow(ws.MainStore) : 0) {}
+        : ws_(ws), active_(active), row_(active_ ? lastRealDrawRow(ws.mainStore) : 0) {}
     BackMapping(const Workspace& ws, const DataTransform& transform)
         : BackMapping(ws, transform.level(ws) >= 1) {}
     int32_t operator()(int32_t x) const {
-        return active_ ? originalNumber(ws_.TransformStore, row_, x, ws_.params) : x;
+        return active_ ? originalNumber(ws_.transformStore, row_, x, ws_.params) : x;
     }
 
   private:
@@ -30,31 +30,31 @@ class BackMapping {
 
 }  // namespace
 
-Status addMainResultToForecast(t_s_dm& store, const TypeParams& params, const ResultSet& results, int k) {
+Status addMainResultToForecast(DrawStore& store, const TypeParams& params, const ResultSet& results, int k) {
     if (k < 1 || k > results.count()) return Failure{kSelectRowMessage};
     std::vector<int> mains;
-    for (int i = 0; i < std::clamp(params.MainCount, 0, kCombinationBytes); ++i)
+    for (int i = 0; i < std::clamp(params.mainCount, 0, kCombinationBytes); ++i)
         mains.push_back(results.slot(k).bytes[static_cast<std::size_t>(i)]);
     return writeForecastRow(store, params, mains);
 }
 
-Status addSpecialResultToForecast(t_s_dm& store, const TypeParams& params, const SpecialResultSet& results,
+Status addSpecialResultToForecast(DrawStore& store, const TypeParams& params, const SpecialResultSet& results,
                                   int k) {
     if (k < 1 || k > results.count()) return Failure{kSelectRowMessage};
-    writeForecastFields(store, params.MainCount, {}, results.numbers(k, params.SpecialCount));
+    writeForecastFields(store, params.mainCount, {}, results.numbers(k, params.specialCount));
     return {};
 }
 
-Status addDualResultToForecast(t_s_dm& store, const TypeParams& params, const DualResultSet& results, int k) {
+Status addDualResultToForecast(DrawStore& store, const TypeParams& params, const DualResultSet& results, int k) {
     if (k < 1 || k > results.count()) return Failure{kSelectRowMessage};
-    writeForecastFields(store, params.MainCount, results.at(k).main, results.at(k).special);
+    writeForecastFields(store, params.mainCount, results.at(k).main, results.at(k).special);
     return {};
 }
 
 namespace {
 
 void restoreThrough(const BackMapping& back, const Workspace& ws, ResultSet& results) {
-    const int n = std::clamp(ws.params.MainCount, 0, kCombinationBytes);
+    const int n = std::clamp(ws.params.mainCount, 0, kCombinationBytes);
     for (int k = 1; k <= results.count(); ++k) {
         auto& bytes = results.slot(k).bytes;
         for (int i = 0; i < n; ++i)

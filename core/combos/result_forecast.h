@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "combos/dual_match.h"
-#include "combos/result_set.h"
-#include "combos/special_filter.h"
-#include "draws/data_transform.h"
-#include "draws/forecast_row.h"
-#include "draws/t_s_dm.h"
-#include "workspace/workspace.h"
+#include "core/combos/dual_match.h"
+#include "core/combos/result_set.h"
+#include "core/combos/special_filter.h"
+#include "core/draws/data_transform.h"
+#include "core/draws/forecast_row.h"
+#include "core/draws/draw_store.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 
@@ -23,10 +23,10 @@ extern const char* const kSelectRowMessage;  // "请先在上边的列表中选�
 // kSelectRowMessage). The main set writes the ticket and 1 and 2 as the first two special numbers; the
 // special set writes its group into the special fields only; the dual set writes the ticket's main and
 // special numbers.
-Status addMainResultToForecast(t_s_dm& store, const TypeParams& params, const ResultSet& results, int k);
-Status addSpecialResultToForecast(t_s_dm& store, const TypeParams& params, const SpecialResultSet& results,
+Status addMainResultToForecast(DrawStore& store, const TypeParams& params, const ResultSet& results, int k);
+Status addSpecialResultToForecast(DrawStore& store, const TypeParams& params, const SpecialResultSet& results,
                                   int k);
-Status addDualResultToForecast(t_s_dm& store, const TypeParams& params, const DualResultSet& results, int k);
+Status addDualResultToForecast(DrawStore& store, const TypeParams& params, const DualResultSet& results, int k);
 
 // "恢复到原始投注结果": with a data transformation active every main number is replaced by its original
 // (through the mapping row of the last real draw); each ticket is then sorted ascending. The hit byte of a

@@ -1,12 +1,12 @@
-#include "combos/result_ops.h"
+#include "core/combos/result_ops.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 
-#include "combos/work_shares.h"
-#include "text/file_io.h"
-#include "text/number_text.h"
+#include "core/combos/work_shares.h"
+#include "core/text/file_io.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 namespace {
@@ -137,8 +137,8 @@ int dualPrizeLevel(int i, int j) {
 }
 
 DualPrizeTable dualPrizeTableFor(const TypeParams& p) {
-    const bool sixOf33 = p.MainCount == 6 && p.MainFrom == 1 && p.MainTo == 33;
-    const bool oneOf16 = p.SpecialCount == 1 && p.SpecialFrom == 1 && p.SpecialTo == 16;
+    const bool sixOf33 = p.mainCount == 6 && p.mainFrom == 1 && p.mainTo == 33;
+    const bool oneOf16 = p.specialCount == 1 && p.specialFrom == 1 && p.specialTo == 16;
     return sixOf33 && oneOf16 ? DualPrizeTable::SixOf33PlusOne : DualPrizeTable::FivePlusTwo;
 }
 
@@ -239,7 +239,7 @@ std::vector<std::string> printLines(const std::vector<std::vector<int32_t>>& row
             line.pop_back();  // the last whole character
         }
         line.append(static_cast<std::size_t>(std::max(0, kPrintLabelColumns - gbkColumns(line))), ' ');
-        for (int32_t v : rows[k]) line += "      " + TwoDigitText(v);
+        for (int32_t v : rows[k]) line += "      " + twoDigitText(v);
         lines.push_back(std::move(line));
     }
     return lines;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "combos/result_set.h"
-#include "text/result.h"
-#include "types/lottery_type.h"
+#include "core/combos/result_set.h"
+#include "core/text/result.h"
+#include "core/types/lottery_type.h"
 
 namespace qorvel {
 

@@ -1,8 +1,8 @@
-#include "combos/result_set.h"
+#include "core/combos/result_set.h"
 
 #include <algorithm>
 
-#include "text/number_text.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 
@@ -40,7 +40,7 @@ ResultPage resultPage(const ResultSet& results, int page, int mainCount, const s
     for (int k = first; k <= last; ++k) {
         const Combination& c = results.slot(k);
         std::vector<std::string> row{"第" + std::to_string(k) + "条"};
-        for (int i = 0; i < mainCount && i < kCombinationBytes; ++i) row.push_back(TwoDigitText(c.bytes[i]));
+        for (int i = 0; i < mainCount && i < kCombinationBytes; ++i) row.push_back(twoDigitText(c.bytes[i]));
         if (hitsShown) row.push_back(std::to_string(c.hits(mainCount)));
         p.rows.push_back(std::move(row));
     }

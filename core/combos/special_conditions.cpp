@@ -1,11 +1,11 @@
-#include "combos/special_conditions.h"
+#include "core/combos/special_conditions.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "text/gbk.h"
-#include "text/number_text.h"
+#include "core/text/gbk.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 
@@ -143,10 +143,10 @@ const ZoneConditionInfo* findZoneCondition(int id) {
 }
 
 int firstSpecialNumber(const TypeParams& params) {
-    return std::clamp(params.SpecialFrom, 1, kMaxSpecialNumber);
+    return std::clamp(params.specialFrom, 1, kMaxSpecialNumber);
 }
 int lastSpecialNumber(const TypeParams& params) {
-    return std::clamp(params.SpecialTo, 0, kMaxSpecialNumber);
+    return std::clamp(params.specialTo, 0, kMaxSpecialNumber);
 }
 
 // ---- Blue filter conditions ----
@@ -196,7 +196,7 @@ void ZoneConditionSet::reset(const TypeParams& params) {
         lists[id] = FilterCondition{};
         lists[id].id = static_cast<int>(id);
         if (const ZoneConditionInfo* info = findZoneCondition(static_cast<int>(id)))
-            lists[id].IndicatorCode = info->IndicatorCode;
+            lists[id].indicatorCode = info->indicatorCode;
     }
     totalTolerance = TotalTolerance{};
     customOn = false;
@@ -327,7 +327,7 @@ const char* specialFileExtension(SpecialFileKind kind) {
     return kind == SpecialFileKind::Blue ? ".lzh" : ".fzh";
 }
 
-Status SaveSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
+Status saveSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
                              const std::filesystem::path& path, const TypeParams& params) {
     if (kind == SpecialFileKind::Blue) {
         storeBlueInImage(files.blue, files.blueImage);
@@ -337,7 +337,7 @@ Status SaveSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
     return writeConditionRecords(path, files.zoneImage, specialFileExtension(kind));
 }
 
-Result<ConditionLoad> LoadSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
+Result<ConditionLoad> loadSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
                                             const std::filesystem::path& path, const TypeParams& params) {
     ConditionRecordImage& image = kind == SpecialFileKind::Blue ? files.blueImage : files.zoneImage;
     Result<ConditionLoad> load = readConditionRecords(path, image);

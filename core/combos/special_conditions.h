@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "combos/condition_file.h"
-#include "combos/filter_conditions.h"
-#include "text/result.h"
-#include "types/lottery_type.h"
+#include "core/combos/condition_file.h"
+#include "core/combos/filter_conditions.h"
+#include "core/text/result.h"
+#include "core/types/lottery_type.h"
 
 namespace qorvel {
 
@@ -39,7 +39,7 @@ struct SpecialBound {
     int constant = 0;
     int perFrom = 0;
     int perMax = 0;
-    int at(const TypeParams& p) const { return constant + perFrom * p.SpecialFrom + perMax * p.SpecialTo; }
+    int at(const TypeParams& p) const { return constant + perFrom * p.specialFrom + perMax * p.specialTo; }
 };
 
 // ---- Blue filter (one special number) ----
@@ -57,7 +57,7 @@ struct BlueConditionInfo {
     BlueKind kind = BlueKind::Choice;
     std::array<const char*, 2> items{};  // Choice: item 0 and item 1
     int parameter = 0;                   // Remainder: the divisor; Mean: the period k
-    const char* IndicatorCode = "";      // Indicator: the code whose value is tested
+    const char* indicatorCode = "";      // Indicator: the code whose value is tested
     SpecialBound from, to;               // picker range of Remainder and Indicator
 };
 
@@ -97,7 +97,7 @@ std::optional<std::string> missingMeanBound(const BlueConditionSet& conditions);
 struct ZoneConditionInfo {
     int id = 0;
     const char* caption = "";
-    const char* IndicatorCode = "";
+    const char* indicatorCode = "";
     bool hidden = false;    // 副区偏度: present, never shown on the page
     SpecialBound from, to;  // picker range
 };
@@ -153,13 +153,13 @@ struct SpecialConditionFiles {
     ConditionRecordImage zoneImage{kSpecialConditionRecords};
 };
 
-// SaveSpecialConditions: the 200 records of that kind to path (".lzh" or ".fzh" appended when the name
+// saveSpecialConditions: the 200 records of that kind to path (".lzh" or ".fzh" appended when the name
 // lacks it).
-Status SaveSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
+Status saveSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
                              const std::filesystem::path& path, const TypeParams& params);
-// LoadSpecialConditions: resets that tab's conditions and applies every whole record the file holds; a
+// loadSpecialConditions: resets that tab's conditions and applies every whole record the file holds; a
 // file that cannot be read changes nothing.
-Result<ConditionLoad> LoadSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
+Result<ConditionLoad> loadSpecialConditions(SpecialConditionFiles& files, SpecialFileKind kind,
                                             const std::filesystem::path& path, const TypeParams& params);
 
 }  // namespace qorvel

@@ -1,14 +1,14 @@
-#include "combos/special_filter.h"
+#include "core/combos/special_filter.h"
 
 #include <algorithm>
 
-#include "combos/combo_filter.h"
-#include "combos/result_file.h"
-#include "draws/forecast_row.h"
-#include "engine/formula.h"
-#include "engine/indicators.h"
-#include "engine/tgs_memo.h"
-#include "text/number_text.h"
+#include "core/combos/combo_filter.h"
+#include "core/combos/result_file.h"
+#include "core/draws/forecast_row.h"
+#include "core/engine/formula.h"
+#include "core/engine/indicators.h"
+#include "core/engine/evaluation_memo.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 
@@ -23,25 +23,25 @@ namespace {
 // slot behind the history and the cursor are as they were.
 class TemporaryRow {
   public:
-    TemporaryRow(t_s_dm& store, int issue) : store_(store), draws_(store.Count()), cursor_(store.RecNo()) {
-        if (draws_ + 1 <= store.Capacity()) spare_ = store.Row(draws_ + 1);
-        store.SetCount(draws_ + 1);
+    TemporaryRow(DrawStore& store, int issue) : store_(store), draws_(store.count()), cursor_(store.cursor()) {
+        if (draws_ + 1 <= store.capacity()) spare_ = store.row(draws_ + 1);
+        store.setCount(draws_ + 1);
         row().fields[0] = issue;
-        store.SetRecNo(draws_ + 1);
+        store.setCursor(draws_ + 1);
     }
     ~TemporaryRow() {
         row() = spare_;
-        store_.SetCount(draws_);
-        store_.SetRecNo(cursor_);
+        store_.setCount(draws_);
+        store_.setCursor(cursor_);
     }
     TemporaryRow(const TemporaryRow&) = delete;
     TemporaryRow& operator=(const TemporaryRow&) = delete;
 
-    DrawRecord& row() { return store_.MutableRow(draws_ + 1); }
+    DrawRecord& row() { return store_.mutableRow(draws_ + 1); }
     int draws() const { return draws_; }
 
   private:
-    t_s_dm& store_;
+    DrawStore& store_;
     int draws_;
     int cursor_;
     DrawRecord spare_{};
@@ -107,7 +107,7 @@ bool blueChecks(Workspace& ws, const BlueConditionSet& set, int s, const std::ve
         switch (info.kind) {
             case BlueKind::Choice:
                 if (c.choice != 0 && c.choice != 1) continue;
-                failed = choiceFails(info, c.choice, s, ws.params.SpecialTo);
+                failed = choiceFails(info, c.choice, s, ws.params.specialTo);
                 break;
             case BlueKind::Remainder:
                 if (c.values.empty()) continue;
@@ -115,7 +115,7 @@ bool blueChecks(Workspace& ws, const BlueConditionSet& set, int s, const std::ve
                 break;
             case BlueKind::Indicator:
                 if (c.values.empty()) continue;
-                failed = !listed(c.values, indicatorValue(ws, info.IndicatorCode));
+                failed = !listed(c.values, indicatorValue(ws, info.indicatorCode));
                 break;
             case BlueKind::Mean: {
                 const double mean = static_cast<double>(meanTenths(s, earlier, info.parameter)) / 10.0;
@@ -171,7 +171,7 @@ bool zoneChecks(Workspace& ws, const ZoneConditionSet& set, int& faults) {
     for (const ZoneConditionInfo& info : zoneConditionTable()) {
         const FilterCondition& c = set.lists[static_cast<std::size_t>(info.id)];
         if (!c.applies()) continue;
-        if (!listed(c.values, indicatorValue(ws, info.IndicatorCode)) && !survives(c.tolerant, faults))
+        if (!listed(c.values, indicatorValue(ws, info.indicatorCode)) && !survives(c.tolerant, faults))
             return false;
     }
     return customChecks(ws, set.customOn, set.customs, faults);
@@ -220,10 +220,10 @@ std::string SpecialResultSet::replace(int k, const std::vector<int32_t>& numbers
     return {};
 }
 
-SpecialRunOutcome StartBlueFilter(Workspace& ws, const BlueConditionSet& conditions,
+SpecialRunOutcome startBlueFilter(Workspace& ws, const BlueConditionSet& conditions,
                                   SpecialResultSet& results) {
     SpecialRunOutcome outcome;
-    t_s_dm& store = ws.MainStore;
+    DrawStore& store = ws.mainStore;
     if (clearForecastRow(store)) {
         outcome = {true, kBlueForecastRowMessage, results.count()};
         return outcome;
@@ -232,11 +232,11 @@ SpecialRunOutcome StartBlueFilter(Workspace& ws, const BlueConditionSet& conditi
         outcome = {true, *message, results.count()};
         return outcome;
     }
-    const int n = std::clamp(ws.params.MainCount, 0, kDrawFields - 3);
+    const int n = std::clamp(ws.params.mainCount, 0, kDrawFields - 3);
     const int specialField = n + 1;
     std::vector<int32_t> earlier;  // special numbers of the last draws, most recent first
-    for (int r = store.Count(); r >= 1 && earlier.size() < 16; --r)
-        earlier.push_back(store.Row(r).fields[specialField]);
+    for (int r = store.count(); r >= 1 && earlier.size() < 16; --r)
+        earlier.push_back(store.row(r).fields[specialField]);
 
     SpecialResultSet survivors;
     {
@@ -256,16 +256,16 @@ SpecialRunOutcome StartBlueFilter(Workspace& ws, const BlueConditionSet& conditi
     return outcome;
 }
 
-SpecialRunOutcome StartSpecialFilter(Workspace& ws, const ZoneConditionSet& conditions,
+SpecialRunOutcome startSpecialFilter(Workspace& ws, const ZoneConditionSet& conditions,
                                      SpecialResultSet& results) {
     SpecialRunOutcome outcome;
-    t_s_dm& store = ws.MainStore;
+    DrawStore& store = ws.mainStore;
     if (clearForecastRow(store)) {
         outcome = {true, kForecastRowMessage, results.count()};
         return outcome;
     }
-    const int n = std::clamp(ws.params.MainCount, 0, kDrawFields - 3);
-    const int m = std::clamp(ws.params.SpecialCount, 1, kMaxSpecialGroupNumbers);
+    const int n = std::clamp(ws.params.mainCount, 0, kDrawFields - 3);
+    const int m = std::clamp(ws.params.specialCount, 1, kMaxSpecialGroupNumbers);
     std::vector<int> candidates, preloaded;
     for (int x = 1; x <= kMaxSpecialNumber; ++x) {
         if (conditions.candidates[static_cast<std::size_t>(x)]) candidates.push_back(x);
@@ -300,7 +300,7 @@ std::string blueResultLabel(int count) {
 
 std::vector<std::string> blueResultLines(const SpecialResultSet& results) {
     std::vector<std::string> lines;
-    for (int k = 1; k <= results.count(); ++k) lines.push_back(TwoDigitText(results.at(k).numbers[0]));
+    for (int k = 1; k <= results.count(); ++k) lines.push_back(twoDigitText(results.at(k).numbers[0]));
     return lines;
 }
 
@@ -313,7 +313,7 @@ SpecialResultGrid specialResultGrid(const SpecialResultSet& results, int special
     for (int k = 1; k <= results.count(); ++k) {
         std::vector<std::string> row{"第" + std::to_string(k) + "条"};
         for (int i = 0; i < m; ++i)
-            row.push_back(TwoDigitText(results.at(k).numbers[static_cast<std::size_t>(i)]));
+            row.push_back(twoDigitText(results.at(k).numbers[static_cast<std::size_t>(i)]));
         grid.rows.push_back(std::move(row));
     }
     return grid;

@@ -1,6 +1,6 @@
-// The special-zone filters of the combination-filtering page: StartBlueFilter tries every special
+// The special-zone filters of the combination-filtering page: startBlueFilter tries every special
 // number of a type with one special number against the blue-filter conditions on a forecast row;
-// StartSpecialFilter enumerates the special-number groups of a type with two and tests each as a
+// startSpecialFilter enumerates the special-number groups of a type with two and tests each as a
 // candidate row. Both fill the special result set, which the dual matching pairs with the main results.
 #pragma once
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "combos/special_conditions.h"
-#include "text/result.h"
-#include "workspace/workspace.h"
+#include "core/combos/special_conditions.h"
+#include "core/text/result.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 
@@ -61,19 +61,19 @@ struct SpecialRunOutcome {
     int count = 0;        // entries of the special result set afterwards
 };
 
-// StartBlueFilter: a present forecast row is cleared and the run refused; an enabled mean condition
+// startBlueFilter: a present forecast row is cleared and the run refused; an enabled mean condition
 // without both bounds refuses the run. Otherwise a forecast row (issue 9999999, main numbers 1..N) is
 // appended, every number of the special range is tried in its first special field, the survivors replace
 // the result set in ascending order and the row is removed again. The draw store and its cursor are as
 // before the run.
-SpecialRunOutcome StartBlueFilter(Workspace& ws, const BlueConditionSet& conditions,
+SpecialRunOutcome startBlueFilter(Workspace& ws, const BlueConditionSet& conditions,
                                   SpecialResultSet& results);
 
-// StartSpecialFilter: refused (and the forecast row cleared) when a forecast row exists. Otherwise every
-// group of SpecialCount numbers over the candidates, with the bankers in every group, is tested as a
+// startSpecialFilter: refused (and the forecast row cleared) when a forecast row exists. Otherwise every
+// group of specialCount numbers over the candidates, with the bankers in every group, is tested as a
 // candidate row (issue 9999998) in the order of the main-zone enumeration; the survivors replace the
 // result set. The draw store and its cursor are as before the run.
-SpecialRunOutcome StartSpecialFilter(Workspace& ws, const ZoneConditionSet& conditions,
+SpecialRunOutcome startSpecialFilter(Workspace& ws, const ZoneConditionSet& conditions,
                                      SpecialResultSet& results);
 
 // "过滤结果：共" + count + "个" (blue tab) and the list lines (each number as two digits).

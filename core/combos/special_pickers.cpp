@@ -1,4 +1,4 @@
-#include "combos/special_pickers.h"
+#include "core/combos/special_pickers.h"
 
 namespace qorvel {
 namespace {
@@ -20,8 +20,8 @@ ValuePickerRequest blueConditionPickerRequest(Workspace& ws, const BlueCondition
     if (info.kind == BlueKind::Indicator) {
         r.criteria = true;
         r.checkList = info.id == kBlueOmissionListId;
-        r.currentValue = currentConditionValue(ws, info.IndicatorCode);
-        r.assistantSource = info.IndicatorCode;
+        r.currentValue = currentConditionValue(ws, info.indicatorCode);
+        r.assistantSource = info.indicatorCode;
     }
     return r;
 }
@@ -34,8 +34,8 @@ ValuePickerRequest zoneConditionPickerRequest(Workspace& ws, const ZoneCondition
     if (info.id >= 1 && info.id <= kLastZoneConditionId)
         r.preselected = conditions.lists[static_cast<std::size_t>(info.id)].values;
     r.criteria = true;
-    r.currentValue = currentConditionValue(ws, info.IndicatorCode);
-    r.assistantSource = info.IndicatorCode;
+    r.currentValue = currentConditionValue(ws, info.indicatorCode);
+    r.assistantSource = info.indicatorCode;
     return r;
 }
 

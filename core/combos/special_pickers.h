@@ -4,9 +4,9 @@
 // type, its chosen values as preselection and, where the picker offers criteria, the current value.
 #pragma once
 
-#include "combos/special_conditions.h"
-#include "combos/value_criteria.h"
-#include "workspace/workspace.h"
+#include "core/combos/special_conditions.h"
+#include "core/combos/value_criteria.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 

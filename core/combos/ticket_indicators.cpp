@@ -2,9 +2,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "combos/ticket_kernel.h"
-#include "engine/derived_series.h"
-#include "engine/indicators.h"
+#include "core/combos/ticket_kernel.h"
+#include "core/engine/derived_series.h"
+#include "core/engine/indicators.h"
 
 namespace qorvel {
 namespace {

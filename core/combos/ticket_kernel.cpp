@@ -1,11 +1,11 @@
-#include "combos/ticket_kernel.h"
+#include "core/combos/ticket_kernel.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
 
-#include "engine/derived_series.h"
-#include "engine/indicators.h"
+#include "core/engine/derived_series.h"
+#include "core/engine/indicators.h"
 
 namespace qorvel {
 namespace {
@@ -69,16 +69,16 @@ void fillWeights(HistoryContext& c) {
 
 // The last row before `before` whose main numbers hold v, 0 when none does; for the numbers of a damaged
 // draw, which the per-number tables do not cover.
-int32_t lastRowHolding(const t_s_dm& store, int mainCount, int before, int32_t v) {
+int32_t lastRowHolding(const DrawStore& store, int mainCount, int before, int32_t v) {
     for (int r = before - 1; r >= 1; --r) {
-        const int32_t* f = store.Row(r).fields.data() + 1;
+        const int32_t* f = store.row(r).fields.data() + 1;
         if (std::find(f, f + mainCount, v) != f + mainCount) return r;
     }
     return 0;
 }
 
 // Global omissions, the last draw's omission sum and the derived series of every draw.
-void scanHistory(HistoryContext& c, const t_s_dm& store) {
+void scanHistory(HistoryContext& c, const DrawStore& store) {
     const int n = c.mainCount;
     std::array<int32_t, kNumberTableSize> lastContaining{};
     std::array<std::vector<int32_t>, kMaxTicketNumbers + 1> positions;
@@ -86,7 +86,7 @@ void scanHistory(HistoryContext& c, const t_s_dm& store) {
     const int32_t* before = nullptr;
     c.previousOmissionSum = 0;
     for (int r = 1; r <= c.draws; ++r) {
-        const int32_t* f = store.Row(r).fields.data() + 1;
+        const int32_t* f = store.row(r).fields.data() + 1;
         if (r == c.draws) {
             for (int i = 0; i < n; ++i) {
                 const int32_t v = f[i];
@@ -115,20 +115,20 @@ void scanHistory(HistoryContext& c, const t_s_dm& store) {
 }
 
 // Cold, warm and hot numbers by their appearances in the last qs draws.
-void classifyTemperature(HistoryContext& c, const t_s_dm& store, const ColdHotSettings& s) {
+void classifyTemperature(HistoryContext& c, const DrawStore& store, const ColdHotSettings& s) {
     std::array<int, kNumberTableSize> counts{};
-    const int period = s.qs & 0xFF;
+    const int period = s.mainPeriod & 0xFF;
     for (int d = 0, r = c.draws; d < period && r >= 1; ++d, --r) {
-        const auto& f = store.Row(r).fields;
+        const auto& f = store.row(r).fields;
         for (int i = 1; i <= c.mainCount; ++i)
             if (f[i] >= 1 && f[i] <= c.mainTo && f[i] < kNumberTableSize && counts[f[i]] < 255)
                 ++counts[f[i]];
     }
     c.coldMask = c.warmMask = c.hotMask = 0;
     for (int v = 1; v <= c.mainTo && v < kNumberTableSize; ++v) {
-        if (counts[v] <= s.coldcs)
+        if (counts[v] <= s.mainColdLimit)
             c.coldMask |= bitOf(v);
-        else if (counts[v] < s.hotcs)
+        else if (counts[v] < s.mainHotLimit)
             c.warmMask |= bitOf(v);
         else
             c.hotMask |= bitOf(v);
@@ -229,12 +229,12 @@ int32_t averageOf(int32_t sum, int count) {
     return wrapped((2 * int64_t{sum} + count) / (2 * int64_t{count}));
 }
 
-void HistoryContext::build(const t_s_dm& store, const TypeParams& params, const ZoneBounds& zones,
+void HistoryContext::build(const DrawStore& store, const TypeParams& params, const ZoneBounds& zones,
                            const ColdHotSettings& coldHot) {
-    draws = store.Count();
-    mainCount = std::clamp(params.MainCount, 1, kMaxTicketNumbers);
-    mainFrom = params.MainFrom;
-    mainTo = params.MainTo;
+    draws = store.count();
+    mainCount = std::clamp(params.mainCount, 1, kMaxTicketNumbers);
+    mainFrom = params.mainFrom;
+    mainTo = params.mainTo;
     zoneBounds3 = zones.forCount(3);
     if (zoneBounds3.size() < 4) zoneBounds3 = {0, mainTo / 3, 2 * mainTo / 3, mainTo};
     const auto& two = zones.forCount(2);
@@ -243,7 +243,7 @@ void HistoryContext::build(const t_s_dm& store, const TypeParams& params, const 
 
     previous.fill(0);
     previousMask = 0;
-    if (draws >= 1) previous = store.Row(draws).fields;
+    if (draws >= 1) previous = store.row(draws).fields;
     for (int i = 1; i <= mainCount && draws >= 1; ++i) previousMask |= bitOf(previous[i]);
     for (int v = 0; v < kNumberTableSize; ++v) {
         int64_t nearest = kNoSecondNumberSpread;

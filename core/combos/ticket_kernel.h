@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "draws/t_s_dm.h"
-#include "types/lottery_type.h"
-#include "workspace/cold_hot.h"
+#include "core/draws/draw_store.h"
+#include "core/types/lottery_type.h"
+#include "core/workspace/cold_hot.h"
 
 namespace qorvel {
 
@@ -107,8 +107,8 @@ struct HistoryContext {
     int32_t smallBigBound = 16;        // B2
     int32_t bigCountThreshold = 16;    // (MAX − MIN + 1) div 2
 
-    // Reads rows 1..store.Count() (the store as cut for the run) without moving its cursor.
-    void build(const t_s_dm& store, const TypeParams& params, const ZoneBounds& zones,
+    // Reads rows 1..store.count() (the store as cut for the run) without moving its cursor.
+    void build(const DrawStore& store, const TypeParams& params, const ZoneBounds& zones,
                const ColdHotSettings& coldHot);
 
     const std::array<int32_t, kNumberTableSize>& table(WeightTable t) const {

@@ -1,10 +1,10 @@
-#include "combos/ticket_text.h"
+#include "core/combos/ticket_text.h"
 
 #include <algorithm>
 
-#include "combos/special_filter.h"
-#include "draws/draw_entry.h"
-#include "draws/history_edit.h"
+#include "core/combos/special_filter.h"
+#include "core/draws/draw_entry.h"
+#include "core/draws/history_edit.h"
 
 namespace qorvel {
 
@@ -12,8 +12,8 @@ const char* const kDuplicateNumberMessage = kRepeatedNumbersMessage;
 
 int ticketZoneCount(const Workspace& ws, TicketZone zone) {
     // A special group holds at most the numbers the special result set keeps.
-    return zone == TicketZone::Main ? ws.params.MainCount
-                                    : std::clamp(ws.params.SpecialCount, 1, kMaxSpecialGroupNumbers);
+    return zone == TicketZone::Main ? ws.params.mainCount
+                                    : std::clamp(ws.params.specialCount, 1, kMaxSpecialGroupNumbers);
 }
 
 TicketInput readTicketText(const std::string& text, const Workspace& ws, TicketZone zone) {
@@ -26,8 +26,8 @@ TicketInput readTicketText(const std::string& text, const Workspace& ws, TicketZ
         return input;
     }
     // A ticket outside its zone's range could not be checked or filtered again, so it is refused here.
-    const int from = special ? p.SpecialFrom : p.MainFrom;
-    const int to = special ? p.SpecialTo : p.MainTo;
+    const int from = special ? p.specialFrom : p.mainFrom;
+    const int to = special ? p.specialTo : p.mainTo;
     for (int v : parsed.numbers) {
         if (v < from || v > to) {
             input.error = rangeFaultMessage(ws, RangeFault{special, v, from, to});

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "workspace/workspace.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 
@@ -14,7 +14,7 @@ extern const char* const kDuplicateNumberMessage;  // "同一组号中的号码�
 // The zone a ticket field holds numbers of.
 enum class TicketZone { Main, Special };
 
-// The numbers a ticket field of the zone holds: MainCount, or SpecialCount up to the two a special group
+// The numbers a ticket field of the zone holds: mainCount, or specialCount up to the two a special group
 // keeps (at least one).
 int ticketZoneCount(const Workspace& ws, TicketZone zone);
 

@@ -1,8 +1,8 @@
-#include "combos/undo_ring.h"
+#include "core/combos/undo_ring.h"
 
 namespace qorvel {
 
-void tjlq::push() {
+void UndoRing::push() {
     if (current < 0) {
         oldest = current = 0;
         steps = 0;
@@ -13,7 +13,7 @@ void tjlq::push() {
     if (steps < kMaxUndoSteps) ++steps;
 }
 
-bool tjlq::stepBack() {
+bool UndoRing::stepBack() {
     if (steps <= 0) return false;
     --steps;
     current = current == 0 ? kUndoSlots - 1 : current - 1;

@@ -1,4 +1,4 @@
-// tjlq: the undo ring of the combination filter. Every completed run pushes the conditions it ran with
+// UndoRing: the undo ring of the combination filter. Every completed run pushes the conditions it ran with
 // into one of five slots (saved as "hfset" + slot + ".zh"); undo steps back through up to four of them.
 #pragma once
 
@@ -9,7 +9,7 @@ namespace qorvel {
 constexpr int kUndoSlots = 5;
 constexpr int kMaxUndoSteps = 4;
 
-struct tjlq {
+struct UndoRing {
     int oldest = -1;   // −1 while empty
     int current = -1;  // −1 while empty
     int steps = 0;     // undo steps available, 0..4

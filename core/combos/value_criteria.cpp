@@ -1,17 +1,17 @@
-#include "combos/value_criteria.h"
+#include "core/combos/value_criteria.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <utility>
 
-#include "engine/derived_series.h"
-#include "engine/formula.h"
-#include "engine/indicator_catalogue.h"
-#include "engine/indicators.h"
-#include "engine/tgs_memo.h"
-#include "text/number_text.h"
-#include "workspace/workspace.h"
+#include "core/engine/derived_series.h"
+#include "core/engine/formula.h"
+#include "core/engine/indicator_catalogue.h"
+#include "core/engine/indicators.h"
+#include "core/engine/evaluation_memo.h"
+#include "core/text/number_text.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 namespace {
@@ -118,9 +118,9 @@ Verdict judge(const ValueCriteria& c, int v, std::optional<int32_t> current) {
 }
 
 // The last row of the store that holds a real draw (not the forecast or candidate row); 0 when none.
-int lastDrawRow(const t_s_dm& store) {
-    for (int r = store.Count(); r >= 1; --r)
-        if (store.Row(r).fields[0] < kCandidateIssue) return r;
+int lastDrawRow(const DrawStore& store) {
+    for (int r = store.count(); r >= 1; --r)
+        if (store.row(r).fields[0] < kCandidateIssue) return r;
     return 0;
 }
 
@@ -200,11 +200,11 @@ std::vector<int32_t> preselectedValues(const ConditionSet& conditions, int listN
 }
 
 std::optional<int32_t> currentConditionValue(Workspace& ws, std::string_view codeOrFormula) {
-    t_s_dm& store = ws.MainStore;
+    DrawStore& store = ws.mainStore;
     const int row = lastDrawRow(store);
     if (row == 0 || trimBlanks(codeOrFormula).empty()) return std::nullopt;
     CursorReturn back(store);
-    store.SetRecNo(row);
+    store.setCursor(row);
     int32_t value = 0;
     if (!evaluateFormula(ws, trimBlanks(codeOrFormula), value)) return std::nullopt;
     return value;
@@ -213,13 +213,13 @@ std::optional<int32_t> currentConditionValue(Workspace& ws, std::string_view cod
 ValuePickerRequest conditionPickerRequest(Workspace& ws, const ConditionSet& conditions,
                                           const ConditionInfo& info) {
     ValuePickerRequest r;
-    r.from = info.from.at(ws.params.MainCount, ws.params.MainTo);
-    r.to = info.to.at(ws.params.MainCount, ws.params.MainTo);
-    r.preselected = preselectedValues(conditions, info.id, ws.params.MainTo);
+    r.from = info.from.at(ws.params.mainCount, ws.params.mainTo);
+    r.to = info.to.at(ws.params.mainCount, ws.params.mainTo);
+    r.preselected = preselectedValues(conditions, info.id, ws.params.mainTo);
     r.checkList = info.picker == PickerKind::CheckList;
     r.criteria = info.picker == PickerKind::TilesWithCriteria || r.checkList;
-    if (r.criteria) r.currentValue = currentConditionValue(ws, info.IndicatorCode);
-    r.assistantSource = info.IndicatorCode;
+    if (r.criteria) r.currentValue = currentConditionValue(ws, info.indicatorCode);
+    r.assistantSource = info.indicatorCode;
     return r;
 }
 
@@ -238,10 +238,10 @@ ValuePickerRequest formulaPickerRequest(Workspace& ws, std::string_view formula,
 
 ValuePickerRequest numberPickerRequest(const Workspace& ws, const ConditionSet& conditions, bool bankers) {
     ValuePickerRequest r;
-    r.from = ws.params.MainFrom;
-    r.to = ws.params.MainTo;
+    r.from = ws.params.mainFrom;
+    r.to = ws.params.mainTo;
     r.preselected =
-        preselectedValues(conditions, bankers ? kPreselectBankers : kPreselectCandidates, ws.params.MainTo);
+        preselectedValues(conditions, bankers ? kPreselectBankers : kPreselectCandidates, ws.params.mainTo);
     r.criteria = true;
     return r;
 }
@@ -249,27 +249,27 @@ ValuePickerRequest numberPickerRequest(const Workspace& ws, const ConditionSet& 
 AssistantOutcome filterAssistantInput(Workspace& ws, std::string_view codeOrFormula) {
     AssistantOutcome out;
     const std::string source(trimBlanks(codeOrFormula));
-    t_s_dm& store = ws.MainStore;
+    DrawStore& store = ws.mainStore;
     DissectionInput& in = out.input;
     in.formula = source;
     const CatalogueEntry* entry = findCatalogueEntry(source);
-    in.name = entry ? displayName(*entry, ws.SpecialLabel()) : source;
+    in.name = entry ? displayName(*entry, ws.specialLabel()) : source;
     in.title = in.name + kAssistantTitleSuffix;
     {
         CursorReturn back(store);
         // One pass over the history: the derived series inside the formula are built once. Each value
         // written to the value column is announced, since a formula may read it ("test").
         HistoryPass pass(ws);
-        in.series.reserve(static_cast<std::size_t>(store.Count()));
-        for (int r = 1; r <= store.Count(); ++r) {
-            store.SetRecNo(r);
+        in.series.reserve(static_cast<std::size_t>(store.count()));
+        for (int r = 1; r <= store.count(); ++r) {
+            store.setCursor(r);
             int32_t value = 0;
             std::string error;
             if (!evaluateFormula(ws, source, value, &error)) {
                 out.error = std::string(kFormulaErrorPrefix) + error;
                 return out;
             }
-            store.SetValue(value);
+            store.setValue(value);
             pass.valueColumnChangedFrom(r);
             in.series.push_back(value);
         }
@@ -280,8 +280,8 @@ AssistantOutcome filterAssistantInput(Workspace& ws, std::string_view codeOrForm
         in.seriesMax = *hi;
     }
     // A flat series gets a range as wide as a ticket so the view has rows to lay out.
-    if (in.seriesMin == in.seriesMax) in.seriesMax = in.seriesMin + ws.params.MainCount - 1;
-    in.cursorRow = std::max(1, store.Count() - kAssistantLeadDraws);
+    if (in.seriesMin == in.seriesMax) in.seriesMax = in.seriesMin + ws.params.mainCount - 1;
+    in.cursorRow = std::max(1, store.count() - kAssistantLeadDraws);
     return out;
 }
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "combos/condition_table.h"
-#include "combos/filter_conditions.h"
-#include "engine/dissection_input.h"
+#include "core/combos/condition_table.h"
+#include "core/combos/filter_conditions.h"
+#include "core/engine/dissection_input.h"
 
 namespace qorvel {
 
@@ -115,7 +115,7 @@ struct ValuePickerRequest {
     std::vector<int32_t> preselected;
     bool criteria = false;                // the criteria group can be used
     std::optional<int32_t> currentValue;  // enables 振幅 and 二期均值
-    std::string assistantSource;          // IndicatorCode or formula for "过滤助手"; empty disables it
+    std::string assistantSource;          // indicatorCode or formula for "过滤助手"; empty disables it
     bool checkList = false;               // the check-list picker rather than the tiles
 };
 
@@ -125,7 +125,7 @@ struct ValuePickerRequest {
 std::vector<int32_t> preselectedValues(const ConditionSet& conditions, int listNumber, int mainTo,
                                        const std::vector<int32_t>& specialList = {});
 
-// The value of an indicator code or formula for the last drawn row of ws.MainStore (rows of the forecast
+// The value of an indicator code or formula for the last drawn row of ws.mainStore (rows of the forecast
 // and candidate issues are skipped); nothing for an empty store or a formula that cannot be evaluated.
 // Omission codes give the omission of their base indicator. The cursor does not move.
 std::optional<int32_t> currentConditionValue(Workspace& ws, std::string_view codeOrFormula);
@@ -149,7 +149,7 @@ inline bool bankerChoiceAllowed(std::size_t count, int mainCount) {
     return count <= static_cast<std::size_t>(mainCount);
 }
 
-// The filter assistant: the value of the code or formula at every draw of ws.MainStore (oldest first),
+// The filter assistant: the value of the code or formula at every draw of ws.mainStore (oldest first),
 // also written into each draw's value column, with the range and caption the dissection view needs. On
 // an evaluation error, `error` holds "公式有误:" + the evaluator's text and the input is incomplete.
 struct AssistantOutcome {

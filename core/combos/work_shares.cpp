@@ -1,4 +1,4 @@
-#include "combos/work_shares.h"
+#include "core/combos/work_shares.h"
 
 #include <algorithm>
 #include <thread>

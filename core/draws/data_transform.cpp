@@ -1,20 +1,20 @@
-#include "draws/data_transform.h"
+#include "core/draws/data_transform.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "draws/history_edit.h"
+#include "core/draws/history_edit.h"
 
 namespace qorvel {
 namespace {
 
 // How many numbers the main range holds, i.e. the length of a mapping row (at most fields 1..50).
 int rangeSize(const TypeParams& params) {
-    return std::clamp(params.MainTo - params.MainFrom + 1, 0, kDrawFields - 1);
+    return std::clamp(params.mainTo - params.mainFrom + 1, 0, kDrawFields - 1);
 }
 
-bool validRow(const t_s_dm& store, int row) {
-    return row >= 1 && row <= store.Count();
+bool validRow(const DrawStore& store, int row) {
+    return row >= 1 && row <= store.count();
 }
 
 std::vector<int> sortedMains(const DrawFields& fields, int mainCount) {
@@ -36,13 +36,13 @@ std::vector<int> afterDraw(const std::vector<int>& order, const std::vector<int>
     std::vector<int> next;
     next.reserve(order.size());
     for (int x : drawn) {
-        const int index = x - params.MainFrom + 1;
+        const int index = x - params.mainFrom + 1;
         if (index < 1 || index > rangeSize(params) || taken[static_cast<std::size_t>(index)]) continue;
         taken[static_cast<std::size_t>(index)] = true;
         next.push_back(x);
     }
     for (int x : order)
-        if (!taken[static_cast<std::size_t>(x - params.MainFrom + 1)]) next.push_back(x);
+        if (!taken[static_cast<std::size_t>(x - params.mainFrom + 1)]) next.push_back(x);
     return next;
 }
 
@@ -59,43 +59,43 @@ void shuffleS(std::vector<int>& a, int b) {
     }
 }
 
-void buildMappingStore(const t_s_dm& history, const TypeParams& params, int level, t_s_dm& mapping) {
-    (void)mapping.Clear(false);
+void buildMappingStore(const DrawStore& history, const TypeParams& params, int level, DrawStore& mapping) {
+    (void)mapping.clear(false);
     // Row r lists the numbers by when they were last met walking back from draw r - 1, so each row is
     // the row before it with draw r - 1's numbers moved to the front.
     std::vector<int> order(static_cast<std::size_t>(rangeSize(params)));
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = params.MainFrom + static_cast<int>(i);
-    for (int r = 1; r <= history.Count(); ++r) {
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = params.mainFrom + static_cast<int>(i);
+    for (int r = 1; r <= history.count(); ++r) {
         DrawFields fields{};
         writeMains(fields, order);
         appendDrawRow(mapping, fields);
-        std::vector<int> drawn = sortedMains(history.Row(r).fields, params.MainCount);
+        std::vector<int> drawn = sortedMains(history.row(r).fields, params.mainCount);
         shuffleS(drawn, kDrawShuffle);
         order = afterDraw(order, drawn, params);
     }
     if (level >= 2) {
-        for (int r = 1; r <= mapping.Count(); ++r) {
-            DrawFields& fields = mapping.MutableRow(r).fields;
+        for (int r = 1; r <= mapping.count(); ++r) {
+            DrawFields& fields = mapping.mutableRow(r).fields;
             std::vector<int> row(fields.begin() + 1, fields.begin() + 1 + rangeSize(params));
             shuffleS(row, level - 1);
             writeMains(fields, row);
         }
     }
-    mapping.Last();
+    mapping.last();
 }
 
-int transformedNumber(const t_s_dm& mapping, int row, int number, const TypeParams& params) {
+int transformedNumber(const DrawStore& mapping, int row, int number, const TypeParams& params) {
     if (!validRow(mapping, row)) return number;
-    const DrawFields& fields = mapping.Row(row).fields;
+    const DrawFields& fields = mapping.row(row).fields;
     for (int index = 1; index <= rangeSize(params); ++index)
-        if (fields[index] == number) return params.MainFrom + index - 1;
+        if (fields[index] == number) return params.mainFrom + index - 1;
     return number;
 }
 
-int originalNumber(const t_s_dm& mapping, int row, int transformed, const TypeParams& params) {
-    const int index = transformed - params.MainFrom + 1;
+int originalNumber(const DrawStore& mapping, int row, int transformed, const TypeParams& params) {
+    const int index = transformed - params.mainFrom + 1;
     if (!validRow(mapping, row) || index < 1 || index > rangeSize(params)) return transformed;
-    return mapping.Row(row).fields[index];
+    return mapping.row(row).fields[index];
 }
 
 std::string transformCaption(const std::string& typeName, int level) {
@@ -105,52 +105,52 @@ std::string transformCaption(const std::string& typeName, int level) {
 Result<TransformOutcome> DataTransform::apply(Workspace& ws, int k, SelectionFlags& selection) {
     if (k < 0 || k > kTransformLevels) return Failure{"没有这种数据变换"};
     const TypeParams& p = ws.params;
-    t_s_dm& store = ws.MainStore;
-    t_s_dm& mapping = ws.TransformStore;
+    DrawStore& store = ws.mainStore;
+    DrawStore& mapping = ws.transformStore;
     const int previous = level(ws);
 
     // The forecast row and the selection survive the change, remembered in the draw file's terms.
     std::optional<DrawFields> forecast;
-    store.Last();
-    if (store.Count() >= 1 && store.Row(store.Count()).fields[0] == kForecastIssue) {
-        forecast = store.Row(store.Count()).fields;
-        std::vector<int> mains = sortedMains(*forecast, p.MainCount);
+    store.last();
+    if (store.count() >= 1 && store.row(store.count()).fields[0] == kForecastIssue) {
+        forecast = store.row(store.count()).fields;
+        std::vector<int> mains = sortedMains(*forecast, p.mainCount);
         if (previous >= 1)
-            for (int& x : mains) x = originalNumber(mapping, store.Count() - 1, x, p);
+            for (int& x : mains) x = originalNumber(mapping, store.count() - 1, x, p);
         std::sort(mains.begin(), mains.end());
         writeMains(*forecast, mains);
     }
     std::vector<int> remembered = selectedNumbers(selection);
     if (previous >= 1)
-        for (int& x : remembered) x = originalNumber(mapping, mapping.Count(), x, p);
+        for (int& x : remembered) x = originalNumber(mapping, mapping.count(), x, p);
 
-    if (Status opened = store.Open(); !opened) return Failure{opened.error()};
+    if (Status opened = store.open(); !opened) return Failure{opened.error()};
     if (forecast) {
         // A draw file saved while a forecast row existed already holds one; it is replaced, not doubled.
-        if (store.Count() >= 1 && store.Row(store.Count()).fields[0] == kForecastIssue)
-            store.MutableRow(store.Count()).fields = *forecast;
+        if (store.count() >= 1 && store.row(store.count()).fields[0] == kForecastIssue)
+            store.mutableRow(store.count()).fields = *forecast;
         else
             appendDrawRow(store, *forecast);
     }
 
     buildMappingStore(store, p, k, mapping);
     if (k >= 1) {
-        for (int i = 2; i <= store.Count(); ++i) {
-            DrawFields& fields = store.MutableRow(i).fields;
-            std::vector<int> mains = sortedMains(fields, p.MainCount);
+        for (int i = 2; i <= store.count(); ++i) {
+            DrawFields& fields = store.mutableRow(i).fields;
+            std::vector<int> mains = sortedMains(fields, p.mainCount);
             for (int& x : mains) x = transformedNumber(mapping, i - 1, x, p);
             std::sort(mains.begin(), mains.end());
             writeMains(fields, mains);
         }
     }
-    store.Last();
+    store.last();
 
     level_ = k;
     ws.dataTransformed = k != 0;
 
     selection.fill(false);
     for (int v : remembered) {
-        const int s = k >= 1 ? transformedNumber(mapping, mapping.Count(), v, p) : v;
+        const int s = k >= 1 ? transformedNumber(mapping, mapping.count(), v, p) : v;
         if (s >= 1 && s <= kSelectionNumbers) selection[static_cast<std::size_t>(s)] = true;
     }
     return current(ws);
@@ -158,14 +158,14 @@ Result<TransformOutcome> DataTransform::apply(Workspace& ws, int k, SelectionFla
 
 TransformOutcome DataTransform::current(const Workspace& ws) const {
     const int k = level(ws);
-    return {transformCaption(ws.currentType().Name, k), k == 0};
+    return {transformCaption(ws.currentType().name, k), k == 0};
 }
 
 std::vector<int> DataTransform::originalCombination(const Workspace& ws, std::vector<int> numbers) const {
     if (level(ws) >= 1) {
         // The coming draw follows the last real draw, so it maps through that draw's mapping row.
-        const int row = lastRealDrawRow(ws.MainStore);
-        for (int& x : numbers) x = originalNumber(ws.TransformStore, row, x, ws.params);
+        const int row = lastRealDrawRow(ws.mainStore);
+        for (int& x : numbers) x = originalNumber(ws.transformStore, row, x, ws.params);
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "draws/forecast_row.h"
-#include "draws/t_s_dm.h"
-#include "text/result.h"
-#include "workspace/workspace.h"
+#include "core/draws/forecast_row.h"
+#include "core/draws/draw_store.h"
+#include "core/text/result.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 
@@ -29,13 +29,13 @@ void shuffleS(std::vector<int>& a, int b);
 // main number ordered by when it last appeared before draw r - 1 (walking back from draw r - 1, each
 // draw's numbers in their S(3) order, numbers never met ascending at the end); row 1 is ascending. For a
 // level of 2 or more every row is then reshuffled with S(level - 1).
-void buildMappingStore(const t_s_dm& history, const TypeParams& params, int level, t_s_dm& mapping);
+void buildMappingStore(const DrawStore& history, const TypeParams& params, int level, DrawStore& mapping);
 
 // The transformed number of `number` under mapping row `row` (the number whose place in the range
 // matches its position in the row); the number itself when the row or the number is outside the mapping.
-int transformedNumber(const t_s_dm& mapping, int row, int number, const TypeParams& params);
+int transformedNumber(const DrawStore& mapping, int row, int number, const TypeParams& params);
 // The original number behind a transformed one under mapping row `row`; the inverse of the above.
-int originalNumber(const t_s_dm& mapping, int row, int transformed, const TypeParams& params);
+int originalNumber(const DrawStore& mapping, int row, int transformed, const TypeParams& params);
 
 // "类型名(变换数据k)" for an active transformation, "类型名(原始数据)" for the untransformed data.
 std::string transformCaption(const std::string& typeName, int level);
@@ -54,7 +54,7 @@ class DataTransform {
 
     // Applies transformation k (0 = back to the draw file's numbers): reloads the history from its file,
     // keeps a forecast row and the selected numbers across the change (both in untransformed terms),
-    // rebuilds the mapping store (ws.TransformStore) and rewrites the main numbers in memory. Fails when k
+    // rebuilds the mapping store (ws.transformStore) and rewrites the main numbers in memory. Fails when k
     // is no transformation or the draw file cannot be reloaded; nothing changed then, and current() still
     // tells what to show.
     Result<TransformOutcome> apply(Workspace& ws, int k, SelectionFlags& selection);

@@ -1,7 +1,7 @@
-#include "draws/draw_entry.h"
+#include "core/draws/draw_entry.h"
 
-#include "draws/history_edit.h"
-#include "text/number_text.h"
+#include "core/draws/history_edit.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 namespace {
@@ -22,11 +22,11 @@ ParsedDraw parseEditors(const Workspace& ws, const DrawEditorTexts& texts) {
         return result;
     }
     const int specials = effectiveSpecialCount(p);
-    if (p.HasSpecial && trimBlanks(texts.specials).empty()) {
-        result.message = enterSpecialMessage(ws.SpecialLabel());
+    if (p.hasSpecial && trimBlanks(texts.specials).empty()) {
+        result.message = enterSpecialMessage(ws.specialLabel());
         return result;
     }
-    NumberListResult mains = parseNumberList(texts.mains, p.MainCount);
+    NumberListResult mains = parseNumberList(texts.mains, p.mainCount);
     if (!mains.error.empty()) {
         result.message = mains.error;
         return result;
@@ -42,9 +42,9 @@ ParsedDraw parseEditors(const Workspace& ws, const DrawEditorTexts& texts) {
         return result;
     }
     result.fields[0] = *issueNumber;
-    for (int i = 0; i < p.MainCount; ++i) result.fields[1 + i] = mains.numbers[i];
-    for (int i = 0; i < specials; ++i) result.fields[1 + p.MainCount + i] = specialNumbers.numbers[i];
-    sortMainNumbers(result.fields, p.MainCount);
+    for (int i = 0; i < p.mainCount; ++i) result.fields[1 + i] = mains.numbers[i];
+    for (int i = 0; i < specials; ++i) result.fields[1 + p.mainCount + i] = specialNumbers.numbers[i];
+    sortMainNumbers(result.fields, p.mainCount);
     result.message = drawNumbersFault(ws, result.fields);
     return result;
 }
@@ -53,7 +53,7 @@ std::string joinedNumbers(const DrawFields& fields, int first, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {
         if (i > 0) text += '-';
-        text += TwoDigitText(fields[first + i]);
+        text += twoDigitText(fields[first + i]);
     }
     return text;
 }
@@ -111,9 +111,9 @@ EntryOutcome addDrawFromEditors(Workspace& ws, const DrawEditorTexts& texts) {
         outcome.message = kReservedIssueMessage;
         return outcome;
     }
-    t_s_dm& store = ws.MainStore;
+    DrawStore& store = ws.mainStore;
     outcome.clearEditors = true;
-    if (store.GotoIssue(draw.fields[0])) {
+    if (store.gotoIssue(draw.fields[0])) {
         outcome.message = kDuplicateIssueMessage;
         return outcome;
     }
@@ -125,21 +125,21 @@ EntryOutcome addDrawFromEditors(Workspace& ws, const DrawEditorTexts& texts) {
     return outcome;
 }
 
-bool isDrawRow(const t_s_dm& store, int row) {
-    return row >= 1 && row <= store.Count();
+bool isDrawRow(const DrawStore& store, int row) {
+    return row >= 1 && row <= store.count();
 }
 
 std::optional<DrawEditorTexts> editorTextsForRow(const Workspace& ws, int row) {
-    if (!isDrawRow(ws.MainStore, row)) return std::nullopt;
-    const DrawFields& f = ws.MainStore.Row(row).fields;
-    const int mains = ws.params.MainCount;
+    if (!isDrawRow(ws.mainStore, row)) return std::nullopt;
+    const DrawFields& f = ws.mainStore.row(row).fields;
+    const int mains = ws.params.mainCount;
     return DrawEditorTexts{std::to_string(f[0]), joinedNumbers(f, 1, mains),
                            joinedNumbers(f, 1 + mains, effectiveSpecialCount(ws.params))};
 }
 
 EntryOutcome modifyDrawFromEditors(Workspace& ws, int row, const DrawEditorTexts& texts) {
     EntryOutcome outcome;
-    t_s_dm& store = ws.MainStore;
+    DrawStore& store = ws.mainStore;
     if (!isDrawRow(store, row)) {
         outcome.message = kSelectDrawToModifyMessage;
         return outcome;
@@ -151,17 +151,17 @@ EntryOutcome modifyDrawFromEditors(Workspace& ws, int row, const DrawEditorTexts
         return outcome;
     }
     // A new issue must not collide with another draw: two rows of one issue would break every lookup.
-    const int oldIssue = store.Row(row).fields[0];
-    if (draw.fields[0] != oldIssue && store.GotoIssue(draw.fields[0])) {
-        store.SetRecNo(row);
+    const int oldIssue = store.row(row).fields[0];
+    if (draw.fields[0] != oldIssue && store.gotoIssue(draw.fields[0])) {
+        store.setCursor(row);
         outcome.message = kDuplicateIssueMessage;
         return outcome;
     }
     StoreSnapshot before(store);
-    store.SetRecNo(row);
-    store.Edit();
-    const int numbers = ws.params.MainCount + effectiveSpecialCount(ws.params);
-    for (int f = 0; f <= numbers && f < kDrawFields; ++f) store.SetField(f, draw.fields[f]);
+    store.setCursor(row);
+    store.setEditMode();
+    const int numbers = ws.params.mainCount + effectiveSpecialCount(ws.params);
+    for (int f = 0; f <= numbers && f < kDrawFields; ++f) store.setField(f, draw.fields[f]);
     outcome.message = saveOrRestore(store, before).error();
     outcome.stored = outcome.message.empty();
     outcome.clearEditors = outcome.stored;
@@ -169,45 +169,45 @@ EntryOutcome modifyDrawFromEditors(Workspace& ws, int row, const DrawEditorTexts
 }
 
 Status deleteDrawAtRow(Workspace& ws, int row) {
-    t_s_dm& store = ws.MainStore;
+    DrawStore& store = ws.mainStore;
     if (!isDrawRow(store, row)) return Failure{kSelectDrawToDeleteMessage};
     if (std::string locked = historyLockedMessage(ws); !locked.empty()) return Failure{locked};
     StoreSnapshot before(store);
-    store.SetRecNo(row);
-    (void)store.Delete(false);
+    store.setCursor(row);
+    (void)store.deleteCurrent(false);
     return saveOrRestore(store, before);
 }
 
 Status clearHistory(Workspace& ws) {
     if (std::string locked = historyLockedMessage(ws); !locked.empty()) return Failure{locked};
-    StoreSnapshot before(ws.MainStore);
-    (void)ws.MainStore.Clear(false);
-    return saveOrRestore(ws.MainStore, before);
+    StoreSnapshot before(ws.mainStore);
+    (void)ws.mainStore.clear(false);
+    return saveOrRestore(ws.mainStore, before);
 }
 
 std::vector<std::string> maintenanceGridHeader(const Workspace& ws) {
     std::vector<std::string> header{"期数"};
-    for (int i = 1; i <= ws.params.MainCount; ++i) header.push_back(ws.MainLabel() + std::to_string(i));
+    for (int i = 1; i <= ws.params.mainCount; ++i) header.push_back(ws.mainLabel() + std::to_string(i));
     const int specials = effectiveSpecialCount(ws.params);
     for (int i = 1; i <= specials; ++i)
-        header.push_back(specials == 1 ? ws.SpecialLabel() : ws.SpecialLabel() + std::to_string(i));
+        header.push_back(specials == 1 ? ws.specialLabel() : ws.specialLabel() + std::to_string(i));
     return header;
 }
 
 std::vector<std::string> maintenanceGridRow(const Workspace& ws, int row) {
-    if (!isDrawRow(ws.MainStore, row)) return {};
-    const DrawFields& f = ws.MainStore.Row(row).fields;
+    if (!isDrawRow(ws.mainStore, row)) return {};
+    const DrawFields& f = ws.mainStore.row(row).fields;
     std::vector<std::string> cells{f[0] == kForecastIssue ? std::string(kForecastIssueText)
                                                           : std::to_string(f[0])};
-    const int numbers = ws.params.MainCount + effectiveSpecialCount(ws.params);
-    for (int i = 1; i <= numbers && i < kDrawFields; ++i) cells.push_back(TwoDigitText(f[i]));
+    const int numbers = ws.params.mainCount + effectiveSpecialCount(ws.params);
+    for (int i = 1; i <= numbers && i < kDrawFields; ++i) cells.push_back(twoDigitText(f[i]));
     return cells;
 }
 
-std::vector<std::string> issueChoices(const t_s_dm& store) {
+std::vector<std::string> issueChoices(const DrawStore& store) {
     std::vector<std::string> issues;
-    issues.reserve(static_cast<std::size_t>(store.Count()));
-    for (int r = 1; r <= store.Count(); ++r) issues.push_back(std::to_string(store.Row(r).fields[0]));
+    issues.reserve(static_cast<std::size_t>(store.count()));
+    for (int r = 1; r <= store.count(); ++r) issues.push_back(std::to_string(store.row(r).fields[0]));
     return issues;
 }
 

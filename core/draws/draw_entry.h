@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "draws/t_s_dm.h"
-#include "text/result.h"
-#include "workspace/workspace.h"
+#include "core/draws/draw_store.h"
+#include "core/text/result.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 
@@ -66,7 +66,7 @@ struct EntryOutcome {
 EntryOutcome addDrawFromEditors(Workspace& ws, const DrawEditorTexts& texts);
 
 // True when row is a draw of the store (grid row r shows draw r).
-bool isDrawRow(const t_s_dm& store, int row);
+bool isDrawRow(const DrawStore& store, int row);
 
 // The editor texts the modify dialog starts from: the issue in decimal, the numbers as two-digit texts
 // joined by "-". Nothing when the row is not a draw.
@@ -89,6 +89,6 @@ std::vector<std::string> maintenanceGridHeader(const Workspace& ws);
 std::vector<std::string> maintenanceGridRow(const Workspace& ws, int row);
 
 // The issues of all draws, first to last, for the issue choice list.
-std::vector<std::string> issueChoices(const t_s_dm& store);
+std::vector<std::string> issueChoices(const DrawStore& store);
 
 }  // namespace qorvel

@@ -1,16 +1,16 @@
-#include "draws/draw_text.h"
+#include "core/draws/draw_text.h"
 
 #include <sstream>
 
-#include "draws/history_edit.h"
-#include "text/number_text.h"
-#include "workspace/workspace.h"
+#include "core/draws/history_edit.h"
+#include "core/text/number_text.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 
 Result<ParsedDrawText> parseDrawText(std::string_view text, const TypeParams& params) {
     ParsedDrawText result;
-    const int needed = 1 + params.MainCount + params.SpecialCount;
+    const int needed = 1 + params.mainCount + params.specialCount;
     int lineNo = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -53,13 +53,13 @@ Status checkDrawTextRanges(const ParsedDrawText& parsed, const Workspace& ws) {
     return {};
 }
 
-void loadDrawsIntoStore(t_s_dm& store, const std::vector<DrawFields>& draws) {
-    (void)store.Clear(false);
+void loadDrawsIntoStore(DrawStore& store, const std::vector<DrawFields>& draws) {
+    (void)store.clear(false);
     for (const auto& d : draws) {
-        store.Append();
-        store.MutableRow(store.RecNo()).fields = d;
+        store.append();
+        store.mutableRow(store.cursor()).fields = d;
     }
-    store.Last();
+    store.last();
 }
 
 }  // namespace qorvel

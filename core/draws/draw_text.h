@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "draws/t_s_dm.h"
-#include "text/result.h"
-#include "types/lottery_type.h"
+#include "core/draws/draw_store.h"
+#include "core/text/result.h"
+#include "core/types/lottery_type.h"
 
 namespace qorvel {
 
@@ -20,7 +20,7 @@ struct ParsedDrawText {
 };
 
 // Parses the text (GBK or ASCII). Empty lines are skipped. Each line needs the issue and
-// MainCount + SpecialCount numbers; a shorter line or a non-number fails, naming the first bad line.
+// mainCount + specialCount numbers; a shorter line or a non-number fails, naming the first bad line.
 Result<ParsedDrawText> parseDrawText(std::string_view text, const TypeParams& params);
 
 // Fails on the first draw with a number outside the current type's ranges, as the import reports it
@@ -28,6 +28,6 @@ Result<ParsedDrawText> parseDrawText(std::string_view text, const TypeParams& pa
 Status checkDrawTextRanges(const ParsedDrawText& parsed, const Workspace& ws);
 
 // Fills the store with the draws (in the order given) without touching its file.
-void loadDrawsIntoStore(t_s_dm& store, const std::vector<DrawFields>& draws);
+void loadDrawsIntoStore(DrawStore& store, const std::vector<DrawFields>& draws);
 
 }  // namespace qorvel

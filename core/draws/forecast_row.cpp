@@ -1,4 +1,4 @@
-#include "draws/forecast_row.h"
+#include "core/draws/forecast_row.h"
 
 #include <algorithm>
 
@@ -19,43 +19,43 @@ std::vector<int> selectedNumbers(const SelectionFlags& selection) {
     return numbers;
 }
 
-void writeForecastFields(t_s_dm& store, int mainCount, const std::vector<int32_t>& mains,
+void writeForecastFields(DrawStore& store, int mainCount, const std::vector<int32_t>& mains,
                          const std::vector<int32_t>& specials) {
-    int row = store.RowOfIssue(kForecastIssue);
-    const int cursor = store.RecNo();
+    int row = store.rowOfIssue(kForecastIssue);
+    const int cursor = store.cursor();
     if (row == 0) {
-        row = store.Count() + 1;
-        store.SetCount(row);
-        store.MutableRow(row) = DrawRecord{};
-        if (cursor == 0) store.SetRecNo(row);
+        row = store.count() + 1;
+        store.setCount(row);
+        store.mutableRow(row) = DrawRecord{};
+        if (cursor == 0) store.setCursor(row);
     }
-    DrawFields& f = store.MutableRow(row).fields;
+    DrawFields& f = store.mutableRow(row).fields;
     const int n = std::clamp(mainCount, 0, kDrawFields - 1);
     for (std::size_t i = 0; i < mains.size() && static_cast<int>(i) < n; ++i) f[1 + i] = mains[i];
     for (std::size_t i = 0; i < specials.size() && n + 1 + static_cast<int>(i) < kDrawFields; ++i)
         f[static_cast<std::size_t>(n + 1) + i] = specials[i];
     f[0] = kForecastIssue;
-    if (cursor != 0) store.SetRecNo(cursor);
+    if (cursor != 0) store.setCursor(cursor);
 }
 
-Status writeForecastRow(t_s_dm& store, const TypeParams& params, const std::vector<int>& mains) {
-    if (static_cast<int>(mains.size()) != params.MainCount)
-        return Failure{selectionCountMessage(params.MainCount)};
-    writeForecastFields(store, params.MainCount, std::vector<int32_t>(mains.begin(), mains.end()),
+Status writeForecastRow(DrawStore& store, const TypeParams& params, const std::vector<int>& mains) {
+    if (static_cast<int>(mains.size()) != params.mainCount)
+        return Failure{selectionCountMessage(params.mainCount)};
+    writeForecastFields(store, params.mainCount, std::vector<int32_t>(mains.begin(), mains.end()),
                         {kForecastSpecialFiller1, kForecastSpecialFiller2});
     return {};
 }
 
-bool clearForecastRow(t_s_dm& store) {
-    const int cursor = store.RecNo();
-    const bool onDraw = cursor >= 1 && cursor <= store.Count();
-    const int32_t issue = onDraw ? store.Row(cursor).fields[0] : 0;
-    if (!store.GotoIssue(kForecastIssue)) {
-        if (onDraw) store.SetRecNo(cursor);
+bool clearForecastRow(DrawStore& store) {
+    const int cursor = store.cursor();
+    const bool onDraw = cursor >= 1 && cursor <= store.count();
+    const int32_t issue = onDraw ? store.row(cursor).fields[0] : 0;
+    if (!store.gotoIssue(kForecastIssue)) {
+        if (onDraw) store.setCursor(cursor);
         return false;
     }
-    (void)store.Delete(false);
-    if (issue == 0 || issue == kForecastIssue || !store.GotoIssue(issue)) store.Last();
+    (void)store.deleteCurrent(false);
+    if (issue == 0 || issue == kForecastIssue || !store.gotoIssue(issue)) store.last();
     return true;
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "draws/t_s_dm.h"
-#include "text/result.h"
-#include "types/lottery_type.h"
+#include "core/draws/draw_store.h"
+#include "core/text/result.h"
+#include "core/types/lottery_type.h"
 
 namespace qorvel {
 
@@ -29,15 +29,15 @@ std::vector<int> selectedNumbers(const SelectionFlags& selection);
 // Writes the numbers into the forecast row, creating it (all fields 0) at the end of the store when there
 // is none: the main numbers into fields 1..mainCount, the special numbers into the fields after them. An
 // empty list leaves its fields as they are.
-void writeForecastFields(t_s_dm& store, int mainCount, const std::vector<int32_t>& mains,
+void writeForecastFields(DrawStore& store, int mainCount, const std::vector<int32_t>& mains,
                          const std::vector<int32_t>& specials);
 
 // Writes the numbers into the forecast row as its main numbers, with 1 and 2 as its first two special
 // fields. A wrong count of numbers fails with selectionCountMessage and changes nothing.
-Status writeForecastRow(t_s_dm& store, const TypeParams& params, const std::vector<int>& mains);
+Status writeForecastRow(DrawStore& store, const TypeParams& params, const std::vector<int>& mains);
 
 // Deletes the forecast row from memory (a caller that wants it gone from the draw file too saves the store
 // afterwards); false when there is none.
-bool clearForecastRow(t_s_dm& store);
+bool clearForecastRow(DrawStore& store);
 
 }  // namespace qorvel

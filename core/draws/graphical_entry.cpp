@@ -1,7 +1,7 @@
-#include "draws/graphical_entry.h"
+#include "core/draws/graphical_entry.h"
 
-#include "draws/history_edit.h"
-#include "text/number_text.h"
+#include "core/draws/history_edit.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 
@@ -10,12 +10,12 @@ std::string tooFewNumbersMessage(int count) {
 }
 
 GraphicalEntry::GraphicalEntry(const TypeParams& params)
-    : mainCount_(params.MainCount),
+    : mainCount_(params.mainCount),
       specialCount_(effectiveSpecialCount(params)),
-      mainFrom_(params.MainFrom),
-      mainTo_(params.MainTo),
-      specialFrom_(params.SpecialFrom),
-      specialTo_(params.SpecialTo) {
+      mainFrom_(params.mainFrom),
+      mainTo_(params.mainTo),
+      specialFrom_(params.specialFrom),
+      specialTo_(params.specialTo) {
     reset();
 }
 
@@ -81,8 +81,8 @@ EntryOutcome GraphicalEntry::add(Workspace& ws, std::string_view issueText) cons
         outcome.message = kReservedIssueMessage;
         return outcome;
     }
-    t_s_dm& store = ws.MainStore;
-    if (store.GotoIssue(*issueNumber)) {
+    DrawStore& store = ws.mainStore;
+    if (store.gotoIssue(*issueNumber)) {
         outcome.message = kDuplicateIssueMessage;
         return outcome;
     }

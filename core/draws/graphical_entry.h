@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "draws/draw_entry.h"
-#include "workspace/workspace.h"
+#include "core/draws/draw_entry.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 

@@ -1,11 +1,11 @@
-#include "draws/history_edit.h"
+#include "core/draws/history_edit.h"
 
 #include <algorithm>
 
 namespace qorvel {
 
 int effectiveSpecialCount(const TypeParams& params) {
-    return params.HasSpecial ? std::max(0, params.SpecialCount) : 0;
+    return params.hasSpecial ? std::max(0, params.specialCount) : 0;
 }
 
 std::string historyLockedMessage(const Workspace& ws) {
@@ -13,19 +13,19 @@ std::string historyLockedMessage(const Workspace& ws) {
 }
 
 std::optional<RangeFault> findRangeFault(const TypeParams& params, const DrawFields& draw, int specials) {
-    const int mains = params.MainCount;
+    const int mains = params.mainCount;
     if (specials < 0 || specials > effectiveSpecialCount(params)) specials = effectiveSpecialCount(params);
     for (int f = 1; f <= mains + specials && f < kDrawFields; ++f) {
         const bool special = f > mains;
-        const int from = special ? params.SpecialFrom : params.MainFrom;
-        const int to = special ? params.SpecialTo : params.MainTo;
+        const int from = special ? params.specialFrom : params.mainFrom;
+        const int to = special ? params.specialTo : params.mainTo;
         if (draw[f] < from || draw[f] > to) return RangeFault{special, draw[f], from, to};
     }
     return std::nullopt;
 }
 
 std::string rangeFaultMessage(const Workspace& ws, const RangeFault& fault) {
-    const std::string& label = fault.special ? ws.SpecialLabel() : ws.MainLabel();
+    const std::string& label = fault.special ? ws.specialLabel() : ws.mainLabel();
     return label + "必须在" + std::to_string(fault.from) + "到" + std::to_string(fault.to) + "之间";
 }
 
@@ -35,7 +35,7 @@ void sortMainNumbers(DrawFields& draw, int mainCount) {
 }
 
 bool hasRepeatedMainNumber(const TypeParams& params, const DrawFields& draw) {
-    const int mains = std::min(params.MainCount, kDrawFields - 1);
+    const int mains = std::min(params.mainCount, kDrawFields - 1);
     for (int i = 1; i <= mains; ++i)
         for (int j = i + 1; j <= mains; ++j)
             if (draw[i] == draw[j]) return true;
@@ -56,22 +56,22 @@ namespace {
 
 std::optional<RangeFault> storedRecordFault(const TypeParams& params, const DrawFields& draw) {
     if (auto fault = findRangeFault(params, draw, 0)) return fault;
-    const int mains = params.MainCount;
+    const int mains = params.mainCount;
     const int specials = effectiveSpecialCount(params);
     for (int f = mains + 1; f <= mains + specials && f < kDrawFields; ++f) {
         if (draw[f] == 0) continue;
-        if (draw[f] < params.SpecialFrom || draw[f] > params.SpecialTo)
-            return RangeFault{true, draw[f], params.SpecialFrom, params.SpecialTo};
+        if (draw[f] < params.specialFrom || draw[f] > params.specialTo)
+            return RangeFault{true, draw[f], params.specialFrom, params.specialTo};
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-OutOfRangeRecords findOutOfRangeRecords(const t_s_dm& store, const TypeParams& params) {
+OutOfRangeRecords findOutOfRangeRecords(const DrawStore& store, const TypeParams& params) {
     OutOfRangeRecords found;
-    for (int r = 1; r <= store.Count(); ++r) {
-        const DrawFields& draw = store.Row(r).fields;
+    for (int r = 1; r <= store.count(); ++r) {
+        const DrawFields& draw = store.row(r).fields;
         if (draw[0] == kForecastIssue || draw[0] == kCandidateIssue) continue;
         const auto fault = storedRecordFault(params, draw);
         if (!fault) continue;
@@ -84,43 +84,43 @@ OutOfRangeRecords findOutOfRangeRecords(const t_s_dm& store, const TypeParams& p
 }
 
 std::string outOfRangeRecordsWarning(const Workspace& ws) {
-    const OutOfRangeRecords found = findOutOfRangeRecords(ws.MainStore, ws.params);
+    const OutOfRangeRecords found = findOutOfRangeRecords(ws.mainStore, ws.params);
     if (found.count == 0) return {};
-    return "数据文件 " + ws.MainStore.FileName().filename().string() + " 有 " + std::to_string(found.count) +
+    return "数据文件 " + ws.mainStore.fileName().filename().string() + " 有 " + std::to_string(found.count) +
            " 条记录的号码超出本彩种的范围，第一条为期号 " + std::to_string(found.firstIssue) + "：" +
            rangeFaultMessage(ws, found.firstFault) + "。这些记录已按原样读入，请在数据维护中修改或删除。";
 }
 
-int lastRealDrawRow(const t_s_dm& store) {
-    int r = store.Count();
-    while (r >= 1 && (store.Row(r).fields[0] == kForecastIssue || store.Row(r).fields[0] == kCandidateIssue))
+int lastRealDrawRow(const DrawStore& store) {
+    int r = store.count();
+    while (r >= 1 && (store.row(r).fields[0] == kForecastIssue || store.row(r).fields[0] == kCandidateIssue))
         --r;
     return r;
 }
 
-void appendDrawRow(t_s_dm& store, const DrawFields& fields) {
-    store.Append();
-    DrawRecord& row = store.MutableRow(store.RecNo());
+void appendDrawRow(DrawStore& store, const DrawFields& fields) {
+    store.append();
+    DrawRecord& row = store.mutableRow(store.cursor());
     row.fields = fields;
     row.value = 0;
 }
 
-StoreSnapshot::StoreSnapshot(const t_s_dm& store) : current_(store.RecNo()) {
-    rows_.reserve(static_cast<std::size_t>(store.Count()));
-    for (int r = 1; r <= store.Count(); ++r) rows_.push_back(store.Row(r));
+StoreSnapshot::StoreSnapshot(const DrawStore& store) : current_(store.cursor()) {
+    rows_.reserve(static_cast<std::size_t>(store.count()));
+    for (int r = 1; r <= store.count(); ++r) rows_.push_back(store.row(r));
 }
 
-void StoreSnapshot::restore(t_s_dm& store) const {
-    (void)store.Clear(false);
+void StoreSnapshot::restore(DrawStore& store) const {
+    (void)store.clear(false);
     for (const DrawRecord& row : rows_) {
-        store.Append();
-        store.MutableRow(store.RecNo()) = row;
+        store.append();
+        store.mutableRow(store.cursor()) = row;
     }
-    store.SetRecNo(current_);
+    store.setCursor(current_);
 }
 
-Status saveOrRestore(t_s_dm& store, const StoreSnapshot& before) {
-    Status saved = store.SortAndSave();
+Status saveOrRestore(DrawStore& store, const StoreSnapshot& before) {
+    Status saved = store.sortAndSave();
     if (!saved) before.restore(store);
     return saved;
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "draws/t_s_dm.h"
-#include "text/result.h"
-#include "types/lottery_type.h"
-#include "workspace/workspace.h"
+#include "core/draws/draw_store.h"
+#include "core/text/result.h"
+#include "core/types/lottery_type.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 
@@ -59,22 +59,22 @@ struct OutOfRangeRecords {
     int32_t firstIssue = 0;
     RangeFault firstFault;
 };
-OutOfRangeRecords findOutOfRangeRecords(const t_s_dm& store, const TypeParams& params);
-// The one message about such records of ws.MainStore, naming the count and the first; empty when there are
+OutOfRangeRecords findOutOfRangeRecords(const DrawStore& store, const TypeParams& params);
+// The one message about such records of ws.mainStore, naming the count and the first; empty when there are
 // none. The records stay loaded as they are: nothing the user has is dropped.
 std::string outOfRangeRecordsWarning(const Workspace& ws);
 
 // The last row that is a real draw (neither the forecast nor the candidate row); 0 when there is none.
-int lastRealDrawRow(const t_s_dm& store);
+int lastRealDrawRow(const DrawStore& store);
 
 // Appends a row holding exactly these fields (a reused slot's old values never show through).
-void appendDrawRow(t_s_dm& store, const DrawFields& fields);
+void appendDrawRow(DrawStore& store, const DrawFields& fields);
 
 // A copy of a store's rows and cursor, taken before a change so a failed save can undo it.
 class StoreSnapshot {
   public:
-    explicit StoreSnapshot(const t_s_dm& store);
-    void restore(t_s_dm& store) const;
+    explicit StoreSnapshot(const DrawStore& store);
+    void restore(DrawStore& store) const;
 
   private:
     std::vector<DrawRecord> rows_;
@@ -83,6 +83,6 @@ class StoreSnapshot {
 
 // Sorts and writes the store. When the write fails the rows go back to the snapshot, so memory keeps
 // matching the file.
-Status saveOrRestore(t_s_dm& store, const StoreSnapshot& before);
+Status saveOrRestore(DrawStore& store, const StoreSnapshot& before);
 
 }  // namespace qorvel

@@ -1,12 +1,12 @@
-#include "draws/import_export.h"
+#include "core/draws/import_export.h"
 
 #include <unordered_set>
 
-#include "draws/draw_entry.h"
-#include "draws/history_edit.h"
-#include "text/file_io.h"
-#include "text/gbk.h"
-#include "text/number_text.h"
+#include "core/draws/draw_entry.h"
+#include "core/draws/history_edit.h"
+#include "core/text/file_io.h"
+#include "core/text/gbk.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 namespace {
@@ -106,7 +106,7 @@ ImportParse readImportDraws(std::string_view gbkBytes, const Workspace& ws) {
         }
         DrawFields draw{};
         draw[0] = *issue;
-        for (int i = 1; i <= p.MainCount; ++i) {
+        for (int i = 1; i <= p.mainCount; ++i) {
             if (!reader.nextToken(token)) {
                 result.error = lineError(issueLine, "号码个数不足");
                 return result;
@@ -124,16 +124,16 @@ ImportParse readImportDraws(std::string_view gbkBytes, const Workspace& ws) {
         while (read < specials && reader.nextTokenOnLine(token)) {
             auto value = parseWholeNumber(token);
             if (!value) break;
-            draw[p.MainCount + 1 + read++] = *value;
+            draw[p.mainCount + 1 + read++] = *value;
         }
-        if (read == 0) draw[p.MainCount + 1] = 1;
+        if (read == 0) draw[p.mainCount + 1] = 1;
         const int lastLine = reader.line();
         reader.skipRestOfLine();
         if (const std::string fault = drawNumbersFault(ws, draw, read); !fault.empty()) {
             result.error = lineError(lastLine, fault);
             return result;
         }
-        sortMainNumbers(draw, p.MainCount);
+        sortMainNumbers(draw, p.mainCount);
         result.draws.push_back(draw);
     }
     return result;
@@ -152,16 +152,16 @@ Result<ImportCounts> importDraws(Workspace& ws, std::string_view gbkBytes, Impor
     Result<std::vector<DrawFields>> parsed = parseImportText(gbkBytes, ws);
     if (!parsed) return Failure{parsed.error()};
     ImportCounts counts;
-    t_s_dm& store = ws.MainStore;
+    DrawStore& store = ws.mainStore;
     StoreSnapshot before(store);
     // Lookups run against the history as it was; draws of this file are remembered in a set, because the
     // appended rows are not sorted until the single save at the end.
     const bool lookUpHistory = mode == ImportMode::Append;
-    if (mode == ImportMode::Replace) (void)store.Clear(false);
+    if (mode == ImportMode::Replace) (void)store.clear(false);
     std::unordered_set<int32_t> seen;
     std::vector<const DrawFields*> fresh;
     for (const DrawFields& draw : *parsed) {
-        const bool known = (lookUpHistory && store.GotoIssue(draw[0])) || !seen.insert(draw[0]).second;
+        const bool known = (lookUpHistory && store.gotoIssue(draw[0])) || !seen.insert(draw[0]).second;
         if (known)
             ++counts.skipped;
         else
@@ -170,7 +170,7 @@ Result<ImportCounts> importDraws(Workspace& ws, std::string_view gbkBytes, Impor
     for (const DrawFields* draw : fresh) appendDrawRow(store, *draw);
     if (Status saved = saveOrRestore(store, before); !saved) return Failure{saved.error()};
     counts.added = static_cast<int>(fresh.size());
-    store.Last();
+    store.last();
     return counts;
 }
 
@@ -190,22 +190,22 @@ std::string exportSpecialQuestion(const std::string& specialLabel) {
     return "是否有" + specialLabel + "？";
 }
 
-std::string exportText(t_s_dm& store, const TypeParams& params, bool withSpecials) {
-    const int numbers = params.MainCount + (withSpecials ? effectiveSpecialCount(params) : 0);
+std::string exportText(DrawStore& store, const TypeParams& params, bool withSpecials) {
+    const int numbers = params.mainCount + (withSpecials ? effectiveSpecialCount(params) : 0);
     std::string text;
-    for (int r = 1; r <= store.Count(); ++r) {
-        const DrawFields& f = store.Row(r).fields;
+    for (int r = 1; r <= store.count(); ++r) {
+        const DrawFields& f = store.row(r).fields;
         for (int i = 0; i <= numbers && i < kDrawFields; ++i) {
-            text += TwoDigitText(f[i]);
+            text += twoDigitText(f[i]);
             text += ' ';
         }
         text += "\r\n";
     }
-    store.Last();
+    store.last();
     return text;
 }
 
-Status exportDrawFile(t_s_dm& store, const TypeParams& params, const std::filesystem::path& file,
+Status exportDrawFile(DrawStore& store, const TypeParams& params, const std::filesystem::path& file,
                       bool withSpecials) {
     return writeFileAtomically(file, exportText(store, params, withSpecials));
 }

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "draws/t_s_dm.h"
-#include "text/result.h"
-#include "workspace/workspace.h"
+#include "core/draws/draw_store.h"
+#include "core/text/result.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 
@@ -24,7 +24,7 @@ inline constexpr const char* kTextFileExtension = ".txt";
 
 enum class ImportMode { Append, Replace };
 
-// Reads the import format: each draw is the issue and MainCount main numbers, read across line ends when
+// Reads the import format: each draw is the issue and mainCount main numbers, read across line ends when
 // a line holds too few; special numbers are read when the line of the last main number holds them,
 // otherwise the first special number is 1. The rest of that line is skipped. Reading stops at the end or
 // at issue 0. A token that is not a whole number, a number outside its zone's range or a draw cut short
@@ -53,9 +53,9 @@ std::string exportSpecialQuestion(const std::string& specialLabel);
 // One line per draw, first to last (the forecast row too): the issue and the main numbers, with the
 // special numbers when asked, each value as two digits at least and followed by a blank; lines end with
 // CR LF. The store is left on its last draw with the end flag set.
-std::string exportText(t_s_dm& store, const TypeParams& params, bool withSpecials);
+std::string exportText(DrawStore& store, const TypeParams& params, bool withSpecials);
 // Writes the export to a file.
-Status exportDrawFile(t_s_dm& store, const TypeParams& params, const std::filesystem::path& file,
+Status exportDrawFile(DrawStore& store, const TypeParams& params, const std::filesystem::path& file,
                       bool withSpecials);
 
 // The chosen file name with ".txt" appended unless the name already contains it.

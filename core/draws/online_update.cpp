@@ -1,11 +1,11 @@
-#include "draws/online_update.h"
+#include "core/draws/online_update.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "draws/history_edit.h"
-#include "text/gbk.h"
-#include "text/number_text.h"
+#include "core/draws/history_edit.h"
+#include "core/text/gbk.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 namespace {
@@ -87,7 +87,7 @@ DrawLineIndex::DrawLineIndex(std::string_view document) : document_(document) {
 std::optional<DrawFields> DrawLineIndex::draw(int n, const TypeParams& params) const {
     auto it = std::lower_bound(firstKey_.begin(), firstKey_.end(), std::make_pair(n, std::size_t{0}));
     if (it == firstKey_.end() || it->first != n) return std::nullopt;
-    const int numbers = params.MainCount + effectiveSpecialCount(params);
+    const int numbers = params.mainCount + effectiveSpecialCount(params);
     std::string_view line = document_.substr(it->second + kKeyLength);
     if (line.size() < kIssueLength + static_cast<std::size_t>(numbers * kNumberDigits)) return std::nullopt;
     DrawFields draw{};
@@ -101,7 +101,7 @@ std::optional<DrawFields> DrawLineIndex::draw(int n, const TypeParams& params) c
         draw[i] = *value;
     }
     if (findRangeFault(params, draw) || hasRepeatedMainNumber(params, draw)) return std::nullopt;
-    sortMainNumbers(draw, params.MainCount);
+    sortMainNumbers(draw, params.mainCount);
     return draw;
 }
 
@@ -119,7 +119,7 @@ OnlineUpdateResult applyUpdateDocument(Workspace& ws, std::string_view documentG
     }
     if (!historyLockedMessage(ws).empty()) return result;
 
-    t_s_dm& store = ws.MainStore;
+    DrawStore& store = ws.mainStore;
     const DrawLineIndex index(document);
     std::vector<DrawFields> fresh;
     std::unordered_set<int32_t> freshIssues;
@@ -128,9 +128,9 @@ OnlineUpdateResult applyUpdateDocument(Workspace& ws, std::string_view documentG
         auto draw = index.draw(n, ws.params);
         if (!draw) break;
         const int32_t issue = (*draw)[0];
-        if (store.GotoIssue(issue)) {
+        if (store.gotoIssue(issue)) {
             // Line 1's draw is held already: the lines of the draws the history holds after it are skipped.
-            if (n == 1) n += std::max(0, lastRealDrawRow(store) - store.RecNo());
+            if (n == 1) n += std::max(0, lastRealDrawRow(store) - store.cursor());
         } else if (freshIssues.insert(issue).second) {
             fresh.push_back(*draw);
         }
@@ -141,7 +141,7 @@ OnlineUpdateResult applyUpdateDocument(Workspace& ws, std::string_view documentG
         result.saved = saveOrRestore(store, before);
         if (result.saved) result.added = static_cast<int>(fresh.size());
     }
-    store.Last();
+    store.last();
     return result;
 }
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "text/result.h"
-#include "types/settings_store.h"
-#include "workspace/workspace.h"
+#include "core/text/result.h"
+#include "core/types/settings_store.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 

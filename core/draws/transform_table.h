@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "draws/t_s_dm.h"
-#include "types/lottery_type.h"
+#include "core/draws/draw_store.h"
+#include "core/types/lottery_type.h"
 
 namespace qorvel {
 

@@ -1,12 +1,12 @@
-#include "engine/composite_codes.h"
+#include "core/engine/composite_codes.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "engine/composite_parse.h"
-#include "engine/indicator_kernels.h"
-#include "workspace/workspace.h"
+#include "core/engine/composite_parse.h"
+#include "core/engine/indicator_kernels.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 namespace {
@@ -128,9 +128,9 @@ int32_t countingValue(Workspace& ws, CompositeKind kind, std::string_view text) 
             if (p[1] == 0) return 0;
             return asByte(countOrSum(c, p[0], [&](int32_t v) { return v % p[1] == p[2]; }));
         case CompositeKind::EmptyLines:
-            return asByte(EmptyLineCount(p[0], p[1], p[2], numbers, ws.DeterminantOrder));
+            return asByte(emptyLineCount(p[0], p[1], p[2], numbers, ws.determinantOrder));
         case CompositeKind::LinePatternCode:
-            return LinePattern(p[0], p[1], p[2], numbers, ws.DeterminantOrder);
+            return linePattern(p[0], p[1], p[2], numbers, ws.determinantOrder);
         default:
             return kMalformedComposite;
     }
@@ -177,7 +177,7 @@ std::optional<int32_t> compositeValue(Workspace& ws, std::string_view name) {
     return std::nullopt;
 }
 
-int32_t EmptyLineCount(int kind, int columns, int rows, std::span<const int32_t> numbers,
+int32_t emptyLineCount(int kind, int columns, int rows, std::span<const int32_t> numbers,
                        std::span<const uint8_t> order) {
     if (kind < 0 || kind > 2) return 0;
     const LineHits hits = lineHits(columns, rows, numbers, order);
@@ -189,7 +189,7 @@ int32_t EmptyLineCount(int kind, int columns, int rows, std::span<const int32_t>
     return empty(hits.rows) + empty(hits.columns);
 }
 
-int32_t LinePattern(int kind, int columns, int rows, std::span<const int32_t> numbers,
+int32_t linePattern(int kind, int columns, int rows, std::span<const int32_t> numbers,
                     std::span<const uint8_t> order) {
     if (kind < 0 || kind > 2) return 0;
     const LineHits hits = lineHits(columns, rows, numbers, order);

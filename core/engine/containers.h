@@ -1,5 +1,5 @@
-// Fixed-capacity integer containers shared by the whole system: tseqlist (a list of integers),
-// tsortseqlist (scored entries sortable by score) and thash (a set of 2^20 keys with a one-step mark).
+// Fixed-capacity integer containers shared by the whole system: IntList (a list of integers),
+// ScoredList (scored entries sortable by score) and KeySet (a set of 2^20 keys with a one-step mark).
 // Storage is allocated once at construction; adding past capacity is refused.
 #pragma once
 
@@ -12,7 +12,7 @@ namespace qorvel {
 constexpr int kSeqListCapacity = 2001;
 constexpr int kHashSlots = 1 << 20;
 
-class tseqlist {
+class IntList {
   public:
     int count() const { return count_; }
     // Appends v; false (and nothing written) when the list already holds its capacity.
@@ -33,7 +33,7 @@ struct SortSeqEntry {
     int32_t payload = 0;
 };
 
-class tsortseqlist {
+class ScoredList {
   public:
     int count() const { return count_; }
     // A new entry with id = new count and the given score; its payload keeps what the slot held.
@@ -50,9 +50,9 @@ class tsortseqlist {
     int count_ = 0;
 };
 
-class thash {
+class KeySet {
   public:
-    thash();
+    KeySet();
     void clear();
     // 1 or 2 when key is present (its state), 0 when an empty slot ends the probe, −1 when the table is
     // full. slot receives the position the probe stopped at.

@@ -1,11 +1,11 @@
-#include "engine/custom_indicators.h"
+#include "core/engine/custom_indicators.h"
 
 #include <algorithm>
 
-#include "engine/tgs.h"
-#include "engine/tgs_memo.h"
-#include "text/file_io.h"
-#include "text/number_text.h"
+#include "core/engine/formula_evaluator.h"
+#include "core/engine/evaluation_memo.h"
+#include "core/text/file_io.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 
@@ -37,40 +37,40 @@ Status saveIndicatorLines(const std::filesystem::path& folder, const std::vector
 DissectionSeries computeDissectionSeries(Workspace& ws, std::string_view expression,
                                          const PassProgress& progress) {
     DissectionSeries out;
-    t_s_dm& store = ws.MainStore;
-    const int count = store.Count();
-    const int startRow = store.RecNo();
+    DrawStore& store = ws.mainStore;
+    const int count = store.count();
+    const int startRow = store.cursor();
     // A formula may read the value column ("test") of earlier draws, which this pass rewrites as it goes;
     // the old column is kept so a stopped pass can put it back.
     std::vector<int32_t> oldValues;
     if (progress) {
         oldValues.reserve(static_cast<std::size_t>(count));
-        for (int r = 1; r <= count; ++r) oldValues.push_back(store.Row(r).value);
+        for (int r = 1; r <= count; ++r) oldValues.push_back(store.row(r).value);
     }
     HistoryPass pass(ws);
-    tgs evaluator(ws);
+    FormulaEvaluator evaluator(ws);
     for (int r = 1; r <= count; ++r) {
-        store.SetRecNo(r);
+        store.setCursor(r);
         int32_t value = 0;
         if (!evaluator.evaluate(expression, value)) {
             out.error = evaluator.errorText();
             out.failedRow = r;
             return out;
         }
-        store.SetValue(value);
+        store.setValue(value);
         pass.valueColumnChangedFrom(r);
         out.lowest = std::min(out.lowest, value);
         out.highest = std::max(out.highest, value);
         if (progress && r % kPassProgressRows == 0 && r < count && !progress(r, count)) {
             for (int k = 1; k <= r; ++k)
-                store.MutableRow(k).value = oldValues[static_cast<std::size_t>(k - 1)];
-            store.SetRecNo(startRow);
+                store.mutableRow(k).value = oldValues[static_cast<std::size_t>(k - 1)];
+            store.setCursor(startRow);
             DissectionSeries stopped;
             stopped.stopped = true;
             return stopped;
         }
     }
-    if (count > 0) store.SetRecNo(std::max(1, count - kDissectionCursorBack));
+    if (count > 0) store.setCursor(std::max(1, count - kDissectionCursorBack));
     out.ok = true;
     return out;
 }

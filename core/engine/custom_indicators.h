@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/formula_history.h"
-#include "text/result.h"
-#include "workspace/workspace.h"
+#include "core/engine/formula_history.h"
+#include "core/text/result.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 
@@ -53,7 +53,7 @@ struct DissectionSeries {
     bool stopped = false;  // by the progress callback: the value column and the cursor are as they were
 };
 
-// Evaluates expression for every row of ws.MainStore (a forecast row included) into the value column, in
+// Evaluates expression for every row of ws.mainStore (a forecast row included) into the value column, in
 // one pass. Stops at the first failure, leaving the values stored so far. On success the cursor ends
 // kDissectionCursorBack draws before the last draw (not before the first). progress may stop the pass
 // (see PassProgress).

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "draws/t_s_dm.h"
+#include "core/draws/draw_store.h"
 
 namespace qorvel {
 
@@ -83,25 +83,25 @@ class ValueAtCursor {
 // Puts a store's cursor back on the draw it was on when constructed, found by its issue number.
 class CursorReturn {
   public:
-    explicit CursorReturn(t_s_dm& store);
+    explicit CursorReturn(DrawStore& store);
     ~CursorReturn();
     CursorReturn(const CursorReturn&) = delete;
     CursorReturn& operator=(const CursorReturn&) = delete;
 
   private:
-    t_s_dm& store_;
+    DrawStore& store_;
     int row_;
     int32_t issue_;
 };
 
 // The derived series of a value read at the cursor of store, for the cursor's draw. The cursor visits
 // earlier draws and is returned before these return.
-int32_t amplitudeAtCursor(t_s_dm& store, ValueAtCursor value);
-int32_t omissionAtCursor(t_s_dm& store, ValueAtCursor value);
-int32_t omissionAmplitudeAtCursor(t_s_dm& store, ValueAtCursor value);
-int32_t amplitudeOmissionAtCursor(t_s_dm& store, ValueAtCursor value);
+int32_t amplitudeAtCursor(DrawStore& store, ValueAtCursor value);
+int32_t omissionAtCursor(DrawStore& store, ValueAtCursor value);
+int32_t omissionAmplitudeAtCursor(DrawStore& store, ValueAtCursor value);
+int32_t amplitudeOmissionAtCursor(DrawStore& store, ValueAtCursor value);
 
-// The derived series of a formula at the cursor of ws.MainStore, each draw's value being what the
+// The derived series of a formula at the cursor of ws.mainStore, each draw's value being what the
 // evaluation yields there (a failed evaluation contributes the value it reached).
 int32_t amplitudeOf(Workspace& ws, std::string_view formula);
 int32_t omissionOf(Workspace& ws, std::string_view formula);

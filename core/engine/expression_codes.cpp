@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/composite_codes.h"
-#include "engine/composite_parse.h"
-#include "engine/derived_series.h"
-#include "engine/formula.h"
-#include "engine/indicators.h"
-#include "workspace/workspace.h"
+#include "core/engine/composite_codes.h"
+#include "core/engine/composite_parse.h"
+#include "core/engine/derived_series.h"
+#include "core/engine/formula.h"
+#include "core/engine/indicators.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 namespace {
@@ -189,8 +189,8 @@ std::optional<ExpressionList> parseExpressionList(std::string_view text) {
 std::vector<int32_t> valuesEarlier(Workspace& ws, const std::vector<std::string_view>& expressions,
                                    int back) {
     std::vector<int32_t> values;
-    CursorReturn keep(ws.MainStore);
-    ws.MainStore.SetRecNo(std::max(1, ws.MainStore.RecNo() - back));
+    CursorReturn keep(ws.mainStore);
+    ws.mainStore.setCursor(std::max(1, ws.mainStore.cursor() - back));
     for (std::string_view e : expressions) {
         int32_t v = 0;
         (void)evaluateFormula(ws, e, v);  // a failed expression counts as 0, like an empty one

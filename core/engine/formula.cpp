@@ -1,12 +1,12 @@
-#include "engine/formula.h"
+#include "core/engine/formula.h"
 
-#include "engine/tgs.h"
-#include "engine/tgs_memo.h"
+#include "core/engine/formula_evaluator.h"
+#include "core/engine/evaluation_memo.h"
 
 namespace qorvel {
 
 bool evaluateFormula(Workspace& ws, std::string_view formula, int32_t& value, std::string* error) {
-    const int row = ws.MainStore.RecNo();
+    const int row = ws.mainStore.cursor();
     const bool memoize = worthMemoizing(formula);
     if (memoize) {
         MemoOutcome known;
@@ -16,7 +16,7 @@ bool evaluateFormula(Workspace& ws, std::string_view formula, int32_t& value, st
             return known.ok;
         }
     }
-    tgs evaluator(ws);
+    FormulaEvaluator evaluator(ws);
     const bool ok = evaluator.evaluate(formula, value);
     if (!ok && error) *error = evaluator.errorText();
     if (memoize) storeMemoOutcome(ws, formula, row, value, ok, evaluator.errorText());
@@ -24,16 +24,16 @@ bool evaluateFormula(Workspace& ws, std::string_view formula, int32_t& value, st
 }
 
 std::string formulaFault(Workspace& ws, std::string_view formula) {
-    t_s_dm& store = ws.MainStore;
-    int row = store.Count();
-    while (row >= 1 && store.Row(row).fields[0] >= kCandidateIssue) --row;
+    DrawStore& store = ws.mainStore;
+    int row = store.count();
+    while (row >= 1 && store.row(row).fields[0] >= kCandidateIssue) --row;
     if (row < 1) return {};
-    const int cursor = store.RecNo();
-    store.SetRecNo(row);
+    const int cursor = store.cursor();
+    store.setCursor(row);
     int32_t value = 0;
     std::string error;
     const bool ok = evaluateFormula(ws, formula, value, &error);
-    store.SetRecNo(cursor);
+    store.setCursor(cursor);
     return ok ? std::string() : kFormulaFaultPrefix + error;
 }
 

@@ -1,22 +1,22 @@
-#include "engine/formula_history.h"
+#include "core/engine/formula_history.h"
 
-#include "engine/derived_series.h"
-#include "engine/tgs.h"
-#include "engine/tgs_memo.h"
+#include "core/engine/derived_series.h"
+#include "core/engine/formula_evaluator.h"
+#include "core/engine/evaluation_memo.h"
 
 namespace qorvel {
 
 HistoryValues evaluateAtEveryDraw(Workspace& ws, std::string_view formula, const PassProgress& progress,
                                   bool stopAtFirstFailure) {
     HistoryValues out;
-    t_s_dm& store = ws.MainStore;
+    DrawStore& store = ws.mainStore;
     CursorReturn back(store);
     HistoryPass pass(ws);
-    tgs evaluator(ws);
-    const int count = store.Count();
+    FormulaEvaluator evaluator(ws);
+    const int count = store.count();
     out.values.reserve(static_cast<std::size_t>(count));
     for (int r = 1; r <= count; ++r) {
-        store.SetRecNo(r);
+        store.setCursor(r);
         int32_t value = 0;
         const bool ok = evaluator.evaluate(formula, value);
         out.values.push_back(value);

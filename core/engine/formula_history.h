@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "workspace/workspace.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 
@@ -31,7 +31,7 @@ struct HistoryValues {
     bool stopped = false;                     // by the progress callback; values and failures are empty
 };
 
-// Evaluates formula with the cursor on every row of ws.MainStore in turn. With stopAtFirstFailure the
+// Evaluates formula with the cursor on every row of ws.mainStore in turn. With stopAtFirstFailure the
 // values end at the first failing row (its value included). The cursor is returned.
 HistoryValues evaluateAtEveryDraw(Workspace& ws, std::string_view formula, const PassProgress& progress = {},
                                   bool stopAtFirstFailure = false);

@@ -1,8 +1,8 @@
-#include "engine/indicator_catalogue.h"
+#include "core/engine/indicator_catalogue.h"
 
 #include <array>
 
-#include "workspace/workspace.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 namespace {
@@ -348,15 +348,15 @@ int32_t rangeValue(const RangeForm& form, const TypeParams& params) {
         case RangeTerm::Fixed:
             return form.offset;
         case RangeTerm::MainCount:
-            return params.MainCount + form.offset;
+            return params.mainCount + form.offset;
         case RangeTerm::MainTo:
-            return params.MainTo + form.offset;
+            return params.mainTo + form.offset;
         case RangeTerm::SpecialTo:
-            return params.SpecialTo + form.offset;
+            return params.specialTo + form.offset;
         case RangeTerm::MainCountMax:
-            return params.MainCount * params.MainTo + form.offset;
+            return params.mainCount * params.mainTo + form.offset;
         case RangeTerm::TwiceMainTo:
-            return 2 * params.MainTo + form.offset;
+            return 2 * params.mainTo + form.offset;
     }
     return form.offset;
 }
@@ -379,7 +379,7 @@ bool lookupIndicator(IndicatorInfo& info, std::string_view code, const TypeParam
 }
 
 bool lookupIndicator(Workspace& ws, std::string_view code) {
-    return lookupIndicator(ws.indicatorInfo, code, ws.params, ws.SpecialLabel());
+    return lookupIndicator(ws.indicatorInfo, code, ws.params, ws.specialLabel());
 }
 
 }  // namespace qorvel

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/indicator_info.h"
-#include "types/lottery_type.h"
+#include "core/engine/indicator_info.h"
+#include "core/types/lottery_type.h"
 
 namespace qorvel {
 
@@ -114,7 +114,7 @@ enum class DerivedSeries : uint8_t {
 
 enum class NameForm : uint8_t {
     Fixed,
-    SpecialLabel,  // the current type's SpecialLabel, "副号一" when that label is "副号"
+    SpecialLabel,  // the current type's specialLabel, "副号一" when that label is "副号"
 };
 
 struct CatalogueEntry {

@@ -1,10 +1,10 @@
-#include "engine/indicator_kernels.h"
+#include "core/engine/indicator_kernels.h"
 
 #include <algorithm>
 #include <array>
 
-#include "engine/indicators.h"
-#include "workspace/workspace.h"
+#include "core/engine/indicators.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 namespace {
@@ -216,13 +216,13 @@ int32_t neighbourCount(const DrawContext& c, int r) {
 
 // Cold (0), warm (1) or hot (2) count: how often each main number came in the P draws before this one.
 int32_t temperatureCount(const DrawContext& c, int r, int wanted) {
-    const int64_t period = c.coldHot.qs;
+    const int64_t period = c.coldHot.mainPeriod;
     const int oldest = static_cast<int>(std::max<int64_t>(1, r - period));
     return countMain(c, r, [&](int32_t v) {
         int64_t frequency = 0;
         if (v >= 1 && v <= c.mainTo)
             for (int j = r - 1; j >= oldest; --j) frequency += contains(c.mainNumbers(j), c.mainCount, v);
-        int kind = frequency <= c.coldHot.coldcs ? 0 : (frequency < c.coldHot.hotcs ? 1 : 2);
+        int kind = frequency <= c.coldHot.mainColdLimit ? 0 : (frequency < c.coldHot.mainHotLimit ? 1 : 2);
         return kind == wanted;
     });
 }
@@ -272,22 +272,22 @@ int32_t zoneBound(const ZoneBounds& zones, int mainTo, int n, int k) {
 
 Thresholds indicatorThresholds(const TypeParams& params, const ZoneBounds& zones) {
     Thresholds t;
-    t.B2 = zoneBound(zones, params.MainTo, 2, 1);
-    t.B31 = zoneBound(zones, params.MainTo, 3, 1);
-    t.B32 = zoneBound(zones, params.MainTo, 3, 2);
-    t.B33 = params.MainTo;
-    t.T = (params.MainTo - params.MainFrom + 1) / 2;
+    t.B2 = zoneBound(zones, params.mainTo, 2, 1);
+    t.B31 = zoneBound(zones, params.mainTo, 3, 1);
+    t.B32 = zoneBound(zones, params.mainTo, 3, 2);
+    t.B33 = params.mainTo;
+    t.T = (params.mainTo - params.mainFrom + 1) / 2;
     return t;
 }
 
 DrawContext drawContext(const Workspace& ws) {
     DrawContext c;
-    c.store = &ws.MainStore;
-    c.row = ws.MainStore.RecNo();
-    c.mainCount = std::clamp(ws.params.MainCount, 0, kMaxRecordNumbers);
-    c.specialCount = std::clamp(ws.params.SpecialCount, 0, kMaxRecordNumbers - c.mainCount);
-    c.mainFrom = ws.params.MainFrom;
-    c.mainTo = ws.params.MainTo;
+    c.store = &ws.mainStore;
+    c.row = ws.mainStore.cursor();
+    c.mainCount = std::clamp(ws.params.mainCount, 0, kMaxRecordNumbers);
+    c.specialCount = std::clamp(ws.params.specialCount, 0, kMaxRecordNumbers - c.mainCount);
+    c.mainFrom = ws.params.mainFrom;
+    c.mainTo = ws.params.mainTo;
     c.thresholds = indicatorThresholds(ws.params, ws.zones);
     c.coldHot = ws.coldHot;
     return c;

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "draws/t_s_dm.h"
-#include "engine/indicator_catalogue.h"
-#include "types/lottery_type.h"
-#include "workspace/cold_hot.h"
+#include "core/draws/draw_store.h"
+#include "core/engine/indicator_catalogue.h"
+#include "core/types/lottery_type.h"
+#include "core/workspace/cold_hot.h"
 
 namespace qorvel {
 
@@ -36,7 +36,7 @@ Thresholds indicatorThresholds(const TypeParams& params, const ZoneBounds& zones
 
 // Everything a computation reads for one draw.
 struct DrawContext {
-    const t_s_dm* store = nullptr;
+    const DrawStore* store = nullptr;
     int row = 0;           // the draw; 0 on an empty store (row 0 reads as zeros)
     int mainCount = 0;     // N, clamped to the record
     int specialCount = 0;  // M, clamped to the record
@@ -45,7 +45,7 @@ struct DrawContext {
     Thresholds thresholds;
     ColdHotSettings coldHot;
 
-    const int32_t* fields(int r) const { return store->Row(r).fields.data(); }
+    const int32_t* fields(int r) const { return store->row(r).fields.data(); }
     // Field i of row r; 0 outside the record.
     int32_t field(int r, int i) const { return (i >= 0 && i < kDrawFields) ? fields(r)[i] : 0; }
     const int32_t* mainNumbers(int r) const { return fields(r) + 1; }
@@ -54,7 +54,7 @@ struct DrawContext {
     bool hasPrevious(int r) const { return r >= 2; }
 };
 
-// The context of the cursor row of ws.MainStore.
+// The context of the cursor row of ws.mainStore.
 DrawContext drawContext(const Workspace& ws);
 
 // The value of one kernel at row r of the context's store.

@@ -1,9 +1,9 @@
-#include "engine/indicator_menu.h"
+#include "core/engine/indicator_menu.h"
 
 #include <span>
 
-#include "engine/indicator_catalogue.h"
-#include "text/number_text.h"
+#include "core/engine/indicator_catalogue.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 namespace {

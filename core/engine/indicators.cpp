@@ -1,6 +1,6 @@
-#include "engine/indicators.h"
+#include "core/engine/indicators.h"
 
-#include "engine/composite_codes.h"
+#include "core/engine/composite_codes.h"
 
 namespace qorvel {
 
@@ -34,7 +34,7 @@ int32_t catalogueValue(Workspace& ws, const CatalogueEntry& entry) {
 
 int32_t indicatorValue(Workspace& ws, std::string_view name) {
     if (const CatalogueEntry* entry = findCatalogueEntry(name)) return catalogueValue(ws, *entry);
-    if (name == kValueColumnName) return ws.MainStore.GetValue();
+    if (name == kValueColumnName) return ws.mainStore.value();
     if (auto value = compositeValue(ws, name)) return *value;
     return kUnknownIndicator;
 }

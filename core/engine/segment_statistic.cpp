@@ -1,4 +1,4 @@
-#include "engine/segment_statistic.h"
+#include "core/engine/segment_statistic.h"
 
 #include <algorithm>
 #include <map>
@@ -52,12 +52,12 @@ int32_t segmentStatistic(std::string_view kind, std::span<const int32_t> values)
     return 0;
 }
 
-int32_t segmentStatistic(const t_s_dm& store, std::string_view kind, int32_t fromIssue, int32_t toIssue) {
-    int r = store.KeyRowOfIssue(fromIssue);
+int32_t segmentStatistic(const DrawStore& store, std::string_view kind, int32_t fromIssue, int32_t toIssue) {
+    int r = store.keyRowOfIssue(fromIssue);
     if (r == 0) return 0;
-    std::vector<int32_t> values{store.Row(r).value};
-    for (--r; r >= 1 && store.Row(r).fields[0] >= toIssue && store.Row(r + 1).fields[0] != toIssue; --r)
-        values.push_back(store.Row(r).value);
+    std::vector<int32_t> values{store.row(r).value};
+    for (--r; r >= 1 && store.row(r).fields[0] >= toIssue && store.row(r + 1).fields[0] != toIssue; --r)
+        values.push_back(store.row(r).value);
     return segmentStatistic(kind, values);
 }
 

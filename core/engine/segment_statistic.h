@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "draws/t_s_dm.h"
+#include "core/draws/draw_store.h"
 
 namespace qorvel {
 
@@ -21,7 +21,7 @@ constexpr std::string_view kSegmentRepeats = "相同个数";
 // (stopping at the first draw of the history, and before any draw older than toIssue). The run always
 // holds the draw of fromIssue. 0 when fromIssue is not in the store or the kind is unknown. The cursor
 // does not move.
-int32_t segmentStatistic(const t_s_dm& store, std::string_view kind, int32_t fromIssue, int32_t toIssue);
+int32_t segmentStatistic(const DrawStore& store, std::string_view kind, int32_t fromIssue, int32_t toIssue);
 
 // The same statistic over a list of values (the run, in any order of draws).
 int32_t segmentStatistic(std::string_view kind, std::span<const int32_t> values);

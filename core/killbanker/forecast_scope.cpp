@@ -1,38 +1,38 @@
-#include "killbanker/forecast_scope.h"
+#include "core/killbanker/forecast_scope.h"
 
 namespace qorvel {
-void deleteForecastRows(t_s_dm& store) {
-    for (int r = store.Count(); r >= 1; --r) {
-        if (store.Row(r).fields[0] != kForecastIssue) continue;
-        store.SetRecNo(r);
-        (void)store.Delete(false);
+void deleteForecastRows(DrawStore& store) {
+    for (int r = store.count(); r >= 1; --r) {
+        if (store.row(r).fields[0] != kForecastIssue) continue;
+        store.setCursor(r);
+        (void)store.deleteCurrent(false);
     }
 }
 
-void dropTemporaryLastRow(t_s_dm& store) {
-    if (store.Count() < 1 || store.Row(store.Count()).fields[0] <= kHighestDrawIssue) return;
-    const int cursor = store.RecNo();
-    store.SetRecNo(store.Count());
-    (void)store.Delete(false);
-    if (cursor >= 1 && cursor <= store.Count()) store.SetRecNo(cursor);
+void dropTemporaryLastRow(DrawStore& store) {
+    if (store.count() < 1 || store.row(store.count()).fields[0] <= kHighestDrawIssue) return;
+    const int cursor = store.cursor();
+    store.setCursor(store.count());
+    (void)store.deleteCurrent(false);
+    if (cursor >= 1 && cursor <= store.count()) store.setCursor(cursor);
 }
 
-ForecastRowScope::ForecastRowScope(t_s_dm& store) : store_(store) {
-    const int cursor = store.RecNo();
-    if (cursor >= 1 && cursor <= store.Count()) cursorIssue_ = store.Row(cursor).fields[0];
+ForecastRowScope::ForecastRowScope(DrawStore& store) : store_(store) {
+    const int cursor = store.cursor();
+    if (cursor >= 1 && cursor <= store.count()) cursorIssue_ = store.row(cursor).fields[0];
     deleteForecastRows(store);
-    row_ = store.Count() + 1;
-    store.SetCount(row_);
+    row_ = store.count() + 1;
+    store.setCount(row_);
     // A deleted row can leave its values in the slot; the forecast row starts all zero.
-    store.MutableRow(row_) = DrawRecord{};
-    store.MutableRow(row_).fields[0] = kForecastIssue;
-    store.SetRecNo(row_);
+    store.mutableRow(row_) = DrawRecord{};
+    store.mutableRow(row_).fields[0] = kForecastIssue;
+    store.setCursor(row_);
 }
 
 ForecastRowScope::~ForecastRowScope() {
     deleteForecastRows(store_);
-    if (store_.Count() < 1) return;
-    if (cursorIssue_ == 0 || cursorIssue_ == kForecastIssue || !store_.GotoIssue(cursorIssue_)) store_.Last();
+    if (store_.count() < 1) return;
+    if (cursorIssue_ == 0 || cursorIssue_ == kForecastIssue || !store_.gotoIssue(cursorIssue_)) store_.last();
 }
 
 }  // namespace qorvel

@@ -3,19 +3,19 @@
 // cursor is back on the draw it was on, found again by its issue.
 #pragma once
 
-#include "draws/t_s_dm.h"
+#include "core/draws/draw_store.h"
 
 namespace qorvel {
 
 // Deletes every row with issue 9999999.
-void deleteForecastRows(t_s_dm& store);
+void deleteForecastRows(DrawStore& store);
 
 // Deletes the last row when its issue is above 9999989 (a forecast or candidate row left in the store).
-void dropTemporaryLastRow(t_s_dm& store);
+void dropTemporaryLastRow(DrawStore& store);
 
 class ForecastRowScope {
   public:
-    explicit ForecastRowScope(t_s_dm& store);
+    explicit ForecastRowScope(DrawStore& store);
     ~ForecastRowScope();
     ForecastRowScope(const ForecastRowScope&) = delete;
     ForecastRowScope& operator=(const ForecastRowScope&) = delete;
@@ -23,7 +23,7 @@ class ForecastRowScope {
     int row() const { return row_; }  // the forecast row's record number
 
   private:
-    t_s_dm& store_;
+    DrawStore& store_;
     int32_t cursorIssue_ = 0;
     int row_ = 0;
 };

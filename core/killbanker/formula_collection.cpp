@@ -1,10 +1,10 @@
-#include "killbanker/formula_collection.h"
+#include "core/killbanker/formula_collection.h"
 
 #include <algorithm>
 
-#include "engine/indicator_catalogue.h"
-#include "killbanker/formula_set_files.h"
-#include "text/number_text.h"
+#include "core/engine/indicator_catalogue.h"
+#include "core/killbanker/formula_set_files.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 

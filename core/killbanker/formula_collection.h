@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "text/result.h"
-#include "workspace/workspace.h"
+#include "core/text/result.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 

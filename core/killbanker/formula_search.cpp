@@ -1,11 +1,11 @@
-#include "killbanker/formula_search.h"
+#include "core/killbanker/formula_search.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "draws/t_s_dm.h"
-#include "engine/indicators.h"
+#include "core/draws/draw_store.h"
+#include "core/engine/indicators.h"
 
 namespace qorvel {
 namespace {
@@ -47,34 +47,34 @@ std::string checkCandidateShape(const CandidateShape& shape) {
 
 std::string SearchDraws::build(Workspace& ws, KillPage page, const std::string& target,
                                const CandidateShape& shape, int firstIssue, int lastIssue) {
-    t_s_dm& store = ws.MainStore;
+    DrawStore& store = ws.mainStore;
     page_ = page;
     shape_ = shape;
     tests_.clear();
     series_.clear();
     firstRow_ = 0;
-    for (int r = 1; r <= store.Count() && firstRow_ == 0; ++r)
-        if (store.Row(r).fields[0] == firstIssue) firstRow_ = r;
+    for (int r = 1; r <= store.count() && firstRow_ == 0; ++r)
+        if (store.row(r).fields[0] == firstIssue) firstRow_ = r;
     if (firstRow_ == 0) return kNoFirstIssueMessage + std::to_string(firstIssue);
     int lastRow = firstRow_ - 1;
     // A forecast or candidate row is never part of a range.
     const int lastTested = std::min(lastIssue, kHighestDrawIssue);
-    while (lastRow + 1 <= store.Count() && store.Row(lastRow + 1).fields[0] <= lastTested) ++lastRow;
+    while (lastRow + 1 <= store.count() && store.row(lastRow + 1).fields[0] <= lastTested) ++lastRow;
 
-    const int cursor = store.RecNo();
-    tgs evaluator(ws);
+    const int cursor = store.cursor();
+    FormulaEvaluator evaluator(ws);
     for (int r = firstRow_; r <= lastRow; ++r) {
         int32_t targetValue = -1;
-        store.SetRecNo(r);
+        store.setCursor(r);
         if (page == KillPage::CustomKill && !evaluator.evaluate(target, targetValue)) targetValue = -1;
-        tests_.push_back(drawTestValues(page, ws.params, store.Row(r), targetValue));
+        tests_.push_back(drawTestValues(page, ws.params, store.row(r), targetValue));
     }
     seriesFirstRow_ = std::max(1, firstRow_ - shape.depth);
     for (int r = seriesFirstRow_; r <= lastRow; ++r) {
-        store.SetRecNo(r);
+        store.setCursor(r);
         series_.push_back(indicatorValue(ws, shape.indicator));
     }
-    store.SetRecNo(cursor);
+    store.setCursor(cursor);
     return {};
 }
 
@@ -91,12 +91,12 @@ int32_t SearchDraws::acceleratedValue(int i, const std::vector<int>& coefficient
 }
 
 bool SearchDraws::value(int i, const std::vector<int>& coefficients, const std::string& text,
-                        bool accelerated, tgs& evaluator, t_s_dm& store, int32_t& v) const {
+                        bool accelerated, FormulaEvaluator& evaluator, DrawStore& store, int32_t& v) const {
     if (accelerated) {
         v = acceleratedValue(i, coefficients);
         return true;
     }
-    store.SetRecNo(row(i));
+    store.setCursor(row(i));
     return evaluator.evaluate(text, v);
 }
 
@@ -115,7 +115,7 @@ std::string FormulaSearch::start(Workspace& ws, const FormulaSearchSettings& set
     if (auto error = checkCandidateShape(settings.shape); !error.empty()) return error;
     if (settings.rateFrom > settings.rateTo) return kRateRangeMessage;
     ws_ = &ws;
-    evaluator_ = std::make_unique<tgs>(ws);
+    evaluator_ = std::make_unique<FormulaEvaluator>(ws);
     settings_ = settings;
     if (auto error = draws_.build(ws, settings.page, settings.target, settings.shape, settings.firstIssue,
                                   settings.lastIssue);
@@ -137,7 +137,7 @@ bool FormulaSearch::testCandidate(const std::vector<int>& coefficients, std::str
     int right = 0, tested = 0, run = 0, longest = 0;
     for (int i = 0; i < draws_.count(); ++i) {
         int32_t v = 0;
-        if (!draws_.value(i, coefficients, text, settings_.accelerated, *evaluator_, ws_->MainStore, v)) {
+        if (!draws_.value(i, coefficients, text, settings_.accelerated, *evaluator_, ws_->mainStore, v)) {
             error = "公式有误:" + evaluator_->errorText();
             return false;
         }
@@ -162,7 +162,7 @@ bool FormulaSearch::testCandidate(const std::vector<int>& coefficients, std::str
 SearchStepResult FormulaSearch::step(std::chrono::microseconds budget, long maxCandidates) {
     SearchStepResult result;
     if (!ws_ || accepted_) return result;
-    const int cursor = ws_->MainStore.RecNo();
+    const int cursor = ws_->mainStore.cursor();
     const auto until = std::chrono::steady_clock::now() + budget;
     do {
         const auto coefficients = source_.next(settings_.shape.depth);
@@ -174,7 +174,7 @@ SearchStepResult FormulaSearch::step(std::chrono::microseconds budget, long maxC
         }
     } while ((maxCandidates < 0 || result.candidates < maxCandidates) &&
              std::chrono::steady_clock::now() < until);
-    ws_->MainStore.SetRecNo(cursor);
+    ws_->mainStore.setCursor(cursor);
     return result;
 }
 
@@ -182,11 +182,11 @@ std::string FormulaSearch::longestWrongText() const {
     return "实际最大连错：" + std::to_string(longestWrong_);
 }
 
-void defaultSearchRange(const t_s_dm& store, int& firstIssue, int& lastIssue) {
+void defaultSearchRange(const DrawStore& store, int& firstIssue, int& lastIssue) {
     firstIssue = lastIssue = 0;
-    if (store.Count() < 1) return;
-    firstIssue = store.Row(defaultSearchFromRow(store.Count())).fields[0];
-    lastIssue = store.Row(store.Count()).fields[0];
+    if (store.count() < 1) return;
+    firstIssue = store.row(defaultSearchFromRow(store.count())).fields[0];
+    lastIssue = store.row(store.count()).fields[0];
 }
 
 int defaultSearchFromRow(int drawCount) {

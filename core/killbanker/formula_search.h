@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/tgs.h"
-#include "killbanker/kill_pages.h"
-#include "workspace/workspace.h"
+#include "core/engine/formula_evaluator.h"
+#include "core/killbanker/kill_pages.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 
@@ -58,7 +58,7 @@ class SearchDraws {
     // The candidate's value at draw i: accelerated, or the text evaluated with the cursor on the draw.
     // False (error in the evaluator) when the evaluation failed. The cursor is left on the draw.
     bool value(int i, const std::vector<int>& coefficients, const std::string& text, bool accelerated,
-               tgs& evaluator, t_s_dm& store, int32_t& v) const;
+               FormulaEvaluator& evaluator, DrawStore& store, int32_t& v) const;
 
   private:
     KillPage page_ = KillPage::MainKill;
@@ -126,7 +126,7 @@ class FormulaSearch {
     [[nodiscard]] bool testCandidate(const std::vector<int>& coefficients, std::string& error);
 
     Workspace* ws_ = nullptr;
-    std::unique_ptr<tgs> evaluator_;
+    std::unique_ptr<FormulaEvaluator> evaluator_;
     FormulaSearchSettings settings_;
     SearchDraws draws_;
     CoefficientSource source_{0};
@@ -139,7 +139,7 @@ class FormulaSearch {
 
 // The default range of the search windows: the draw kDefaultSearchSpan positions before the last (or the
 // first draw) to the last draw. Zeros for an empty store.
-void defaultSearchRange(const t_s_dm& store, int& firstIssue, int& lastIssue);
+void defaultSearchRange(const DrawStore& store, int& firstIssue, int& lastIssue);
 // The 1-based row the default range starts on, for `drawCount` draws.
 int defaultSearchFromRow(int drawCount);
 

@@ -1,10 +1,10 @@
-#include "killbanker/formula_set_files.h"
+#include "core/killbanker/formula_set_files.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "text/file_io.h"
-#include "text/number_text.h"
+#include "core/text/file_io.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 namespace {

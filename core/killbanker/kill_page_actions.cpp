@@ -1,4 +1,4 @@
-#include "killbanker/kill_page_actions.h"
+#include "core/killbanker/kill_page_actions.h"
 
 #include <algorithm>
 #include <map>
@@ -27,8 +27,8 @@ std::vector<std::string> reordered(const std::vector<std::string>& formulas, con
 }  // namespace
 
 bool killPageShown(KillPage page, const TypeParams& params) {
-    if (page == KillPage::SpecialKill) return params.SpecialCount >= 1;
-    if (page == KillPage::SpecialBanker) return params.SpecialCount >= 2;
+    if (page == KillPage::SpecialKill) return params.specialCount >= 1;
+    if (page == KillPage::SpecialBanker) return params.specialCount >= 2;
     return true;
 }
 
@@ -44,7 +44,7 @@ ForecastHandOver forecastSelfSet(const KillGrid& grid, const TypeParams& params)
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
     auto& numbers = h.condition.numbers;
-    for (int n = params.MainFrom; n <= params.MainTo && n <= kMaxSelfSetNumbers; ++n) {
+    for (int n = params.mainFrom; n <= params.mainTo && n <= kMaxSelfSetNumbers; ++n) {
         const int32_t key = grid.page == KillPage::TailKill ? n % kTailBase : n;
         if (std::binary_search(values.begin(), values.end(), key)) numbers.push_back(n);
     }
@@ -53,7 +53,7 @@ ForecastHandOver forecastSelfSet(const KillGrid& grid, const TypeParams& params)
         return h;
     }
     if (grid.page == KillPage::MainBanker) {
-        const int most = std::min(static_cast<int>(numbers.size()), params.MainCount);
+        const int most = std::min(static_cast<int>(numbers.size()), params.mainCount);
         for (int c = 1; c <= most; ++c) h.condition.counts.push_back(c);
     } else {
         h.condition.counts = {0};

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "combos/filter_conditions.h"
-#include "killbanker/kill_run.h"
+#include "core/combos/filter_conditions.h"
+#include "core/killbanker/kill_run.h"
 
 namespace qorvel {
 

@@ -1,9 +1,9 @@
-#include "killbanker/kill_page_model.h"
+#include "core/killbanker/kill_page_model.h"
 
 #include <algorithm>
 
-#include "draws/t_s_dm.h"
-#include "engine/formula.h"
+#include "core/draws/draw_store.h"
+#include "core/engine/formula.h"
 
 namespace qorvel {
 namespace {
@@ -30,9 +30,9 @@ void KillPageModel::setIndex(int index) {
 
 std::vector<int> KillPageModel::startIssues() const {
     std::vector<int> issues;
-    const t_s_dm& store = ws_.MainStore;
-    for (int r = 1; r <= store.Count(); ++r)
-        if (store.Row(r).fields[0] <= kHighestDrawIssue) issues.push_back(store.Row(r).fields[0]);
+    const DrawStore& store = ws_.mainStore;
+    for (int r = 1; r <= store.count(); ++r)
+        if (store.row(r).fields[0] <= kHighestDrawIssue) issues.push_back(store.row(r).fields[0]);
     return issues;
 }
 
@@ -78,7 +78,7 @@ KillRunResult KillPageModel::run() {
 
 Status KillPageModel::saveSet() {
     if (page_ == KillPage::CustomKill) return saveCustomKillSet(customPath_.string(), custom_);
-    return saveFormulaSet(ws_.ProgramFolder, ws_.CurrentType, *set_);
+    return saveFormulaSet(ws_.programFolder, ws_.currentSlot, *set_);
 }
 
 KillRunResult KillPageModel::confirmEdit(const std::string& text) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "killbanker/formula_set_files.h"
-#include "killbanker/kill_run.h"
-#include "text/result.h"
+#include "core/killbanker/formula_set_files.h"
+#include "core/killbanker/kill_run.h"
+#include "core/text/result.h"
 
 namespace qorvel {
 

@@ -1,11 +1,11 @@
-#include "killbanker/kill_pages.h"
+#include "core/killbanker/kill_pages.h"
 
 #include <algorithm>
 #include <array>
 #include <memory>
 
-#include "engine/containers.h"
-#include "text/number_text.h"
+#include "core/engine/containers.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 namespace {
@@ -43,8 +43,8 @@ DrawTestValues drawTestValues(KillPage page, const TypeParams& params, const Dra
                               int32_t target) {
     DrawTestValues d;
     const auto& f = row.fields;
-    const int mainCount = std::clamp(params.MainCount, 0, kDrawFields - 1);
-    const int specialCount = std::clamp(params.SpecialCount, 0, kDrawFields - 1 - mainCount);
+    const int mainCount = std::clamp(params.mainCount, 0, kDrawFields - 1);
+    const int specialCount = std::clamp(params.specialCount, 0, kDrawFields - 1 - mainCount);
     auto mains = [&] {
         std::vector<int32_t> v;
         for (int i = 1; i <= mainCount; ++i) v.push_back(f[i]);
@@ -68,19 +68,19 @@ DrawTestValues drawTestValues(KillPage page, const TypeParams& params, const Dra
             for (int32_t n : mains()) d.values.push_back(n % kTailBase);
             break;
         case KillPage::CustomKill: {
-            for (int32_t n : mains()) d.numbersText += TwoDigitText(n) + "  ";
+            for (int32_t n : mains()) d.numbersText += twoDigitText(n) + "  ";
             d.numbersText += ":";
-            for (int32_t n : specials()) d.numbersText += TwoDigitText(n) + "  ";
+            for (int32_t n : specials()) d.numbersText += twoDigitText(n) + "  ";
             d.target = target;
             d.values = {target};
             return d;
         }
     }
-    for (int32_t n : d.values) d.numbersText += TwoDigitText(n) + " ";
+    for (int32_t n : d.values) d.numbersText += twoDigitText(n) + " ";
     // The page decides rightness by searching the value's two-digit text in the numbers text; only
     // texts of values 0..99 can be found there.
     for (int v = 0; v < kTextSearchValues; ++v)
-        d.found[static_cast<std::size_t>(v)] = d.numbersText.find(TwoDigitText(v)) != std::string::npos;
+        d.found[static_cast<std::size_t>(v)] = d.numbersText.find(twoDigitText(v)) != std::string::npos;
     return d;
 }
 
@@ -112,7 +112,7 @@ std::vector<int32_t> orderedListValues(const std::vector<int32_t>& values, int l
     if (display == ListDisplay::Regular) return distinct;
 
     // Scored list, filled in ascending value order; its stable sort keeps equal frequencies by value.
-    static auto scored = std::make_unique<tsortseqlist>();
+    static auto scored = std::make_unique<ScoredList>();
     scored->clear();
     for (std::size_t i = 0; i < distinct.size(); ++i)
         scored->addWithPayload(distinct[i], static_cast<float>(frequency[i]));
@@ -129,9 +129,9 @@ std::string valueListText(const std::vector<int32_t>& values, int lo, int hi, Li
         if (custom) {
             text += rightAligned3(v) + " ";
         } else if (display == ListDisplay::Regular) {
-            text += " " + TwoDigitText(v);
+            text += " " + twoDigitText(v);
         } else {
-            text += TwoDigitText(v) + " ";
+            text += twoDigitText(v) + " ";
         }
     }
     return text;

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "draws/t_s_dm.h"
-#include "types/lottery_type.h"
+#include "core/draws/draw_store.h"
+#include "core/types/lottery_type.h"
 
 namespace qorvel {
 

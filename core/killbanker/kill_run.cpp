@@ -1,12 +1,12 @@
-#include "killbanker/kill_run.h"
+#include "core/killbanker/kill_run.h"
 
 #include <algorithm>
 
-#include "engine/tgs.h"
-#include "engine/tgs_memo.h"
-#include "killbanker/forecast_scope.h"
-#include "text/file_io.h"
-#include "text/number_text.h"
+#include "core/engine/formula_evaluator.h"
+#include "core/engine/evaluation_memo.h"
+#include "core/killbanker/forecast_scope.h"
+#include "core/text/file_io.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 namespace {
@@ -53,7 +53,7 @@ std::string joinTwoDigit(const std::vector<int32_t>& values) {
     std::string text;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) text += ' ';
-        text += TwoDigitText(values[i]);
+        text += twoDigitText(values[i]);
     }
     return text;
 }
@@ -96,13 +96,13 @@ void writeCountColumns(KillGrid& g, int r, const std::vector<bool>& right, const
 }
 
 std::string formulaCellText(bool custom, bool failed, int32_t value) {
-    if (!custom) return TwoDigitText(value);
+    if (!custom) return twoDigitText(value);
     return failed ? std::string() : std::to_string(value);
 }
 
-int positionOfIssue(const t_s_dm& store, int issue) {
-    for (int r = 1; r <= store.Count(); ++r)
-        if (store.Row(r).fields[0] == issue) return r;
+int positionOfIssue(const DrawStore& store, int issue) {
+    for (int r = 1; r <= store.count(); ++r)
+        if (store.row(r).fields[0] == issue) return r;
     return 0;
 }
 
@@ -123,7 +123,7 @@ class KillRunner {
     Workspace& ws_;
     const KillRunRequest& request_;
     KillGrid& g_;
-    tgs evaluator_;
+    FormulaEvaluator evaluator_;
     std::vector<std::size_t> sameAs_;  // for each formula the first formula with the same text
     std::vector<int32_t> values_;
     std::vector<bool> failed_;
@@ -186,8 +186,8 @@ void KillRunner::writeForecastCells(int r) {
 
 void KillRunner::writeRow(int r, bool forecast) {
     const KillPage page = request_.page;
-    const t_s_dm& store = ws_.MainStore;
-    const DrawRecord& record = store.Row(store.RecNo());
+    const DrawStore& store = ws_.mainStore;
+    const DrawRecord& record = store.row(store.cursor());
     // The custom page's target is read on draw rows only; a failure counts as −1.
     int32_t target = -1;
     if (page == KillPage::CustomKill && !forecast && !evaluator_.evaluate(request_.target, target))
@@ -217,10 +217,10 @@ bool KillRunner::run(int startRow, int forecastRow) {
     failed_.assign(formulas.size(), false);
     errors_.assign(formulas.size(), {});
 
-    t_s_dm& store = ws_.MainStore;
+    DrawStore& store = ws_.mainStore;
     const int n = g_.drawCount;
     for (int r = 1; r <= n + 1; ++r) {
-        store.SetRecNo(r <= n ? startRow + r - 1 : forecastRow);
+        store.setCursor(r <= n ? startRow + r - 1 : forecastRow);
         writeRow(r, r == n + 1);
         if (request_.progress && !request_.progress(r, n + 1)) return false;
     }
@@ -254,15 +254,15 @@ bool KillGrid::wasDrawn(int row, int32_t value) const {
 
 KillRunResult runKillPage(Workspace& ws, const KillRunRequest& request) {
     KillRunResult result;
-    t_s_dm& store = ws.MainStore;
+    DrawStore& store = ws.mainStore;
     const int k = static_cast<int>(request.formulas.size());
     if (k < 1 || k > killPageInfo(request.page).capacity) {
         result.error = kBadCountMessage;
         return result;
     }
     // A forecast row left in the store is not a draw: the run replaces it with its own.
-    int draws = store.Count();
-    while (draws >= 1 && store.Row(draws).fields[0] == kForecastIssue) --draws;
+    int draws = store.count();
+    while (draws >= 1 && store.row(draws).fields[0] == kForecastIssue) --draws;
     if (draws < 1) {
         result.error = kNoDrawsMessage;
         return result;
@@ -332,7 +332,7 @@ void memoRange(KillPage page, const TypeParams& params, int& lo, int& hi) {
         lo = 0;
         hi = page == KillPage::TailKill ? kTailListMaxValue : kCustomListMaxValue;
     } else {
-        hi = killPageInfo(page).special ? params.SpecialTo : params.MainTo;
+        hi = killPageInfo(page).special ? params.specialTo : params.mainTo;
     }
 }
 
@@ -345,7 +345,7 @@ std::string rowMemoText(const KillGrid& grid, int row, int lo, int hi) {
     for (int32_t v : values) {
         if (v < lo || v > hi) continue;
         if (!text.empty()) text += "  ";
-        text += grid.page == KillPage::CustomKill ? std::to_string(v) : TwoDigitText(v);
+        text += grid.page == KillPage::CustomKill ? std::to_string(v) : twoDigitText(v);
     }
     return text;
 }
@@ -365,7 +365,7 @@ std::string firstTwoCharacters(std::string_view text) {
 std::vector<std::string> killDataLines(const KillGrid& grid) {
     std::vector<std::string> lines;
     std::string header = " 期 数 ";
-    for (int j = 1; j <= grid.formulaCount; ++j) header += "公式" + TwoDigitText(j) + " ";
+    for (int j = 1; j <= grid.formulaCount; ++j) header += "公式" + twoDigitText(j) + " ";
     lines.push_back(header);
     for (int r = 1; r <= grid.drawCount + 1; ++r) {
         std::string line = grid.at(r, 1).text;

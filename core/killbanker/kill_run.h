@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "killbanker/kill_pages.h"
-#include "text/result.h"
-#include "workspace/workspace.h"
+#include "core/killbanker/kill_pages.h"
+#include "core/text/result.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 
@@ -85,7 +85,7 @@ struct KillRunResult {
     KillGrid grid;
 };
 
-// Runs the page on ws.MainStore. A forecast row is appended for the run and removed at its end (a
+// Runs the page on ws.mainStore. A forecast row is appended for the run and removed at its end (a
 // forecast row that was there before is gone afterwards); the cursor is left where it was.
 KillRunResult runKillPage(Workspace& ws, const KillRunRequest& request);
 
@@ -119,7 +119,7 @@ KillCellColours killCellColours(const KillGrid& grid, int row, int column, bool 
 // separated by two spaces. Empty for other rows.
 std::string rowMemoText(const KillGrid& grid, int row, int lo, int hi);
 
-// The value range the memo of the page shows: 1..MainTo or 1..SpecialTo, 0..9 on the tail page and
+// The value range the memo of the page shows: 1..mainTo or 1..specialTo, 0..9 on the tail page and
 // 0..999 on the custom page (whose page may narrow it to the target's range).
 void memoRange(KillPage page, const TypeParams& params, int& lo, int& hi);
 

@@ -1,4 +1,4 @@
-#include "killbanker/scheme_generator.h"
+#include "core/killbanker/scheme_generator.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ std::string SchemeGenerator::start(Workspace& ws, const GeneratorSettings& setti
         !error.empty())
         return error;
     ws_ = &ws;
-    evaluator_ = std::make_unique<tgs>(ws);
+    evaluator_ = std::make_unique<FormulaEvaluator>(ws);
     settings_ = settings;
     source_ = CoefficientSource(settings.seed);
     formulas_.clear();
@@ -77,7 +77,7 @@ SchemeGenerator::Verdict SchemeGenerator::testCandidate(const std::vector<int>& 
     int right = 0, tested = 0, run = 0, longest = 0;
     for (int i = 0; i < draws_.count(); ++i) {
         int32_t v = 0;
-        if (!draws_.value(i, coefficients, text, settings_.accelerated, *evaluator_, ws_->MainStore, v)) {
+        if (!draws_.value(i, coefficients, text, settings_.accelerated, *evaluator_, ws_->mainStore, v)) {
             error = "公式有误:" + evaluator_->errorText();
             undoCandidate();
             return Verdict::Failed;
@@ -117,7 +117,7 @@ GeneratorStepResult SchemeGenerator::step(std::chrono::microseconds budget, long
         result.finished = finished_;
         return result;
     }
-    const int cursor = ws_->MainStore.RecNo();
+    const int cursor = ws_->mainStore.cursor();
     const auto until = std::chrono::steady_clock::now() + budget;
     do {
         const auto coefficients = source_.next(settings_.shape.depth);
@@ -136,7 +136,7 @@ GeneratorStepResult SchemeGenerator::step(std::chrono::microseconds budget, long
         if (verdict == Verdict::Accepted) ++result.accepted;
     } while (!finished_ && (maxCandidates < 0 || result.candidates < maxCandidates) &&
              std::chrono::steady_clock::now() < until);
-    ws_->MainStore.SetRecNo(cursor);
+    ws_->mainStore.setCursor(cursor);
     result.finished = finished_;
     return result;
 }

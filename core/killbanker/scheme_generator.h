@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "killbanker/formula_search.h"
+#include "core/killbanker/formula_search.h"
 
 namespace qorvel {
 
@@ -86,7 +86,7 @@ class SchemeGenerator {
     void accept(std::string text, int longest);
 
     Workspace* ws_ = nullptr;
-    std::unique_ptr<tgs> evaluator_;
+    std::unique_ptr<FormulaEvaluator> evaluator_;
     GeneratorSettings settings_;
     SearchDraws draws_;
     CoefficientSource source_{0};

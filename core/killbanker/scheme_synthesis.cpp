@@ -1,11 +1,11 @@
-#include "killbanker/scheme_synthesis.h"
+#include "core/killbanker/scheme_synthesis.h"
 
 #include <algorithm>
 
-#include "engine/tgs.h"
-#include "killbanker/forecast_scope.h"
-#include "killbanker/kill_run.h"
-#include "text/number_text.h"
+#include "core/engine/formula_evaluator.h"
+#include "core/killbanker/forecast_scope.h"
+#include "core/killbanker/kill_run.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 namespace {
@@ -19,7 +19,7 @@ constexpr const char* kNoIssueMessage = "期号不存在: ";
 constexpr int kSchemeNames = 10;
 
 // The distinct values of the scheme's first k formulas at the cursor, within the type's range.
-std::vector<int32_t> schemeValues(tgs& evaluator, const SynthesisRequest& request, int scheme, int lo,
+std::vector<int32_t> schemeValues(FormulaEvaluator& evaluator, const SynthesisRequest& request, int scheme, int lo,
                                   int hi) {
     std::vector<int32_t> values;
     for (const auto& formula : request.set->schemeFormulas(scheme, request.formulaCount)) {
@@ -35,11 +35,11 @@ std::vector<int32_t> schemeValues(tgs& evaluator, const SynthesisRequest& reques
 // special numbers likewise.
 std::string drawNumbersText(const TypeParams& params, const DrawRecord& row) {
     std::string text;
-    for (int i = 1; i <= params.MainCount; ++i)
-        text += TwoDigitText(row.fields[static_cast<std::size_t>(i)]) + " ";
+    for (int i = 1; i <= params.mainCount; ++i)
+        text += twoDigitText(row.fields[static_cast<std::size_t>(i)]) + " ";
     text += "-";
-    for (int i = 1; i <= params.SpecialCount; ++i)
-        text += TwoDigitText(row.fields[static_cast<std::size_t>(params.MainCount + i)]) + " ";
+    for (int i = 1; i <= params.specialCount; ++i)
+        text += twoDigitText(row.fields[static_cast<std::size_t>(params.mainCount + i)]) + " ";
     return text;
 }
 
@@ -50,15 +50,15 @@ std::string checkRequest(const Workspace& ws, const SynthesisRequest& request) {
         if (scheme < 1 || scheme > kSchemesPerFormulaSet) return kBadSchemeMessage + std::to_string(scheme);
     if (request.formulaCount < 1 || request.formulaCount > request.set->kind.capacity)
         return kBadCountMessage;
-    int draws = ws.MainStore.Count();
-    while (draws >= 1 && ws.MainStore.Row(draws).fields[0] == kForecastIssue) --draws;
+    int draws = ws.mainStore.count();
+    while (draws >= 1 && ws.mainStore.row(draws).fields[0] == kForecastIssue) --draws;
     if (draws < 1) return kNoDrawsMessage;
     return {};
 }
 
-int rowOfIssue(const t_s_dm& store, int issue) {
-    for (int r = 1; r <= store.Count(); ++r)
-        if (store.Row(r).fields[0] == issue) return r;
+int rowOfIssue(const DrawStore& store, int issue) {
+    for (int r = 1; r <= store.count(); ++r)
+        if (store.row(r).fields[0] == issue) return r;
     return 0;
 }
 
@@ -68,7 +68,7 @@ struct SchemeLists {
     std::vector<int32_t> all;  // every scheme's distinct values one after another
 };
 
-SchemeLists listsAtCursor(Workspace& ws, tgs& evaluator, const SynthesisRequest& request) {
+SchemeLists listsAtCursor(Workspace& ws, FormulaEvaluator& evaluator, const SynthesisRequest& request) {
     int lo = 0, hi = 0;
     synthesisRange(request.type, ws.params, lo, hi);
     SchemeLists lists;
@@ -98,16 +98,16 @@ KillPage synthesisPage(SynthesisType type) {
 void synthesisRange(SynthesisType type, const TypeParams& params, int& lo, int& hi) {
     switch (type) {
         case SynthesisType::SpecialKill:
-            lo = params.SpecialFrom;
-            hi = params.SpecialTo;
+            lo = params.specialFrom;
+            hi = params.specialTo;
             return;
         case SynthesisType::CustomKill:
             lo = 0;
             hi = kCustomListMaxValue;
             return;
         default:
-            lo = params.MainFrom;
-            hi = params.MainTo;
+            lo = params.mainFrom;
+            hi = params.mainTo;
     }
 }
 
@@ -117,9 +117,9 @@ SynthesisResult combineSchemes(Workspace& ws, const SynthesisRequest& request) {
         result.error = error;
         return result;
     }
-    t_s_dm& store = ws.MainStore;
-    int draws = store.Count();
-    while (draws >= 1 && store.Row(draws).fields[0] == kForecastIssue) --draws;
+    DrawStore& store = ws.mainStore;
+    int draws = store.count();
+    while (draws >= 1 && store.row(draws).fields[0] == kForecastIssue) --draws;
     const int startRow = request.startIssue == 0 ? 1 : rowOfIssue(store, request.startIssue);
     if (startRow < 1 || startRow > draws) {
         result.error = kNoIssueMessage + std::to_string(request.startIssue);
@@ -141,16 +141,16 @@ SynthesisResult combineSchemes(Workspace& ws, const SynthesisRequest& request) {
     g.at(0, g.columns - 1) = kCombinedCaption;
 
     ForecastRowScope forecast(store);
-    tgs evaluator(ws);
+    FormulaEvaluator evaluator(ws);
     for (int r = 1; r < g.rows; ++r) {
         const bool isForecast = r == g.rows - 1;
-        store.SetRecNo(isForecast ? forecast.row() : startRow + r - 1);
+        store.setCursor(isForecast ? forecast.row() : startRow + r - 1);
         if (isForecast) {
             g.at(r, 1) = kForecastRowCaption;
         } else {
             g.at(r, 0) = std::to_string(r);
-            g.at(r, 1) = std::to_string(store.GetField(0));
-            g.at(r, 2) = drawNumbersText(ws.params, store.Row(store.RecNo()));
+            g.at(r, 1) = std::to_string(store.field(0));
+            g.at(r, 2) = drawNumbersText(ws.params, store.row(store.cursor()));
         }
         const SchemeLists lists = listsAtCursor(ws, evaluator, request);
         for (std::size_t s = 0; s < lists.schemes.size(); ++s)
@@ -168,7 +168,7 @@ ComparisonResult compareSchemes(Workspace& ws, const SynthesisRequest& request, 
         result.error = error;
         return result;
     }
-    t_s_dm& store = ws.MainStore;
+    DrawStore& store = ws.mainStore;
     const int row = issue == 0 ? 0 : rowOfIssue(store, issue);
     if (issue != 0 && (row == 0 || issue == kForecastIssue)) {
         result.error = kNoIssueMessage + std::to_string(issue);
@@ -180,15 +180,15 @@ ComparisonResult compareSchemes(Workspace& ws, const SynthesisRequest& request, 
     synthesisRange(request.type, ws.params, lo, hi);
 
     ForecastRowScope forecast(store);
-    store.SetRecNo(issue == 0 ? forecast.row() : row);
-    tgs evaluator(ws);
+    store.setCursor(issue == 0 ? forecast.row() : row);
+    FormulaEvaluator evaluator(ws);
     std::vector<int32_t> drawn;
     if (issue != 0) {
-        result.drawText = drawNumbersText(ws.params, store.Row(row));
+        result.drawText = drawNumbersText(ws.params, store.row(row));
         int32_t target = -1;
         if (custom && !evaluator.evaluate(request.target, target)) target = -1;
         result.targetValue = target;
-        drawn = drawTestValues(synthesisPage(request.type), ws.params, store.Row(row), target).values;
+        drawn = drawTestValues(synthesisPage(request.type), ws.params, store.row(row), target).values;
     } else {
         result.drawText = kNotDrawnYet;
     }

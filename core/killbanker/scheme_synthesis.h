@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "killbanker/formula_set_files.h"
-#include "killbanker/kill_pages.h"
-#include "workspace/workspace.h"
+#include "core/killbanker/formula_set_files.h"
+#include "core/killbanker/kill_pages.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 

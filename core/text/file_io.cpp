@@ -1,4 +1,4 @@
-#include "text/file_io.h"
+#include "core/text/file_io.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <random>
 #include <system_error>
 
-#include "text/gbk.h"
+#include "core/text/gbk.h"
 
 namespace qorvel {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/result.h"
+#include "core/text/result.h"
 
 namespace qorvel {
 

@@ -1,10 +1,10 @@
-#include "text/number_text.h"
+#include "core/text/number_text.h"
 
 #include <charconv>
 
 namespace qorvel {
 
-std::string TwoDigitText(int n) {
+std::string twoDigitText(int n) {
     std::string s = std::to_string(n);
     if (n >= 0 && n < 10) s.insert(s.begin(), '0');
     return s;

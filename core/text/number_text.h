@@ -8,7 +8,7 @@
 namespace qorvel {
 
 // The decimal text of n with a "0" in front when it has one digit: 7 -> "07", 12 -> "12".
-std::string TwoDigitText(int n);
+std::string twoDigitText(int n);
 
 // Reads a whole number the way the input boxes accept it: optional blanks around, optional sign, decimal
 // digits, within 32 bits. Anything else (empty text included) gives nothing.

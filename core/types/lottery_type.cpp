@@ -1,7 +1,7 @@
-#include "types/lottery_type.h"
+#include "core/types/lottery_type.h"
 
-#include "text/file_io.h"
-#include "text/gbk.h"
+#include "core/text/file_io.h"
+#include "core/text/gbk.h"
 
 namespace qorvel {
 namespace {
@@ -33,7 +33,7 @@ int ZoneBounds::zoneOf(int n, int x) const {
 
 LotteryType defaultLotteryType(int slot) {
     LotteryType t;
-    t.Name = "自定义彩种" + std::to_string(slot);
+    t.name = "自定义彩种" + std::to_string(slot);
     return t;
 }
 
@@ -46,28 +46,28 @@ LotteryTypeTable defaultLotteryTypeTable() {
 std::string encodeTypeRecord(const LotteryType& type, uint8_t startType) {
     std::string rec(kTypeRecordBytes, '\0');
     rec[0] = static_cast<char>(startType);
-    putText(rec, 1, type.Name);
-    const uint8_t numbers[] = {type.MainCount,   type.MainFrom,  type.MainTo,     type.SpecialCount,
-                               type.SpecialFrom, type.SpecialTo, type.HasSpecial, type.TypeKind};
+    putText(rec, 1, type.name);
+    const uint8_t numbers[] = {type.mainCount,   type.mainFrom,  type.mainTo,     type.specialCount,
+                               type.specialFrom, type.specialTo, type.hasSpecial, type.typeKind};
     for (int i = 0; i < 8; ++i) rec[52 + i] = static_cast<char>(numbers[i]);
-    putText(rec, 60, type.MainLabel);
-    putText(rec, 111, type.SpecialLabel);
+    putText(rec, 60, type.mainLabel);
+    putText(rec, 111, type.specialLabel);
     return rec;
 }
 
 LotteryType decodeTypeRecord(std::string_view rec) {
     LotteryType t;
-    t.Name = getText(rec, 1);
-    t.MainCount = byteAt(rec, 52);
-    t.MainFrom = byteAt(rec, 53);
-    t.MainTo = byteAt(rec, 54);
-    t.SpecialCount = byteAt(rec, 55);
-    t.SpecialFrom = byteAt(rec, 56);
-    t.SpecialTo = byteAt(rec, 57);
-    t.HasSpecial = byteAt(rec, 58);
-    t.TypeKind = byteAt(rec, 59);
-    t.MainLabel = getText(rec, 60);
-    t.SpecialLabel = getText(rec, 111);
+    t.name = getText(rec, 1);
+    t.mainCount = byteAt(rec, 52);
+    t.mainFrom = byteAt(rec, 53);
+    t.mainTo = byteAt(rec, 54);
+    t.specialCount = byteAt(rec, 55);
+    t.specialFrom = byteAt(rec, 56);
+    t.specialTo = byteAt(rec, 57);
+    t.hasSpecial = byteAt(rec, 58);
+    t.typeKind = byteAt(rec, 59);
+    t.mainLabel = getText(rec, 60);
+    t.specialLabel = getText(rec, 111);
     return t;
 }
 
@@ -84,39 +84,39 @@ Result<LotteryTypeTable> loadLotteryTypes(const std::filesystem::path& file) {
     for (std::size_t n = 0; n < records; ++n)
         table.slots[n] =
             decodeTypeRecord(std::string_view(*bytes).substr(n * kTypeRecordBytes, kTypeRecordBytes));
-    if (records > 0) table.StartType = static_cast<uint8_t>((*bytes)[0]);
+    if (records > 0) table.startType = static_cast<uint8_t>((*bytes)[0]);
     return table;
 }
 
 Status saveLotteryTypes(const std::filesystem::path& file, const LotteryTypeTable& table) {
     std::string bytes;
     bytes.reserve(kTypeSlots * kTypeRecordBytes);
-    for (const auto& slot : table.slots) bytes += encodeTypeRecord(slot, table.StartType);
+    for (const auto& slot : table.slots) bytes += encodeTypeRecord(slot, table.startType);
     return writeFileAtomically(file, bytes);
 }
 
 TypeParams typeParamsFrom(const LotteryType& type, bool forTypeChange) {
     TypeParams p;
-    p.MainCount = type.MainCount;
-    p.MainFrom = type.MainFrom;
-    p.MainTo = type.MainTo;
-    p.SpecialFrom = type.SpecialFrom;
-    p.SpecialTo = type.SpecialTo;
-    p.SpecialCount = (forTypeChange && type.HasSpecial == 0) ? 0 : type.SpecialCount;
-    p.HasSpecial = type.HasSpecial == 1;
+    p.mainCount = type.mainCount;
+    p.mainFrom = type.mainFrom;
+    p.mainTo = type.mainTo;
+    p.specialFrom = type.specialFrom;
+    p.specialTo = type.specialTo;
+    p.specialCount = (forTypeChange && type.hasSpecial == 0) ? 0 : type.specialCount;
+    p.hasSpecial = type.hasSpecial == 1;
     return p;
 }
 
 void applyLabelRule(LotteryType& type) {
-    if (type.Name == "双色球") {
-        type.MainLabel = "红号";
-        type.SpecialLabel = "蓝号";
-    } else if (type.Name == "超级大乐透") {
-        type.MainLabel = "主号";
-        type.SpecialLabel = "副号";
+    if (type.name == "双色球") {
+        type.mainLabel = "红号";
+        type.specialLabel = "蓝号";
+    } else if (type.name == "超级大乐透") {
+        type.mainLabel = "主号";
+        type.specialLabel = "副号";
     } else {
-        type.MainLabel = "主号";
-        type.SpecialLabel = "特别号";
+        type.mainLabel = "主号";
+        type.specialLabel = "特别号";
     }
 }
 

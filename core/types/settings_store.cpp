@@ -1,4 +1,4 @@
-#include "types/settings_store.h"
+#include "core/types/settings_store.h"
 
 namespace qorvel {
 

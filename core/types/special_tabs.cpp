@@ -1,4 +1,4 @@
-#include "types/special_tabs.h"
+#include "core/types/special_tabs.h"
 
 namespace qorvel {
 

@@ -1,4 +1,4 @@
-#include "views/ball_picture.h"
+#include "core/views/ball_picture.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ Rect maskedBallSquare(const Rect& rect) {
     return {left, top, left + side, top + side};
 }
 
-void DrawBallPicture(DrawSurface& surface, const Rect& rect, int style, int tile) {
+void drawBallPicture(DrawSurface& surface, const Rect& rect, int style, int tile) {
     if (style < 1 || style > kBallStrips || tile < 0 || tile >= kBallPictureTiles) return;
     if (rect.width() <= 0 || rect.height() <= 0) return;
     const int strip = style;

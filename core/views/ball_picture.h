@@ -1,11 +1,11 @@
-// DrawBallPicture: draws one tile of a ball-picture strip into a rectangle of a surface, either as an
+// drawBallPicture: draws one tile of a ball-picture strip into a rectangle of a surface, either as an
 // opaque stretched copy or masked so the background stays visible around the ball. The strips
 // themselves ("pic\pic1.bmp" .. "pic\pic4.bmp") belong to the surface implementation.
 #pragma once
 
 #include <array>
 
-#include "views/draw_surface.h"
+#include "core/views/draw_surface.h"
 
 namespace qorvel {
 
@@ -23,7 +23,7 @@ constexpr bool ballStripHasMask(int strip) {
 // strip 2 or 4 into the largest square centred in the rectangle: first the mask tile ORed onto the
 // surface, then the picture tile ANDed, which leaves the background untouched around the ball. Any other
 // style, a tile outside 0..8 or an empty rectangle draws nothing.
-void DrawBallPicture(DrawSurface& surface, const Rect& rect, int style, int tile);
+void drawBallPicture(DrawSurface& surface, const Rect& rect, int style, int tile);
 
 // The square a masked picture occupies inside `rect`: side = the shorter side, centred along the longer.
 Rect maskedBallSquare(const Rect& rect);

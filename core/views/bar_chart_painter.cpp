@@ -1,4 +1,4 @@
-#include "views/bar_chart_painter.h"
+#include "core/views/bar_chart_painter.h"
 
 #include <algorithm>
 #include <string>

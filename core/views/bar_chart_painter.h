@@ -3,8 +3,8 @@
 // values written above them.
 #pragma once
 
-#include "analysis/tjq/statistics_chart.h"
-#include "views/draw_surface.h"
+#include "core/analysis/statistics/statistics_chart.h"
+#include "core/views/draw_surface.h"
 
 namespace qorvel {
 

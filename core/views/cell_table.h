@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "views/draw_surface.h"
+#include "core/views/draw_surface.h"
 
 namespace qorvel {
 

@@ -1,4 +1,4 @@
-#include "views/draw_surface.h"
+#include "core/views/draw_surface.h"
 
 namespace qorvel {
 

@@ -1,10 +1,10 @@
-#include "views/view_text.h"
+#include "core/views/view_text.h"
 
 #include <algorithm>
 
-#include "draws/draw_entry.h"
-#include "draws/t_s_dm.h"
-#include "text/number_text.h"
+#include "core/draws/draw_entry.h"
+#include "core/draws/draw_store.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 
@@ -67,7 +67,7 @@ std::string percentText(int64_t num, int64_t den) {
 
 std::string numbersFollowedBy(const std::vector<int>& numbers, const std::string& after) {
     std::string text;
-    for (int n : numbers) text += TwoDigitText(n) + after;
+    for (int n : numbers) text += twoDigitText(n) + after;
     return text;
 }
 
@@ -75,7 +75,7 @@ std::string numbersJoined(const std::vector<int>& numbers, const std::string& se
     std::string text;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         if (i > 0) text += separator;
-        text += TwoDigitText(numbers[i]);
+        text += twoDigitText(numbers[i]);
     }
     return text;
 }

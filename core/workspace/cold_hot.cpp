@@ -1,4 +1,4 @@
-#include "workspace/cold_hot.h"
+#include "core/workspace/cold_hot.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,32 +12,32 @@ struct NamedDefault {
 };
 
 constexpr NamedDefault kColdHotValues[] = {
-    {"qs", &ColdHotSettings::qs},
-    {"coldcs", &ColdHotSettings::coldcs},
-    {"hotcs", &ColdHotSettings::hotcs},
-    {"f_qs", &ColdHotSettings::f_qs},
-    {"f_coldcs", &ColdHotSettings::f_coldcs},
-    {"f_hotcs", &ColdHotSettings::f_hotcs},
+    {"qs", &ColdHotSettings::mainPeriod},
+    {"coldcs", &ColdHotSettings::mainColdLimit},
+    {"hotcs", &ColdHotSettings::mainHotLimit},
+    {"f_qs", &ColdHotSettings::specialPeriod},
+    {"f_coldcs", &ColdHotSettings::specialColdLimit},
+    {"f_hotcs", &ColdHotSettings::specialHotLimit},
 };
 
 // Counts appearances of the numbers in fields firstField..lastField over at most period draws back from
 // the cursor. Period and counts are byte-sized.
-std::vector<int> countAppearances(t_s_dm& store, int firstField, int lastField, int maxNumber, int period) {
+std::vector<int> countAppearances(DrawStore& store, int firstField, int lastField, int maxNumber, int period) {
     std::vector<int> counts(static_cast<std::size_t>(std::max(maxNumber, 0)) + 1, 0);
     const int draws = period & 0xFF;
     for (int d = 0; d < draws; ++d) {
         for (int f = firstField; f <= lastField; ++f) {
-            int n = store.GetField(f);
+            int n = store.field(f);
             if (n >= 1 && n <= maxNumber && counts[n] < 255) ++counts[n];
         }
-        if (store.RecNo() <= 1) break;
-        store.Prior();
+        if (store.cursor() <= 1) break;
+        store.prior();
     }
     return counts;
 }
 
-void classify(const std::vector<int>& counts, int cold, int hot, tseqlist& coldList, tseqlist& warmList,
-              tseqlist& hotList) {
+void classify(const std::vector<int>& counts, int cold, int hot, IntList& coldList, IntList& warmList,
+              IntList& hotList) {
     coldList.clear();
     warmList.clear();
     hotList.clear();
@@ -73,21 +73,21 @@ void writeColdHotSettings(SettingsStore& store, const ColdHotSettings& s, bool m
         store.writeInt(kColdHotValues[i].name, s.*(kColdHotValues[i].field));
 }
 
-void classifyColdHot(t_s_dm& store, const TypeParams& params, const ColdHotSettings& s, int issue,
+void classifyColdHot(DrawStore& store, const TypeParams& params, const ColdHotSettings& s, int issue,
                      ColdHotLists& lists) {
-    const int remembered = store.GetField(0);
-    const bool hadRows = !store.IsEmpty();
-    if (!store.GotoIssue(issue)) return;
+    const int remembered = store.field(0);
+    const bool hadRows = !store.isEmpty();
+    if (!store.gotoIssue(issue)) return;
 
-    auto mainCounts = countAppearances(store, 1, params.MainCount, params.MainTo, s.qs);
-    classify(mainCounts, s.coldcs, s.hotcs, lists.mainCold, lists.mainWarm, lists.mainHot);
+    auto mainCounts = countAppearances(store, 1, params.mainCount, params.mainTo, s.mainPeriod);
+    classify(mainCounts, s.mainColdLimit, s.mainHotLimit, lists.mainCold, lists.mainWarm, lists.mainHot);
 
-    store.GotoIssue(issue);
-    auto specialCounts = countAppearances(store, params.MainCount + 1, params.MainCount + params.SpecialCount,
-                                          params.SpecialTo, s.f_qs);
-    classify(specialCounts, s.f_coldcs, s.f_hotcs, lists.specialCold, lists.specialWarm, lists.specialHot);
+    store.gotoIssue(issue);
+    auto specialCounts = countAppearances(store, params.mainCount + 1, params.mainCount + params.specialCount,
+                                          params.specialTo, s.specialPeriod);
+    classify(specialCounts, s.specialColdLimit, s.specialHotLimit, lists.specialCold, lists.specialWarm, lists.specialHot);
 
-    if (hadRows) store.GotoIssue(remembered);
+    if (hadRows) store.gotoIssue(remembered);
 }
 
 }  // namespace qorvel

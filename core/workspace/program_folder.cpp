@@ -1,4 +1,4 @@
-#include "workspace/program_folder.h"
+#include "core/workspace/program_folder.h"
 
 #include <system_error>
 

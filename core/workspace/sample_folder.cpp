@@ -1,11 +1,11 @@
-#include "workspace/sample_folder.h"
+#include "core/workspace/sample_folder.h"
 
 #include <vector>
 
-#include "draws/draw_text.h"
-#include "text/file_io.h"
-#include "types/lottery_type.h"
-#include "workspace/workspace.h"
+#include "core/draws/draw_text.h"
+#include "core/text/file_io.h"
+#include "core/types/lottery_type.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 namespace fs = std::filesystem;
@@ -14,13 +14,13 @@ namespace {
 
 LotteryTypeTable sampleTypeTable() {
     LotteryTypeTable table = defaultLotteryTypeTable();
-    table.slots[0].Name = "双色球";
+    table.slots[0].name = "双色球";
     LotteryType& dlt = table.slots[1];
-    dlt.Name = "超级大乐透";
-    dlt.MainCount = 5;
-    dlt.MainTo = 35;
-    dlt.SpecialCount = 2;
-    dlt.SpecialTo = 12;
+    dlt.name = "超级大乐透";
+    dlt.mainCount = 5;
+    dlt.mainTo = 35;
+    dlt.specialCount = 2;
+    dlt.specialTo = 12;
     return table;
 }
 
@@ -28,7 +28,7 @@ LotteryTypeTable sampleTypeTable() {
 
 Status createSampleFolder(const fs::path& folder, const fs::path& ssqHistory, const fs::path& dltHistory) {
     Workspace ws;
-    ws.ProgramFolder = folder;
+    ws.programFolder = folder;
     if (fs::exists(ws.file("database\\cps.typ"))) return {};
 
     const LotteryTypeTable table = sampleTypeTable();
@@ -45,10 +45,10 @@ Status createSampleFolder(const fs::path& folder, const fs::path& ssqHistory, co
         draws[slot] = std::move(parsed->draws);
     }
     for (int slot = 0; slot < 2; ++slot) {
-        t_s_dm store;
-        store.SetFileName(drawFilePath(ws.ProgramFolder, slot));
+        DrawStore store;
+        store.setFileName(drawFilePath(ws.programFolder, slot));
         loadDrawsIntoStore(store, draws[slot]);
-        if (Status saved = store.SortAndSave(); !saved) return saved;
+        if (Status saved = store.sortAndSave(); !saved) return saved;
     }
     // The type table goes last: its presence marks a finished folder.
     return saveLotteryTypes(ws.file("database\\cps.typ"), table);

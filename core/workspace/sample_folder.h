@@ -4,7 +4,7 @@
 #pragma once
 #include <filesystem>
 
-#include "text/result.h"
+#include "core/text/result.h"
 
 namespace qorvel {
 

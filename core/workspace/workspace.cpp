@@ -1,6 +1,6 @@
-#include "workspace/workspace.h"
+#include "core/workspace/workspace.h"
 
-#include "text/file_io.h"
+#include "core/text/file_io.h"
 
 namespace qorvel {
 
@@ -22,7 +22,7 @@ std::filesystem::path drawFilePath(const std::filesystem::path& folder, int slot
 }
 
 std::filesystem::path Workspace::file(std::string_view relative) const {
-    return programPath(ProgramFolder, relative);
+    return programPath(programFolder, relative);
 }
 
 Status Workspace::loadTypes() {
@@ -33,32 +33,32 @@ Status Workspace::loadTypes() {
 }
 
 void Workspace::applyCurrentType(bool forTypeChange) {
-    params = typeParamsFrom(types.slots[CurrentType], forTypeChange);
-    applyLabelRule(types.slots[CurrentType]);
-    zones = buildZoneBounds(params.MainTo);
+    params = typeParamsFrom(types.slots[currentSlot], forTypeChange);
+    applyLabelRule(types.slots[currentSlot]);
+    zones = buildZoneBounds(params.mainTo);
 }
 
 Status Workspace::openMainStore() {
-    MainStore.SetFileName(drawFilePath(ProgramFolder, CurrentType));
-    return MainStore.Open();
+    mainStore.setFileName(drawFilePath(programFolder, currentSlot));
+    return mainStore.open();
 }
 
 void Workspace::resetDeterminantOrder() {
-    for (int i = 0; i < kDeterminantOrderSize; ++i) DeterminantOrder[i] = static_cast<uint8_t>(i + 1);
+    for (int i = 0; i < kDeterminantOrderSize; ++i) determinantOrder[i] = static_cast<uint8_t>(i + 1);
 }
 
 void Workspace::captureLatestDraw() {
-    MainStore.Last();
-    for (int f = 1; f <= 7; ++f) LatestDraw[f - 1] = static_cast<uint8_t>(MainStore.GetField(f));
+    mainStore.last();
+    for (int f = 1; f <= 7; ++f) latestDraw[f - 1] = static_cast<uint8_t>(mainStore.field(f));
 }
 
 std::shared_ptr<Workspace> privateWorkspaceCopy(const Workspace& ws) {
     auto copy = std::make_shared<Workspace>(ws);
-    copy->ComboStore = t_s_dm{};
-    copy->TransformStore = t_s_dm{};
-    copy->ChartStore = t_s_dm{};
-    copy->MainStore.SetFileName({});
-    copy->MainStore.setMessageHandler(nullptr);
+    copy->comboStore = DrawStore{};
+    copy->transformStore = DrawStore{};
+    copy->chartStore = DrawStore{};
+    copy->mainStore.setFileName({});
+    copy->mainStore.setMessageHandler(nullptr);
     return copy;
 }
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "draws/t_s_dm.h"
-#include "engine/indicator_info.h"
-#include "text/result.h"
-#include "types/lottery_type.h"
-#include "workspace/cold_hot.h"
+#include "core/draws/draw_store.h"
+#include "core/engine/indicator_info.h"
+#include "core/text/result.h"
+#include "core/types/lottery_type.h"
+#include "core/workspace/cold_hot.h"
 
 namespace qorvel {
 
@@ -39,40 +39,40 @@ NumberClassTable defaultNumberClassTable();
 std::filesystem::path drawFilePath(const std::filesystem::path& folder, int slot);
 
 struct Workspace {
-    std::filesystem::path ProgramFolder;
+    std::filesystem::path programFolder;
     LotteryTypeTable types;
-    int CurrentType = 0;
+    int currentSlot = 0;
     TypeParams params;
     ZoneBounds zones;
 
-    t_s_dm MainStore;       // history of the current type
-    t_s_dm ComboStore;      // working store of the combination page
-    t_s_dm TransformStore;  // working store of the data transformation
-    t_s_dm ChartStore;      // working store of a chart component
+    DrawStore mainStore;       // history of the current type
+    DrawStore comboStore;      // working store of the combination page
+    DrawStore transformStore;  // working store of the data transformation
+    DrawStore chartStore;      // working store of a chart component
 
     ColdHotSettings coldHot;
     ColdHotLists coldHotLists;
     NumberClassTable numberClasses = defaultNumberClassTable();
-    std::array<uint8_t, kDeterminantOrderSize> DeterminantOrder{};
-    std::array<uint8_t, 7> LatestDraw{};
+    std::array<uint8_t, kDeterminantOrderSize> determinantOrder{};
+    std::array<uint8_t, 7> latestDraw{};
     bool dataTransformed = false;
     IndicatorInfo indicatorInfo;  // the last catalogue lookup, shared by all pages
 
-    // ProgramFolder plus a relative path written with backslashes ("database\cps.typ").
+    // programFolder plus a relative path written with backslashes ("database\cps.typ").
     std::filesystem::path file(std::string_view relative) const;
 
-    const LotteryType& currentType() const { return types.slots[CurrentType]; }
-    const std::string& MainLabel() const { return currentType().MainLabel; }
-    const std::string& SpecialLabel() const { return currentType().SpecialLabel; }
+    const LotteryType& currentType() const { return types.slots[currentSlot]; }
+    const std::string& mainLabel() const { return currentType().mainLabel; }
+    const std::string& specialLabel() const { return currentType().specialLabel; }
 
     // Loads (or creates) "database\cps.typ"; the default slots when it fails.
     Status loadTypes();
-    // Copies slot CurrentType into params, applies the label rule and rebuilds the zone bounds.
+    // Copies slot currentSlot into params, applies the label rule and rebuilds the zone bounds.
     void applyCurrentType(bool forTypeChange);
-    // Points MainStore at the current slot's draw file and opens it.
+    // Points mainStore at the current slot's draw file and opens it.
     Status openMainStore();
     void resetDeterminantOrder();
-    // Copies fields 1..7 of the last draw into LatestDraw (the cursor moves to the last draw).
+    // Copies fields 1..7 of the last draw into latestDraw (the cursor moves to the last draw).
     void captureLatestDraw();
 };
 

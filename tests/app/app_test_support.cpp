@@ -1,4 +1,4 @@
-#include "app_test_support.h"
+#include "tests/app/app_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/u_main.h"
-#include "draws/t_s_dm.h"
+#include "app/main_window.h"
+#include "core/draws/draw_store.h"
 #include "ui/pass_progress.h"
 
 namespace qorvel::testing {
@@ -154,13 +154,13 @@ void whenDialogShown(const QString& name, const std::function<void(QDialog*)>& h
 }
 
 QAction* mainAction(const char* name) {
-    return f_main->findChild<QAction*>(name);
+    return mainWindow->findChild<QAction*>(name);
 }
 
 QStringList visibleTabs() {
     QStringList names;
-    for (int i = 0; i < f_main->pc_main->count(); ++i)
-        if (f_main->pc_main->isTabVisible(i)) names << f_main->pc_main->widget(i)->objectName();
+    for (int i = 0; i < mainWindow->pc_main->count(); ++i)
+        if (mainWindow->pc_main->isTabVisible(i)) names << mainWindow->pc_main->widget(i)->objectName();
     return names;
 }
 

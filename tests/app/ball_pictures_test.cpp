@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app_test_support.h"
+#include "tests/app/app_test_support.h"
 #include "ui/image_surface.h"
 
 using namespace qorvel;
@@ -27,7 +27,7 @@ QImage drawn(int width, int height, const QRect& rect, int style, int tile) {
     QImage image = background(width, height);
     QPainter painter(&image);
     PainterSurface surface(painter, width, height);
-    DrawBallPicture(surface, fromQRect(rect), style, tile);
+    drawBallPicture(surface, fromQRect(rect), style, tile);
     painter.end();
     return image;
 }
@@ -186,7 +186,7 @@ void BallPicturesTest::laterDrawingIsNotAffected() {
     QImage image = background(40, 20);
     QPainter painter(&image);
     PainterSurface surface(painter, 40, 20);
-    DrawBallPicture(surface, Rect{0, 0, 20, 20}, 2, 1);
+    drawBallPicture(surface, Rect{0, 0, 20, 20}, 2, 1);
     painter.fillRect(QRect(25, 0, 10, 10), QColor(200, 0, 0));
     painter.end();
     QCOMPARE(image.pixel(30, 5), qRgb(200, 0, 0));

@@ -10,10 +10,10 @@
 #include <QtTest>
 
 #include "app/app_state.h"
-#include "app/dialogs/u_addsj.h"
-#include "app/dialogs/u_gxsjq.h"
-#include "app/dialogs/u_qh.h"
-#include "app_test_support.h"
+#include "app/dialogs/graphical_entry_dialog.h"
+#include "app/dialogs/draw_maintenance_window.h"
+#include "app/dialogs/issue_choice_dialog.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -25,10 +25,10 @@ constexpr int kHistoryDraws = 12;
 // Slot 0 draws five of 1..22 plus one of 1..16.
 void prepareFiveOfTwentyTwo(const TestHome& home) {
     LotteryTypeTable table = defaultLotteryTypeTable();
-    table.slots[0].MainCount = 5;
-    table.slots[0].MainTo = 22;
-    table.slots[0].SpecialCount = 1;
-    table.slots[0].SpecialTo = 16;
+    table.slots[0].mainCount = 5;
+    table.slots[0].mainTo = 22;
+    table.slots[0].specialCount = 1;
+    table.slots[0].specialTo = 16;
     QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok());
     DrawRows rows;
     for (int r = 0; r < kHistoryDraws; ++r)
@@ -38,25 +38,25 @@ void prepareFiveOfTwentyTwo(const TestHome& home) {
 
 QStringList cells() {
     QStringList texts;
-    for (int i = 1; i <= f_addsj->cellCount(); ++i) texts << f_addsj->cellText(i);
+    for (int i = 1; i <= graphicalEntryDialog->cellCount(); ++i) texts << graphicalEntryDialog->cellText(i);
     return texts;
 }
 
 // Clicks the number buttons named in `numbers` ("07 03 30") by their object names.
 void clickNumbers(const QString& numbers) {
     for (const QString& n : numbers.split(' ', Qt::SkipEmptyParts)) {
-        auto* button = f_addsj->findChild<QPushButton*>(QStringLiteral("b_number") + n);
+        auto* button = graphicalEntryDialog->findChild<QPushButton*>(QStringLiteral("b_number") + n);
         QVERIFY2(button, qPrintable(n));
         QTest::mouseClick(button, Qt::LeftButton);
     }
 }
 
 bool picked(const char* number) {
-    return f_addsj->findChild<QPushButton*>(QStringLiteral("b_number") + number)->property("picked").toBool();
+    return graphicalEntryDialog->findChild<QPushButton*>(QStringLiteral("b_number") + number)->property("picked").toBool();
 }
 
 QStringList gridRow(int row) {
-    QAbstractItemModel* grid = f_gxsjq->sg_sjk->model();
+    QAbstractItemModel* grid = drawMaintenanceWindow->sg_sjk->model();
     QStringList texts;
     for (int c = 0; c < grid->columnCount(); ++c) texts << grid->index(row, c).data().toString();
     return texts;
@@ -65,15 +65,15 @@ QStringList gridRow(int row) {
 // Opens the graphical entry from the maintenance window and works it with `work`; a dialog left open
 // by a failed check is cancelled. Returns whether the dialog was reached.
 bool workGraphicalEntry(const std::function<void()>& work) {
-    f_gxsjq->show();
-    QTest::mouseDClick(f_gxsjq->gb_add, Qt::LeftButton, {}, QPoint(5, 5));
+    drawMaintenanceWindow->show();
+    QTest::mouseDClick(drawMaintenanceWindow->gb_add, Qt::LeftButton, {}, QPoint(5, 5));
     bool reached = false;
     whenModalShown([&](QDialog* dialog) {
-        reached = dialog == f_addsj;
+        reached = dialog == graphicalEntryDialog;
         if (reached) work();
         if (dialog->isVisible()) dialog->done(QDialog::Rejected);
     });
-    f_gxsjq->b_picadd->click();
+    drawMaintenanceWindow->b_picadd->click();
     return reached;
 }
 
@@ -94,14 +94,14 @@ class EntryDialogsTest : public QObject {
 void EntryDialogsTest::graphicalEntryPicksInAscendingOrder() {
     StartedProgram program(prepareFiveOfTwentyTwo, false);
     const bool reached = workGraphicalEntry([&] {
-        QCOMPARE(f_addsj->windowTitle(), QStringLiteral("添加开奖数据"));
-        QCOMPARE(f_addsj->numberButton(1)->text(), QStringLiteral("01"));
-        QCOMPARE(f_addsj->numberButton(40)->text(), QStringLiteral("40"));
+        QCOMPARE(graphicalEntryDialog->windowTitle(), QStringLiteral("添加开奖数据"));
+        QCOMPARE(graphicalEntryDialog->numberButton(1)->text(), QStringLiteral("01"));
+        QCOMPARE(graphicalEntryDialog->numberButton(40)->text(), QStringLiteral("40"));
         // Four rows of ten, 30 pixels square, 35 apart; button k of a row at 35k - 33.
-        QCOMPARE(f_addsj->numberButton(1)->geometry().size(), QSize(30, 30));
-        QCOMPARE(f_addsj->numberButton(10)->x() - f_addsj->numberButton(1)->x(), 9 * 35);
-        QCOMPARE(f_addsj->numberButton(1)->x(), 2);
-        QCOMPARE(f_addsj->numberButton(11)->y() - f_addsj->numberButton(1)->y(), 35);
+        QCOMPARE(graphicalEntryDialog->numberButton(1)->geometry().size(), QSize(30, 30));
+        QCOMPARE(graphicalEntryDialog->numberButton(10)->x() - graphicalEntryDialog->numberButton(1)->x(), 9 * 35);
+        QCOMPARE(graphicalEntryDialog->numberButton(1)->x(), 2);
+        QCOMPARE(graphicalEntryDialog->numberButton(11)->y() - graphicalEntryDialog->numberButton(1)->y(), 35);
         QCOMPARE(cells(), QStringList(6, QString()));
 
         clickNumbers("30");  // above the main range: refused, the button keeps its colour
@@ -118,22 +118,22 @@ void EntryDialogsTest::graphicalEntryPicksInAscendingOrder() {
         QCOMPARE(cells().last(), QStringLiteral("09"));
 
         // "重置" starts over.
-        f_addsj->b_reset->click();
+        graphicalEntryDialog->b_reset->click();
         QCOMPARE(cells(), QStringList(6, QString()));
         QVERIFY(!picked("07"));
         clickNumbers("22 01 15 03 07 09");
-        QTest::keyClicks(f_addsj->e_qs, "2021050");
-        f_addsj->b_add->click();
-        QVERIFY(!f_addsj->isVisible());  // stored: the dialog closed with OK
-        QCOMPARE(f_addsj->result(), int(QDialog::Accepted));
+        QTest::keyClicks(graphicalEntryDialog->e_qs, "2021050");
+        graphicalEntryDialog->b_add->click();
+        QVERIFY(!graphicalEntryDialog->isVisible());  // stored: the dialog closed with OK
+        QCOMPARE(graphicalEntryDialog->result(), int(QDialog::Accepted));
     });
     QVERIFY(reached);
     QCOMPARE(program.platform.messages.texts(), QStringList());
-    QCOMPARE(f_gxsjq->sg_sjk->model()->rowCount(), kHistoryDraws + 1);
+    QCOMPARE(drawMaintenanceWindow->sg_sjk->model()->rowCount(), kHistoryDraws + 1);
     QCOMPARE(gridRow(kHistoryDraws), (QStringList{"2021050", "01", "03", "07", "15", "22", "09"}));
     QCOMPARE(fileBytes(program.home.file("database/basedata0.rec")).size(),
              (kHistoryDraws + 1) * kDrawRecordBytes);
-    f_gxsjq->hide();
+    drawMaintenanceWindow->hide();
 }
 
 void EntryDialogsTest::graphicalEntryRefusals_data() {
@@ -158,17 +158,17 @@ void EntryDialogsTest::graphicalEntryRefusals() {
     bool stayedOpen = false;
     const bool reached = workGraphicalEntry([&] {
         clickNumbers(numbers);
-        QTest::keyClicks(f_addsj->e_qs, issue);
-        f_addsj->b_add->click();
-        stayedOpen = f_addsj->isVisible();
-        f_addsj->b_cancel->click();
+        QTest::keyClicks(graphicalEntryDialog->e_qs, issue);
+        graphicalEntryDialog->b_add->click();
+        stayedOpen = graphicalEntryDialog->isVisible();
+        graphicalEntryDialog->b_cancel->click();
     });
     QVERIFY(reached);
     QVERIFY(stayedOpen);
     QCOMPARE(program.platform.messages.texts(), QStringList{message});
     QCOMPARE(fileBytes(program.home.file("database/basedata0.rec")), before);
-    QCOMPARE(f_gxsjq->sg_sjk->model()->rowCount(), kHistoryDraws);
-    f_gxsjq->hide();
+    QCOMPARE(drawMaintenanceWindow->sg_sjk->model()->rowCount(), kHistoryDraws);
+    drawMaintenanceWindow->hide();
 }
 
 void EntryDialogsTest::issueChoice_data() {
@@ -191,27 +191,27 @@ void EntryDialogsTest::issueChoice() {
     QFETCH(QString, shownFirst);
     QFETCH(int, expected);
     StartedProgram program(prepareFiveOfTwentyTwo, false);
-    t_s_dm& store = workspace().MainStore;
-    store.SetRecNo(4);
+    DrawStore& store = workspace().mainStore;
+    store.setCursor(4);
     QStringList listed;
     QString shown;
     whenModalShown([&](QDialog* dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("选择期号"));
-        for (int i = 0; i < f_qh->cb_qh->count(); ++i) listed << f_qh->cb_qh->itemText(i);
-        shown = f_qh->cb_qh->currentText();
-        if (userChoice >= 0) f_qh->cb_qh->setCurrentIndex(userChoice);
+        for (int i = 0; i < issueChoiceDialog->cb_qh->count(); ++i) listed << issueChoiceDialog->cb_qh->itemText(i);
+        shown = issueChoiceDialog->cb_qh->currentText();
+        if (userChoice >= 0) issueChoiceDialog->cb_qh->setCurrentIndex(userChoice);
         if (confirmed)
-            f_qh->b_ok->click();
+            issueChoiceDialog->b_ok->click();
         else
             dialog->close();
     });
-    const std::optional<int> chosen = f_qh->chooseIssue(preset ? std::optional<int>(preset) : std::nullopt);
+    const std::optional<int> chosen = issueChoiceDialog->chooseIssue(preset ? std::optional<int>(preset) : std::nullopt);
     QCOMPARE(listed.size(), kHistoryDraws);
     QCOMPARE(listed.first(), QStringLiteral("2021001"));
     QCOMPARE(listed.last(), QStringLiteral("2021012"));
     QCOMPARE(shown, shownFirst);
     QCOMPARE(chosen.value_or(0), expected);
-    QCOMPARE(store.RecNo(), 4);  // listing the issues leaves the history where it was
+    QCOMPARE(store.cursor(), 4);  // listing the issues leaves the history where it was
 }
 
 QTEST_MAIN(EntryDialogsTest)

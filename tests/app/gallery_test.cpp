@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "app_test_support.h"
-#include "gallery_views.h"
+#include "tests/app/app_test_support.h"
+#include "tests/app/gallery_views.h"
 #include "ui/drawing_host.h"
 
 using namespace qorvel;
@@ -45,7 +45,7 @@ class Gallery : public QWidget {
         layout->addLayout(charts, 1);
 
         gridHost->setRenderer([this](DrawSurface& s, int w, int h) { drawGrid(s, w, h); });
-        gridHost->setHitTest([this](Point p) { return grid.HitTest(p); });
+        gridHost->setHitTest([this](Point p) { return grid.hitTest(p); });
         QObject::connect(gridHost, &DrawingHost::clicked, gridHost,
                          [this](int, int row, QPoint, Qt::MouseButton b) {
                              if (b != Qt::LeftButton || row < grid.fixedRows) return;
@@ -56,7 +56,7 @@ class Gallery : public QWidget {
             grid.topRow = std::clamp(grid.topRow + steps, 1, kHistory);
             gridHost->redraw();
         });
-        grid.Create(gallery::kGridColumns, gallery::kGridRows);
+        grid.create(gallery::kGridColumns, gallery::kGridRows);
         gallery::selectInSpareRow(grid, {4, 11, 19});
         menu.addAction(QString::fromUtf8("刷新"));
         gridHost->setPopupMenu(&menu);
@@ -64,8 +64,8 @@ class Gallery : public QWidget {
         trendHost->setRenderer([this](DrawSurface& s, int w, int h) {
             const int t = s.measureText("1", Font{}).height;
             gallery::fillTrendPair(value, feature, history, w, h, t, kTrendPoints);
-            value.Draw(s);
-            feature.Draw(s);
+            value.draw(s);
+            feature.draw(s);
         });
         coordinateHost->setRenderer([this](DrawSurface& s, int w, int h) {
             gallery::drawCoordinatePair(axes, s, history, w, h, kCoordinatePoints);
@@ -81,21 +81,21 @@ class Gallery : public QWidget {
             grid.selectedRow = kHistory - 3;
         }
         gallery::fillDistributionGrid(grid, history, bounds, grid.topRow, grid.selectedRow, grid.scrollX);
-        grid.Draw(s);
+        grid.draw(s);
     }
 
     // The host coordinates of the middle of cell (col, row), with the scrolled part's copy offset.
     QPoint cellCentre(int col, int row) const {
-        const t_s_cell& c = grid.cell(col, row);
+        const GridCell& c = grid.cell(col, row);
         int x = grid.bounds.left + c.left + c.width / 2;
         if (col >= grid.frozenCols) x += 1 - grid.scrollX;
         return QPoint(x, grid.bounds.top + c.top + c.height / 2);
     }
 
     std::vector<gallery::SampleDraw> history;
-    t_s_grid grid;
-    t_s_zsd value, feature;
-    tcoordinate axes;
+    OwnerDrawnGrid grid;
+    TrendChart value, feature;
+    ChartAxes axes;
     QMenu menu;
     DrawingHost* gridHost;
     DrawingHost* trendHost;
@@ -154,7 +154,7 @@ void GalleryTest::everyComponentReachesTheWindow() {
     const QImage grid = g.gridHost->picture();
     const qreal r = grid.devicePixelRatio();
     const int lastRow = g.grid.fixedRows + (kHistory - g.grid.topRow);
-    QCOMPARE(g.grid.GetCellText(0, lastRow), QString::fromUtf8("预测区").toStdString());
+    QCOMPARE(g.grid.cellText(0, lastRow), QString::fromUtf8("预测区").toStdString());
     for (int n : g.history.back().numbers) {
         // Most of the cell is ball, whatever pixels the white number on it takes.
         const QPoint centre = g.cellCentre(gallery::kFirstNumberColumn + n - 1, lastRow);

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "views/draw_surface.h"
-#include "views/t_s_grid.h"
-#include "views/t_s_zsd.h"
-#include "views/tcoordinate.h"
+#include "core/views/draw_surface.h"
+#include "core/views/owner_drawn_grid.h"
+#include "core/views/trend_chart.h"
+#include "core/views/chart_axes.h"
 
 namespace qorvel::gallery {
 
@@ -63,10 +63,10 @@ inline std::string twoDigits(int n) {
 
 // Sets the grid up as the distribution chart of `history` inside `bounds`, rows from `topRow` on
 // (1-based), with `selectedRow` highlighted and the number columns scrolled by `scrollX`.
-inline void fillDistributionGrid(t_s_grid& grid, const std::vector<SampleDraw>& history, const Rect& bounds,
+inline void fillDistributionGrid(OwnerDrawnGrid& grid, const std::vector<SampleDraw>& history, const Rect& bounds,
                                  int topRow, int selectedRow, int scrollX) {
-    if (grid.colCount != kGridColumns) grid.Create(kGridColumns, kGridRows);
-    grid.ClearContents();
+    if (grid.colCount != kGridColumns) grid.create(kGridColumns, kGridRows);
+    grid.clearContents();
     grid.fixedRows = 2;
     grid.frozenCols = 1;
     grid.drawnCols = kMainMax - 1 + 3;  // issue, draw and one column per number
@@ -74,11 +74,11 @@ inline void fillDistributionGrid(t_s_grid& grid, const std::vector<SampleDraw>& 
     grid.zones[0] = {kFirstNumberColumn, kFirstNumberColumn + kMainMax - 1};
     const Colour border = rgbColour(163, 204, 207);
     for (int col = 0; col < grid.drawnCols; ++col) {
-        grid.SetColumnWidth(col, col == 0 ? 60 : col == 1 ? 170 : 20);
-        grid.SetColumnPen(col, Pen{border, 2, PenStyle::Solid});
-        grid.SetColumnColor(col, kWhite);
+        grid.setColumnWidth(col, col == 0 ? 60 : col == 1 ? 170 : 20);
+        grid.setColumnPen(col, Pen{border, 2, PenStyle::Solid});
+        grid.setColumnColor(col, kWhite);
         for (int row = 0; row < kGridRows; ++row) {
-            t_s_cell& c = grid.cell(col, row);
+            GridCell& c = grid.cell(col, row);
             c.fontColor = col == 0 ? kBlack : col == 1 ? kRed : kWhite;
             c.fontSize = col >= kFirstNumberColumn ? 10 : 8;
         }
@@ -87,32 +87,32 @@ inline void fillDistributionGrid(t_s_grid& grid, const std::vector<SampleDraw>& 
         grid.cell(col, 1).background = rgbColour(2, 122, 185);
         grid.cell(col, 1).fontColor = kWhite;
     }
-    grid.SetColumnBorders(0, false);
-    grid.SetCellText(1, 0, "开奖号");
+    grid.setColumnBorders(0, false);
+    grid.setCellText(1, 0, "开奖号");
     grid.cell(1, 0).fontColor = kWhite;
     grid.cell(1, 0).fontSize = 10;
-    grid.MergeAcross(0, kFirstNumberColumn, kFirstNumberColumn + kMainMax - 1);
-    grid.SetCellText(kFirstNumberColumn, 0, "开奖红球");
-    for (int n = 1; n <= kMainMax; ++n) grid.SetCellText(kFirstNumberColumn + n - 1, 1, std::to_string(n));
+    grid.mergeAcross(0, kFirstNumberColumn, kFirstNumberColumn + kMainMax - 1);
+    grid.setCellText(kFirstNumberColumn, 0, "开奖红球");
+    for (int n = 1; n <= kMainMax; ++n) grid.setCellText(kFirstNumberColumn + n - 1, 1, std::to_string(n));
     grid.scrollX = scrollX;
     grid.topRow = topRow;
     grid.selectedRow = selectedRow;
     grid.dataRowCount = static_cast<int>(history.size());
-    grid.SetBounds(bounds);
+    grid.setBounds(bounds);
 
-    t_s_cell* previousFirst = nullptr;
+    GridCell* previousFirst = nullptr;
     for (int k = 0; k < grid.visibleRows; ++k) {
         const int index = topRow + k;  // 1-based history index
         if (index < 1 || index > static_cast<int>(history.size())) break;
         const SampleDraw& d = history[index - 1];
         const int row = grid.fixedRows + k;
-        grid.SetCellText(0, row, d.issue == kForecastIssue ? "预测区" : std::to_string(d.issue));
+        grid.setCellText(0, row, d.issue == kForecastIssue ? "预测区" : std::to_string(d.issue));
         std::string numbers;
         for (int n : d.numbers) numbers += twoDigits(n) + " ";
-        grid.SetCellText(1, row, numbers + "- " + twoDigits(d.special));
+        grid.setCellText(1, row, numbers + "- " + twoDigits(d.special));
         for (int i = 0; i < kMainCount; ++i) {
             const int n = d.numbers[i];
-            t_s_cell& c = grid.cell(kFirstNumberColumn + n - 1, row);
+            GridCell& c = grid.cell(kFirstNumberColumn + n - 1, row);
             c.mark.kind = kMarkPicture;
             c.mark.transparent = 1;
             const bool neighbour =
@@ -122,7 +122,7 @@ inline void fillDistributionGrid(t_s_grid& grid, const std::vector<SampleDraw>& 
             c.tag = 1;
         }
         // The smallest number of each row joined to the next row's: a sample of the link pass.
-        t_s_cell& first = grid.cell(kFirstNumberColumn + d.numbers[0] - 1, row);
+        GridCell& first = grid.cell(kFirstNumberColumn + d.numbers[0] - 1, row);
         if (previousFirst) {
             previousFirst->linkOn = 1;
             previousFirst->linkTarget = &first;
@@ -134,15 +134,15 @@ inline void fillDistributionGrid(t_s_grid& grid, const std::vector<SampleDraw>& 
     const int shown = static_cast<int>(history.size()) - topRow + 1;
     if (shown >= 0 && shown < grid.visibleRows) {
         const int row = grid.fixedRows + shown;
-        grid.CopySpareToRow(row);
-        grid.SetCellText(0, row, "选号区");
+        grid.copySpareToRow(row);
+        grid.setCellText(0, row, "选号区");
     }
 }
 
 // Marks `numbers` as selected in the spare row, as a click in the selection row does.
-inline void selectInSpareRow(t_s_grid& grid, const std::vector<int>& numbers) {
+inline void selectInSpareRow(OwnerDrawnGrid& grid, const std::vector<int>& numbers) {
     for (int n : numbers) {
-        t_s_cell& c = grid.spare(kFirstNumberColumn + n - 1);
+        GridCell& c = grid.spare(kFirstNumberColumn + n - 1);
         c.tag = 1;
         c.text = twoDigits(n);
         c.mark.kind = kMarkPicture;
@@ -159,11 +159,11 @@ inline int sumOf(const SampleDraw& d) {
 
 // The two charts of the indicator view over `history`: the sum of the main numbers and its odd/even
 // feature, laid out in width x height as that view lays them out (text height t from the surface).
-inline void fillTrendPair(t_s_zsd& value, t_s_zsd& feature, const std::vector<SampleDraw>& history, int width,
+inline void fillTrendPair(TrendChart& value, TrendChart& feature, const std::vector<SampleDraw>& history, int width,
                           int height, int textHeight, int points) {
     const int count = static_cast<int>(history.size());
-    value.Resize(count);
-    feature.Resize(count);
+    value.resize(count);
+    feature.resize(count);
     for (int i = 1; i <= count; ++i) {
         const int v = sumOf(history[i - 1]);
         value.series[i] = {history[i - 1].issue, v};
@@ -173,24 +173,24 @@ inline void fillTrendPair(t_s_zsd& value, t_s_zsd& feature, const std::vector<Sa
     feature.title = "和值的奇偶";
     value.lineColor = kBlue;
     feature.lineColor = feature.markerColor = kRed;
-    feature.SetCategoryLabels({"偶", "奇"});
+    feature.setCategoryLabels({"偶", "奇"});
     value.outerRect = {10, 10, width - 20, height / 2 - 20};
     feature.outerRect = {10, height / 2 + 10, width - 20, height - 20};
-    for (t_s_zsd* chart : {&value, &feature}) {
+    for (TrendChart* chart : {&value, &feature}) {
         const int m = textHeight + 10;
         chart->plotRect = {30, m, chart->outerRect.width() - 10, chart->outerRect.height() - textHeight - 10};
         chart->pointCount = points;
         chart->startIndex = 0;
     }
-    value.ChooseYRange(kMainCount);
-    value.PositionNewest();
+    value.chooseYRange(kMainCount);
+    value.positionNewest();
     feature.startIndex = value.startIndex;
-    value.Rescale();
-    feature.Rescale();
+    value.rescale();
+    feature.rescale();
 }
 
 // A coordinate chart pair over the last `points` draws: the sum's tail digit and its change.
-inline void drawCoordinatePair(tcoordinate& axes, DrawSurface& surface,
+inline void drawCoordinatePair(ChartAxes& axes, DrawSurface& surface,
                                const std::vector<SampleDraw>& history, int width, int height, int points) {
     const int first = std::max(0, static_cast<int>(history.size()) - points);
     std::vector<SeriesPoint> tails, changes;
@@ -201,7 +201,7 @@ inline void drawCoordinatePair(tcoordinate& axes, DrawSurface& surface,
         changes.push_back({history[i].issue, std::abs(tail - before)});
     }
     // The range reaches one above the largest value so the value labels stay inside the picture.
-    axes.ChartPair(surface, {.imageWidth = width,
+    axes.chartPair(surface, {.imageWidth = width,
                              .imageHeight = height,
                              .yMin = 0,
                              .yMax = 10,
@@ -209,7 +209,7 @@ inline void drawCoordinatePair(tcoordinate& axes, DrawSurface& surface,
                              .layout = PairLayout::UpperHalf,
                              .points = tails,
                              .firstIndex = first + 1});
-    axes.ChartPair(surface, {.imageWidth = width,
+    axes.chartPair(surface, {.imageWidth = width,
                              .imageHeight = height,
                              .yMin = 0,
                              .yMax = 10,

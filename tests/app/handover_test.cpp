@@ -11,11 +11,11 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "app/pages/u_zbpxz.h"
-#include "app/pages/u_zh.h"
-#include "app/u_main.h"
-#include "app_test_support.h"
-#include "types/lottery_type.h"
+#include "app/pages/dissection/dissection_page.h"
+#include "app/pages/filter/filter_page.h"
+#include "app/main_window.h"
+#include "tests/app/app_test_support.h"
+#include "core/types/lottery_type.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -32,8 +32,8 @@ std::function<void(const TestHome&)> typeWithSpecials(int specials) {
         LotteryTypeTable table = defaultLotteryTypeTable();
         LotteryType& slot = table.slots[0];
         if (specials != 1) {
-            slot.SpecialCount = static_cast<uint8_t>(specials);
-            slot.SpecialTo = 12;
+            slot.specialCount = static_cast<uint8_t>(specials);
+            slot.specialTo = 12;
         }
         QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok());
         DrawRows rows = sampleDraws(kDraws);
@@ -46,7 +46,7 @@ std::function<void(const TestHome&)> typeWithSpecials(int specials) {
 }
 
 QStringList listLines(const char* name) {
-    auto* list = control<QListWidget>(f_zh, name);
+    auto* list = control<QListWidget>(filterPage, name);
     QStringList out;
     for (int r = 0; r < list->count(); ++r) out << list->item(r)->text();
     return out;
@@ -102,7 +102,7 @@ void HandoverTest::customConditionLandsInTheTypesList() {
         const bool target = list == QLatin1String(custom.list);
         QCOMPARE(listLines(custom.list),
                  target ? QStringList{QString::fromStdString(customLine(condition))} : QStringList());
-        QCOMPARE(control<QCheckBox>(f_zh, custom.switchBox)->isChecked(), target);
+        QCOMPARE(control<QCheckBox>(filterPage, custom.switchBox)->isChecked(), target);
     }
 }
 
@@ -114,20 +114,20 @@ void HandoverTest::selfSetConditionKeepsItsLine() {
     QVERIFY(handover::appendSelfSetCondition(condition).added);
     QCOMPARE(listLines("lb_selfcond"),
              (QStringList{QStringLiteral("杀号预测"), QString::fromStdString(selfSetLine(condition))}));
-    QVERIFY(control<QCheckBox>(f_zh, "cb_selfcond")->isChecked());
+    QVERIFY(control<QCheckBox>(filterPage, "cb_selfcond")->isChecked());
 }
 
 void HandoverTest::formulaIsPlacedInFrontOfTheFilter() {
     StartedProgram program(typeWithSpecials(1));
-    f_main->openPage(PageId::fxd);
-    auto* conditionPages = control<QTabWidget>(f_zh, "pc_zhcondpages");
+    mainWindow->openPage(PageId::trend);
+    auto* conditionPages = control<QTabWidget>(filterPage, "pc_zhcondpages");
     conditionPages->setCurrentIndex(0);
     QVERIFY(handover::placeFormulaInFilter(QStringLiteral("z_hz+z_ac")));
 
-    QCOMPARE(f_main->pc_main->currentWidget(), f_main->tabSheet(PageId::zh));
-    QCOMPARE(control<QLineEdit>(f_zh, "e_selfzb")->text(), QStringLiteral("z_hz+z_ac"));
-    QCOMPARE(conditionPages->currentWidget(), control<QWidget>(f_zh, "ts_zh_selfzb"));
-    QVERIFY(control<QTabWidget>(f_zh, "pc_zh")->currentWidget()->isAncestorOf(conditionPages));
+    QCOMPARE(mainWindow->pc_main->currentWidget(), mainWindow->tabSheet(PageId::filter));
+    QCOMPARE(control<QLineEdit>(filterPage, "e_selfzb")->text(), QStringLiteral("z_hz+z_ac"));
+    QCOMPARE(conditionPages->currentWidget(), control<QWidget>(filterPage, "ts_zh_selfzb"));
+    QVERIFY(control<QTabWidget>(filterPage, "pc_zh")->currentWidget()->isAncestorOf(conditionPages));
     // Placing is not adding: the list stays as it was.
     QCOMPARE(listLines("lb_selfzb"), QStringList());
 }
@@ -135,25 +135,25 @@ void HandoverTest::formulaIsPlacedInFrontOfTheFilter() {
 void HandoverTest::busyCheckSpeaksOnlyWhileARunWorks() {
     StartedProgram program(typeWithSpecials(1));
     program.platform.messages.messages.clear();
-    QVERIFY(!handover::filterRunning(f_main, handover::kBusyBeforeHandOver));
+    QVERIFY(!handover::filterRunning(mainWindow, handover::kBusyBeforeHandOver));
     QCOMPARE(program.platform.messages.texts(), QStringList());
 
     // Every main number a candidate: a run long enough to be asked while it works.
     std::vector<int> all;
     for (int n = 1; n <= 33; ++n) all.push_back(n);
-    f_zh->setCandidates(all);
-    QTest::mouseClick(control<QPushButton>(f_zh, "b_filter"), Qt::LeftButton);
-    QVERIFY(f_zh->running());
-    QVERIFY(handover::filterRunning(f_main, handover::kBusyBeforeHandOver));
-    QVERIFY(handover::filterRunning(f_main, handover::kBusyBeforeAssistant));
+    filterPage->setCandidates(all);
+    QTest::mouseClick(control<QPushButton>(filterPage, "b_filter"), Qt::LeftButton);
+    QVERIFY(filterPage->running());
+    QVERIFY(handover::filterRunning(mainWindow, handover::kBusyBeforeHandOver));
+    QVERIFY(handover::filterRunning(mainWindow, handover::kBusyBeforeAssistant));
     QCOMPARE(program.platform.messages.texts(),
              (QStringList{QString::fromUtf8(handover::kBusyBeforeHandOver),
                           QString::fromUtf8(handover::kBusyBeforeAssistant)}));
 
-    QTest::mouseClick(control<QPushButton>(f_zh, "b_cancelfilter"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([] { return !f_zh->running(); }, 120000));
+    QTest::mouseClick(control<QPushButton>(filterPage, "b_cancelfilter"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([] { return !filterPage->running(); }, 120000));
     program.platform.messages.messages.clear();
-    QVERIFY(!handover::filterRunning(f_main, handover::kBusyBeforeHandOver));
+    QVERIFY(!handover::filterRunning(mainWindow, handover::kBusyBeforeHandOver));
     QCOMPARE(program.platform.messages.texts(), QStringList());
 }
 
@@ -162,14 +162,14 @@ void HandoverTest::busyCheckSpeaksOnlyWhileARunWorks() {
 void HandoverTest::formulaIsDissectedUnderItsName() {
     StartedProgram program(typeWithSpecials(1));
     QVERIFY(handover::dissectFormula(QStringLiteral("z_hz%7"), QStringLiteral("和值除七")));
-    QCOMPARE(f_zbpxz->input().formula, std::string("z_hz%7"));
-    QCOMPARE(QString::fromStdString(f_zbpxz->input().name), QStringLiteral("和值除七"));
-    QCOMPARE(f_main->statusText(), QStringLiteral("和值除七的分析"));
-    QCOMPARE(f_main->pc_main->currentWidget(), f_main->tabSheet(PageId::zbpxz));
+    QCOMPARE(dissectionPage->input().formula, std::string("z_hz%7"));
+    QCOMPARE(QString::fromStdString(dissectionPage->input().name), QStringLiteral("和值除七"));
+    QCOMPARE(mainWindow->statusText(), QStringLiteral("和值除七的分析"));
+    QCOMPARE(mainWindow->pc_main->currentWidget(), mainWindow->tabSheet(PageId::dissection));
 
     QVERIFY(handover::dissectIndicator(QStringLiteral("z_hz"), QStringLiteral("和值")));
-    QCOMPARE(f_zbpxz->input().formula, std::string("z_hz"));
-    QCOMPARE(QString::fromStdString(f_zbpxz->input().name), QStringLiteral("和值"));
+    QCOMPARE(dissectionPage->input().formula, std::string("z_hz"));
+    QCOMPARE(QString::fromStdString(dissectionPage->input().name), QStringLiteral("和值"));
 }
 
 QTEST_MAIN(HandoverTest)

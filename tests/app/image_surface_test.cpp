@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <set>
 
-#include "app_test_support.h"
-#include "views/ball_picture.h"
-#include "views/t_s_grid.h"
+#include "tests/app/app_test_support.h"
+#include "core/views/ball_picture.h"
+#include "core/views/owner_drawn_grid.h"
 
 using namespace qorvel;
 
@@ -59,7 +59,7 @@ void ImageSurfaceTest::maskedBallKeepsTheBackgroundAroundIt() {
     ImageSurface surface(60, 40, ratio);
     surface.fill({0, 0, 60, 40}, kGreenBack);
     // A 20 x 30 cell: the ball is the 20 x 20 square centred vertically (y 10..30).
-    DrawBallPicture(surface, {10, 5, 30, 35}, 4, 2);
+    drawBallPicture(surface, {10, 5, 30, 35}, 4, 2);
     const QImage image = surface.image();
     QCOMPARE(image.size(), QSize(60, 40) * ratio);
     const QRgb back = rgbOf(kGreenBack);
@@ -215,18 +215,18 @@ void ImageSurfaceTest::defaultFaceMapsToThePlatformSansSerif() {
 }
 
 void ImageSurfaceTest::gridHighlightAndBallsReachTheImage() {
-    t_s_grid grid;
-    grid.Create(6, 10);
+    OwnerDrawnGrid grid;
+    grid.create(6, 10);
     grid.fixedRows = 2;
-    for (int col = 0; col < 6; ++col) grid.SetColumnWidth(col, col == 0 ? 50 : 20);
+    for (int col = 0; col < 6; ++col) grid.setColumnWidth(col, col == 0 ? 50 : 20);
     grid.topRow = 1;
     grid.selectedRow = 2;
-    t_s_cell& ball = grid.cell(2, 2);
+    GridCell& ball = grid.cell(2, 2);
     ball.mark.kind = kMarkPicture;
     ball.mark.transparent = 1;
-    grid.SetBounds({0, 0, 150, 200});
+    grid.setBounds({0, 0, 150, 200});
     ImageSurface surface(150, 200, 2.0);
-    grid.Draw(surface);
+    grid.draw(surface);
     const QImage image = surface.image();
     // Row 3 (history row 2) is highlighted, row 2 carries a ball on white.
     QCOMPARE(at(image, 100, 70), rgbOf(kGridHighlightColour));

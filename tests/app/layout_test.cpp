@@ -20,33 +20,33 @@
 #include <memory>
 #include <optional>
 
-#include "app/dialogs/tdsh/u_collectgs.h"
-#include "app/dialogs/tdsh/u_fazh.h"
-#include "app/dialogs/tdsh/u_fazh_set.h"
-#include "app/dialogs/tdsh/u_scfa.h"
-#include "app/dialogs/tdsh/u_searchgs.h"
-#include "app/dialogs/tdsh/u_selfsh_set.h"
-#include "app/dialogs/u_addselfzb.h"
-#include "app/dialogs/u_addsj.h"
-#include "app/dialogs/u_bh.h"
-#include "app/dialogs/u_coldhotset.h"
-#include "app/dialogs/u_cpstyle.h"
-#include "app/dialogs/u_fzsr.h"
-#include "app/dialogs/u_gxsjq.h"
-#include "app/dialogs/u_largerset.h"
-#include "app/dialogs/u_qh.h"
-#include "app/dialogs/u_xgzh.h"
-#include "app/dialogs/zbpxz/component_dialog.h"
-#include "app/dialogs/zbpxz/zone_viewer_dialog.h"
-#include "app/dialogs/zh/u_batch.h"
-#include "app/dialogs/zh/u_choice.h"
-#include "app/dialogs/zh/u_dual_prize.h"
-#include "app/dialogs/zh/u_result_dialogs.h"
+#include "app/dialogs/banker_kill/formula_collection_window.h"
+#include "app/dialogs/banker_kill/scheme_synthesis_window.h"
+#include "app/dialogs/banker_kill/scheme_synthesis_settings.h"
+#include "app/dialogs/banker_kill/scheme_generator_window.h"
+#include "app/dialogs/banker_kill/formula_search_window.h"
+#include "app/dialogs/banker_kill/custom_kill_dialog.h"
+#include "app/dialogs/custom_indicator_dialog.h"
+#include "app/dialogs/graphical_entry_dialog.h"
+#include "app/dialogs/data_transform_dialog.h"
+#include "app/dialogs/cold_hot_dialog.h"
+#include "app/dialogs/lottery_type_dialog.h"
+#include "app/dialogs/formula_assist_dialog.h"
+#include "app/dialogs/draw_maintenance_window.h"
+#include "app/dialogs/page_size_dialog.h"
+#include "app/dialogs/issue_choice_dialog.h"
+#include "app/dialogs/draw_edit_dialog.h"
+#include "app/dialogs/dissection/component_dialog.h"
+#include "app/dialogs/dissection/zone_viewer_dialog.h"
+#include "app/dialogs/filter/batch_filter_dialog.h"
+#include "app/dialogs/filter/report_choice_dialog.h"
+#include "app/dialogs/filter/dual_prize_dialog.h"
+#include "app/dialogs/filter/result_dialogs.h"
 #include "app/handover.h"
 #include "app/page_table.h"
-#include "app/u_main.h"
-#include "app_test_support.h"
-#include "types/lottery_type.h"
+#include "app/main_window.h"
+#include "tests/app/app_test_support.h"
+#include "core/types/lottery_type.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -171,11 +171,11 @@ void withTwoSpecials(const TestHome& home) {
     QDir().mkpath(home.file("database"));
     LotteryTypeTable table = defaultLotteryTypeTable();
     LotteryType& slot = table.slots[0];
-    slot.Name = "超级大乐透";
-    slot.MainCount = 5;
-    slot.MainTo = 35;
-    slot.SpecialCount = 2;
-    slot.SpecialTo = 12;
+    slot.name = "超级大乐透";
+    slot.mainCount = 5;
+    slot.mainTo = 35;
+    slot.specialCount = 2;
+    slot.specialTo = 12;
     if (!saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok()) qFatal("cps.typ");
     writeDrawFile(home.file("database/basedata0.rec"), bundledHistory("dlt.txt"));
 }
@@ -186,9 +186,9 @@ void withWidestGame(const TestHome& home) {
     QDir().mkpath(home.file("database"));
     LotteryTypeTable table = defaultLotteryTypeTable();
     LotteryType& slot = table.slots[0];
-    slot.MainCount = 7;
-    slot.MainTo = 49;
-    slot.SpecialTo = 49;
+    slot.mainCount = 7;
+    slot.mainTo = 49;
+    slot.specialTo = 49;
     if (!saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok()) qFatal("cps.typ");
     DrawRows rows;
     for (int r = 0; r < 300; ++r) {
@@ -213,26 +213,26 @@ struct PageCase {
 };
 
 const PageCase kPageCases[] = {
-    {PageId::fxd, "fxd", {}},
-    {PageId::zh,
+    {PageId::trend, "fxd", {}},
+    {PageId::filter,
      "zh",
      {"b_filter", "b_contfilter", "cb_glqh", "sg_zqresult", "l_zhgl_tzresult", "l_zh_pageinfo",
       "b_zh_firstpage", "b_zh_priorpage", "b_zh_nextpage", "b_zh_lastpage", "b_jgcl", "l_zh_status"}},
-    {PageId::moredb, "moredb", {}},
-    {PageId::zbpx, "zbpx", {"b_ok", "b_cancel", "e_selfzb", "b_add", "b_delete", "b_mod"}},
-    {PageId::zbpxz, "zbpxz", {"pc_zbpxz", "l_status"}},
-    {PageId::tdsh, "tdsh", {}},
-    {PageId::tjq, "tjq", {"b_kstj", "pc_tjq"}},
-    {PageId::set, "set", {}},
+    {PageId::moreCharts, "moredb", {}},
+    {PageId::indicators, "zbpx", {"b_ok", "b_cancel", "e_selfzb", "b_add", "b_delete", "b_mod"}},
+    {PageId::dissection, "zbpxz", {"pc_zbpxz", "l_status"}},
+    {PageId::bankerKill, "tdsh", {}},
+    {PageId::statistics, "tjq", {"b_kstj", "pc_tjq"}},
+    {PageId::settings, "set", {}},
 };
 
 // Opens a page as the user does; the dissection page opens through a dissection of the sum.
 bool openForTest(PageId id) {
     bool opened = true;
-    if (id == PageId::zbpxz)
+    if (id == PageId::dissection)
         opened = handover::dissectIndicator(QStringLiteral("z_hz"), QStringLiteral("和值"));
     else
-        f_main->openPage(id);
+        mainWindow->openPage(id);
     QTest::qWait(20);
     return opened;
 }
@@ -314,28 +314,28 @@ struct DialogCase {
 };
 
 const DialogCase kDialogCases[] = {
-    {"f_gxsjq", []() -> QDialog* { return new Tf_gxsjq(f_main); }},
-    {"f_addsj", []() -> QDialog* { return new Tf_addsj(f_main); }},
-    {"f_bh", []() -> QDialog* { return new Tf_bh(f_main); }},
-    {"f_cpstyle", []() -> QDialog* { return new Tf_cpstyle(f_main); }},
-    {"f_coldhotset", []() -> QDialog* { return new Tf_coldhotset(f_main); }},
-    {"f_qh", []() -> QDialog* { return new Tf_qh(f_main); }},
-    {"f_xgzh", []() -> QDialog* { return new Tf_xgzh(f_main); }},
-    {"f_fzsr", []() -> QDialog* { return new Tf_fzsr(f_main); }},
-    {"f_addselfzb", []() -> QDialog* { return new Tf_addselfzb(f_main); }},
-    {"f_largerset", []() -> QDialog* { return new Tf_largerset(f_main); }},
-    {"f_condchoice", []() -> QDialog* { return new Tf_condchoice(f_main); }},
-    {"f_groupfilter", []() -> QDialog* { return new Tf_groupfilter(f_main); }},
-    {"f_zq_lczh", []() -> QDialog* { return new Tf_zq_lczh(f_main); }},
-    {"dual_prize", []() -> QDialog* { return new DualPrizeDialog(workspace(), f_main); }},
-    {"f_searchgs", []() -> QDialog* { return new Tf_searchgs(f_main); }},
-    {"f_selfsh_set", []() -> QDialog* { return new Tf_selfsh_set(f_main); }},
-    {"f_fazh", []() -> QDialog* { return new Tf_fazh(f_main); }},
-    {"f_fazh_set", []() -> QDialog* { return new Tf_fazh_set(f_main); }},
-    {"f_collectgs", []() -> QDialog* { return new Tf_collectgs(f_main); }},
-    {"f_scfa", []() -> QDialog* { return new Tf_scfa(f_main); }},
-    {"components", []() -> QDialog* { return new ComponentDialog(f_main); }},
-    {"zones", []() -> QDialog* { return new ZoneViewerDialog(1, 33, f_main); }},
+    {"f_gxsjq", []() -> QDialog* { return new DrawMaintenanceWindow(mainWindow); }},
+    {"f_addsj", []() -> QDialog* { return new GraphicalEntryDialog(mainWindow); }},
+    {"f_bh", []() -> QDialog* { return new DataTransformDialog(mainWindow); }},
+    {"f_cpstyle", []() -> QDialog* { return new LotteryTypeDialog(mainWindow); }},
+    {"f_coldhotset", []() -> QDialog* { return new ColdHotDialog(mainWindow); }},
+    {"f_qh", []() -> QDialog* { return new IssueChoiceDialog(mainWindow); }},
+    {"f_xgzh", []() -> QDialog* { return new DrawEditDialog(mainWindow); }},
+    {"f_fzsr", []() -> QDialog* { return new FormulaAssistDialog(mainWindow); }},
+    {"f_addselfzb", []() -> QDialog* { return new CustomIndicatorDialog(mainWindow); }},
+    {"f_largerset", []() -> QDialog* { return new PageSizeDialog(mainWindow); }},
+    {"f_condchoice", []() -> QDialog* { return new ReportChoiceDialog(mainWindow); }},
+    {"f_groupfilter", []() -> QDialog* { return new BatchFilterDialog(mainWindow); }},
+    {"f_zq_lczh", []() -> QDialog* { return new RemovalListDialog(mainWindow); }},
+    {"dual_prize", []() -> QDialog* { return new DualPrizeDialog(workspace(), mainWindow); }},
+    {"f_searchgs", []() -> QDialog* { return new FormulaSearchWindow(mainWindow); }},
+    {"f_selfsh_set", []() -> QDialog* { return new CustomKillDialog(mainWindow); }},
+    {"f_fazh", []() -> QDialog* { return new SchemeSynthesisWindow(mainWindow); }},
+    {"f_fazh_set", []() -> QDialog* { return new SchemeSynthesisSettings(mainWindow); }},
+    {"f_collectgs", []() -> QDialog* { return new FormulaCollectionWindow(mainWindow); }},
+    {"f_scfa", []() -> QDialog* { return new SchemeGeneratorWindow(mainWindow); }},
+    {"components", []() -> QDialog* { return new ComponentDialog(mainWindow); }},
+    {"zones", []() -> QDialog* { return new ZoneViewerDialog(1, 33, mainWindow); }},
 };
 
 }  // namespace
@@ -384,8 +384,8 @@ void LayoutTest::startGame(Game game) {
             program_ = std::make_unique<StartedProgram>(withWidestGame);
             break;
     }
-    f_main->setWindowState(Qt::WindowNoState);
-    f_main->resize(kSmallScreen);
+    mainWindow->setWindowState(Qt::WindowNoState);
+    mainWindow->resize(kSmallScreen);
     QTest::qWait(20);
 }
 
@@ -404,16 +404,16 @@ void LayoutTest::everyPageFitsTheSmallScreen() {
     QFETCH(int, page);
     startGame(static_cast<Game>(game));
     const PageCase& c = kPageCases[page];
-    f_main->resize(kSmallScreen);
+    mainWindow->resize(kSmallScreen);
     QVERIFY(openForTest(c.id));
-    QWidget* pageWidget = f_main->pageWidget(c.id);
+    QWidget* pageWidget = mainWindow->pageWidget(c.id);
     QStringList faults;
     const QString prefix =
         game == 0 ? QString() : QString::fromLatin1(kGames[game].second) + QLatin1Char('_');
     forEachSubPage(pageWidget, prefix + QString::fromLatin1(c.name), [&](const QString& where) {
-        faults << smallScreenFaults(f_main, f_main, where) << notInView(pageWidget, c.inView, where)
-               << longTextFaults(f_main, f_main, where);
-        grabIfAsked(f_main, where);
+        faults << smallScreenFaults(mainWindow, mainWindow, where) << notInView(pageWidget, c.inView, where)
+               << longTextFaults(mainWindow, mainWindow, where);
+        grabIfAsked(mainWindow, where);
     });
     QVERIFY2(faults.isEmpty(), report(faults).constData());
 }
@@ -427,9 +427,9 @@ void LayoutTest::everyKillSheetShowsItsRateRow_data() {
 void LayoutTest::everyKillSheetShowsItsRateRow() {
     QFETCH(int, game);
     startGame(static_cast<Game>(game));
-    f_main->resize(kSmallScreen);
-    f_main->openPage(PageId::tdsh);
-    auto* tabs = control<QTabWidget>(f_main->pageWidget(PageId::tdsh), "pc_tdsh");
+    mainWindow->resize(kSmallScreen);
+    mainWindow->openPage(PageId::bankerKill);
+    auto* tabs = control<QTabWidget>(mainWindow->pageWidget(PageId::bankerKill), "pc_tdsh");
     int sheetsRun = 0;
     for (int i = 0; i < tabs->count(); ++i) {
         if (!tabs->isTabVisible(i)) continue;
@@ -446,7 +446,7 @@ void LayoutTest::everyKillSheetShowsItsRateRow() {
             ++sheetsRun;
             QVERIFY2(*inView, qPrintable(grid->objectName()));
         }
-        grabIfAsked(f_main,
+        grabIfAsked(mainWindow,
                     QStringLiteral("%1_run_tdsh_%2").arg(QTest::currentDataTag(), sheet->objectName()));
     }
     QVERIFY(sheetsRun >= 4);
@@ -463,12 +463,12 @@ void LayoutTest::pagesGrowWithALargerWindow() {
     startGame(Game::OneSpecial);
     const PageCase& c = kPageCases[page];
     QVERIFY(openForTest(c.id));
-    f_main->resize(kLargeScreen);
+    mainWindow->resize(kLargeScreen);
     QTest::qWait(20);
-    const QWidget* pageWidget = f_main->pageWidget(c.id);
+    const QWidget* pageWidget = mainWindow->pageWidget(c.id);
     QVERIFY2(pageWidget->width() > kSmallScreen.width() + 400, qPrintable(sizeText(pageWidget->size())));
     QVERIFY2(pageWidget->height() > kSmallScreen.height() + 200, qPrintable(sizeText(pageWidget->size())));
-    f_main->resize(kSmallScreen);
+    mainWindow->resize(kSmallScreen);
     QTest::qWait(20);
 }
 
@@ -496,7 +496,7 @@ void LayoutTest::everyDialogFitsTheSmallScreen() {
 void LayoutTest::theModalDissectionFitsTheSmallScreen() {
     startGame(Game::OneSpecial);
     DissectionInput input;
-    for (int i = 0; i < workspace().MainStore.Count(); ++i) input.series.push_back(60 + (i * 37) % 90);
+    for (int i = 0; i < workspace().mainStore.count(); ++i) input.series.push_back(60 + (i * 37) % 90);
     input.seriesMin = 60;
     input.seriesMax = 149;
     input.title = "和值";
@@ -511,7 +511,7 @@ void LayoutTest::theModalDissectionFitsTheSmallScreen() {
         grabIfAsked(dialog, QStringLiteral("zbpxz_modal"));
         dialog->reject();
     });
-    handover::OpenDissection(input, handover::DissectionWindow::Modal, f_main);
+    handover::openDissection(input, handover::DissectionWindow::Modal, mainWindow);
     QVERIFY(shown);
     QVERIFY2(faults.isEmpty(), report(faults).constData());
 }

@@ -15,10 +15,10 @@
 #include "app/app_state.h"
 #include "app/desktop_tools.h"
 #include "app/help_page.h"
-#include "app/pages/u_fxd.h"
-#include "app/pages/u_tjq.h"
-#include "app/u_main.h"
-#include "app_test_support.h"
+#include "app/pages/trend/trend_page.h"
+#include "app/pages/statistics/statistics_page.h"
+#include "app/main_window.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -61,14 +61,14 @@ void MainWindowTest::firstStartCreatesTheDefaults() {
     QVERIFY(QFile::exists(home.file("database/help.htm")));
 
     const Workspace& ws = workspace();
-    QCOMPARE(ws.CurrentType, 0);
-    QCOMPARE(f_main->windowTitle(), QStringLiteral("自定义彩种0"));
-    QCOMPARE(fromUtf8(ws.MainLabel()), QStringLiteral("主号"));
-    QCOMPARE(fromUtf8(ws.SpecialLabel()), QStringLiteral("特别号"));
-    QCOMPARE(ws.MainStore.Count(), 1);
-    QCOMPARE(ws.MainStore.GetField(0), kDefaultDrawIssue);
-    for (int f = 1; f <= 7; ++f) QCOMPARE(int(ws.LatestDraw[f - 1]), f);
-    for (int i = 0; i < kDeterminantOrderSize; ++i) QCOMPARE(int(ws.DeterminantOrder[i]), i + 1);
+    QCOMPARE(ws.currentSlot, 0);
+    QCOMPARE(mainWindow->windowTitle(), QStringLiteral("自定义彩种0"));
+    QCOMPARE(fromUtf8(ws.mainLabel()), QStringLiteral("主号"));
+    QCOMPARE(fromUtf8(ws.specialLabel()), QStringLiteral("特别号"));
+    QCOMPARE(ws.mainStore.count(), 1);
+    QCOMPARE(ws.mainStore.field(0), kDefaultDrawIssue);
+    for (int f = 1; f <= 7; ++f) QCOMPARE(int(ws.latestDraw[f - 1]), f);
+    for (int i = 0; i < kDeterminantOrderSize; ++i) QCOMPARE(int(ws.determinantOrder[i]), i + 1);
     QCOMPARE(int(ws.numberClasses.entries.size()), 8);
     QCOMPARE(fromUtf8(ws.numberClasses.entries[7].name), QStringLiteral("除四余数"));
     // The shared evaluator is ready and reads the store the window opened (default draw 1..7).
@@ -87,14 +87,14 @@ void MainWindowTest::firstStartCreatesTheDefaults() {
 void MainWindowTest::tabsStayHiddenUntilTheWindowIsShown() {
     StartedProgram program({}, false);
     QCOMPARE(visibleTabs(), QStringList());
-    QCOMPARE(f_main->OpenPageCount(), 0);
-    f_main->show();
+    QCOMPARE(mainWindow->openPageCount(), 0);
+    mainWindow->show();
     // The first show opens the trend analysis page.
     QCOMPARE(visibleTabs(), QStringList{"ts_fxd"});
-    QCOMPARE(f_main->pc_main->indexOf(f_main->tabSheet(PageId::fxd)), 0);
-    QCOMPARE(f_main->OpenPageCount(), 1);
-    QCOMPARE(f_main->statusText(), QStringLiteral("综合分析"));
-    QVERIFY(f_fxd->isVisible());
+    QCOMPARE(mainWindow->pc_main->indexOf(mainWindow->tabSheet(PageId::trend)), 0);
+    QCOMPARE(mainWindow->openPageCount(), 1);
+    QCOMPARE(mainWindow->statusText(), QStringLiteral("综合分析"));
+    QVERIFY(trendPage->isVisible());
 }
 
 void MainWindowTest::startPositionAndForecastCleanUp_data() {
@@ -118,15 +118,15 @@ void MainWindowTest::startPositionAndForecastCleanUp() {
         QDir().mkpath(home.file("database"));
         writeDrawFile(home.file("database/basedata0.rec"), rows);
     });
-    const t_s_dm& store = workspace().MainStore;
-    QCOMPARE(store.Count(), draws);
-    QCOMPARE(store.RecNo(), expectedRecNo);
-    QVERIFY(store.Row(store.Count()).fields[0] != kForecastIssue);
+    const DrawStore& store = workspace().mainStore;
+    QCOMPARE(store.count(), draws);
+    QCOMPARE(store.cursor(), expectedRecNo);
+    QVERIFY(store.row(store.count()).fields[0] != kForecastIssue);
     // The file keeps the forecast row until the history is next written.
     QCOMPARE(fileBytes(program.home.file("database/basedata0.rec")).size(),
              int(rows.size()) * kDrawRecordBytes);
     const auto& last = rows[draws - 1];
-    for (int f = 1; f <= 7; ++f) QCOMPARE(int(workspace().LatestDraw[f - 1]), last[f]);
+    for (int f = 1; f <= 7; ++f) QCOMPARE(int(workspace().latestDraw[f - 1]), last[f]);
 }
 
 void MainWindowTest::narrowScreenIsReportedOnce() {
@@ -145,14 +145,14 @@ void MainWindowTest::damagedStoreIsLoadedWholeAndReportedOnce() {
     rows.push_back({2020021, std::numeric_limits<int32_t>::min(), 2, 3, 4, 5, 6, 7});
     rows.push_back({2020022, 1, 2, 3, 4, 5, std::numeric_limits<int32_t>::max(), 7});
     StartedProgram program(withHistory(rows));
-    QCOMPARE(workspace().MainStore.Count(), 22);
+    QCOMPARE(workspace().mainStore.count(), 22);
     auto reports = [&] {
         return program.platform.messages.texts().filter(QStringLiteral("超出本彩种的范围")).count();
     };
     QCOMPARE(reports(), 1);
     QVERIFY(program.platform.messages.texts().filter(QStringLiteral("2020021")).count() == 1);
     mainAction("n_tjq")->trigger();
-    clickControl(f_tjq, "b_kstj");
+    clickControl(statisticsPage, "b_kstj");
     QCOMPARE(reports(), 1);
 }
 
@@ -188,53 +188,53 @@ void MainWindowTest::pagesOpenInOrder() {
     QCOMPARE(visibleTabs(), expectedTabs);
     // The open tabs occupy the first positions.
     for (int i = 0; i < expectedTabs.size(); ++i)
-        QCOMPARE(f_main->pc_main->widget(i)->objectName(), expectedTabs[i]);
-    QCOMPARE(f_main->OpenPageCount(), int(expectedTabs.size()));
-    QCOMPARE(f_main->pc_main->currentWidget()->objectName(), expectedCurrent);
-    QCOMPARE(f_main->statusText(), expectedStatus);
+        QCOMPARE(mainWindow->pc_main->widget(i)->objectName(), expectedTabs[i]);
+    QCOMPARE(mainWindow->openPageCount(), int(expectedTabs.size()));
+    QCOMPARE(mainWindow->pc_main->currentWidget()->objectName(), expectedCurrent);
+    QCOMPARE(mainWindow->statusText(), expectedStatus);
 }
 
 void MainWindowTest::clickingATabNamesItInTheStatusBar() {
     StartedProgram program;
     mainAction("n_tjq")->trigger();
-    QCOMPARE(f_main->statusText(), QStringLiteral("统计区"));
-    QTabBar* bar = f_main->pc_main->tabBar();
+    QCOMPARE(mainWindow->statusText(), QStringLiteral("统计区"));
+    QTabBar* bar = mainWindow->pc_main->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
-    QCOMPARE(f_main->pc_main->currentWidget(), f_main->tabSheet(PageId::fxd));
-    QCOMPARE(f_main->statusText(), QStringLiteral(" 综合分析"));  // the tab's caption, leading blank included
+    QCOMPARE(mainWindow->pc_main->currentWidget(), mainWindow->tabSheet(PageId::trend));
+    QCOMPARE(mainWindow->statusText(), QStringLiteral(" 综合分析"));  // the tab's caption, leading blank included
 }
 
 void MainWindowTest::tabPopupClosesTheCurrentPage() {
     StartedProgram program;
     mainAction("n_tjq")->trigger();
     mainAction("n_zh")->trigger();
-    QTabBar* bar = f_main->pc_main->tabBar();
+    QTabBar* bar = mainWindow->pc_main->tabBar();
     QTest::qWait(1);  // lets the tab bar lay out its tabs
     const QPoint click = bar->tabRect(1).center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, click, bar->mapToGlobal(click));
     QApplication::sendEvent(bar, &event);
-    QTRY_VERIFY(f_main->pm_tabs->isVisible());
-    QCOMPARE(f_main->pm_tabs->pos(), bar->mapToGlobal(click) + QPoint(5, 0));
-    QCOMPARE(f_main->pm_tabs->actions().size(), 1);
-    QCOMPARE(f_main->mi_closepage->text(), QStringLiteral("关闭当前页"));
-    f_main->pm_tabs->hide();
+    QTRY_VERIFY(mainWindow->pm_tabs->isVisible());
+    QCOMPARE(mainWindow->pm_tabs->pos(), bar->mapToGlobal(click) + QPoint(5, 0));
+    QCOMPARE(mainWindow->pm_tabs->actions().size(), 1);
+    QCOMPARE(mainWindow->mi_closepage->text(), QStringLiteral("关闭当前页"));
+    mainWindow->pm_tabs->hide();
 
-    f_main->mi_closepage->trigger();  // closes the active tab, 超强组号
+    mainWindow->mi_closepage->trigger();  // closes the active tab, 超强组号
     QCOMPARE(visibleTabs(), (QStringList{"ts_fxd", "ts_tjq"}));
-    QCOMPARE(f_main->OpenPageCount(), 2);
+    QCOMPARE(mainWindow->openPageCount(), 2);
     mainAction("n_zh")->trigger();
     QCOMPARE(visibleTabs(), (QStringList{"ts_fxd", "ts_tjq", "ts_zh"}));
-    QCOMPARE(f_main->OpenPageCount(), 3);
+    QCOMPARE(mainWindow->openPageCount(), 3);
 
-    for (int n = 0; n < 3; ++n) f_main->mi_closepage->trigger();
+    for (int n = 0; n < 3; ++n) mainWindow->mi_closepage->trigger();
     QCOMPARE(visibleTabs(), QStringList());
-    QCOMPARE(f_main->OpenPageCount(), 0);
-    f_main->mi_closepage->trigger();  // nothing left to close
-    QCOMPARE(f_main->OpenPageCount(), 0);
+    QCOMPARE(mainWindow->openPageCount(), 0);
+    mainWindow->mi_closepage->trigger();  // nothing left to close
+    QCOMPARE(mainWindow->openPageCount(), 0);
     // The page windows were hidden with their tabs only, so reopening starts at position 0.
     mainAction("n_tjq")->trigger();
     QCOMPARE(visibleTabs(), QStringList{"ts_tjq"});
-    QCOMPARE(f_main->pc_main->indexOf(f_main->tabSheet(PageId::tjq)), 0);
+    QCOMPARE(mainWindow->pc_main->indexOf(mainWindow->tabSheet(PageId::statistics)), 0);
 }
 
 void MainWindowTest::modalActionsLeaveNoTab_data() {
@@ -253,7 +253,7 @@ void MainWindowTest::modalActionsLeaveNoTab() {
     QFETCH(QString, dialogName);
     StartedProgram program;
     for (const char* page : {"n_tjq", "n_zh", "n_set", "n_tdsh"}) mainAction(page)->trigger();
-    QCOMPARE(f_main->OpenPageCount(), 5);
+    QCOMPARE(mainWindow->openPageCount(), 5);
 
     QString shownDialog;
     QStringList tabsWhileShown;
@@ -266,14 +266,14 @@ void MainWindowTest::modalActionsLeaveNoTab() {
     QCOMPARE(shownDialog, dialogName);
     QCOMPARE(tabsWhileShown, QStringList());
     QCOMPARE(visibleTabs(), QStringList());
-    QCOMPARE(f_main->OpenPageCount(), 0);
-    QVERIFY(f_tjq->isHidden());
-    QVERIFY(f_fxd->isHidden());
+    QCOMPARE(mainWindow->openPageCount(), 0);
+    QVERIFY(statisticsPage->isHidden());
+    QVERIFY(trendPage->isHidden());
 
     mainAction("n_zh")->trigger();
     QCOMPARE(visibleTabs(), QStringList{"ts_zh"});
-    QCOMPARE(f_main->pc_main->indexOf(f_main->tabSheet(PageId::zh)), 0);
-    QCOMPARE(f_main->OpenPageCount(), 1);
+    QCOMPARE(mainWindow->pc_main->indexOf(mainWindow->tabSheet(PageId::filter)), 0);
+    QCOMPARE(mainWindow->openPageCount(), 1);
 }
 
 void MainWindowTest::menusHoldTheirEntries() {
@@ -292,12 +292,12 @@ void MainWindowTest::menusHoldTheirEntries() {
     };
     for (const auto& menu : menus) {
         QStringList seen;
-        for (QAction* a : f_main->findChild<QMenu*>(menu.name)->actions())
+        for (QAction* a : mainWindow->findChild<QMenu*>(menu.name)->actions())
             seen << (a->isSeparator() ? QString("-") : a->isVisible() ? a->text() : "(" + a->text() + ")");
         QCOMPARE(seen, menu.entries);
     }
     QStringList top;
-    for (QAction* a : f_main->menuBar()->actions()) top << a->text();
+    for (QAction* a : mainWindow->menuBar()->actions()) top << a->text();
     QCOMPARE(top, (QStringList{"组件", "数据维护", "工具", "帮助", "退出"}));
 }
 
@@ -316,7 +316,7 @@ void MainWindowTest::exitAsksFirst() {
     QVERIFY(last.question);
     QCOMPARE(last.text, QStringLiteral("是否退出本软件"));
     QCOMPARE(last.title, QStringLiteral("退出提示"));
-    QCOMPARE(f_main->isVisible(), !answer);
+    QCOMPARE(mainWindow->isVisible(), !answer);
 }
 
 void MainWindowTest::titleBarCloseShutsDownWithoutAsking() {
@@ -329,8 +329,8 @@ void MainWindowTest::titleBarCloseShutsDownWithoutAsking() {
         QVERIFY(keep.open(QIODevice::WriteOnly));
     });
     const int messagesBefore = program.platform.messages.messages.size();
-    f_main->close();
-    QVERIFY(!f_main->isVisible());
+    mainWindow->close();
+    QVERIFY(!mainWindow->isVisible());
     QCOMPARE(program.platform.messages.messages.size(), messagesBefore);
     for (int n = 0; n <= 4; ++n) QVERIFY(!QFile::exists(program.home.file(QString("hfset%1.zh").arg(n))));
     QVERIFY(QFile::exists(program.home.file("hfset5.zh")));

@@ -12,13 +12,13 @@
 #include <optional>
 
 #include "app/app_state.h"
-#include "app/dialogs/u_informdownload.h"
-#include "app/u_main.h"
-#include "app/u_showpic.h"
-#include "app_test_support.h"
-#include "draws/t_s_dm.h"
-#include "text/gbk.h"
-#include "text/number_text.h"
+#include "app/dialogs/update_notice.h"
+#include "app/main_window.h"
+#include "app/wait_notice.h"
+#include "tests/app/app_test_support.h"
+#include "core/draws/draw_store.h"
+#include "core/text/gbk.h"
+#include "core/text/number_text.h"
 #include "ui/platform.h"
 
 using namespace qorvel;
@@ -84,7 +84,7 @@ QByteArray gbk(const std::string& utf8) {
 // Draw line n of a document: key, seven-digit issue, seven two-digit numbers.
 std::string drawLine(int n, const std::vector<int>& draw) {
     std::string line = std::to_string(10000000 + n).substr(1) + ":" + std::to_string(draw[0]);
-    for (std::size_t i = 1; i < draw.size(); ++i) line += TwoDigitText(draw[i]);
+    for (std::size_t i = 1; i < draw.size(); ++i) line += twoDigitText(draw[i]);
     return line + "\r\n";
 }
 
@@ -124,7 +124,7 @@ QStringList messages(const StartedProgram& program) {
 }
 
 QString popupText() {
-    return f_informdownload->findChild<QLabel*>("l_inform")->text();
+    return updateNotice->findChild<QLabel*>("l_inform")->text();
 }
 
 }  // namespace
@@ -178,13 +178,13 @@ void OnlineUpdateTest::startUpAddsTheMissingDraws() {
     expected.push_back(added1);
     expected.push_back(added2);
     QCOMPARE(storedDraws(program.home), expected);
-    QCOMPARE(workspace().MainStore.Count(), 12);
+    QCOMPARE(workspace().mainStore.count(), 12);
     QCOMPARE(settingText(program.home, "inform"), QString("新数据已到。祝您好运！"));
     QCOMPARE(settingText(program.home, "readieonrun"), QString("是"));
     QCOMPARE(settingText(program.home, "downloadie"), QString("http://127.0.0.1/a.zip$"));
-    QVERIFY(f_informdownload->isVisible());
+    QVERIFY(updateNotice->isVisible());
     QCOMPARE(popupText(), QString("新数据已到。祝您好运！"));
-    QVERIFY(!f_showpic->isVisible());
+    QVERIFY(!waitNotice->isVisible());
     QCOMPARE(messages(program), QStringList());
 }
 
@@ -212,13 +212,13 @@ void OnlineUpdateTest::startUpFailuresChangeNothing() {
     {
         StartedProgram program(tenDrawsFrom(url));
         before = fileBytes(program.home.file("database/basedata0.rec"));
-        QCOMPARE(workspace().MainStore.Count(), 10);
+        QCOMPARE(workspace().mainStore.count(), 10);
         QCOMPARE(messages(program), QStringList());
         QCOMPARE(settingText(program.home, "inform"), QString());
         // The popup still greets the user; nothing asks for pages to be opened at exit.
-        QVERIFY(f_informdownload->isVisible());
+        QVERIFY(updateNotice->isVisible());
         QCOMPARE(popupText(), QString("欢迎使用。"));
-        f_main->close();
+        mainWindow->close();
         QCOMPARE(program.platform.shell.requested, QStringList());
         QCOMPARE(fileBytes(program.home.file("database/basedata0.rec")), before);
     }
@@ -234,14 +234,14 @@ void OnlineUpdateTest::malformedSectionsAreEmpty() {
     QCOMPARE(settingText(program.home, "inform"), QString());
     QCOMPARE(settingText(program.home, "downloadie"), QString());
     QCOMPARE(popupText(), QString("欢迎使用。"));
-    QCOMPARE(workspace().MainStore.Count(), 11);
+    QCOMPARE(workspace().mainStore.count(), 11);
 }
 
 void OnlineUpdateTest::buttonRunAddsDrawsAndHidesTheWaitNotice() {
     StartedProgram program(tenDrawsFrom(QString()));
-    f_informdownload->close();
+    updateNotice->close();
     QCOMPARE(runOnlineUpdateFromButton(), 0);  // no address yet: ends at once, no popup
-    QVERIFY(!f_informdownload->isVisible());
+    QVERIFY(!updateNotice->isVisible());
 
     DocumentServer server(
         gbk(sections("否", "按钮更新", "") + drawLine(1, {2020011, 4, 8, 15, 16, 23, 32, 2})));
@@ -250,14 +250,14 @@ void OnlineUpdateTest::buttonRunAddsDrawsAndHidesTheWaitNotice() {
     bool noticeShown = false;
     QString noticeText;
     QTimer::singleShot(0, [&] {
-        noticeShown = f_showpic->isVisible();
-        noticeText = f_showpic->l_showpic->text();
+        noticeShown = waitNotice->isVisible();
+        noticeText = waitNotice->l_showpic->text();
     });
     QCOMPARE(runOnlineUpdateFromButton(), 1);
     QVERIFY(noticeShown);
     QCOMPARE(noticeText, QString("在线更新中，请稍候."));
-    QVERIFY(!f_showpic->isVisible());
-    QVERIFY(f_informdownload->isVisible());
+    QVERIFY(!waitNotice->isVisible());
+    QVERIFY(updateNotice->isVisible());
     QCOMPARE(popupText(), QString("按钮更新祝您好运！"));
     QCOMPARE(storedDraws(program.home).back(), (std::vector<int>{2020011, 4, 8, 15, 16, 23, 32, 2}));
     QCOMPARE(runOnlineUpdateFromButton(), 0);  // the same document again adds nothing
@@ -279,7 +279,7 @@ void OnlineUpdateTest::exitOpensTheDownloadsOnlyWhenAsked() {
         gbk(sections(toUtf8(openPages), "", "http://127.0.0.1/a.zip$http://127.0.0.1/b.zip$tail")));
     StartedProgram program(tenDrawsFrom(server.url()));
     QCOMPARE(program.platform.shell.requested, QStringList());
-    f_main->close();
+    mainWindow->close();
     QCOMPARE(program.platform.shell.requested, opened);
 }
 
@@ -327,43 +327,43 @@ void OnlineUpdateTest::popupHeightFollowsTheText() {
     const QString text = QStringLiteral("本期开奖数据已经更新，请注意查看新的开奖号码与下载地址。");
     settingsStore().writeInt("newbbh", 21);  // the stored notice replaces the last update's
     settingsStore().writeText("inform", toUtf8(text));
-    const QFontMetrics metrics(f_informdownload->b_inform->font());
+    const QFontMetrics metrics(updateNotice->b_inform->font());
     const int textWidth = metrics.horizontalAdvance(text);
-    f_informdownload->resize(textWidth * 10 / textWidths, 50);
-    f_informdownload->showNotice();
+    updateNotice->resize(textWidth * 10 / textWidths, 50);
+    updateNotice->showNotice();
 
     QCOMPARE(popupText(), text);
-    QCOMPARE(f_informdownload->b_inform->width(), f_informdownload->width());
-    QCOMPARE(f_informdownload->height(), lines * metrics.height());
+    QCOMPARE(updateNotice->b_inform->width(), updateNotice->width());
+    QCOMPARE(updateNotice->height(), lines * metrics.height());
     const AppState& state = appState();
-    QCOMPARE(f_informdownload->x(), state.screenWidth - f_informdownload->width());
-    QCOMPARE(f_informdownload->y(), state.screenHeight - f_informdownload->height() - 30);
+    QCOMPARE(updateNotice->x(), state.screenWidth - updateNotice->width());
+    QCOMPARE(updateNotice->y(), state.screenHeight - updateNotice->height() - 30);
 }
 
 void OnlineUpdateTest::popupClosesItselfAfterEightSeconds() {
     StartedProgram program({}, false);
     qint64 now = 1000;
-    f_informdownload->setClock([&now] { return now; });
-    f_informdownload->showNotice();
-    QVERIFY(f_informdownload->isVisible());
-    QVERIFY(f_informdownload->closeTimer->isActive());
+    updateNotice->setClock([&now] { return now; });
+    updateNotice->showNotice();
+    QVERIFY(updateNotice->isVisible());
+    QVERIFY(updateNotice->closeTimer->isActive());
     now += 8000;
-    f_informdownload->checkLifetime();
-    QVERIFY(f_informdownload->isVisible());  // exactly eight seconds is not yet "more than"
+    updateNotice->checkLifetime();
+    QVERIFY(updateNotice->isVisible());  // exactly eight seconds is not yet "more than"
     now += 1;
     // The running timer notices within its next tick.
-    QTRY_VERIFY_WITH_TIMEOUT(!f_informdownload->isVisible(), 2000);
-    QVERIFY(!f_informdownload->closeTimer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!updateNotice->isVisible(), 2000);
+    QVERIFY(!updateNotice->closeTimer->isActive());
     QCOMPARE(program.platform.shell.requested, QStringList());
 }
 
 void OnlineUpdateTest::popupClickOpensTheDownloadAddresses() {
     StartedProgram program({}, false);
-    f_informdownload->setNotice(
+    updateNotice->setNotice(
         {"新版本", " http://127.0.0.1/a.zip $$http://127.0.0.1/b.zip$after last", false});
-    f_informdownload->showNotice();
-    QTest::mouseClick(f_informdownload->b_inform, Qt::LeftButton);
-    QVERIFY(!f_informdownload->isVisible());
+    updateNotice->showNotice();
+    QTest::mouseClick(updateNotice->b_inform, Qt::LeftButton);
+    QVERIFY(!updateNotice->isVisible());
     QCOMPARE(program.platform.shell.requested,
              (QStringList{"http://127.0.0.1/a.zip", "http://127.0.0.1/b.zip"}));
     QCOMPARE(messages(program), QStringList());

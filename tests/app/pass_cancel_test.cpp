@@ -6,13 +6,13 @@
 #include <QtTest>
 
 #include "app/app_state.h"
-#include "app/pages/fxd/fxd_trend_view.h"
-#include "app/pages/tdsh/tdsh_sub_page.h"
-#include "app/pages/u_fxd.h"
-#include "app/pages/u_tdsh.h"
-#include "app/u_main.h"
-#include "app_test_support.h"
-#include "fxd_test_support.h"
+#include "app/pages/trend/indicator_trend_view.h"
+#include "app/pages/banker_kill/banker_kill_sub_page.h"
+#include "app/pages/trend/trend_page.h"
+#include "app/pages/banker_kill/banker_kill_page.h"
+#include "app/main_window.h"
+#include "tests/app/app_test_support.h"
+#include "tests/app/trend_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -22,7 +22,7 @@ namespace {
 constexpr int kDraws = 640;
 
 std::unique_ptr<StartedProgram> startOnLongHistory() {
-    auto program = fxd::startOn(sampleDraws(kDraws));
+    auto program = trend::startOn(sampleDraws(kDraws));
     program->platform.messages.messages.clear();
     return program;
 }
@@ -40,12 +40,12 @@ class PassCancelTest : public QObject {
 
 void PassCancelTest::aStoppedTrendChartKeepsItsPicture() {
     auto program = startOnLongHistory();
-    auto* view = control<FxdTrendView>(f_fxd, "ts_zbzs");
+    auto* view = control<IndicatorTrendView>(trendPage, "ts_zbzs");
     auto* tv_zbzs = control<QTreeWidget>(view, "tv_zbzs");
     const std::string before = view->indicatorChart().title;
     const int points = view->indicatorChart().lastIndex;
-    t_s_dm& store = workspace().MainStore;
-    store.SetRecNo(100);
+    DrawStore& store = workspace().mainStore;
+    store.setCursor(100);
     {
         EscapeOnPassProgress escape;
         QTreeWidgetItem* second = tv_zbzs->topLevelItem(0)->child(1);
@@ -56,22 +56,22 @@ void PassCancelTest::aStoppedTrendChartKeepsItsPicture() {
     QCOMPARE(view->indicatorChart().title, before);
     QCOMPARE(view->indicatorChart().lastIndex, points);
     QCOMPARE(program->platform.messages.texts(), QStringList());
-    QCOMPARE(store.Count(), kDraws);
-    QCOMPARE(store.RecNo(), 100);
+    QCOMPARE(store.count(), kDraws);
+    QCOMPARE(store.cursor(), 100);
 }
 
 void PassCancelTest::aStoppedKillRunKeepsItsGrid() {
     auto program = startOnLongHistory();
-    f_main->openPage(PageId::tdsh);
-    TdshSubPage* page = f_tdsh->subPage(KillPage::MainKill);
+    mainWindow->openPage(PageId::bankerKill);
+    BankerKillSubPage* page = bankerKillPage->subPage(KillPage::MainKill);
     auto* grid = control<QTableView>(page, "sg_hmsh");
     auto* startIssues = control<QComboBox>(page, "cb_hmsh_qsq");
     page->run();
     const int rows = grid->model()->rowCount();
     QCOMPARE(rows, kDraws + 4);  // the draws, the forecast row, the header again and the rates
     const QString lastCell = grid->model()->index(rows - 1, 3).data().toString();
-    t_s_dm& store = workspace().MainStore;
-    store.SetRecNo(200);
+    DrawStore& store = workspace().mainStore;
+    store.setCursor(200);
     program->platform.messages.messages.clear();
     {
         EscapeOnPassProgress escape;
@@ -83,8 +83,8 @@ void PassCancelTest::aStoppedKillRunKeepsItsGrid() {
     QCOMPARE(grid->model()->rowCount(), rows);
     QCOMPARE(grid->model()->index(rows - 1, 3).data().toString(), lastCell);
     QCOMPARE(program->platform.messages.texts(), QStringList());
-    QCOMPARE(store.Count(), kDraws);
-    QCOMPARE(store.RecNo(), 200);
+    QCOMPARE(store.count(), kDraws);
+    QCOMPARE(store.cursor(), 200);
 }
 
 QTEST_MAIN(PassCancelTest)

@@ -9,19 +9,19 @@
 #include <QtTest>
 
 #include "app/app_state.h"
-#include "app/dialogs/u_coldhotset.h"
-#include "app/dialogs/u_cpstyle.h"
-#include "app/dialogs/u_largerset.h"
-#include "app/pages/u_set.h"
-#include "app/u_main.h"
-#include "app_test_support.h"
+#include "app/dialogs/cold_hot_dialog.h"
+#include "app/dialogs/lottery_type_dialog.h"
+#include "app/dialogs/page_size_dialog.h"
+#include "app/pages/settings/settings_page.h"
+#include "app/main_window.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
 
 namespace {
 
-QStringList listValues(const tseqlist& list) {
+QStringList listValues(const IntList& list) {
     QStringList values;
     for (int k = 1; k <= list.count(); ++k) values << QString::number(list.get(k));
     return values;
@@ -40,7 +40,7 @@ struct Boxes {
 // if the dialog is still open afterwards (a refused box), presses 取消.
 bool runColdHotDialog(bool mainZone, int issue, const Boxes& typed, Boxes* shown, bool* stayedOpen) {
     whenModalShown([&](QDialog* dialog) {
-        auto* d = static_cast<Tf_coldhotset*>(dialog);
+        auto* d = static_cast<ColdHotDialog*>(dialog);
         *shown = {d->e_qsfield->text(), d->e_cold->text(), d->e_hot->text()};
         d->e_qsfield->setText(typed.period);
         d->e_cold->setText(typed.cold);
@@ -49,7 +49,7 @@ bool runColdHotDialog(bool mainZone, int issue, const Boxes& typed, Boxes* shown
         *stayedOpen = d->isVisible();
         if (*stayedOpen) d->b_cancel->click();
     });
-    return f_coldhotset->editZone(mainZone, issue);
+    return coldHotDialog->editZone(mainZone, issue);
 }
 
 }  // namespace
@@ -81,8 +81,8 @@ void SettingsTest::coldHotDialogWritesOneZone() {
         writeDrawFile(home.file("database/basedata0.rec"), sampleDraws(40));
     });
     Workspace& ws = workspace();
-    ws.MainStore.Last();
-    const int lastIssue = ws.MainStore.GetField(0);
+    ws.mainStore.last();
+    const int lastIssue = ws.mainStore.field(0);
     Boxes shown;
     bool stayedOpen = false;
     // A period of one draw, cold at 0 and hot at 1: exactly the last draw's numbers are hot.
@@ -102,7 +102,7 @@ void SettingsTest::coldHotDialogWritesOneZone() {
         QCOMPARE(settingsValue(program.home, name.c_str()), expectedWritten[i]);
         QCOMPARE(settingsValue(program.home, other.c_str()), expectedUntouched[i]);
     }
-    QCOMPARE(mainZone ? ws.coldHot.qs : ws.coldHot.f_qs, 1);
+    QCOMPARE(mainZone ? ws.coldHot.mainPeriod : ws.coldHot.specialPeriod, 1);
 
     const auto last = sampleDraws(40).back();
     QStringList drawn;
@@ -148,7 +148,7 @@ void SettingsTest::coldHotDialogRefusesNonNumbers() {
     QCOMPARE(settingsValue(program.home, "qs"), 20);
     QCOMPARE(settingsValue(program.home, "coldcs"), 4);
     QCOMPARE(settingsValue(program.home, "hotcs"), 8);
-    QCOMPARE(workspace().coldHot.coldcs, 4);
+    QCOMPARE(workspace().coldHot.mainColdLimit, 4);
 }
 
 void SettingsTest::recordsPerPageDialog_data() {
@@ -174,11 +174,11 @@ void SettingsTest::recordsPerPageDialog() {
     QFETCH(QString, message);
     StartedProgram program;
     program.platform.messages.messages.clear();
-    QCOMPARE(f_largerset->windowTitle(), QStringLiteral("设置"));
-    QCOMPARE(f_largerset->ComboBox1->count(), 500);
+    QCOMPARE(pageSizeDialog->windowTitle(), QStringLiteral("设置"));
+    QCOMPARE(pageSizeDialog->ComboBox1->count(), 500);
     bool stayedOpen = false;
     whenModalShown([&](QDialog* dialog) {
-        auto* d = static_cast<Tf_largerset*>(dialog);
+        auto* d = static_cast<PageSizeDialog*>(dialog);
         QCOMPARE(d->ComboBox1->currentText(), QString("60"));
         if (typed == "cancel") {
             d->b_cancel->click();
@@ -189,7 +189,7 @@ void SettingsTest::recordsPerPageDialog() {
         stayedOpen = d->isVisible();
         if (stayedOpen) d->b_cancel->click();
     });
-    const std::optional<int> chosen = f_largerset->chooseRecordsPerPage();
+    const std::optional<int> chosen = pageSizeDialog->chooseRecordsPerPage();
     QCOMPARE(chosen.has_value(), expected > 0);
     if (expected > 0) QCOMPARE(*chosen, expected);
     QCOMPARE(stayedOpen, expected == 0);
@@ -199,15 +199,15 @@ void SettingsTest::recordsPerPageDialog() {
 void SettingsTest::settingsPageShowsBothListings() {
     StartedProgram program([](const TestHome& home) {
         LotteryTypeTable table = defaultLotteryTypeTable();
-        table.slots[1].MainTo = 35;
+        table.slots[1].mainTo = 35;
         QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok());
     });
     mainAction("n_set")->trigger();
-    QCOMPARE(f_main->pc_main->currentWidget(), f_main->tabSheet(PageId::set));
-    QVERIFY(f_set->isVisible());
-    auto* sheets = control<QTabWidget>(f_set, "pc_set");
-    QWidget* zoneSheet = control<QWidget>(f_set, "ts_fqsm");
-    auto* zoneListing = control<QPlainTextEdit>(f_set, "m_fqsm");
+    QCOMPARE(mainWindow->pc_main->currentWidget(), mainWindow->tabSheet(PageId::settings));
+    QVERIFY(settingsPage->isVisible());
+    auto* sheets = control<QTabWidget>(settingsPage, "pc_set");
+    QWidget* zoneSheet = control<QWidget>(settingsPage, "ts_fqsm");
+    auto* zoneListing = control<QPlainTextEdit>(settingsPage, "m_fqsm");
     QCOMPARE(sheets->tabText(0), QStringLiteral("分区说明"));
     QCOMPARE(sheets->tabText(1), QStringLiteral("形态取值说明"));
     QCOMPARE(sheets->currentWidget(), zoneSheet);
@@ -218,8 +218,8 @@ void SettingsTest::settingsPageShowsBothListings() {
     QCOMPARE(zoneLines[1], QStringLiteral("小区<1..16>          大区<17..33>"));
     QVERIFY(zoneLines[27].startsWith(QStringLiteral("一区<1..2>  ")));
 
-    sheets->setCurrentWidget(control<QWidget>(f_set, "TabSheet1"));
-    auto* patternListing = control<QPlainTextEdit>(f_set, "m_xtsm");
+    sheets->setCurrentWidget(control<QWidget>(settingsPage, "TabSheet1"));
+    auto* patternListing = control<QPlainTextEdit>(settingsPage, "m_xtsm");
     const QStringList patternLines = patternListing->toPlainText().split('\n');
     QVERIFY(patternListing->isReadOnly());
     QCOMPARE(patternLines.first(), QStringLiteral("两个指标组合的单选形态"));
@@ -228,8 +228,8 @@ void SettingsTest::settingsPageShowsBothListings() {
 
     // After a switch to a 35-number type the page, shown again, lists the new zones on its first sheet.
     whenModalShown([](QDialog* dialog) {
-        static_cast<Tf_cpstyle*>(dialog)->rb[1]->click();
-        static_cast<Tf_cpstyle*>(dialog)->b_ok->click();
+        static_cast<LotteryTypeDialog*>(dialog)->rb[1]->click();
+        static_cast<LotteryTypeDialog*>(dialog)->b_ok->click();
     });
     mainAction("n_czxz")->trigger();
     mainAction("n_set")->trigger();
@@ -239,7 +239,7 @@ void SettingsTest::settingsPageShowsBothListings() {
 
     // "刷新" rebuilds the listing from the current zone bounds.
     zoneListing->setPlainText("stale");
-    control<QPushButton>(f_set, "b_sx")->click();
+    control<QPushButton>(settingsPage, "b_sx")->click();
     QCOMPARE(zoneListing->toPlainText().split('\n')[1], QStringLiteral("小区<1..17>          大区<18..35>"));
 }
 

@@ -20,15 +20,15 @@
 #include <QtTest>
 
 #include "app/app_state.h"
-#include "app/dialogs/u_cpstyle.h"
-#include "app/dialogs/u_textviewer.h"
-#include "app/dialogs/zh/u_dual_prize.h"
-#include "app/pages/u_zbpx.h"
-#include "app/pages/u_zh.h"
-#include "app/u_main.h"
-#include "app_test_support.h"
-#include "text/file_io.h"
-#include "text/gbk.h"
+#include "app/dialogs/lottery_type_dialog.h"
+#include "app/dialogs/text_viewer.h"
+#include "app/dialogs/filter/dual_prize_dialog.h"
+#include "app/pages/indicators/indicators_page.h"
+#include "app/pages/filter/filter_page.h"
+#include "app/main_window.h"
+#include "tests/app/app_test_support.h"
+#include "core/text/file_io.h"
+#include "core/text/gbk.h"
 #include "ui/pass_progress.h"
 
 using namespace qorvel;
@@ -99,7 +99,7 @@ void ShellDefectsTest::aTextTheDesktopCannotOpenIsShownInTheProgram() {
     const QString text = program.home.file("note.txt");
     const std::string bytes = utf8ToGbk("第1条       01 02 03\r\n");
     QVERIFY(writeFileAtomically(toUtf8(text), bytes).ok());
-    viewer = openTextDocument(text, f_main);
+    viewer = openTextDocument(text, mainWindow);
     QVERIFY(viewer);
     QCOMPARE(viewer->m_text->toPlainText(), QStringLiteral("第1条       01 02 03\n"));
     viewer->b_copy->click();
@@ -112,7 +112,7 @@ void ShellDefectsTest::aTextTheDesktopCannotOpenIsShownInTheProgram() {
 
     // A desktop that opens it leaves the viewer shut.
     program.platform.shell.everythingOpens = true;
-    QCOMPARE(openTextDocument(text, f_main), nullptr);
+    QCOMPARE(openTextDocument(text, mainWindow), nullptr);
     QCOMPARE(program.platform.messages.texts(), QStringList());
     installPlatform(previous);
 }
@@ -120,7 +120,7 @@ void ShellDefectsTest::aTextTheDesktopCannotOpenIsShownInTheProgram() {
 void ShellDefectsTest::toleranceBoxesNameThemselves() {
     StartedProgram program;
     int unlabelled = 0;
-    for (QCheckBox* box : f_zh->findChildren<QCheckBox*>()) {
+    for (QCheckBox* box : filterPage->findChildren<QCheckBox*>()) {
         if (!box->objectName().endsWith("rc") || !box->text().isEmpty()) continue;
         ++unlabelled;
         QCOMPARE(box->toolTip(), QStringLiteral("容错"));
@@ -144,11 +144,11 @@ void ShellDefectsTest::typingIntoAnEmptyMaskedFieldStartsAtTheBeginning() {
 
 void ShellDefectsTest::aTypeChangeClearsTheFilterPageTexts() {
     StartedProgram program;
-    auto* status = control<QLabel>(f_zh, "l_zh_status");
-    auto* memo = control<QPlainTextEdit>(f_zh, "m_djjg");
+    auto* status = control<QLabel>(filterPage, "l_zh_status");
+    auto* memo = control<QPlainTextEdit>(filterPage, "m_djjg");
     status->setText(QStringLiteral("超强组号  已得到符合条件的主号组有1203个"));
     memo->setPlainText(QStringLiteral("一等奖:1个;"));
-    whenModalShown([](QDialog* dialog) { static_cast<Tf_cpstyle*>(dialog)->b_ok->click(); });
+    whenModalShown([](QDialog* dialog) { static_cast<LotteryTypeDialog*>(dialog)->b_ok->click(); });
     mainAction("n_czxz")->trigger();
     QCOMPARE(status->text(), QString());
     QCOMPARE(memo->toPlainText(), QString());
@@ -156,16 +156,16 @@ void ShellDefectsTest::aTypeChangeClearsTheFilterPageTexts() {
 
 void ShellDefectsTest::theResultGridShowsADozenRows() {
     StartedProgram program;
-    f_main->resize(1024, 768);
+    mainWindow->resize(1024, 768);
     mainAction("n_zh")->trigger();
     QTest::qWait(20);
-    auto* grid = control<QTableWidget>(f_zh, "sg_zqresult");
+    auto* grid = control<QTableWidget>(filterPage, "sg_zqresult");
     const int rows = (grid->viewport()->height()) / grid->verticalHeader()->defaultSectionSize();
     QVERIFY2(rows >= 12, qPrintable(QString("%1 rows: viewport %2, row %3, window %4")
                                         .arg(rows)
                                         .arg(grid->viewport()->height())
                                         .arg(grid->verticalHeader()->defaultSectionSize())
-                                        .arg(f_main->height())));
+                                        .arg(mainWindow->height())));
 }
 
 void ShellDefectsTest::aLongDissectionCanBeStoppedWithEscape() {
@@ -176,22 +176,22 @@ void ShellDefectsTest::aLongDissectionCanBeStoppedWithEscape() {
         writeDrawFile(home.file("database/basedata0.rec"), sampleDraws(kDraws));
     });
     program.platform.messages.messages.clear();
-    t_s_dm& store = workspace().MainStore;
-    for (int r = 1; r <= kDraws; ++r) store.MutableRow(r).value = kSentinel;
-    store.SetRecNo(100);
+    DrawStore& store = workspace().mainStore;
+    for (int r = 1; r <= kDraws; ++r) store.mutableRow(r).value = kSentinel;
+    store.setCursor(100);
     EscapeOnPassProgress escape;
-    control<QRadioButton>(f_zbpx, "rb_selfzb")->setChecked(true);
-    control<QLineEdit>(f_zbpx, "e_selfzb")->setText("getylz(getzf(z_hz))");
-    QTest::mouseClick(control<QPushButton>(f_zbpx, "b_ok"), Qt::LeftButton);
+    control<QRadioButton>(indicatorsPage, "rb_selfzb")->setChecked(true);
+    control<QLineEdit>(indicatorsPage, "e_selfzb")->setText("getylz(getzf(z_hz))");
+    QTest::mouseClick(control<QPushButton>(indicatorsPage, "b_ok"), Qt::LeftButton);
 
     QVERIFY(escape.shown);
     QCOMPARE(escape.label, QStringLiteral("正在计算指标值，请稍候..."));
     QCOMPARE(program.platform.messages.texts(), QStringList());
     for (int r = 1; r <= kDraws; ++r)
         QVERIFY2(
-            store.Row(r).value == kSentinel,
-            qPrintable(QString("row %1: %2, cursor %3").arg(r).arg(store.Row(r).value).arg(store.RecNo())));
-    QCOMPARE(store.RecNo(), 100);
+            store.row(r).value == kSentinel,
+            qPrintable(QString("row %1: %2, cursor %3").arg(r).arg(store.row(r).value).arg(store.cursor())));
+    QCOMPARE(store.cursor(), 100);
     QVERIFY(!visibleTabs().contains("ts_zbpxz"));
 }
 

@@ -12,14 +12,14 @@
 #include <QtTest>
 
 #include "app/app_state.h"
-#include "app/dialogs/u_cpstyle.h"
-#include "app/pages/tdsh/tdsh_sub_page.h"
-#include "app/pages/u_tdsh.h"
+#include "app/dialogs/lottery_type_dialog.h"
+#include "app/pages/banker_kill/banker_kill_sub_page.h"
+#include "app/pages/banker_kill/banker_kill_page.h"
 #include "app/type_change.h"
-#include "app/u_main.h"
-#include "app_test_support.h"
-#include "killbanker/formula_set_files.h"
-#include "text/gbk.h"
+#include "app/main_window.h"
+#include "tests/app/app_test_support.h"
+#include "core/killbanker/formula_set_files.h"
+#include "core/text/gbk.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -32,12 +32,12 @@ constexpr int kSlotOneDraws = 20;
 void prepareTypes(const TestHome& home, bool forecastInSlotOne = false) {
     LotteryTypeTable table = defaultLotteryTypeTable();
     LotteryType& five = table.slots[1];
-    five.Name = "超级大乐透";
-    five.MainCount = 5;
-    five.MainTo = 35;
-    five.SpecialCount = 2;
-    five.SpecialTo = 12;
-    five.TypeKind = 0;
+    five.name = "超级大乐透";
+    five.mainCount = 5;
+    five.mainTo = 35;
+    five.specialCount = 2;
+    five.specialTo = 12;
+    five.typeKind = 0;
     QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok());
     writeDrawFile(home.file("database/basedata0.rec"), sampleDraws(30));
     DrawRows rows;
@@ -52,11 +52,11 @@ LotteryType storedSlot(const TestHome& home, int slot) {
 }
 
 // Runs "彩种选择" and lets `inDialog` work the dialog; the dialog must be closed by `inDialog`.
-void chooseType(const std::function<void(Tf_cpstyle*)>& inDialog) {
+void chooseType(const std::function<void(LotteryTypeDialog*)>& inDialog) {
     bool reached = false;
     whenModalShown([&](QDialog* dialog) {
         reached = true;
-        inDialog(static_cast<Tf_cpstyle*>(dialog));
+        inDialog(static_cast<LotteryTypeDialog*>(dialog));
         if (dialog->isVisible()) dialog->done(QDialog::Rejected);  // a failed check must not hang the test
     });
     mainAction("n_czxz")->trigger();
@@ -87,12 +87,12 @@ class TypeDialogTest : public QObject {
 
 void TypeDialogTest::dialogShowsSevenSlotsAndItsEditors() {
     StartedProgram program([](const TestHome& home) { prepareTypes(home); });
-    chooseType([](Tf_cpstyle* d) {
+    chooseType([](LotteryTypeDialog* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("彩种"));
         for (int n = 0; n < kTypeSlots; ++n) {
             QCOMPARE(d->rb[n]->objectName(), QString("rb%1").arg(n));
             QCOMPARE(d->rb[n]->isVisibleTo(d), n < 7);
-            QCOMPARE(d->rb[n]->text(), fromUtf8(workspace().types.slots[n].Name));
+            QCOMPARE(d->rb[n]->text(), fromUtf8(workspace().types.slots[n].name));
         }
         QVERIFY(d->rb[0]->isChecked());
         for (QWidget* shown : std::initializer_list<QWidget*>{d->e_cpmm, d->combo_zh_from, d->combo_zh_to,
@@ -118,7 +118,7 @@ void TypeDialogTest::dialogShowsSevenSlotsAndItsEditors() {
 
         // Clicking a radio loads its slot and makes it current at once.
         QTest::mouseClick(d->rb[1], Qt::LeftButton);
-        QCOMPARE(workspace().CurrentType, 1);
+        QCOMPARE(workspace().currentSlot, 1);
         QCOMPARE(d->e_cpmm->text(), QStringLiteral("超级大乐透"));
         QCOMPARE(d->combo_zh_to->currentText(), QString("35"));
         QCOMPARE(d->combo_fhgs->currentText(), QString("2"));
@@ -144,7 +144,7 @@ void TypeDialogTest::closingTheDialog() {
     QFETCH(QString, how);
     QFETCH(int, expectedType);
     StartedProgram program([](const TestHome& home) { prepareTypes(home); });
-    chooseType([&](Tf_cpstyle* d) {
+    chooseType([&](LotteryTypeDialog* d) {
         d->rb[1]->click();
         if (how == "b_ok") d->b_ok->click();
         if (how == "close") d->close();
@@ -152,17 +152,17 @@ void TypeDialogTest::closingTheDialog() {
         if (how == "Button3") d->Button3->click();
     });
     const Workspace& ws = workspace();
-    QCOMPARE(ws.CurrentType, expectedType);
+    QCOMPARE(ws.currentSlot, expectedType);
     const QString name = expectedType == 1 ? QStringLiteral("超级大乐透") : QStringLiteral("自定义彩种0");
-    QCOMPARE(f_main->windowTitle(), name + QStringLiteral("(原始数据)"));
-    QCOMPARE(fromUtf8(ws.MainStore.FileName().filename().string()),
+    QCOMPARE(mainWindow->windowTitle(), name + QStringLiteral("(原始数据)"));
+    QCOMPARE(fromUtf8(ws.mainStore.fileName().filename().string()),
              QString("basedata%1.rec").arg(expectedType));
-    QCOMPARE(ws.MainStore.Count(), expectedType == 1 ? kSlotOneDraws : 30);
-    QCOMPARE(ws.params.MainTo, expectedType == 1 ? 35 : 33);
-    QCOMPARE(ws.params.SpecialCount, expectedType == 1 ? 2 : 1);
-    QCOMPARE(fromUtf8(ws.SpecialLabel()),
+    QCOMPARE(ws.mainStore.count(), expectedType == 1 ? kSlotOneDraws : 30);
+    QCOMPARE(ws.params.mainTo, expectedType == 1 ? 35 : 33);
+    QCOMPARE(ws.params.specialCount, expectedType == 1 ? 2 : 1);
+    QCOMPARE(fromUtf8(ws.specialLabel()),
              expectedType == 1 ? QStringLiteral("副号") : QStringLiteral("特别号"));
-    QCOMPARE(ws.zones.forCount(2).back(), ws.params.MainTo);
+    QCOMPARE(ws.zones.forCount(2).back(), ws.params.mainTo);
     // Only a confirmed change loads the new type's formula sets.
     QCOMPARE(QFile::exists(program.home.file("save/hmsh1.txt")), expectedType == 1);
 }
@@ -187,38 +187,38 @@ void TypeDialogTest::renamingAppliesTheLabelRule() {
     QFETCH(QString, mainLabel);
     QFETCH(QString, specialLabel);
     StartedProgram program;
-    chooseType([&](Tf_cpstyle* d) {
+    chooseType([&](LotteryTypeDialog* d) {
         d->e_cpmm->setText(name);
         d->Button1->click();
         QCOMPARE(d->rb[0]->text(), name);
         d->b_ok->click();
     });
     const Workspace& ws = workspace();
-    QCOMPARE(fromUtf8(ws.MainLabel()), mainLabel);
-    QCOMPARE(fromUtf8(ws.SpecialLabel()), specialLabel);
-    QCOMPARE(fromUtf8(storedSlot(program.home, 0).Name), name);
-    QCOMPARE(f_main->windowTitle(), name + QStringLiteral("(原始数据)"));
+    QCOMPARE(fromUtf8(ws.mainLabel()), mainLabel);
+    QCOMPARE(fromUtf8(ws.specialLabel()), specialLabel);
+    QCOMPARE(fromUtf8(storedSlot(program.home, 0).name), name);
+    QCOMPARE(mainWindow->windowTitle(), name + QStringLiteral("(原始数据)"));
 }
 
 void TypeDialogTest::applyKeepsTheHiddenValuesOfTheSlot() {
     StartedProgram program([](const TestHome& home) { prepareTypes(home); });
     const LotteryType before = storedSlot(program.home, 1);
-    chooseType([](Tf_cpstyle* d) {
+    chooseType([](LotteryTypeDialog* d) {
         d->rb[1]->click();
         d->Button1->click();
         // An apply changes the slot and the file, not the parameters of the running type.
-        QCOMPARE(workspace().params.MainTo, 33);
+        QCOMPARE(workspace().params.mainTo, 33);
         d->Button3->click();
     });
     // Counts, special range, kind and labels went through the hidden editors unchanged.
     QVERIFY(storedSlot(program.home, 1) == before);
-    QCOMPARE(int(before.TypeKind), 0);
+    QCOMPARE(int(before.typeKind), 0);
     QVERIFY(program.platform.messages.texts().filter("整数").isEmpty());
 }
 
 void TypeDialogTest::applyWithoutSpecialNumbersStoresNone() {
     StartedProgram program([](const TestHome& home) { prepareTypes(home); });
-    chooseType([](Tf_cpstyle* d) {
+    chooseType([](LotteryTypeDialog* d) {
         d->rb[2]->click();
         d->cb_hasspec->setChecked(false);
         QVERIFY(!d->combo_spec_from->isEnabled());
@@ -228,13 +228,13 @@ void TypeDialogTest::applyWithoutSpecialNumbersStoresNone() {
         d->b_ok->click();
     });
     const LotteryType stored = storedSlot(program.home, 2);
-    QCOMPARE(int(stored.HasSpecial), 0);
-    QCOMPARE(int(stored.SpecialCount), 0);
-    QCOMPARE(int(stored.MainTo), 30);
+    QCOMPARE(int(stored.hasSpecial), 0);
+    QCOMPARE(int(stored.specialCount), 0);
+    QCOMPARE(int(stored.mainTo), 30);
     const TypeParams& params = workspace().params;
-    QVERIFY(!params.HasSpecial);
-    QCOMPARE(params.SpecialCount, 0);
-    QCOMPARE(params.MainTo, 30);
+    QVERIFY(!params.hasSpecial);
+    QCOMPARE(params.specialCount, 0);
+    QCOMPARE(params.mainTo, 30);
     QCOMPARE(workspace().zones.forCount(3), (std::vector<int>{0, 10, 20, 30}));
 }
 
@@ -261,7 +261,7 @@ void TypeDialogTest::invalidNumbersAreRefused() {
     StartedProgram program;
     const QByteArray before = fileBytes(program.home.file("database/cps.typ"));
     program.platform.messages.messages.clear();
-    chooseType([&](Tf_cpstyle* d) {
+    chooseType([&](LotteryTypeDialog* d) {
         d->e_cpmm->setText(QStringLiteral("新名字"));
         d->findChild<QComboBox*>(editor)->setEditText(text);
         d->Button1->click();
@@ -270,12 +270,12 @@ void TypeDialogTest::invalidNumbersAreRefused() {
     });
     QCOMPARE(program.platform.messages.texts(), QStringList{invalidNumberMessage(text)});
     QCOMPARE(fileBytes(program.home.file("database/cps.typ")), before);
-    QCOMPARE(fromUtf8(workspace().types.slots[0].Name), QStringLiteral("自定义彩种0"));
+    QCOMPARE(fromUtf8(workspace().types.slots[0].name), QStringLiteral("自定义彩种0"));
 }
 
 void TypeDialogTest::startTypeBoxMarksEveryRecord() {
     StartedProgram program;
-    chooseType([](Tf_cpstyle* d) {
+    chooseType([](LotteryTypeDialog* d) {
         d->rb[3]->click();
         d->cb_run->setChecked(true);
         d->Button1->click();
@@ -284,7 +284,7 @@ void TypeDialogTest::startTypeBoxMarksEveryRecord() {
     const QByteArray bytes = fileBytes(program.home.file("database/cps.typ"));
     QCOMPARE(bytes.size(), kTypeSlots * kTypeRecordBytes);
     for (int slot = 0; slot < kTypeSlots; ++slot) QCOMPARE(int(bytes[slot * kTypeRecordBytes]), 3);
-    QCOMPARE(workspace().CurrentType, 0);  // the stored start type does not select the slot
+    QCOMPARE(workspace().currentSlot, 0);  // the stored start type does not select the slot
 }
 
 void TypeDialogTest::typeChangeReloadsHistoryAndFormulaSets() {
@@ -297,17 +297,17 @@ void TypeDialogTest::typeChangeReloadsHistoryAndFormulaSets() {
     });
     Workspace& ws = workspace();
     ws.dataTransformed = true;
-    f_main->n_sjgx->setEnabled(false);
-    chooseType([](Tf_cpstyle* d) {
+    mainWindow->n_sjgx->setEnabled(false);
+    chooseType([](LotteryTypeDialog* d) {
         d->rb[1]->click();
         d->b_ok->click();
     });
     // The forecast row is deleted and the file rewritten; the cursor rests nine draws before the last.
-    QCOMPARE(ws.MainStore.Count(), kSlotOneDraws);
+    QCOMPARE(ws.mainStore.count(), kSlotOneDraws);
     QCOMPARE(fileBytes(program.home.file("database/basedata1.rec")).size(), kSlotOneDraws * kDrawRecordBytes);
-    QCOMPARE(ws.MainStore.RecNo(), kSlotOneDraws - 9);
+    QCOMPARE(ws.mainStore.cursor(), kSlotOneDraws - 9);
     QVERIFY(!ws.dataTransformed);
-    QVERIFY(f_main->n_sjgx->isEnabled());
+    QVERIFY(mainWindow->n_sjgx->isEnabled());
 
     for (const auto& kind : kFormulaSetKinds) {
         const QString file =
@@ -315,7 +315,7 @@ void TypeDialogTest::typeChangeReloadsHistoryAndFormulaSets() {
         QVERIFY2(QFile::exists(file), qPrintable(file));
     }
     QCOMPARE(fileBytes(program.home.file("save/hmsh1.txt")).count("[-1]z_hw\r\n"), 600);
-    const auto& sets = f_tdsh->formulaSets;
+    const auto& sets = bankerKillPage->formulaSets;
     QCOMPARE(fromUtf8(std::string(sets[3].kind.prefix)), QString("hmtd"));
     QCOMPARE(fromUtf8(sets[3].formula(1, 1)), QString("[-2]z_hw"));
     QCOMPARE(fromUtf8(sets[3].formula(1, 2)), QString("[-3]z_hw"));
@@ -327,33 +327,33 @@ void TypeDialogTest::typeChangeReloadsHistoryAndFormulaSets() {
 // names the new type, not what the last page left there.
 void TypeDialogTest::emptyWindowNamesTheNewType() {
     StartedProgram program([](const TestHome& home) { prepareTypes(home); });
-    f_main->setStatusText(QStringLiteral("超强组号  已得到符合条件的主号组有5个"));
-    chooseType([](Tf_cpstyle* d) {
+    mainWindow->setStatusText(QStringLiteral("超强组号  已得到符合条件的主号组有5个"));
+    chooseType([](LotteryTypeDialog* d) {
         d->rb[1]->click();
         d->b_ok->click();
     });
-    QVERIFY(!f_main->pc_main->isVisible());
-    QVERIFY(f_main->l_nopage->isVisible());
-    QVERIFY(f_main->l_nopage->text().contains(QStringLiteral("超级大乐透")));
-    QVERIFY(f_main->l_nopage->text().contains(QStringLiteral("请从“组件”菜单打开所需的页面")));
-    QCOMPARE(f_main->statusText(), QStringLiteral("当前彩种：超级大乐透"));
+    QVERIFY(!mainWindow->pc_main->isVisible());
+    QVERIFY(mainWindow->l_nopage->isVisible());
+    QVERIFY(mainWindow->l_nopage->text().contains(QStringLiteral("超级大乐透")));
+    QVERIFY(mainWindow->l_nopage->text().contains(QStringLiteral("请从“组件”菜单打开所需的页面")));
+    QCOMPARE(mainWindow->statusText(), QStringLiteral("当前彩种：超级大乐透"));
     // Opening a page replaces the hint; closing the last page brings it back.
-    f_main->openPage(PageId::tjq);
-    QVERIFY(f_main->pc_main->isVisible());
-    QVERIFY(!f_main->l_nopage->isVisible());
-    f_main->closeCurrentPage();
-    QVERIFY(f_main->l_nopage->isVisible());
-    QCOMPARE(f_main->statusText(), QStringLiteral("当前彩种：超级大乐透"));
+    mainWindow->openPage(PageId::statistics);
+    QVERIFY(mainWindow->pc_main->isVisible());
+    QVERIFY(!mainWindow->l_nopage->isVisible());
+    mainWindow->closeCurrentPage();
+    QVERIFY(mainWindow->l_nopage->isVisible());
+    QCOMPARE(mainWindow->statusText(), QStringLiteral("当前彩种：超级大乐透"));
 }
 
 // 副区定胆 is a tab of its own under a type with two special numbers, whether the program starts under it or
 // the user switches to it; the tab bar must really show it, not only mark it visible.
 void TypeDialogTest::specialBankerTabFollowsTheType() {
     const auto shown = [] {
-        f_main->openPage(PageId::tdsh);
+        mainWindow->openPage(PageId::bankerKill);
         QApplication::processEvents();
-        auto* tabs = control<QTabWidget>(f_tdsh, "pc_tdsh");
-        const int index = tabs->indexOf(f_tdsh->subPage(KillPage::SpecialBanker));
+        auto* tabs = control<QTabWidget>(bankerKillPage, "pc_tdsh");
+        const int index = tabs->indexOf(bankerKillPage->subPage(KillPage::SpecialBanker));
         return tabs->tabBar()->isTabVisible(index) && tabs->tabBar()->tabRect(index).width() > 0;
     };
     {
@@ -369,12 +369,12 @@ void TypeDialogTest::specialBankerTabFollowsTheType() {
     }
     StartedProgram program([](const TestHome& home) { prepareTypes(home); });
     QVERIFY(!shown());
-    chooseType([](Tf_cpstyle* d) {
+    chooseType([](LotteryTypeDialog* d) {
         d->rb[1]->click();
         d->b_ok->click();
     });
     QVERIFY(shown());
-    chooseType([](Tf_cpstyle* d) {
+    chooseType([](LotteryTypeDialog* d) {
         d->rb[0]->click();
         d->b_ok->click();
     });

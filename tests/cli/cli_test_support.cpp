@@ -1,11 +1,11 @@
-#include "cli_test_support.h"
+#include "tests/cli/cli_test_support.h"
 
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "cli/cli.h"
-#include "types/settings_store.h"
+#include "core/types/settings_store.h"
 
 namespace qorvel::testing {
 

@@ -5,8 +5,8 @@
 
 #include <limits>
 
-#include "cli_test_support.h"
-#include "combos/condition_file.h"
+#include "tests/cli/cli_test_support.h"
+#include "core/combos/condition_file.h"
 
 namespace qorvel::testing {
 namespace {
@@ -28,7 +28,7 @@ class DamagedStore : public ::testing::Test {
         c.setEnabled(6, true);
         c.lists[6].values = {2};
         ConditionRecordImage image;
-        ASSERT_TRUE(SaveConditions(home / "repeat", c, image, 16).ok());
+        ASSERT_TRUE(saveConditions(home / "repeat", c, image, 16).ok());
     }
     CliRun run(std::vector<std::string> command) {
         std::vector<std::string> args = {"--home",        home.str(),  "--type-params",

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "cli_test_support.h"
-#include "text/gbk.h"
+#include "tests/cli/cli_test_support.h"
+#include "core/text/gbk.h"
 
 namespace qorvel::testing {
 namespace {

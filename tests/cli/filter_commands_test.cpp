@@ -4,9 +4,9 @@
 #include <set>
 #include <sstream>
 
-#include "cli_test_support.h"
-#include "combos/condition_file.h"
-#include "text/file_io.h"
+#include "tests/cli/cli_test_support.h"
+#include "core/combos/condition_file.h"
+#include "core/text/file_io.h"
 
 namespace qorvel::testing {
 namespace {
@@ -30,7 +30,7 @@ std::string repeatConditions(const CliTempDir& dir) {
     c.setEnabled(6, true);
     c.lists[6].values = {2};
     ConditionRecordImage image;
-    const Status saved = SaveConditions(dir / "repeat", c, image, 16);
+    const Status saved = saveConditions(dir / "repeat", c, image, 16);
     EXPECT_TRUE(saved.ok()) << saved.error();
     return (dir / "repeat.zh").string();
 }

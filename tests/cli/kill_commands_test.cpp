@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "cli_test_support.h"
+#include "tests/cli/cli_test_support.h"
 
 namespace qorvel::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "cli_test_support.h"
+#include "tests/cli/cli_test_support.h"
 
 namespace qorvel::testing {
 namespace {

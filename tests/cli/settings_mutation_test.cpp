@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "cli_test_support.h"
-#include "mutation.h"
+#include "tests/cli/cli_test_support.h"
+#include "tests/core/mutation.h"
 #include "ui/qsettings_store.h"
 
 namespace qorvel::testing {

@@ -2,8 +2,8 @@
 // history read with --draws, with its argument and formula errors.
 #include <gtest/gtest.h>
 
-#include "analysis/fxd/indicator_trend.h"
-#include "cli_test_support.h"
+#include "core/analysis/trend/indicator_trend.h"
+#include "tests/cli/cli_test_support.h"
 
 namespace qorvel::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "mutation.h"
+#include "tests/core/mutation.h"
 
 #include <array>
 

@@ -2,21 +2,21 @@
 // the main, special and dual result files and the online-update document. Whatever a mutant holds, the
 // reader either refuses it with a message and changes nothing, or takes it as it is and keeps every
 // number inside the range its owner can hold. A few hundred mutants a kind run in well under a second.
-#include "mutation.h"
+#include "tests/core/mutation.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "combos/dual_match.h"
-#include "combos/result_file.h"
-#include "combos/result_ops.h"
-#include "combos/special_filter.h"
-#include "draws/history_fixture.h"
-#include "draws/online_update.h"
-#include "text/file_io.h"
-#include "text/gbk.h"
-#include "text/number_text.h"
+#include "core/combos/dual_match.h"
+#include "core/combos/result_file.h"
+#include "core/combos/result_ops.h"
+#include "core/combos/special_filter.h"
+#include "tests/core/draws/history_fixture.h"
+#include "core/draws/online_update.h"
+#include "core/text/file_io.h"
+#include "core/text/gbk.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 namespace {
@@ -132,7 +132,7 @@ std::string updateDocument() {
     text += "20下载地址:http://example.invalid/a.zip$:20下载地址\r\n";
     for (int n = 1; n <= 6; ++n) {
         text += drawLineKey(n) + std::to_string(2020000 + n);
-        for (int x : {n, n + 4, n + 8, n + 12, n + 16, n + 20, n % 16 + 1}) text += TwoDigitText(x);
+        for (int x : {n, n + 4, n + 8, n + 12, n + 16, n + 20, n % 16 + 1}) text += twoDigitText(x);
         text += "\r\n";
     }
     return text;
@@ -148,12 +148,12 @@ TEST(Mutation, TheOnlineUpdateAddsOnlySoundDrawsFromAnyDocument) {
         MemorySettingsStore settings;
         const std::string mutant = mutator.mutate(document);
         const OnlineUpdateResult result = applyUpdateDocument(h.ws, mutant, &settings);
-        const t_s_dm& store = h.ws.MainStore;
-        EXPECT_EQ(store.Count(), 2 + result.added);
-        for (int r = 1; r <= store.Count(); ++r) {
-            const DrawFields& f = store.Row(r).fields;
+        const DrawStore& store = h.ws.mainStore;
+        EXPECT_EQ(store.count(), 2 + result.added);
+        for (int r = 1; r <= store.count(); ++r) {
+            const DrawFields& f = store.row(r).fields;
             if (r > 1) {
-                EXPECT_LT(store.Row(r - 1).fields[0], f[0]) << mutant;
+                EXPECT_LT(store.row(r - 1).fields[0], f[0]) << mutant;
             }
             EXPECT_TRUE(f[0] >= 1 && f[0] < kCandidateIssue) << mutant;
             for (int i = 1; i <= 6; ++i) EXPECT_TRUE(f[i] >= 1 && f[i] <= 33) << mutant;

@@ -1,9 +1,9 @@
-#include "test_support.h"
+#include "tests/core/test_support.h"
 
 #include <random>
 
-#include "draws/draw_text.h"
-#include "text/file_io.h"
+#include "core/draws/draw_text.h"
+#include "core/text/file_io.h"
 
 namespace qorvel::testing {
 
@@ -19,7 +19,7 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-void fillStore(t_s_dm& store, const std::vector<std::vector<int>>& draws) {
+void fillStore(DrawStore& store, const std::vector<std::vector<int>>& draws) {
     std::vector<DrawFields> records;
     for (const auto& d : draws) {
         DrawFields f{};

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "draws/t_s_dm.h"
+#include "core/draws/draw_store.h"
 
 namespace qorvel::testing {
 
@@ -25,7 +25,7 @@ class TempDir {
 };
 
 // Fills a store with draws given as {issue, n1, n2, ...}, in the order given.
-void fillStore(t_s_dm& store, const std::vector<std::vector<int>>& draws);
+void fillStore(DrawStore& store, const std::vector<std::vector<int>>& draws);
 
 // The bundled sample history of the six-of-33 game.
 std::vector<DrawFields> sampleSsqDraws();

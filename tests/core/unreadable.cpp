@@ -1,4 +1,4 @@
-#include "unreadable.h"
+#include "tests/core/unreadable.h"
 
 namespace qorvel::testing {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "draws/draw_text.h"
-#include "engine/tgs.h"
-#include "text/file_io.h"
-#include "workspace/workspace.h"
+#include "core/draws/draw_text.h"
+#include "core/engine/formula_evaluator.h"
+#include "core/text/file_io.h"
+#include "core/workspace/workspace.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ qorvel::Workspace& workspace() {
         auto bytes = qorvel::readFileBytes(QORVEL_SAMPLE_DIR "/ssq.txt");
         auto draws = qorvel::parseDrawText(bytes.value_or(""), w->params)->draws;
         if (draws.size() > kFuzzHistoryDraws) draws.resize(kFuzzHistoryDraws);
-        qorvel::loadDrawsIntoStore(w->MainStore, draws);
-        for (int r = 1; r <= w->MainStore.Count(); ++r) w->MainStore.MutableRow(r).value = r * 7 % 11;
+        qorvel::loadDrawsIntoStore(w->mainStore, draws);
+        for (int r = 1; r <= w->mainStore.count(); ++r) w->mainStore.mutableRow(r).value = r * 7 % 11;
         w->coldHot = qorvel::ColdHotSettings{};
         return w;
     }();
@@ -37,15 +37,15 @@ qorvel::Workspace& workspace() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size == 0 || size > kMaxFormulaBytes) return 0;
     qorvel::Workspace& ws = workspace();
-    const int count = ws.MainStore.Count();
+    const int count = ws.mainStore.count();
     const int row = count > 0 ? 1 + data[0] % count : 0;
-    if (row > 0) ws.MainStore.SetRecNo(row);
+    if (row > 0) ws.mainStore.setCursor(row);
     const std::string_view formula(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    qorvel::tgs evaluator(ws);
+    qorvel::FormulaEvaluator evaluator(ws);
     int32_t value = 0;
     evaluator.evaluate(formula, value);
-    if (ws.MainStore.RecNo() != row || ws.MainStore.Count() != count) std::abort();
+    if (ws.mainStore.cursor() != row || ws.mainStore.count() != count) std::abort();
     std::string message;
     qorvel::checkFormulaText(formula, &message);
     return 0;

@@ -1,11 +1,11 @@
-#include "combos/candidate_check.h"
+#include "core/combos/candidate_check.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "combo_test_support.h"
-#include "engine/formula.h"
+#include "tests/core/combos/combo_test_support.h"
+#include "core/engine/formula.h"
 
 namespace qorvel {
 namespace {
@@ -220,7 +220,7 @@ TEST(StoredCombinations, CandidatesAndBankersOfAContinuedRun) {
 
 TEST(ThroughStorePath, CandidateRowIsPlacedAndRemoved) {
     auto ws = makeWorkspace(6, 33, kHistory);
-    ws->MainStore.SetRecNo(1);
+    ws->mainStore.setCursor(1);
     ConditionSet c = plainConditions(33);
     c.setEnabled(88, true);  // 主号一 through the indicator engine
     c.lists[88].values = {2};
@@ -232,10 +232,10 @@ TEST(ThroughStorePath, CandidateRowIsPlacedAndRemoved) {
         const int32_t no[] = {3, 4, 6, 8, 30, 49};
         EXPECT_TRUE(checker.check(makeTicket(yes, 6), false).pass);
         EXPECT_FALSE(checker.check(makeTicket(no, 6), false).pass);
-        EXPECT_EQ(ws->MainStore.Count(), 2);
+        EXPECT_EQ(ws->mainStore.count(), 2);
     }
-    EXPECT_EQ(ws->MainStore.Count(), 2);
-    EXPECT_EQ(ws->MainStore.Row(2).fields[0], 2003002);
+    EXPECT_EQ(ws->mainStore.count(), 2);
+    EXPECT_EQ(ws->mainStore.row(2).fields[0], 2003002);
 }
 
 }  // namespace

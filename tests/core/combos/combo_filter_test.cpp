@@ -1,4 +1,4 @@
-#include "combos/combo_filter.h"
+#include "core/combos/combo_filter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <set>
 #include <thread>
 
-#include "combo_test_support.h"
-#include "test_support.h"
+#include "tests/core/combos/combo_test_support.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel {
 namespace {
@@ -39,7 +39,7 @@ TEST(Enumeration, FirstTicketsOfTheWholeSpace) {
     auto ws = makeWorkspace(6, 33, kHistory);
     ComboFilter filter(*ws);
     filter.conditions = plainConditions(33);
-    const RunOutcome out = filter.StartRun(quietRun());
+    const RunOutcome out = filter.startRun(quietRun());
     ASSERT_EQ(out.status, RunStatus::Completed);
     EXPECT_EQ(out.count, binomial(33, 6));
     EXPECT_EQ(out.passCount, out.count);
@@ -58,7 +58,7 @@ TEST(Enumeration, DescendingOrderOfDescendingTuples) {
     auto ws = makeWorkspace(4, 9, {});
     ComboFilter filter(*ws);
     filter.conditions = plainConditions(9);
-    ASSERT_EQ(filter.StartRun(quietRun()).status, RunStatus::Completed);
+    ASSERT_EQ(filter.startRun(quietRun()).status, RunStatus::Completed);
     Tickets expected;
     for (int a = 1; a <= 9; ++a)
         for (int b = a + 1; b <= 9; ++b)
@@ -100,7 +100,7 @@ TEST(Enumeration, CandidatesAndBankers) {
         filter.conditions.candidates.fill(false);
         for (int c : k.candidates) filter.conditions.candidates[c] = true;
         for (int b : k.bankers) filter.conditions.bankers[b] = true;
-        ASSERT_EQ(filter.StartRun(quietRun()).status, RunStatus::Completed) << k.name;
+        ASSERT_EQ(filter.startRun(quietRun()).status, RunStatus::Completed) << k.name;
         const Tickets got = ticketsOf(filter.results, n);
         EXPECT_EQ(static_cast<int64_t>(got.size()), k.expectedCount) << k.name;
         for (std::size_t i = 0; i < k.expectedFirst.size() && i < got.size(); ++i)
@@ -114,7 +114,7 @@ TEST(Enumeration, EmptyRunShowsPageOneOfZero) {
     auto ws = makeWorkspace(6, 33, kHistory);
     ComboFilter filter(*ws);
     filter.conditions.candidates.fill(false);
-    ASSERT_EQ(filter.StartRun(quietRun()).count, 0);
+    ASSERT_EQ(filter.startRun(quietRun()).count, 0);
     const ResultPage page = filter.currentResultPage();
     EXPECT_EQ(resultPageLabel(page.page, page.pages), "第1页/ 0页");
     EXPECT_TRUE(page.rows.empty());
@@ -130,7 +130,7 @@ TEST(IndependentCheck, RepeatCountAgainstBruteForce) {
     filter.conditions = plainConditions(16);
     filter.conditions.setEnabled(6, true);  // 重号个数
     filter.conditions.lists[6].values = {2};
-    ASSERT_EQ(filter.StartRun(quietRun()).status, RunStatus::Completed);
+    ASSERT_EQ(filter.startRun(quietRun()).status, RunStatus::Completed);
     std::set<std::vector<int>> got;
     for (const auto& t : ticketsOf(filter.results, 5)) got.insert(t);
 
@@ -151,9 +151,9 @@ TEST(IndependentCheck, RepeatCountAgainstBruteForce) {
 
 TEST(ReferenceIssue, CandidatesAreTheDrawAfterTheCutAndTheStoreComesBack) {
     auto ws = makeWorkspace(6, 33, kHistory);
-    ws->MainStore.SetRecNo(2);
-    ws->MainStore.MutableRow(3).value = 77;
-    const std::string before = ws->MainStore.fileBytes();
+    ws->mainStore.setCursor(2);
+    ws->mainStore.mutableRow(3).value = 77;
+    const std::string before = ws->mainStore.fileBytes();
     ComboFilter filter(*ws);
     filter.conditions = plainConditions(33);
     filter.conditions.notHistory = true;
@@ -165,30 +165,30 @@ TEST(ReferenceIssue, CandidatesAreTheDrawAfterTheCutAndTheStoreComesBack) {
     filter.conditions.lists[89].values = {7};
     RunRequest request = quietRun();
     request.referenceIssue = 2021003;
-    ASSERT_EQ(filter.StartRun(request).status, RunStatus::Completed);
+    ASSERT_EQ(filter.startRun(request).status, RunStatus::Completed);
     // 02 07 12 19 27 30 shares 12 and 27 with 2021002 and is not in the history before it.
     const Tickets got = ticketsOf(filter.results, 6);
     EXPECT_NE(std::find(got.begin(), got.end(), std::vector<int>{2, 7, 12, 19, 27, 30}), got.end());
-    EXPECT_EQ(ws->MainStore.fileBytes(), before);
-    EXPECT_EQ(ws->MainStore.Count(), 3);
-    EXPECT_EQ(ws->MainStore.RecNo(), 2);
-    EXPECT_EQ(ws->MainStore.Row(3).value, 77);
+    EXPECT_EQ(ws->mainStore.fileBytes(), before);
+    EXPECT_EQ(ws->mainStore.count(), 3);
+    EXPECT_EQ(ws->mainStore.cursor(), 2);
+    EXPECT_EQ(ws->mainStore.row(3).value, 77);
 
     // Without the reference issue the same draw is history and the repeat count is against itself.
-    ASSERT_EQ(filter.StartRun(quietRun()).status, RunStatus::Completed);
+    ASSERT_EQ(filter.startRun(quietRun()).status, RunStatus::Completed);
     const Tickets now = ticketsOf(filter.results, 6);
     EXPECT_EQ(std::find(now.begin(), now.end(), std::vector<int>{2, 7, 12, 19, 27, 30}), now.end());
 
     request.referenceIssue = 2020999;
-    const RunOutcome missing = filter.StartRun(request);
+    const RunOutcome missing = filter.startRun(request);
     EXPECT_EQ(missing.status, RunStatus::Refused);
     EXPECT_EQ(missing.message, kReferenceIssueMissingMessage);
-    EXPECT_EQ(ws->MainStore.fileBytes(), before);
+    EXPECT_EQ(ws->mainStore.fileBytes(), before);
 }
 
 TEST(RunSnapshot, ARunWorksOnItsCopyWhileTheSharedHistoryChanges) {
     auto ws = makeWorkspace(6, 33, kHistory);
-    ws->MainStore.SetRecNo(2);
+    ws->mainStore.setCursor(2);
     ComboFilter filter(*ws);
     filter.conditions = plainConditions(33);
     filter.conditions.notHistory = true;
@@ -196,22 +196,22 @@ TEST(RunSnapshot, ARunWorksOnItsCopyWhileTheSharedHistoryChanges) {
     filter.conditions.lists[6].values = {2};
     RunRequest request = quietRun();
     request.referenceIssue = 2021003;
-    ASSERT_EQ(filter.StartRun(request).status, RunStatus::Completed);
+    ASSERT_EQ(filter.startRun(request).status, RunStatus::Completed);
     const Tickets undisturbed = ticketsOf(filter.results, 6);
 
     // The snapshot is taken, then the shared history is edited before the run works on it: the run sees
     // the history as it was, and the shared history keeps the edit, its cursor and no candidate row.
     const RunSnapshot snapshot = filter.prepareRun();
-    ws->MainStore.Append();
-    ws->MainStore.MutableRow(4).fields = DrawFields{2021004, 2, 7, 12, 19, 27, 30, 1};
-    ws->MainStore.SetRecNo(1);
-    ws->params.MainTo = 35;
-    ASSERT_EQ(filter.StartRun(request, snapshot).status, RunStatus::Completed);
+    ws->mainStore.append();
+    ws->mainStore.mutableRow(4).fields = DrawFields{2021004, 2, 7, 12, 19, 27, 30, 1};
+    ws->mainStore.setCursor(1);
+    ws->params.mainTo = 35;
+    ASSERT_EQ(filter.startRun(request, snapshot).status, RunStatus::Completed);
     EXPECT_EQ(ticketsOf(filter.results, 6), undisturbed);
-    EXPECT_EQ(ws->MainStore.Count(), 4);
-    EXPECT_EQ(ws->MainStore.RecNo(), 1);
-    EXPECT_EQ(ws->MainStore.Row(4).fields[0], 2021004);
-    EXPECT_EQ(snapshot.ws->MainStore.Count(), 3) << "the reference-issue cut is undone in the copy too";
+    EXPECT_EQ(ws->mainStore.count(), 4);
+    EXPECT_EQ(ws->mainStore.cursor(), 1);
+    EXPECT_EQ(ws->mainStore.row(4).fields[0], 2021004);
+    EXPECT_EQ(snapshot.ws->mainStore.count(), 3) << "the reference-issue cut is undone in the copy too";
 }
 
 TEST(RunSnapshot, ARunOnAnotherThreadLeavesTheSharedHistoryToItsOwner) {
@@ -225,19 +225,19 @@ TEST(RunSnapshot, ARunOnAnotherThreadLeavesTheSharedHistoryToItsOwner) {
     request.referenceIssue = 2021002;
     const RunSnapshot snapshot = filter.prepareRun();
     RunOutcome outcome;
-    std::thread run([&] { outcome = filter.StartRun(request, snapshot); });
+    std::thread run([&] { outcome = filter.startRun(request, snapshot); });
     // Meanwhile the owner edits and walks its history as pages do.
     for (int k = 0; k < 200; ++k) {
-        ws->MainStore.Append();
-        ws->MainStore.MutableRow(ws->MainStore.RecNo()).fields = DrawFields{2022001 + k, 1, 2, 3, 4, 5, 6, 7};
-        for (int r = 1; r <= ws->MainStore.Count(); ++r) ws->MainStore.SetRecNo(r);
+        ws->mainStore.append();
+        ws->mainStore.mutableRow(ws->mainStore.cursor()).fields = DrawFields{2022001 + k, 1, 2, 3, 4, 5, 6, 7};
+        for (int r = 1; r <= ws->mainStore.count(); ++r) ws->mainStore.setCursor(r);
     }
     run.join();
     ASSERT_EQ(outcome.status, RunStatus::Completed);
     EXPECT_GT(filter.results.count(), 0);
-    EXPECT_EQ(ws->MainStore.Count(), 3 + 200);
-    for (int r = 1; r <= ws->MainStore.Count(); ++r)
-        EXPECT_NE(ws->MainStore.Row(r).fields[0], kCandidateIssue);
+    EXPECT_EQ(ws->mainStore.count(), 3 + 200);
+    for (int r = 1; r <= ws->mainStore.count(); ++r)
+        EXPECT_NE(ws->mainStore.row(r).fields[0], kCandidateIssue);
 }
 
 TEST(RunRefusals, ForecastRowAndMissingBounds) {
@@ -246,15 +246,15 @@ TEST(RunRefusals, ForecastRowAndMissingBounds) {
     filter.conditions = plainConditions(33);
     filter.conditions.candidates.fill(false);
     for (int v = 1; v <= 9; ++v) filter.conditions.candidates[v] = true;
-    ASSERT_EQ(filter.StartRun(quietRun()).status, RunStatus::Completed);
+    ASSERT_EQ(filter.startRun(quietRun()).status, RunStatus::Completed);
     const Tickets previous = ticketsOf(filter.results, 6);
 
-    testing::fillStore(ws->MainStore,
+    testing::fillStore(ws->mainStore,
                        {kHistory[0], kHistory[1], kHistory[2], {kForecastIssue, 1, 2, 3, 4, 5, 6, 1}});
-    RunOutcome out = filter.ContinueRun(quietRun());
+    RunOutcome out = filter.continueRun(quietRun());
     EXPECT_EQ(out.status, RunStatus::Refused);
     EXPECT_EQ(out.message, kForecastRowMessage);
-    EXPECT_EQ(ws->MainStore.Count(), 3);  // the forecast area is cleared
+    EXPECT_EQ(ws->mainStore.count(), 3);  // the forecast area is cleared
     EXPECT_EQ(ticketsOf(filter.results, 6), previous);
 
     struct BoundsCase {
@@ -270,7 +270,7 @@ TEST(RunRefusals, ForecastRowAndMissingBounds) {
         filter.conditions.setEnabled(c.id, true);
         filter.conditions.range(c.id)->from = c.from;
         filter.conditions.range(c.id)->to = c.to;
-        out = filter.StartRun(quietRun());
+        out = filter.startRun(quietRun());
         EXPECT_EQ(out.status, RunStatus::Refused);
         EXPECT_EQ(out.message, c.message);
         EXPECT_EQ(ticketsOf(filter.results, 6), previous);
@@ -281,7 +281,7 @@ TEST(ContinuedRun, FiltersTheResultsAndMovesTheLastIntoGaps) {
     auto ws = makeWorkspace(4, 9, {});
     ComboFilter filter(*ws);
     filter.conditions = plainConditions(9);
-    ASSERT_EQ(filter.ContinueRun(quietRun()).count, 0);  // an empty set stays empty
+    ASSERT_EQ(filter.continueRun(quietRun()).count, 0);  // an empty set stays empty
     const Tickets loaded = {{1, 2, 3, 5}, {2, 4, 6, 8}, {1, 3, 5, 7}, {2, 3, 4, 9}, {1, 2, 4, 6}};
     for (const auto& t : loaded) {
         const std::vector<int32_t> v(t.begin(), t.end());
@@ -289,7 +289,7 @@ TEST(ContinuedRun, FiltersTheResultsAndMovesTheLastIntoGaps) {
     }
     filter.conditions.setEnabled(2, true);  // 奇数个数 in {1, 2}
     filter.conditions.lists[2].values = {1, 2};
-    const RunOutcome out = filter.ContinueRun(quietRun());
+    const RunOutcome out = filter.continueRun(quietRun());
     ASSERT_EQ(out.status, RunStatus::Completed);
     // 1 2 3 5 (3 odd) fails: 1 2 4 6 takes its place and passes; 2 4 6 8 (0 odd) fails: 2 3 4 9 moves
     // in and passes; 1 3 5 7 fails and is the last.
@@ -304,9 +304,9 @@ TEST(Cancellation, LeavesResultsAndStoreAsTheyWere) {
     filter.conditions = plainConditions(33);
     filter.conditions.candidates.fill(false);
     for (int v = 1; v <= 10; ++v) filter.conditions.candidates[v] = true;
-    ASSERT_EQ(filter.StartRun(quietRun()).status, RunStatus::Completed);
+    ASSERT_EQ(filter.startRun(quietRun()).status, RunStatus::Completed);
     const Tickets before = ticketsOf(filter.results, 6);
-    const std::string store = ws->MainStore.fileBytes();
+    const std::string store = ws->mainStore.fileBytes();
     filter.hitsShown = true;
 
     filter.conditions = plainConditions(33);
@@ -319,19 +319,19 @@ TEST(Cancellation, LeavesResultsAndStoreAsTheyWere) {
         EXPECT_EQ(p.total, binomial(33, 6));
         return ++reports < 3;
     };
-    EXPECT_EQ(filter.StartRun(request).status, RunStatus::Cancelled);
+    EXPECT_EQ(filter.startRun(request).status, RunStatus::Cancelled);
     EXPECT_EQ(reports, 3);
     EXPECT_EQ(ticketsOf(filter.results, 6), before);
-    EXPECT_EQ(ws->MainStore.fileBytes(), store);
+    EXPECT_EQ(ws->mainStore.fileBytes(), store);
     EXPECT_TRUE(filter.hitsShown);
 
     request.progress = [](const RunProgress&) { return false; };
     for (int k = 0; k < 70000; ++k)
         filter.results.appendNumbers(std::vector<int32_t>{1, 2, 3, 4, 5, 7}.data(), 6);
     const Tickets big = ticketsOf(filter.results, 6);
-    EXPECT_EQ(filter.ContinueRun(request).status, RunStatus::Cancelled);
+    EXPECT_EQ(filter.continueRun(request).status, RunStatus::Cancelled);
     EXPECT_EQ(ticketsOf(filter.results, 6), big);
-    EXPECT_EQ(ws->MainStore.fileBytes(), store);
+    EXPECT_EQ(ws->mainStore.fileBytes(), store);
 }
 
 TEST(RandomModes, UnfilteredTicketsAndShuffledSurvivors) {
@@ -344,7 +344,7 @@ TEST(RandomModes, UnfilteredTicketsAndShuffledSurvivors) {
 
     RunRequest request = quietRun();
     request.randomMode = true;
-    ASSERT_EQ(filter.StartRun(request).count, kDefaultRandomCount);
+    ASSERT_EQ(filter.startRun(request).count, kDefaultRandomCount);
     bool outsideCandidates = false;
     for (const auto& t : ticketsOf(filter.results, 6)) {
         EXPECT_TRUE(std::is_sorted(t.begin(), t.end()));
@@ -357,9 +357,9 @@ TEST(RandomModes, UnfilteredTicketsAndShuffledSurvivors) {
 
     request.randomAfterFilter = true;
     request.randomCount = 100;  // more than survive: all 28 kept, shuffled
-    ASSERT_EQ(filter.StartRun(request).count, 28);
+    ASSERT_EQ(filter.startRun(request).count, 28);
     Tickets shuffled = ticketsOf(filter.results, 6);
-    ASSERT_EQ(filter.StartRun(quietRun()).count, 28);
+    ASSERT_EQ(filter.startRun(quietRun()).count, 28);
     Tickets ordered = ticketsOf(filter.results, 6);
     EXPECT_NE(shuffled, ordered);
     std::sort(shuffled.begin(), shuffled.end());
@@ -367,7 +367,7 @@ TEST(RandomModes, UnfilteredTicketsAndShuffledSurvivors) {
     EXPECT_EQ(shuffled, ordered);
 
     request.randomCount = 5;
-    ASSERT_EQ(filter.StartRun(request).count, 5);
+    ASSERT_EQ(filter.startRun(request).count, 5);
 }
 
 TEST(ResultPages, TenThousandAPage) {
@@ -377,7 +377,7 @@ TEST(ResultPages, TenThousandAPage) {
     filter.conditions.candidates.fill(false);
     for (int v = 1; v <= 15; ++v) filter.conditions.candidates[v] = true;        // 5,005 tickets
     filter.conditions.candidates[16] = filter.conditions.candidates[17] = true;  // 12,376
-    ASSERT_EQ(filter.StartRun(quietRun()).count, 12376);
+    ASSERT_EQ(filter.startRun(quietRun()).count, 12376);
     filter.currentPage = 2;
     const ResultPage page = filter.currentResultPage();
     EXPECT_EQ(page.pages, 2);
@@ -395,13 +395,13 @@ TEST(UndoRing, StepsAfterOneToSixRuns) {
     for (int runs = 1; runs <= 6; ++runs) {
         testing::TempDir dir;
         auto ws = makeWorkspace(3, 8, {});
-        ws->ProgramFolder = dir.path();
+        ws->programFolder = dir.path();
         ComboFilter filter(*ws);
         for (int r = 1; r <= runs; ++r) {
             filter.conditions = plainConditions(8);
             filter.conditions.setEnabled(25, true);
             filter.conditions.lists[25].values = {r};  // marks which run the conditions belong to
-            ASSERT_EQ(filter.StartRun(RunRequest{}).status, RunStatus::Completed);
+            ASSERT_EQ(filter.startRun(RunRequest{}).status, RunStatus::Completed);
         }
         const int steps = std::min(runs - 1, kMaxUndoSteps);
         for (int s = 1; s <= steps; ++s) {
@@ -420,7 +420,7 @@ TEST(UndoRing, RingArithmetic) {
     };
     const Expected afterPushes[] = {{0, 0, 0}, {0, 1, 1}, {0, 2, 2}, {0, 3, 3},
                                     {0, 4, 4}, {1, 0, 4}, {2, 1, 4}};
-    tjlq ring;
+    UndoRing ring;
     EXPECT_FALSE(ring.stepBack());
     for (const auto& e : afterPushes) {
         ring.push();
@@ -437,7 +437,7 @@ TEST(UndoRing, RingArithmetic) {
 TEST(FixedFiles, MissingFilesGiveTheirMessages) {
     testing::TempDir dir;
     auto ws = makeWorkspace(6, 33, kHistory);
-    ws->ProgramFolder = dir.path();
+    ws->programFolder = dir.path();
     ComboFilter filter(*ws);
     filter.conditions.setEnabled(1, true);
     filter.conditions.lists[1].values = {2, 3};
@@ -458,16 +458,16 @@ TEST(FixedFiles, MissingFilesGiveTheirMessages) {
 TEST(BatchRun, NewRunThenContinuedRuns) {
     testing::TempDir dir;
     auto ws = makeWorkspace(4, 9, {});
-    ws->ProgramFolder = dir.path();
+    ws->programFolder = dir.path();
     ComboFilter filter(*ws);
     filter.conditions = plainConditions(9);
     filter.conditions.setEnabled(2, true);  // 奇数个数 2
     filter.conditions.lists[2].values = {2};
-    ASSERT_TRUE(testing::succeeded(filter.SaveConditions(dir / "odd")));
+    ASSERT_TRUE(testing::succeeded(filter.saveConditions(dir / "odd")));
     filter.conditions = plainConditions(9);
     filter.conditions.setEnabled(88, true);  // 主号一 1
     filter.conditions.lists[88].values = {1};
-    ASSERT_TRUE(testing::succeeded(filter.SaveConditions(dir / "first.zh")));
+    ASSERT_TRUE(testing::succeeded(filter.saveConditions(dir / "first.zh")));
 
     const RunOutcome out =
         filter.runBatch({dir / "odd.zh", dir / "missing.zh", dir / "first.zh"}, RunRequest{});

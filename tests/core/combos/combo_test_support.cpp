@@ -1,19 +1,19 @@
-#include "combo_test_support.h"
+#include "tests/core/combos/combo_test_support.h"
 
-#include "test_support.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel::testing {
 
 std::unique_ptr<Workspace> makeWorkspace(int n, int maxNumber, const std::vector<std::vector<int>>& draws) {
     auto ws = std::make_unique<Workspace>();
-    ws->params.MainCount = n;
-    ws->params.MainFrom = 1;
-    ws->params.MainTo = maxNumber;
-    ws->params.SpecialCount = 1;
-    ws->params.SpecialTo = 16;
+    ws->params.mainCount = n;
+    ws->params.mainFrom = 1;
+    ws->params.mainTo = maxNumber;
+    ws->params.specialCount = 1;
+    ws->params.specialTo = 16;
     ws->zones = buildZoneBounds(maxNumber);
     ws->coldHot = ColdHotSettings{};
-    fillStore(ws->MainStore, draws);
+    fillStore(ws->mainStore, draws);
     return ws;
 }
 

@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "combos/combo_filter.h"
-#include "workspace/workspace.h"
+#include "core/combos/combo_filter.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel::testing {
 
 // A workspace of a type with n main numbers from 1 to maxNumber and one special number 1..16, its
-// MainStore filled with the draws ({issue, numbers..., special}) in order. Cold/hot: period 20, 4, 8.
+// mainStore filled with the draws ({issue, numbers..., special}) in order. Cold/hot: period 20, 4, 8.
 std::unique_ptr<Workspace> makeWorkspace(int n, int maxNumber, const std::vector<std::vector<int>>& draws);
 
 // Every ticket of the result set as ascending numbers.

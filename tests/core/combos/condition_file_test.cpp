@@ -1,12 +1,12 @@
-#include "combos/condition_file.h"
+#include "core/combos/condition_file.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "combos/combo_filter.h"
-#include "test_support.h"
-#include "text/file_io.h"
+#include "core/combos/combo_filter.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
 
 namespace qorvel {
 namespace {
@@ -75,7 +75,7 @@ TEST(ConditionFile, AllOffIsExactly1402RecordsWithEveryEnabledFieldZero) {
     c.reset(33);
     c.notEqualDistance = c.noSpecialRuns = false;
     ConditionRecordImage image;
-    ASSERT_TRUE(testing::succeeded(SaveConditions(dir / "off", c, image, 33)));
+    ASSERT_TRUE(testing::succeeded(saveConditions(dir / "off", c, image, 33)));
     const auto bytes = readFileBytes(dir / "off.zh");
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->size(), 11828674u);
@@ -104,7 +104,7 @@ TEST(ConditionFile, FieldsSitAtTheirOffsets) {
     TempDir dir;
     ConditionSet c = richConditions();
     ConditionRecordImage image;
-    ASSERT_TRUE(testing::succeeded(SaveConditions(dir / "rich.zh", c, image, 33)));
+    ASSERT_TRUE(testing::succeeded(saveConditions(dir / "rich.zh", c, image, 33)));
     const std::string bytes = *readFileBytes(dir / "rich.zh");
     struct Field {
         int id, offset, value;
@@ -155,10 +155,10 @@ TEST(ConditionFile, SaveThenLoadRestoresEverything) {
     TempDir dir;
     const ConditionSet saved = richConditions();
     ConditionRecordImage image;
-    ASSERT_TRUE(testing::succeeded(SaveConditions(dir / "rich", saved, image, 33)));
+    ASSERT_TRUE(testing::succeeded(saveConditions(dir / "rich", saved, image, 33)));
     ConditionSet loaded;
     ConditionRecordImage other;
-    const Result<ConditionLoad> load = LoadConditions(dir / "rich.zh", loaded, other, 33);
+    const Result<ConditionLoad> load = loadConditions(dir / "rich.zh", loaded, other, 33);
     ASSERT_TRUE(testing::succeeded(load));
     EXPECT_EQ(load->records, kMainConditionRecords);
     EXPECT_TRUE(load->warning.empty());
@@ -181,7 +181,7 @@ TEST(ConditionFile, ShortTruncatedAndForeignFilesLoadWhatTheyHold) {
     TempDir dir;
     ConditionSet full = richConditions();
     ConditionRecordImage image;
-    ASSERT_TRUE(testing::succeeded(SaveConditions(dir / "rich.zh", full, image, 33)));
+    ASSERT_TRUE(testing::succeeded(saveConditions(dir / "rich.zh", full, image, 33)));
     const std::string bytes = *readFileBytes(dir / "rich.zh");
 
     // Records 1..200 and half of record 201: list conditions up to 133 load, the rest keeps the reset.
@@ -189,7 +189,7 @@ TEST(ConditionFile, ShortTruncatedAndForeignFilesLoadWhatTheyHold) {
         writeFileAtomically(dir / "short.zh", bytes.substr(0, 200 * kConditionRecordBytes + 4000))));
     ConditionSet shortSet;
     ConditionRecordImage shortImage;
-    const Result<ConditionLoad> load = LoadConditions(dir / "short.zh", shortSet, shortImage, 33);
+    const Result<ConditionLoad> load = loadConditions(dir / "short.zh", shortSet, shortImage, 33);
     EXPECT_EQ(load->records, 200);
     EXPECT_FALSE(load->warning.empty());
     EXPECT_EQ(shortSet.lists[131].values, full.lists[131].values);
@@ -206,7 +206,7 @@ TEST(ConditionFile, ShortTruncatedAndForeignFilesLoadWhatTheyHold) {
     ASSERT_TRUE(testing::succeeded(writeFileAtomically(dir / "noise.zh", noise)));
     ConditionSet foreign;
     ConditionRecordImage foreignImage;
-    ASSERT_TRUE(testing::succeeded(LoadConditions(dir / "noise.zh", foreign, foreignImage, 33)));
+    ASSERT_TRUE(testing::succeeded(loadConditions(dir / "noise.zh", foreign, foreignImage, 33)));
     EXPECT_LE(foreign.customs.size(), static_cast<std::size_t>(kMaxCustomConditions));
     EXPECT_LE(foreign.selfSets.size(), static_cast<std::size_t>(kMaxSelfSetConditions));
     EXPECT_LE(foreign.tailSets.size(), static_cast<std::size_t>(kMaxTailSetConditions));
@@ -219,10 +219,10 @@ TEST(ConditionFile, ShortTruncatedAndForeignFilesLoadWhatTheyHold) {
     ASSERT_TRUE(testing::succeeded(writeFileAtomically(dir / "empty.zh", "")));
     ConditionSet emptySet = richConditions();
     ConditionRecordImage emptyImage;
-    EXPECT_EQ(LoadConditions(dir / "empty.zh", emptySet, emptyImage, 33)->records, 0);
+    EXPECT_EQ(loadConditions(dir / "empty.zh", emptySet, emptyImage, 33)->records, 0);
     EXPECT_FALSE(emptySet.lists[1].enabled);
     ConditionSet untouched = richConditions();
-    EXPECT_FALSE(LoadConditions(dir / "none.zh", untouched, emptyImage, 33).ok());
+    EXPECT_FALSE(loadConditions(dir / "none.zh", untouched, emptyImage, 33).ok());
     EXPECT_TRUE(untouched.lists[1].enabled);
 }
 
@@ -235,15 +235,15 @@ TEST(ConditionFile, UnusedFieldsKeepTheImage) {
     c.setEnabled(5, true);
     c.lists[5].values = {0, 1};
     ConditionRecordImage image;
-    ASSERT_TRUE(testing::succeeded(SaveConditions(dir / "a.zh", c, image, 33)));
+    ASSERT_TRUE(testing::succeeded(saveConditions(dir / "a.zh", c, image, 33)));
     c.setEnabled(5, false);
-    ASSERT_TRUE(testing::succeeded(SaveConditions(dir / "b.zh", c, image, 33)));
+    ASSERT_TRUE(testing::succeeded(saveConditions(dir / "b.zh", c, image, 33)));
     const std::string bytes = *readFileBytes(dir / "b.zh");
     EXPECT_EQ(intAt(bytes, 5, kEnabledOffset), 0);
     EXPECT_EQ(intAt(bytes, 5, kValueCountOffset), 2);
     ConditionSet back;
     ConditionRecordImage backImage;
-    ASSERT_TRUE(testing::succeeded(LoadConditions(dir / "b.zh", back, backImage, 33)));
+    ASSERT_TRUE(testing::succeeded(loadConditions(dir / "b.zh", back, backImage, 33)));
     EXPECT_FALSE(back.lists[5].enabled);
     EXPECT_TRUE(back.lists[5].values.empty());
 }

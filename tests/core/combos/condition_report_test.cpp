@@ -1,11 +1,11 @@
-#include "combos/condition_report.h"
+#include "core/combos/condition_report.h"
 
 #include <gtest/gtest.h>
 
-#include "combo_test_support.h"
-#include "test_support.h"
-#include "text/file_io.h"
-#include "text/gbk.h"
+#include "tests/core/combos/combo_test_support.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
+#include "core/text/gbk.h"
 
 namespace qorvel {
 namespace {
@@ -68,7 +68,7 @@ TEST(ConditionReport, LinesInIdOrderWithTheReportCaptions) {
 
 TEST(ConditionReport, MarkedAgainstADrawAndFiltered) {
     auto ws = testing::makeWorkspace(6, 33, kHistory);
-    ws->MainStore.SetRecNo(1);
+    ws->mainStore.setCursor(1);
     ConditionSet c = reportConditions();
     c.reset(33);
     c.bankers[2] = true;
@@ -104,14 +104,14 @@ TEST(ConditionReport, MarkedAgainstADrawAndFiltered) {
         EXPECT_TRUE(r.error.empty());
         EXPECT_EQ(r.lines, k.lines);
     }
-    EXPECT_EQ(ws->MainStore.RecNo(), 1);
+    EXPECT_EQ(ws->mainStore.cursor(), 1);
     EXPECT_EQ(markedReportLines(*ws, c, 2099001, ReportFilter::All).error, "期号2099001不存在");
 }
 
 TEST(ConditionReport, WrittenAsGbkBelowTheProgramFolder) {
     testing::TempDir dir;
     Workspace ws;
-    ws.ProgramFolder = dir.path();
+    ws.programFolder = dir.path();
     ASSERT_TRUE(testing::succeeded(writeConditionReport(ws, {"可选红号：01，", "胆码："})));
     const auto bytes = readFileBytes(dir / "database/showcond.txt");
     ASSERT_TRUE(bytes);

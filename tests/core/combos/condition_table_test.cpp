@@ -1,11 +1,11 @@
-#include "combos/condition_table.h"
+#include "core/combos/condition_table.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "combos/filter_conditions.h"
+#include "core/combos/filter_conditions.h"
 
 namespace qorvel {
 namespace {
@@ -16,7 +16,7 @@ TEST(ConditionTable, EveryIdOnceAndEveryCodeOnce) {
     for (const ConditionInfo& row : conditionTable()) {
         EXPECT_TRUE(ids.insert(row.id).second) << row.id;
         if (!row.isRange()) {
-            EXPECT_TRUE(codes.insert(row.IndicatorCode).second) << row.IndicatorCode;
+            EXPECT_TRUE(codes.insert(row.indicatorCode).second) << row.indicatorCode;
         }
         EXPECT_EQ(findCondition(row.id), &row);
         const std::string report = row.reportCaption;
@@ -31,7 +31,7 @@ TEST(ConditionTable, EveryIdOnceAndEveryCodeOnce) {
 // Rows of positions 6 and 7 are hidden: the position digits of the code tell which.
 TEST(ConditionTable, HiddenRowsAreThoseOfPositionsSixAndSeven) {
     for (const ConditionInfo& row : conditionTable()) {
-        const std::string code = row.IndicatorCode;
+        const std::string code = row.indicatorCode;
         bool sixOrSeven = false;
         if (code.rfind("z_num", 0) == 0) sixOrSeven = code[5] == '6' || code[5] == '7';
         if (code.rfind("xh", 0) == 0 || code.rfind("xc", 0) == 0)
@@ -81,7 +81,7 @@ TEST(ConditionSetTest, ResetAndUnticking) {
     EXPECT_TRUE(c.noSpecialRuns);
     EXPECT_FALSE(c.notHistory);
     EXPECT_EQ(c.totalTolerance.to, 3);
-    EXPECT_EQ(c.lists[131].IndicatorCode, "z_hzyl");
+    EXPECT_EQ(c.lists[131].indicatorCode, "z_hzyl");
     EXPECT_EQ(c.list(34), nullptr);
 }
 

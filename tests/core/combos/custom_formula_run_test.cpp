@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <random>
 
-#include "combos/candidate_check.h"
-#include "draws/draw_text.h"
-#include "engine/tgs.h"
-#include "test_support.h"
+#include "core/combos/candidate_check.h"
+#include "core/draws/draw_text.h"
+#include "core/engine/formula_evaluator.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel {
 namespace {
@@ -19,10 +19,10 @@ constexpr int kSpaceTo = 14;  // every ticket of six of 1..14, shuffled
 
 std::unique_ptr<Workspace> historyWorkspace() {
     auto ws = std::make_unique<Workspace>();
-    ws->zones = buildZoneBounds(ws->params.MainTo);
+    ws->zones = buildZoneBounds(ws->params.mainTo);
     auto draws = testing::sampleSsqDraws();
     draws.resize(kHistoryDraws);
-    loadDrawsIntoStore(ws->MainStore, draws);
+    loadDrawsIntoStore(ws->mainStore, draws);
     return ws;
 }
 
@@ -50,16 +50,16 @@ std::vector<int32_t> range(int from, int to) {
 // The verdict worked out without the filter: the ticket appended to a history no run has touched.
 CandidateChecker::Verdict reference(Workspace& ws, const std::vector<CustomIndicatorCondition>& customs,
                                     const Ticket& t) {
-    t_s_dm& store = ws.MainStore;
-    store.SetCount(kHistoryDraws + 1);
-    DrawRecord& row = store.MutableRow(kHistoryDraws + 1);
+    DrawStore& store = ws.mainStore;
+    store.setCount(kHistoryDraws + 1);
+    DrawRecord& row = store.mutableRow(kHistoryDraws + 1);
     row = DrawRecord{};
     row.fields[0] = kCandidateIssue;
     for (int i = 0; i < t.count; ++i) row.fields[i + 1] = t.n[i];
-    store.SetRecNo(kHistoryDraws + 1);
+    store.setCursor(kHistoryDraws + 1);
     CandidateChecker::Verdict v{true, 0};
     for (const auto& c : customs) {
-        tgs evaluator(ws);
+        FormulaEvaluator evaluator(ws);
         int32_t value = 0;
         if (!evaluator.evaluate(c.formula, value)) break;
         if (std::find(c.values.begin(), c.values.end(), value) != c.values.end()) continue;
@@ -69,7 +69,7 @@ CandidateChecker::Verdict reference(Workspace& ws, const std::vector<CustomIndic
         }
         ++v.faults;
     }
-    store.SetCount(kHistoryDraws);
+    store.setCount(kHistoryDraws);
     return v;
 }
 
@@ -104,7 +104,7 @@ TEST(CustomFormulaRun, HistorySideKeptAcrossCandidatesGivesTheFreshVerdicts) {
         EXPECT_EQ(differing, 0) << "path " << static_cast<int>(path);
         EXPECT_GT(passed, 0);
         EXPECT_LT(passed, static_cast<int>(tickets.size()));
-        EXPECT_EQ(ws->MainStore.Count(), kHistoryDraws);
+        EXPECT_EQ(ws->mainStore.count(), kHistoryDraws);
     }
 }
 

@@ -6,14 +6,14 @@
 #include <random>
 #include <set>
 
-#include "combo_test_support.h"
-#include "combos/candidate_check.h"
-#include "combos/fast_formula.h"
-#include "draws/draw_text.h"
-#include "engine/formula.h"
-#include "engine/indicators.h"
-#include "test_support.h"
-#include "text/file_io.h"
+#include "tests/core/combos/combo_test_support.h"
+#include "core/combos/candidate_check.h"
+#include "core/combos/fast_formula.h"
+#include "core/draws/draw_text.h"
+#include "core/engine/formula.h"
+#include "core/engine/indicators.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
 
 namespace qorvel {
 namespace {
@@ -41,10 +41,10 @@ const HistoryCase kHistories[] = {
 
 std::unique_ptr<Workspace> workspaceFor(const HistoryCase& h) {
     auto ws = std::make_unique<Workspace>();
-    ws->params.MainCount = h.n;
-    ws->params.MainTo = h.maxNumber;
-    ws->params.SpecialCount = h.specials;
-    ws->params.SpecialTo = h.specialTo;
+    ws->params.mainCount = h.n;
+    ws->params.mainTo = h.maxNumber;
+    ws->params.specialCount = h.specials;
+    ws->params.specialTo = h.specialTo;
     ws->zones = buildZoneBounds(h.maxNumber);
     ws->coldHot = ColdHotSettings{};
     if (*h.sample) {
@@ -53,7 +53,7 @@ std::unique_ptr<Workspace> workspaceFor(const HistoryCase& h) {
         if (h.keepDraws > 0) draws.resize(static_cast<std::size_t>(h.keepDraws));
         const Result<ParsedDrawText> tail = parseDrawText(h.tail, ws->params);
         for (const DrawFields& d : tail->draws) draws.push_back(d);
-        loadDrawsIntoStore(ws->MainStore, draws);
+        loadDrawsIntoStore(ws->mainStore, draws);
     }
     return ws;
 }
@@ -80,15 +80,15 @@ std::vector<Ticket> sampleTickets(int n, int maxNumber, int count) {
 // Places the ticket as the store's last row the way the filter does, runs f, removes the row.
 template <typename F>
 auto withCandidateRow(Workspace& ws, const Ticket& t, F f) {
-    const int draws = ws.MainStore.Count();
-    ws.MainStore.SetCount(draws + 1);
-    DrawRecord& row = ws.MainStore.MutableRow(draws + 1);
+    const int draws = ws.mainStore.count();
+    ws.mainStore.setCount(draws + 1);
+    DrawRecord& row = ws.mainStore.mutableRow(draws + 1);
     row = DrawRecord{};
     row.fields[0] = kCandidateIssue;
     for (int i = 0; i < t.count; ++i) row.fields[i + 1] = t.n[i];
-    ws.MainStore.SetRecNo(draws + 1);
+    ws.mainStore.setCursor(draws + 1);
     auto result = f();
-    ws.MainStore.SetCount(draws);
+    ws.mainStore.setCount(draws);
     return result;
 }
 
@@ -104,23 +104,23 @@ TEST_P(DirectAgainstEngine, EveryConditionCodeGivesTheEngineValue) {
     const HistoryCase& h = GetParam();
     auto ws = workspaceFor(h);
     HistoryContext context;
-    context.build(ws->MainStore, ws->params, ws->zones, ws->coldHot);
+    context.build(ws->mainStore, ws->params, ws->zones, ws->coldHot);
     std::set<std::string> unknownToEngine;
     int mismatches = 0;
     for (const Ticket& t : sampleTickets(h.n, h.maxNumber, 300)) {
         for (const ConditionInfo& info : conditionTable()) {
             if (info.isRange()) continue;
-            auto direct = compileDirect(info.IndicatorCode, context);
-            ASSERT_TRUE(direct) << info.IndicatorCode;
+            auto direct = compileDirect(info.indicatorCode, context);
+            ASSERT_TRUE(direct) << info.indicatorCode;
             const int32_t mine = directValue(*direct, t, context);
             const int32_t engine =
-                withCandidateRow(*ws, t, [&] { return indicatorValue(*ws, info.IndicatorCode); });
+                withCandidateRow(*ws, t, [&] { return indicatorValue(*ws, info.indicatorCode); });
             if (engine == kUnknownIndicator && mine != kUnknownIndicator) {
-                unknownToEngine.insert(info.IndicatorCode);
+                unknownToEngine.insert(info.indicatorCode);
                 continue;
             }
             if (mine != engine && ++mismatches <= 20)
-                ADD_FAILURE() << info.IndicatorCode << " for " << text(t) << ": direct " << mine
+                ADD_FAILURE() << info.indicatorCode << " for " << text(t) << ": direct " << mine
                               << ", engine " << engine;
         }
     }
@@ -135,7 +135,7 @@ TEST_P(DirectAgainstEngine, SimpleFormulasGiveTheEvaluatorValue) {
     const HistoryCase& h = GetParam();
     auto ws = workspaceFor(h);
     HistoryContext context;
-    context.build(ws->MainStore, ws->params, ws->zones, ws->coldHot);
+    context.build(ws->mainStore, ws->params, ws->zones, ws->coldHot);
     const char* formulas[] = {"z_hz%3",          "z_num1+z_num2*2", "z_ac>5",
                               "z_hzyl/7-z_cmgs", "xc61%4=1",        "100-z_ylhz#0"};
     for (const char* f : formulas) {
@@ -186,10 +186,10 @@ TEST(DirectAgainstStore, RunsKeepTheSameTickets) {
     RunRequest request;
     request.saveUndoSnapshot = false;
     filter.evaluationPath = EvaluationPath::Direct;
-    ASSERT_EQ(filter.StartRun(request).status, RunStatus::Completed);
+    ASSERT_EQ(filter.startRun(request).status, RunStatus::Completed);
     const auto direct = testing::ticketsOf(filter.results, 6);
     filter.evaluationPath = EvaluationPath::ThroughStore;
-    ASSERT_EQ(filter.StartRun(request).status, RunStatus::Completed);
+    ASSERT_EQ(filter.startRun(request).status, RunStatus::Completed);
     const auto store = testing::ticketsOf(filter.results, 6);
     EXPECT_FALSE(direct.empty());
     EXPECT_EQ(direct, store);

@@ -1,12 +1,12 @@
-#include "combos/dual_match.h"
+#include "core/combos/dual_match.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
-#include "test_support.h"
-#include "text/file_io.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
 
 namespace qorvel {
 namespace {
@@ -50,7 +50,7 @@ TEST_P(Matching, SizesLimitAndMessages) {
     DualResultSet dual;
     for (int k = 0; k < 3; ++k) ASSERT_TRUE(dual.append({{1, 2, 3, 4, 5, 6}, {1}, 0}));
     std::mt19937 random(7);
-    const MatchOutcome out = Match(c.mode, mains, 6, specials, 1, "蓝号", random, dual);
+    const MatchOutcome out = match(c.mode, mains, 6, specials, 1, "蓝号", random, dual);
     EXPECT_EQ(out.refused, !c.message.empty());
     EXPECT_EQ(out.message, c.message);
     EXPECT_EQ(dual.count(), c.count);
@@ -83,11 +83,11 @@ TEST(MatchPairs, EachModePairsAsItSays) {
     DualResultSet dual;
     std::mt19937 random(3);
 
-    Match(MatchMode::Sequential, mains, 6, specials, 1, "蓝号", random, dual);
+    match(MatchMode::Sequential, mains, 6, specials, 1, "蓝号", random, dual);
     EXPECT_EQ(firstSpecials(dual), (std::vector<int>{1, 2, 1, 2, 1}));
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(dual.at(k).main, (std::vector<int32_t>{k, 1, 0, 0, 0, 0}));
 
-    Match(MatchMode::AllPairs, mains, 6, specials, 1, "蓝号", random, dual);
+    match(MatchMode::AllPairs, mains, 6, specials, 1, "蓝号", random, dual);
     ASSERT_EQ(dual.count(), 10);
     for (int k = 1; k <= 10; ++k) {
         EXPECT_EQ(dual.at(k).main.front(), (k + 1) / 2) << k;
@@ -96,7 +96,7 @@ TEST(MatchPairs, EachModePairsAsItSays) {
 
     const SpecialResultSet many = specialSet(6);
     const ResultSet lots = mainSet(600);
-    Match(MatchMode::Random, lots, 6, many, 1, "蓝号", random, dual);
+    match(MatchMode::Random, lots, 6, many, 1, "蓝号", random, dual);
     ASSERT_EQ(dual.count(), 600);
     std::set<int> seen;
     for (int k = 1; k <= 600; ++k) {
@@ -112,7 +112,7 @@ TEST(MatchPairs, TwoSpecialNumbersAreCopiedTogether) {
     specials.appendNumbers({3, 9});
     DualResultSet dual;
     std::mt19937 random(1);
-    Match(MatchMode::Sequential, mains, 5, specials, 2, "副号", random, dual);
+    match(MatchMode::Sequential, mains, 5, specials, 2, "副号", random, dual);
     ASSERT_EQ(dual.count(), 2);
     EXPECT_EQ(dual.at(2).main.size(), 5u);
     EXPECT_EQ(dual.at(2).special, (std::vector<int32_t>{3, 9}));
@@ -128,12 +128,12 @@ struct RandomCase {
 
 TypeParams typeOf(int n, int from, int to, int m, int sfrom, int sto) {
     TypeParams p;
-    p.MainCount = n;
-    p.MainFrom = from;
-    p.MainTo = to;
-    p.SpecialCount = m;
-    p.SpecialFrom = sfrom;
-    p.SpecialTo = sto;
+    p.mainCount = n;
+    p.mainFrom = from;
+    p.mainTo = to;
+    p.specialCount = m;
+    p.specialFrom = sfrom;
+    p.specialTo = sto;
     return p;
 }
 
@@ -151,21 +151,21 @@ TEST_P(RandomTickets, StayInTheRangesWithoutRepeats) {
     EXPECT_EQ(out.statusText, dualStatusText(c.expected));
     std::set<std::vector<int32_t>> distinct;
     for (const DualTicket& t : dual.tickets()) {
-        ASSERT_EQ(static_cast<int>(t.main.size()), c.params.MainCount);
-        ASSERT_EQ(static_cast<int>(t.special.size()), c.params.SpecialCount);
+        ASSERT_EQ(static_cast<int>(t.main.size()), c.params.mainCount);
+        ASSERT_EQ(static_cast<int>(t.special.size()), c.params.specialCount);
         EXPECT_TRUE(std::adjacent_find(t.main.begin(), t.main.end(), std::greater_equal<>()) == t.main.end())
             << "ascending, no repeats";
         EXPECT_TRUE(std::adjacent_find(t.special.begin(), t.special.end(), std::greater_equal<>()) ==
                     t.special.end());
-        EXPECT_GE(t.main.front(), c.params.MainFrom);
-        EXPECT_LE(t.main.back(), c.params.MainTo);
+        EXPECT_GE(t.main.front(), c.params.mainFrom);
+        EXPECT_LE(t.main.back(), c.params.mainTo);
         if (!t.special.empty()) {
-            EXPECT_GE(t.special.front(), c.params.SpecialFrom);
-            EXPECT_LE(t.special.back(), c.params.SpecialTo);
+            EXPECT_GE(t.special.front(), c.params.specialFrom);
+            EXPECT_LE(t.special.back(), c.params.specialTo);
         }
         distinct.insert(t.main);
     }
-    if (c.expected >= 50 && c.params.MainTo - c.params.MainFrom + 1 > c.params.MainCount) {
+    if (c.expected >= 50 && c.params.mainTo - c.params.mainFrom + 1 > c.params.mainCount) {
         EXPECT_GT(distinct.size(), 1u) << "the tickets are not all the same";
     }
 }

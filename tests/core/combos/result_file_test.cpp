@@ -1,9 +1,9 @@
-#include "combos/result_file.h"
+#include "core/combos/result_file.h"
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
-#include "text/file_io.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
 
 namespace qorvel {
 namespace {

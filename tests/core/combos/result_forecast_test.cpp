@@ -1,10 +1,10 @@
-#include "combos/result_forecast.h"
+#include "core/combos/result_forecast.h"
 
 #include <gtest/gtest.h>
 
-#include "combo_test_support.h"
-#include "draws/history_fixture.h"
-#include "test_support.h"
+#include "tests/core/combos/combo_test_support.h"
+#include "tests/core/draws/history_fixture.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel {
 namespace {
@@ -12,10 +12,10 @@ namespace {
 using Fields = std::vector<int32_t>;
 
 // Fields 0..9 of the forecast row, or empty when there is none.
-Fields forecastFields(const t_s_dm& store) {
-    for (int r = 1; r <= store.Count(); ++r)
-        if (store.Row(r).fields[0] == kForecastIssue)
-            return Fields(store.Row(r).fields.begin(), store.Row(r).fields.begin() + 10);
+Fields forecastFields(const DrawStore& store) {
+    for (int r = 1; r <= store.count(); ++r)
+        if (store.row(r).fields[0] == kForecastIssue)
+            return Fields(store.row(r).fields.begin(), store.row(r).fields.begin() + 10);
     return {};
 }
 
@@ -35,13 +35,13 @@ TEST_P(ForecastWrite, WritesTheSelectedTicketIntoTheForecastRow) {
     const ForecastCase& c = GetParam();
     auto ws =
         testing::makeWorkspace(6, 33, {{2024001, 1, 2, 3, 4, 5, 6, 7}, {2024002, 8, 9, 10, 11, 12, 13, 9}});
-    ws->params.SpecialCount = c.specialCount;
+    ws->params.specialCount = c.specialCount;
     if (c.rowExists) {
-        ws->MainStore.Append();
-        ws->MainStore.MutableRow(3).fields = {kForecastIssue, 1, 2, 3, 4, 5, 6, 14, 15};
+        ws->mainStore.append();
+        ws->mainStore.mutableRow(3).fields = {kForecastIssue, 1, 2, 3, 4, 5, 6, 14, 15};
     }
-    ws->MainStore.SetRecNo(1);
-    const int draws = ws->MainStore.Count();
+    ws->mainStore.setCursor(1);
+    const int draws = ws->mainStore.count();
 
     ResultSet mains;
     const int32_t ticket[6] = {3, 7, 11, 19, 25, 33};
@@ -54,25 +54,25 @@ TEST_P(ForecastWrite, WritesTheSelectedTicketIntoTheForecastRow) {
     auto add = [&](int k) {
         switch (c.source) {
             case Source::Main:
-                return addMainResultToForecast(ws->MainStore, ws->params, mains, k);
+                return addMainResultToForecast(ws->mainStore, ws->params, mains, k);
             case Source::Special:
-                return addSpecialResultToForecast(ws->MainStore, ws->params, specials, k);
+                return addSpecialResultToForecast(ws->mainStore, ws->params, specials, k);
             case Source::Dual:
-                return addDualResultToForecast(ws->MainStore, ws->params, dual, k);
+                return addDualResultToForecast(ws->mainStore, ws->params, dual, k);
         }
         return Status();
     };
-    const Fields before = forecastFields(ws->MainStore);
+    const Fields before = forecastFields(ws->mainStore);
     EXPECT_EQ(add(0).error(), kSelectRowMessage);
     EXPECT_EQ(add(2).error(), kSelectRowMessage);
-    EXPECT_EQ(forecastFields(ws->MainStore), before) << "nothing written without a selection";
+    EXPECT_EQ(forecastFields(ws->mainStore), before) << "nothing written without a selection";
 
     EXPECT_TRUE(testing::succeeded(add(1)));
-    EXPECT_EQ(forecastFields(ws->MainStore), c.expected);
-    EXPECT_EQ(ws->MainStore.Count(), c.rowExists ? draws : draws + 1) << "at most one forecast row";
-    EXPECT_EQ(ws->MainStore.RecNo(), 1) << "the cursor stays";
+    EXPECT_EQ(forecastFields(ws->mainStore), c.expected);
+    EXPECT_EQ(ws->mainStore.count(), c.rowExists ? draws : draws + 1) << "at most one forecast row";
+    EXPECT_EQ(ws->mainStore.cursor(), 1) << "the cursor stays";
     EXPECT_TRUE(testing::succeeded(add(1)));
-    EXPECT_EQ(ws->MainStore.Count(), c.rowExists ? draws : draws + 1);
+    EXPECT_EQ(ws->mainStore.count(), c.rowExists ? draws : draws + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

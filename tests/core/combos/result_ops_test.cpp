@@ -1,10 +1,10 @@
-#include "combos/result_ops.h"
+#include "core/combos/result_ops.h"
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
-#include "text/file_io.h"
-#include "text/gbk.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
+#include "core/text/gbk.h"
 
 namespace qorvel {
 namespace {
@@ -142,14 +142,14 @@ TEST(DualPrize, MoreThanFiveMainNumbersCountTheirHitsFromTheTop) {
 
 TEST(DualPrize, SixOf33PlusOneUsesItsOwnTable) {
     TypeParams ssq;
-    ssq.MainCount = 6, ssq.MainFrom = 1, ssq.MainTo = 33, ssq.SpecialCount = 1, ssq.SpecialFrom = 1,
-    ssq.SpecialTo = 16;
+    ssq.mainCount = 6, ssq.mainFrom = 1, ssq.mainTo = 33, ssq.specialCount = 1, ssq.specialFrom = 1,
+    ssq.specialTo = 16;
     ASSERT_EQ(dualPrizeTableFor(ssq), DualPrizeTable::SixOf33PlusOne);
     TypeParams other = ssq;
-    other.MainTo = 35;
+    other.mainTo = 35;
     EXPECT_EQ(dualPrizeTableFor(other), DualPrizeTable::FivePlusTwo);
     other = ssq;
-    other.SpecialCount = 2;
+    other.specialCount = 2;
     EXPECT_EQ(dualPrizeTableFor(other), DualPrizeTable::FivePlusTwo);
 
     const LevelCase cases[] = {{6, 1, 1}, {6, 0, 2}, {5, 1, 3}, {5, 0, 4}, {4, 1, 4}, {4, 0, 5}, {3, 1, 5},

@@ -1,22 +1,22 @@
-#include "combos/special_conditions.h"
+#include "core/combos/special_conditions.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
 
-#include "test_support.h"
-#include "text/file_io.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
 
 namespace qorvel {
 namespace {
 
 TypeParams twoOf12() {
     TypeParams p;
-    p.MainCount = 5;
-    p.MainTo = 35;
-    p.SpecialCount = 2;
-    p.SpecialTo = 12;
+    p.mainCount = 5;
+    p.mainTo = 35;
+    p.specialCount = 2;
+    p.specialTo = 12;
     return p;
 }
 
@@ -83,7 +83,7 @@ TEST(SpecialConditionFile, BlueRoundTripAndFieldOffsets) {
     const TypeParams p = twoOf12();
     SpecialConditionFiles files;
     files.blue = sampleBlue();
-    ASSERT_TRUE(testing::succeeded(SaveSpecialConditions(files, SpecialFileKind::Blue, dir / "blue", p)));
+    ASSERT_TRUE(testing::succeeded(saveSpecialConditions(files, SpecialFileKind::Blue, dir / "blue", p)));
     const std::string bytes = readFileBytes(dir / "blue.lzh").value_or("");
     ASSERT_EQ(bytes.size(), 1687400u);
     EXPECT_EQ(intAt(bytes, 2, kEnabledOffset), -1);
@@ -103,7 +103,7 @@ TEST(SpecialConditionFile, BlueRoundTripAndFieldOffsets) {
     other.blue.reset();
     *other.blue.condition(1) = {true, 0, {}, {}, {}, false};  // replaced by the load
     const Result<ConditionLoad> load =
-        LoadSpecialConditions(other, SpecialFileKind::Blue, dir / "blue.lzh", p);
+        loadSpecialConditions(other, SpecialFileKind::Blue, dir / "blue.lzh", p);
     ASSERT_TRUE(testing::succeeded(load));
     EXPECT_EQ(load->records, 200);
     expectSameBlue(other.blue, files.blue);
@@ -114,7 +114,7 @@ TEST(SpecialConditionFile, ZoneRoundTripKeepsExactlyTheStoredValues) {
     const TypeParams p = twoOf12();
     SpecialConditionFiles files;
     files.zone = sampleZone(p);
-    ASSERT_TRUE(testing::succeeded(SaveSpecialConditions(files, SpecialFileKind::Zone, dir / "zone.fzh", p)));
+    ASSERT_TRUE(testing::succeeded(saveSpecialConditions(files, SpecialFileKind::Zone, dir / "zone.fzh", p)));
     const std::string bytes = readFileBytes(dir / "zone.fzh").value_or("");
     ASSERT_EQ(bytes.size(), 1687400u);
     EXPECT_EQ(intAt(bytes, 2, kValueCountOffset), 3);
@@ -126,7 +126,7 @@ TEST(SpecialConditionFile, ZoneRoundTripKeepsExactlyTheStoredValues) {
     SpecialConditionFiles other;
     other.zone.reset(p);
     other.zone.lists[1] = {1, "f_num1", true, {1}, false};
-    ASSERT_TRUE(testing::succeeded(LoadSpecialConditions(other, SpecialFileKind::Zone, dir / "zone.fzh", p)));
+    ASSERT_TRUE(testing::succeeded(loadSpecialConditions(other, SpecialFileKind::Zone, dir / "zone.fzh", p)));
     expectSameZone(other.zone, files.zone);
     EXPECT_FALSE(other.zone.lists[1].enabled);
 }
@@ -137,13 +137,13 @@ TEST(SpecialConditionFile, ExtensionRuleAndMissingFile) {
     SpecialConditionFiles files;
     files.blue = sampleBlue();
     ASSERT_TRUE(
-        testing::succeeded(SaveSpecialConditions(files, SpecialFileKind::Blue, dir / "a.lzh.old", p)));
+        testing::succeeded(saveSpecialConditions(files, SpecialFileKind::Blue, dir / "a.lzh.old", p)));
     EXPECT_TRUE(std::filesystem::exists(dir / "a.lzh.old"));
-    ASSERT_TRUE(testing::succeeded(SaveSpecialConditions(files, SpecialFileKind::Zone, dir / "b.lzh", p)));
+    ASSERT_TRUE(testing::succeeded(saveSpecialConditions(files, SpecialFileKind::Zone, dir / "b.lzh", p)));
     EXPECT_TRUE(std::filesystem::exists(dir / "b.lzh.fzh"));
 
     const Result<ConditionLoad> load =
-        LoadSpecialConditions(files, SpecialFileKind::Blue, dir / "none.lzh", p);
+        loadSpecialConditions(files, SpecialFileKind::Blue, dir / "none.lzh", p);
     EXPECT_FALSE(load.ok());
     expectSameBlue(files.blue, sampleBlue());
 }
@@ -153,7 +153,7 @@ TEST(SpecialConditionFile, TruncatedFileLoadsTheRecordsItHolds) {
     const TypeParams p = twoOf12();
     SpecialConditionFiles files;
     files.blue = sampleBlue();
-    ASSERT_TRUE(testing::succeeded(SaveSpecialConditions(files, SpecialFileKind::Blue, dir / "full.lzh", p)));
+    ASSERT_TRUE(testing::succeeded(saveSpecialConditions(files, SpecialFileKind::Blue, dir / "full.lzh", p)));
     const std::string bytes = readFileBytes(dir / "full.lzh").value_or("");
     // Eight whole records and part of the ninth: ids 1..8 load, the rest keep the reset.
     ASSERT_TRUE(testing::succeeded(
@@ -162,7 +162,7 @@ TEST(SpecialConditionFile, TruncatedFileLoadsTheRecordsItHolds) {
     SpecialConditionFiles other;
     other.blue = sampleBlue();
     const Result<ConditionLoad> load =
-        LoadSpecialConditions(other, SpecialFileKind::Blue, dir / "cut.lzh", p);
+        loadSpecialConditions(other, SpecialFileKind::Blue, dir / "cut.lzh", p);
     EXPECT_EQ(load->records, 8);
     EXPECT_FALSE(load->warning.empty());
     EXPECT_TRUE(other.blue.condition(2)->enabled);
@@ -181,7 +181,7 @@ TEST(SpecialConditionFile, ForeignBytesNeverCrashAndAreClipped) {
     ASSERT_TRUE(testing::succeeded(writeFileAtomically(dir / "junk.lzh", junk)));
     SpecialConditionFiles files;
     for (const SpecialFileKind kind : {SpecialFileKind::Blue, SpecialFileKind::Zone}) {
-        const Result<ConditionLoad> load = LoadSpecialConditions(files, kind, dir / "junk.lzh", p);
+        const Result<ConditionLoad> load = loadSpecialConditions(files, kind, dir / "junk.lzh", p);
         EXPECT_EQ(load->records, 200);
     }
     for (int id = 1; id <= 3; ++id) EXPECT_GE(files.blue.condition(id)->choice, -1);
@@ -215,7 +215,7 @@ TEST(SpecialConditionSets, LimitsResetsAndMessages) {
     ZoneConditionSet zone;
     zone.reset(p);
     for (int n = 0; n <= kMaxSpecialNumber; ++n) EXPECT_EQ(zone.candidates[n], n >= 1 && n <= 12) << n;
-    EXPECT_EQ(zone.lists[5].IndicatorCode, "f_hz");
+    EXPECT_EQ(zone.lists[5].indicatorCode, "f_hz");
 
     // Picker ranges of the special-zone conditions for 1..12.
     struct Range {

@@ -1,4 +1,4 @@
-#include "combos/special_filter.h"
+#include "core/combos/special_filter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <functional>
 
-#include "combo_test_support.h"
-#include "combos/combo_filter.h"
-#include "draws/draw_text.h"
-#include "test_support.h"
-#include "text/file_io.h"
+#include "tests/core/combos/combo_test_support.h"
+#include "core/combos/combo_filter.h"
+#include "core/draws/draw_text.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
 
 namespace qorvel {
 namespace {
@@ -67,20 +67,20 @@ class BlueFilter : public ::testing::TestWithParam<BlueCase> {};
 TEST_P(BlueFilter, KeepsTheNumbersWorkedOutByHand) {
     const BlueCase& c = GetParam();
     auto ws = blueHistory();
-    ws->MainStore.SetRecNo(2);
-    const std::string before = ws->MainStore.fileBytes();
+    ws->mainStore.setCursor(2);
+    const std::string before = ws->mainStore.fileBytes();
     BlueConditionSet set;
     set.reset();
     for (const auto& [id, condition] : c.conditions) *set.condition(id) = condition;
     set.totalTolerance = c.tolerance;
     SpecialResultSet results;
     results.appendNumbers({9});
-    const SpecialRunOutcome out = StartBlueFilter(*ws, set, results);
+    const SpecialRunOutcome out = startBlueFilter(*ws, set, results);
     EXPECT_FALSE(out.refused) << out.message;
     EXPECT_EQ(singlesOf(results), c.expected);
     EXPECT_EQ(out.count, static_cast<int>(c.expected.size()));
-    EXPECT_EQ(ws->MainStore.fileBytes(), before) << "the forecast row is gone again";
-    EXPECT_EQ(ws->MainStore.RecNo(), 2);
+    EXPECT_EQ(ws->mainStore.fileBytes(), before) << "the forecast row is gone again";
+    EXPECT_EQ(ws->mainStore.cursor(), 2);
 }
 
 TotalTolerance tolerance(int from, int to) {
@@ -138,7 +138,7 @@ TEST_P(BlueCustom, FormulasReadTheCandidateInTheForecastRow) {
     set.customOn = c.on;
     set.customs = c.customs;
     SpecialResultSet results;
-    StartBlueFilter(*ws, set, results);
+    startBlueFilter(*ws, set, results);
     EXPECT_EQ(singlesOf(results), c.expected);
 }
 
@@ -166,8 +166,8 @@ TEST(BlueFilterOnSample, AmplitudeAndOmissionMatchACountOverTheSpecialNumbers) {
     auto ws = testing::makeWorkspace(6, 33, {});
     std::vector<int> specials;
     for (const DrawFields& f : testing::sampleSsqDraws()) {
-        ws->MainStore.Append();
-        ws->MainStore.MutableRow(ws->MainStore.RecNo()).fields = f;
+        ws->mainStore.append();
+        ws->mainStore.mutableRow(ws->mainStore.cursor()).fields = f;
         specials.push_back(f[7]);
     }
     struct Case {
@@ -180,7 +180,7 @@ TEST(BlueFilterOnSample, AmplitudeAndOmissionMatchACountOverTheSpecialNumbers) {
         if (!c.amplitudes.empty()) *set.condition(7) = values(c.amplitudes);
         if (!c.omissions.empty()) *set.condition(8) = values(c.omissions);
         SpecialResultSet results;
-        StartBlueFilter(*ws, set, results);
+        startBlueFilter(*ws, set, results);
 
         Numbers expected;
         for (int s = 1; s <= 16; ++s) {
@@ -205,8 +205,8 @@ TEST(BlueFilterOnSample, LookBackCustomFormulasMatchACountOverTheSpecialNumbers)
     std::vector<int32_t> specials;
     for (const DrawFields& f : testing::sampleSsqDraws()) {
         if (specials.size() == 400) break;
-        ws->MainStore.Append();
-        ws->MainStore.MutableRow(ws->MainStore.RecNo()).fields = f;
+        ws->mainStore.append();
+        ws->mainStore.mutableRow(ws->mainStore.cursor()).fields = f;
         specials.push_back(f[7]);
     }
     const auto omissions = [](const std::vector<int32_t>& x) {
@@ -220,7 +220,7 @@ TEST(BlueFilterOnSample, LookBackCustomFormulasMatchACountOverTheSpecialNumbers)
     set.customOn = true;
     set.customs = {{"getylz(f_num1)", range(0, 12), false}, {"getylz(getylz(f_num1))", range(0, 40), false}};
     SpecialResultSet results;
-    StartBlueFilter(*ws, set, results);
+    startBlueFilter(*ws, set, results);
 
     Numbers expected;
     for (int s = 1; s <= 16; ++s) {
@@ -233,7 +233,7 @@ TEST(BlueFilterOnSample, LookBackCustomFormulasMatchACountOverTheSpecialNumbers)
     EXPECT_EQ(singlesOf(results), expected);
     EXPECT_FALSE(expected.empty());
     EXPECT_LT(expected.size(), 16u);
-    EXPECT_EQ(ws->MainStore.Count(), 400);
+    EXPECT_EQ(ws->mainStore.count(), 400);
 }
 
 TEST(BlueFilterRefusals, ForecastRowIsClearedAndMeanBoundsAreRequired) {
@@ -243,30 +243,30 @@ TEST(BlueFilterRefusals, ForecastRowIsClearedAndMeanBoundsAreRequired) {
     BlueConditionSet set;
     set.reset();
 
-    ws->MainStore.Append();
-    ws->MainStore.MutableRow(ws->MainStore.RecNo()).fields[0] = kForecastIssue;
-    SpecialRunOutcome out = StartBlueFilter(*ws, set, results);
+    ws->mainStore.append();
+    ws->mainStore.mutableRow(ws->mainStore.cursor()).fields[0] = kForecastIssue;
+    SpecialRunOutcome out = startBlueFilter(*ws, set, results);
     EXPECT_TRUE(out.refused);
     EXPECT_EQ(out.message, kBlueForecastRowMessage);
-    EXPECT_EQ(ws->MainStore.Count(), 5) << "the forecast row is cleared";
+    EXPECT_EQ(ws->mainStore.count(), 5) << "the forecast row is cleared";
     EXPECT_EQ(singlesOf(results), Numbers{4});
 
     *set.condition(11) = BlueCondition{true, -1, {}, 3.0, std::nullopt, false};
-    out = StartBlueFilter(*ws, set, results);
+    out = startBlueFilter(*ws, set, results);
     EXPECT_TRUE(out.refused);
     EXPECT_EQ(out.message, "四期均值还未确定范围");
     EXPECT_EQ(singlesOf(results), Numbers{4});
-    EXPECT_EQ(ws->MainStore.Count(), 5);
+    EXPECT_EQ(ws->mainStore.count(), 5);
 }
 
 TEST(BlueFilterRange, CandidatesFollowTheSpecialRange) {
     auto ws = blueHistory();
-    ws->params.SpecialFrom = 3;
-    ws->params.SpecialTo = 9;
+    ws->params.specialFrom = 3;
+    ws->params.specialTo = 9;
     BlueConditionSet set;
     set.reset();
     SpecialResultSet results;
-    StartBlueFilter(*ws, set, results);
+    startBlueFilter(*ws, set, results);
     EXPECT_EQ(singlesOf(results), range(3, 9));
     EXPECT_EQ(blueResultLabel(results.count()), "过滤结果：共7个");
     EXPECT_EQ(blueResultLines(results).front(), "03");
@@ -281,8 +281,8 @@ std::unique_ptr<Workspace> zoneHistory() {
                                       {2024002, 2, 3, 4, 5, 6, 1, 4},
                                       {2024003, 3, 4, 5, 6, 7, 4, 11},
                                       {2024004, 4, 5, 6, 7, 8, 2, 4}});
-    ws->params.SpecialCount = 2;
-    ws->params.SpecialTo = 12;
+    ws->params.specialCount = 2;
+    ws->params.specialTo = 12;
     return ws;
 }
 
@@ -309,17 +309,17 @@ class ZoneFilter : public ::testing::TestWithParam<ZoneCase> {};
 TEST_P(ZoneFilter, EnumeratesAndFiltersTheSpecialGroups) {
     const ZoneCase& c = GetParam();
     auto ws = zoneHistory();
-    ws->MainStore.SetRecNo(3);
-    const std::string before = ws->MainStore.fileBytes();
+    ws->mainStore.setCursor(3);
+    const std::string before = ws->mainStore.fileBytes();
     ZoneConditionSet set;
     set.reset(ws->params);
     c.set(set);
     SpecialResultSet results;
-    const SpecialRunOutcome out = StartSpecialFilter(*ws, set, results);
+    const SpecialRunOutcome out = startSpecialFilter(*ws, set, results);
     EXPECT_FALSE(out.refused);
     EXPECT_EQ(pairsOf(results), c.expected);
-    EXPECT_EQ(ws->MainStore.fileBytes(), before);
-    EXPECT_EQ(ws->MainStore.RecNo(), 3);
+    EXPECT_EQ(ws->mainStore.fileBytes(), before);
+    EXPECT_EQ(ws->mainStore.cursor(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -392,15 +392,15 @@ INSTANTIATE_TEST_SUITE_P(
 // from the list of special pairs alone.
 TEST(ZoneFilterOnSample, OmissionsMatchACountOverTheSpecialPairs) {
     TypeParams p;
-    p.MainCount = 5;
-    p.MainTo = 35;
-    p.SpecialCount = 2;
-    p.SpecialTo = 12;
+    p.mainCount = 5;
+    p.mainTo = 35;
+    p.specialCount = 2;
+    p.specialTo = 12;
     const auto draws = parseDrawText(readFileBytes(QORVEL_SAMPLE_DIR "/dlt.txt").value_or(""), p)->draws;
     ASSERT_GT(draws.size(), 100u);
     auto ws = testing::makeWorkspace(5, 35, {});
     ws->params = p;
-    loadDrawsIntoStore(ws->MainStore, draws);
+    loadDrawsIntoStore(ws->mainStore, draws);
 
     auto omission = [&](int position, int v) {
         int count = 0;
@@ -418,7 +418,7 @@ TEST(ZoneFilterOnSample, OmissionsMatchACountOverTheSpecialPairs) {
         if (!c.first.empty()) set.lists[7] = {7, "f_num1yl", true, c.first, false};
         if (!c.second.empty()) set.lists[8] = {8, "f_num2yl", true, c.second, false};
         SpecialResultSet results;
-        StartSpecialFilter(*ws, set, results);
+        startSpecialFilter(*ws, set, results);
 
         std::vector<Numbers> expected;
         const auto allowed = [](const std::vector<int32_t>& l, int v) {
@@ -434,15 +434,15 @@ TEST(ZoneFilterOnSample, OmissionsMatchACountOverTheSpecialPairs) {
 
 TEST(ZoneFilterRules, ForecastRowRefusesAndBankersAreLimited) {
     auto ws = zoneHistory();
-    ws->MainStore.Append();
-    ws->MainStore.MutableRow(ws->MainStore.RecNo()).fields[0] = kForecastIssue;
+    ws->mainStore.append();
+    ws->mainStore.mutableRow(ws->mainStore.cursor()).fields[0] = kForecastIssue;
     ZoneConditionSet set;
     set.reset(ws->params);
     SpecialResultSet results;
-    const SpecialRunOutcome out = StartSpecialFilter(*ws, set, results);
+    const SpecialRunOutcome out = startSpecialFilter(*ws, set, results);
     EXPECT_TRUE(out.refused);
     EXPECT_EQ(out.message, kForecastRowMessage);
-    EXPECT_EQ(ws->MainStore.Count(), 4);
+    EXPECT_EQ(ws->mainStore.count(), 4);
     EXPECT_TRUE(results.empty());
 
     EXPECT_EQ(set.setBankers({3, 5}, 2), "");

@@ -1,9 +1,9 @@
-#include "combos/special_pickers.h"
+#include "core/combos/special_pickers.h"
 
 #include <gtest/gtest.h>
 
-#include "combo_test_support.h"
-#include "engine/indicators.h"
+#include "tests/core/combos/combo_test_support.h"
+#include "core/engine/indicators.h"
 
 namespace qorvel {
 namespace {
@@ -13,8 +13,8 @@ using testing::makeWorkspace;
 // Five of 35 with two specials of 1..12; the last draw's specials are 4 and 9, before them 6 and 11.
 std::unique_ptr<Workspace> twoSpecialWorkspace() {
     auto ws = makeWorkspace(5, 35, {{2021001, 1, 8, 15, 22, 29, 6, 11}, {2021002, 2, 9, 16, 23, 30, 4, 9}});
-    ws->params.SpecialCount = 2;
-    ws->params.SpecialTo = 12;
+    ws->params.specialCount = 2;
+    ws->params.specialTo = 12;
     return ws;
 }
 

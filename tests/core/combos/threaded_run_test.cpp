@@ -4,11 +4,11 @@
 
 #include <tuple>
 
-#include "combo_test_support.h"
-#include "combos/combo_filter.h"
-#include "combos/dual_match.h"
-#include "combos/result_ops.h"
-#include "combos/work_shares.h"
+#include "tests/core/combos/combo_test_support.h"
+#include "core/combos/combo_filter.h"
+#include "core/combos/dual_match.h"
+#include "core/combos/result_ops.h"
+#include "core/combos/work_shares.h"
 
 namespace qorvel {
 namespace {
@@ -58,12 +58,12 @@ Outcome runWith(int threads, const ConditionSet& conditions, bool thenContinue) 
     RunRequest request;
     request.saveUndoSnapshot = false;
     request.threads = threads;
-    RunOutcome outcome = filter.StartRun(request);
+    RunOutcome outcome = filter.startRun(request);
     EXPECT_EQ(outcome.status, RunStatus::Completed);
     if (thenContinue) {
         // The continued run keeps a narrower sum: its survivors come in the order the moves leave.
         filter.conditions.lists[25].values = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110};
-        outcome = filter.ContinueRun(request);
+        outcome = filter.continueRun(request);
         EXPECT_EQ(outcome.status, RunStatus::Completed);
     }
     Outcome result{ticketsOf(filter.results, 6), outcome.passCount, {}};
@@ -111,12 +111,12 @@ TEST(ThreadedRun, ACancelStopsEveryWorkerAndKeepsTheResults) {
     RunRequest request;
     request.saveUndoSnapshot = false;
     request.threads = 3;
-    ASSERT_EQ(filter.StartRun(request).status, RunStatus::Completed);
+    ASSERT_EQ(filter.startRun(request).status, RunStatus::Completed);
     const Tickets before = ticketsOf(filter.results, 6);
 
     filter.conditions = conditionsFor("getylz(z_hz)");
     request.progress = [](const RunProgress&) { return false; };
-    EXPECT_EQ(filter.StartRun(request).status, RunStatus::Cancelled);
+    EXPECT_EQ(filter.startRun(request).status, RunStatus::Cancelled);
     EXPECT_EQ(ticketsOf(filter.results, 6), before);
 }
 
@@ -140,7 +140,7 @@ TEST(ThreadedDual, MatchingAndThePrizeCheckGiveTheOneThreadTickets) {
         auto outcomeWith = [&](int threads) {
             std::mt19937 random(5);
             DualResultSet dual;
-            const MatchOutcome match = Match(mode, mains, 6, specials, 1, "蓝号", random, dual, threads);
+            const MatchOutcome match = match(mode, mains, 6, specials, 1, "蓝号", random, dual, threads);
             EXPECT_FALSE(match.refused) << match.message;
             const auto perLevel = dualPrizeCheck(DualPrizeTable::SixOf33PlusOne, dual.tickets(),
                                                  {1, 2, 3, 20, 25, 30}, {4}, threads);

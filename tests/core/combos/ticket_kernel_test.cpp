@@ -1,9 +1,9 @@
-#include "combos/ticket_kernel.h"
+#include "core/combos/ticket_kernel.h"
 
 #include <gtest/gtest.h>
 
-#include "combo_test_support.h"
-#include "combos/fast_formula.h"
+#include "tests/core/combos/combo_test_support.h"
+#include "core/combos/fast_formula.h"
 
 namespace qorvel {
 namespace {
@@ -65,7 +65,7 @@ struct Prepared {
 Prepared prepare(const std::vector<std::vector<int>>& draws, ColdHotSettings coldHot) {
     Prepared p{testing::makeWorkspace(6, 33, draws), {}};
     p.ws->coldHot = coldHot;
-    p.context.build(p.ws->MainStore, p.ws->params, p.ws->zones, p.ws->coldHot);
+    p.context.build(p.ws->mainStore, p.ws->params, p.ws->zones, p.ws->coldHot);
     return p;
 }
 

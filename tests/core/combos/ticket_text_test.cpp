@@ -1,8 +1,8 @@
-#include "combos/ticket_text.h"
+#include "core/combos/ticket_text.h"
 
 #include <gtest/gtest.h>
 
-#include "combo_test_support.h"
+#include "tests/core/combos/combo_test_support.h"
 
 namespace qorvel {
 namespace {
@@ -10,8 +10,8 @@ namespace {
 TEST(ReadTicketText, NumbersOfTheZoneAscendingOrWhyNot) {
     // Five of 35 with two specials of 1..12.
     auto ws = testing::makeWorkspace(5, 35, {});
-    ws->params.SpecialCount = 2;
-    ws->params.SpecialTo = 12;
+    ws->params.specialCount = 2;
+    ws->params.specialTo = 12;
     const struct {
         const char* text;
         TicketZone zone;
@@ -42,7 +42,7 @@ TEST(TicketZoneCount, SpecialGroupsHoldOneOrTwoNumbers) {
     auto ws = testing::makeWorkspace(6, 33, {});
     EXPECT_EQ(ticketZoneCount(*ws, TicketZone::Main), 6);
     for (const auto& [specials, expected] : {std::pair{0, 1}, {1, 1}, {2, 2}, {3, 2}}) {
-        ws->params.SpecialCount = specials;
+        ws->params.specialCount = specials;
         EXPECT_EQ(ticketZoneCount(*ws, TicketZone::Special), expected) << specials;
     }
 }

@@ -1,11 +1,11 @@
-#include "combos/value_criteria.h"
+#include "core/combos/value_criteria.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
 
-#include "combo_test_support.h"
-#include "engine/indicators.h"
+#include "tests/core/combos/combo_test_support.h"
+#include "core/engine/indicators.h"
 
 namespace qorvel {
 namespace {
@@ -206,13 +206,13 @@ const std::vector<std::vector<int>> kHistory = {
 };
 
 int32_t valueAtRow(Workspace& ws, int row, std::string_view code) {
-    ws.MainStore.SetRecNo(row);
+    ws.mainStore.setCursor(row);
     return indicatorValue(ws, code);
 }
 
 TEST(CurrentConditionValue, IsTheValueForTheLastDraw) {
     auto ws = makeWorkspace(6, 33, kHistory);
-    ws->MainStore.SetRecNo(2);
+    ws->mainStore.setCursor(2);
     const int32_t lastSum = 2 + 7 + 12 + 18 + 22 + 31;
     EXPECT_EQ(currentConditionValue(*ws, "z_hz"), lastSum);
     EXPECT_EQ(currentConditionValue(*ws, "z_num2"), 7);
@@ -221,10 +221,10 @@ TEST(CurrentConditionValue, IsTheValueForTheLastDraw) {
     EXPECT_EQ(currentConditionValue(*ws, "z_num1yl"), 3);
     // 红号二 of the last draw is 7, never drawn before at that position.
     EXPECT_EQ(currentConditionValue(*ws, "z_num2yl"), 3);
-    ws->MainStore.SetRecNo(2);
+    ws->mainStore.setCursor(2);
     EXPECT_EQ(currentConditionValue(*ws, "z_num1yl+"), std::nullopt);
     EXPECT_EQ(currentConditionValue(*ws, ""), std::nullopt);
-    EXPECT_EQ(ws->MainStore.RecNo(), 2);
+    EXPECT_EQ(ws->mainStore.cursor(), 2);
 }
 
 TEST(CurrentConditionValue, SkipsTheForecastRowAndAnEmptyStore) {
@@ -290,7 +290,7 @@ TEST(ConditionPickerRequest, TakesRangeKindAndCurrentValueFromTheTable) {
         EXPECT_EQ(r.criteria, k.criteria) << k.id;
         EXPECT_EQ(r.checkList, k.checkList) << k.id;
         EXPECT_EQ(r.currentValue, k.current) << k.id;
-        EXPECT_EQ(r.assistantSource, findCondition(k.id)->IndicatorCode) << k.id;
+        EXPECT_EQ(r.assistantSource, findCondition(k.id)->indicatorCode) << k.id;
         EXPECT_EQ(r.preselected, c.list(k.id)->values) << k.id;
     }
 }
@@ -326,7 +326,7 @@ TEST(FormulaPickerRequest, UsesTheFormulasValueForTheLastDraw) {
 
 TEST(FilterAssistant, EvaluatesEveryDrawAndWritesTheValueColumn) {
     auto ws = makeWorkspace(6, 33, kHistory);
-    ws->MainStore.SetRecNo(3);
+    ws->mainStore.setCursor(3);
     const AssistantOutcome out = filterAssistantInput(*ws, "z_num2");
     ASSERT_EQ(out.error, "");
     EXPECT_EQ(out.input.series, (std::vector<int32_t>{5, 5, 6, 7}));
@@ -336,8 +336,8 @@ TEST(FilterAssistant, EvaluatesEveryDrawAndWritesTheValueColumn) {
     EXPECT_EQ(out.input.formula, "z_num2");
     EXPECT_EQ(out.input.cursorRow, 1);
     for (int r = 1; r <= 4; ++r)
-        EXPECT_EQ(ws->MainStore.Row(r).value, out.input.series[static_cast<std::size_t>(r - 1)]);
-    EXPECT_EQ(ws->MainStore.RecNo(), 3);
+        EXPECT_EQ(ws->mainStore.row(r).value, out.input.series[static_cast<std::size_t>(r - 1)]);
+    EXPECT_EQ(ws->mainStore.cursor(), 3);
 }
 
 TEST(FilterAssistant, FormulasFlatSeriesAndErrors) {
@@ -345,7 +345,7 @@ TEST(FilterAssistant, FormulasFlatSeriesAndErrors) {
     const AssistantOutcome formula = filterAssistantInput(*ws, "z_num1*0+4");
     ASSERT_EQ(formula.error, "");
     EXPECT_EQ(formula.input.title, "z_num1*0+4（过滤助手）");
-    // A flat series is widened to a range of MainCount values.
+    // A flat series is widened to a range of mainCount values.
     EXPECT_EQ(formula.input.seriesMin, 4);
     EXPECT_EQ(formula.input.seriesMax, 9);
 

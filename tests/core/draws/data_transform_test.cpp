@@ -1,13 +1,13 @@
-#include "draws/data_transform.h"
+#include "core/draws/data_transform.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "draws/forecast_row.h"
-#include "draws/history_fixture.h"
-#include "test_support.h"
-#include "unreadable.h"
+#include "core/draws/forecast_row.h"
+#include "tests/core/draws/history_fixture.h"
+#include "tests/core/test_support.h"
+#include "tests/core/unreadable.h"
 
 namespace qorvel {
 namespace {
@@ -21,8 +21,8 @@ Draws sampleHistory() {
     return draws;
 }
 
-std::vector<int> mappingRow(const t_s_dm& mapping, int row, int length) {
-    const auto& f = mapping.Row(row).fields;
+std::vector<int> mappingRow(const DrawStore& mapping, int row, int length) {
+    const auto& f = mapping.row(row).fields;
     return std::vector<int>(f.begin() + 1, f.begin() + 1 + length);
 }
 
@@ -73,15 +73,15 @@ std::vector<int> walkBackOrdering(const Draws& draws, int r, int mainTo) {
 TEST(MappingStore, EveryRowOrdersTheNumbersByTheirLastAppearanceBeforeTheDraw) {
     const Draws history = sampleHistory();
     HistoryFixture h(history);
-    buildMappingStore(h.ws.MainStore, h.ws.params, 1, h.ws.TransformStore);
-    ASSERT_EQ(h.ws.TransformStore.Count(), static_cast<int>(history.size()));
+    buildMappingStore(h.ws.mainStore, h.ws.params, 1, h.ws.transformStore);
+    ASSERT_EQ(h.ws.transformStore.count(), static_cast<int>(history.size()));
     for (int r : {1, 2, 3, 50, 1000, static_cast<int>(history.size())})
-        EXPECT_EQ(mappingRow(h.ws.TransformStore, r, 33), walkBackOrdering(history, r, 33)) << "row " << r;
+        EXPECT_EQ(mappingRow(h.ws.transformStore, r, 33), walkBackOrdering(history, r, 33)) << "row " << r;
 
     // Higher levels reshuffle every row with S(level - 1).
     for (int level = 2; level <= kTransformLevels; ++level) {
-        t_s_dm shuffled;
-        buildMappingStore(h.ws.MainStore, h.ws.params, level, shuffled);
+        DrawStore shuffled;
+        buildMappingStore(h.ws.mainStore, h.ws.params, level, shuffled);
         for (int r : {1, 700, 3000}) {
             std::vector<int> expected = walkBackOrdering(history, r, 33);
             shuffleS(expected, level - 1);
@@ -103,9 +103,9 @@ TEST(Transform, FirstDrawsOfTheWorkedExample) {
     ASSERT_TRUE(testing::succeeded(transform.apply(h.ws, 1, selection)));
     std::vector<int> row2 = {3, 2, 5, 4, 1};
     for (int x = 6; x <= 22; ++x) row2.push_back(x);
-    EXPECT_EQ(mappingRow(h.ws.TransformStore, 2, 22), row2);
+    EXPECT_EQ(mappingRow(h.ws.transformStore, 2, 22), row2);
     // Row 3 puts draw 2's numbers first in their S(3) order 8 10 9 6 7.
-    EXPECT_EQ(mappingRow(h.ws.TransformStore, 3, 5), (std::vector<int>{8, 10, 9, 6, 7}));
+    EXPECT_EQ(mappingRow(h.ws.transformStore, 3, 5), (std::vector<int>{8, 10, 9, 6, 7}));
     const Draws expected = {
         {2020001, 1, 2, 3, 4, 5},
         {2020002, 6, 7, 8, 9, 10},
@@ -136,7 +136,7 @@ TEST(Transform, EveryLevelMapsBackToTheFileAndOriginalDataRestoresIt) {
             std::vector<int> back;
             for (int j = 1; j <= 6; ++j)
                 back.push_back(
-                    originalNumber(h.ws.TransformStore, static_cast<int>(i), now[i][j], h.ws.params));
+                    originalNumber(h.ws.transformStore, static_cast<int>(i), now[i][j], h.ws.params));
             std::sort(back.begin(), back.end());
             ASSERT_EQ(back, std::vector<int>(history[i].begin() + 1, history[i].begin() + 7))
                 << "level " << k << " draw " << i;
@@ -156,7 +156,7 @@ TEST(Transform, ForecastRowAndSelectionSurviveEveryChange) {
     HistoryFixture h(sampleHistory());
     const std::string file = h.fileBytes();
     const std::vector<int> forecast{2, 9, 14, 21, 27, 30};
-    ASSERT_TRUE(testing::succeeded(writeForecastRow(h.ws.MainStore, h.ws.params, forecast)));
+    ASSERT_TRUE(testing::succeeded(writeForecastRow(h.ws.mainStore, h.ws.params, forecast)));
     SelectionFlags selection{};
     const std::vector<int> chosen{3, 7, 12, 20, 28, 33};
     for (int x : chosen) selection[static_cast<std::size_t>(x)] = true;
@@ -164,26 +164,26 @@ TEST(Transform, ForecastRowAndSelectionSurviveEveryChange) {
     DataTransform transform;
     for (int k : {1, 3, 2, 4, 0}) {
         ASSERT_TRUE(testing::succeeded(transform.apply(h.ws, k, selection))) << k;
-        const t_s_dm& store = h.ws.MainStore;
-        ASSERT_EQ(store.Row(store.Count()).fields[0], kForecastIssue) << k;
-        ASSERT_NE(store.Row(store.Count() - 1).fields[0], kForecastIssue) << "one forecast row only";
-        std::vector<int> mains(store.Row(store.Count()).fields.begin() + 1,
-                               store.Row(store.Count()).fields.begin() + 7);
+        const DrawStore& store = h.ws.mainStore;
+        ASSERT_EQ(store.row(store.count()).fields[0], kForecastIssue) << k;
+        ASSERT_NE(store.row(store.count() - 1).fields[0], kForecastIssue) << "one forecast row only";
+        std::vector<int> mains(store.row(store.count()).fields.begin() + 1,
+                               store.row(store.count()).fields.begin() + 7);
         // Transformed like every other draw: through the mapping row of the draw before it.
         std::vector<int> expected;
         for (int x : forecast)
-            expected.push_back(k ? transformedNumber(h.ws.TransformStore, store.Count() - 1, x, h.ws.params)
+            expected.push_back(k ? transformedNumber(h.ws.transformStore, store.count() - 1, x, h.ws.params)
                                  : x);
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(mains, expected) << k;
-        EXPECT_EQ(store.GetField(7), 1);
-        EXPECT_EQ(store.GetField(8), 2);
+        EXPECT_EQ(store.field(7), 1);
+        EXPECT_EQ(store.field(8), 2);
         EXPECT_EQ(transform.originalCombination(h.ws, mains), forecast) << k;
         // The selection row stands for the draw after the last row, so it maps through the last mapping row.
         std::vector<int> selected;
         for (int x : chosen)
             selected.push_back(
-                k ? transformedNumber(h.ws.TransformStore, h.ws.TransformStore.Count(), x, h.ws.params) : x);
+                k ? transformedNumber(h.ws.transformStore, h.ws.transformStore.count(), x, h.ws.params) : x);
         std::sort(selected.begin(), selected.end());
         EXPECT_EQ(selectedNumbers(selection), selected) << k;
     }
@@ -193,7 +193,7 @@ TEST(Transform, ForecastRowAndSelectionSurviveEveryChange) {
 
 TEST(Transform, TypeChangeEndsTheTransformationAndShortDrawsAreSafe) {
     TypeParams two = testing::fiveOf22();
-    two.MainCount = 2;
+    two.mainCount = 2;
     const Draws history = {{2020001, 3, 9}, {2020002, 1, 22}, {2020003, 9, 17}, {2020004, 2, 3}};
     HistoryFixture h(history, two);
     DataTransform transform;
@@ -201,8 +201,8 @@ TEST(Transform, TypeChangeEndsTheTransformationAndShortDrawsAreSafe) {
     ASSERT_TRUE(testing::succeeded(transform.apply(h.ws, 4, selection)));
     const Draws now = h.draws(2);
     for (std::size_t i = 1; i < now.size(); ++i) {
-        std::vector<int> back{originalNumber(h.ws.TransformStore, static_cast<int>(i), now[i][1], two),
-                              originalNumber(h.ws.TransformStore, static_cast<int>(i), now[i][2], two)};
+        std::vector<int> back{originalNumber(h.ws.transformStore, static_cast<int>(i), now[i][1], two),
+                              originalNumber(h.ws.transformStore, static_cast<int>(i), now[i][2], two)};
         std::sort(back.begin(), back.end());
         EXPECT_EQ(back, std::vector<int>(history[i].begin() + 1, history[i].end())) << i;
     }
@@ -229,7 +229,7 @@ TEST(Transform, AnUnreadableDrawFileChangesNothing) {
         ASSERT_TRUE(testing::succeeded(transform.apply(h.ws, c.before, selection)));
         const Draws draws = h.draws(7);
         const SelectionFlags selected = selection;
-        const std::filesystem::path file = h.ws.MainStore.FileName();
+        const std::filesystem::path file = h.ws.mainStore.fileName();
         std::filesystem::remove(file);
         testing::makeUnreadable(file, testing::Unreadable::Folder);
 
@@ -245,35 +245,35 @@ TEST(Transform, AnUnreadableDrawFileChangesNothing) {
 
 TEST(ForecastRow, SelectionMustHoldExactlyTheMainCount) {
     HistoryFixture h({{2020001, 1, 2, 3, 4, 5}, {2020002, 6, 7, 8, 9, 10}}, testing::fiveOf22());
-    EXPECT_EQ(writeForecastRow(h.ws.MainStore, h.ws.params, {1, 2, 3, 4}).error(), "选号区红号个数应为5个");
-    EXPECT_EQ(h.ws.MainStore.Count(), 2);
-    ASSERT_TRUE(testing::succeeded(writeForecastRow(h.ws.MainStore, h.ws.params, {2, 4, 6, 8, 10})));
-    ASSERT_TRUE(testing::succeeded(writeForecastRow(h.ws.MainStore, h.ws.params, {1, 3, 5, 7, 9})));
-    ASSERT_EQ(h.ws.MainStore.Count(), 3);
-    EXPECT_EQ(testing::storeDraws(h.ws.MainStore, 7)[2],
+    EXPECT_EQ(writeForecastRow(h.ws.mainStore, h.ws.params, {1, 2, 3, 4}).error(), "选号区红号个数应为5个");
+    EXPECT_EQ(h.ws.mainStore.count(), 2);
+    ASSERT_TRUE(testing::succeeded(writeForecastRow(h.ws.mainStore, h.ws.params, {2, 4, 6, 8, 10})));
+    ASSERT_TRUE(testing::succeeded(writeForecastRow(h.ws.mainStore, h.ws.params, {1, 3, 5, 7, 9})));
+    ASSERT_EQ(h.ws.mainStore.count(), 3);
+    EXPECT_EQ(testing::storeDraws(h.ws.mainStore, 7)[2],
               (std::vector<int>{kForecastIssue, 1, 3, 5, 7, 9, 1, 2}));
-    EXPECT_TRUE(clearForecastRow(h.ws.MainStore));
-    EXPECT_FALSE(clearForecastRow(h.ws.MainStore));
-    EXPECT_EQ(h.ws.MainStore.Count(), 2);
+    EXPECT_TRUE(clearForecastRow(h.ws.mainStore));
+    EXPECT_FALSE(clearForecastRow(h.ws.mainStore));
+    EXPECT_EQ(h.ws.mainStore.count(), 2);
 }
 
 TEST(ForecastRow, WritingAndClearingKeepTheCursor) {
     HistoryFixture h({{2020001, 1, 2, 3, 4, 5}, {2020002, 6, 7, 8, 9, 10}}, testing::fiveOf22());
-    t_s_dm& store = h.ws.MainStore;
-    store.SetRecNo(1);
+    DrawStore& store = h.ws.mainStore;
+    store.setCursor(1);
     ASSERT_TRUE(testing::succeeded(writeForecastRow(store, h.ws.params, {2, 4, 6, 8, 10})));
-    EXPECT_EQ(store.RecNo(), 1);
+    EXPECT_EQ(store.cursor(), 1);
     writeForecastFields(store, 5, {}, {3, 4});
-    EXPECT_EQ(store.RecNo(), 1);
+    EXPECT_EQ(store.cursor(), 1);
     EXPECT_TRUE(clearForecastRow(store));
-    EXPECT_EQ(store.RecNo(), 1);
+    EXPECT_EQ(store.cursor(), 1);
     EXPECT_FALSE(clearForecastRow(store));
-    EXPECT_EQ(store.RecNo(), 1);
+    EXPECT_EQ(store.cursor(), 1);
     // A cursor on the forecast row itself ends on the last draw.
     ASSERT_TRUE(testing::succeeded(writeForecastRow(store, h.ws.params, {2, 4, 6, 8, 10})));
-    store.Last();
+    store.last();
     EXPECT_TRUE(clearForecastRow(store));
-    EXPECT_EQ(store.RecNo(), 2);
+    EXPECT_EQ(store.cursor(), 2);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "draws/draw_entry.h"
+#include "core/draws/draw_entry.h"
 
 #include <gtest/gtest.h>
 
-#include "draws/graphical_entry.h"
-#include "draws/history_edit.h"
-#include "draws/history_fixture.h"
+#include "core/draws/graphical_entry.h"
+#include "core/draws/history_edit.h"
+#include "tests/core/draws/history_fixture.h"
 
 namespace qorvel {
 namespace {
@@ -105,10 +105,10 @@ TEST(KeyboardEntry, NewDrawIsSortedInAndWrittenAtOnce) {
 
 TEST(KeyboardEntry, TwoSpecialNumbersAreSplitAndNoneAreReadWithoutASpecialZone) {
     TypeParams twoSpecials;
-    twoSpecials.MainCount = 5;
-    twoSpecials.MainTo = 35;
-    twoSpecials.SpecialCount = 2;
-    twoSpecials.SpecialTo = 12;
+    twoSpecials.mainCount = 5;
+    twoSpecials.mainTo = 35;
+    twoSpecials.specialCount = 2;
+    twoSpecials.specialTo = 12;
     HistoryFixture dlt({{2020001, 1, 2, 3, 4, 5, 1, 2}}, twoSpecials);
     ASSERT_TRUE(addDrawFromEditors(dlt.ws, {"2020002", "31-32-33-34-35", "03-11"}).stored);
     EXPECT_EQ(dlt.fileDraws(7)[1], (std::vector<int>{2020002, 31, 32, 33, 34, 35, 3, 11}));
@@ -122,7 +122,7 @@ TEST(KeyboardEntry, FailedWriteKeepsMemoryMatchingTheFile) {
     HistoryFixture h(kThreeDraws);
     // A folder in place of the draw file makes the rename of the written file fail.
     std::filesystem::create_directories(h.folder() / "occupied");
-    h.ws.MainStore.SetFileName(h.folder() / "occupied");
+    h.ws.mainStore.setFileName(h.folder() / "occupied");
     EntryOutcome outcome = addDrawFromEditors(h.ws, {"2020009", "01-02-03-04-05-06", "07"});
     EXPECT_FALSE(outcome.stored);
     EXPECT_FALSE(outcome.clearEditors);
@@ -192,9 +192,9 @@ TEST(ModifyDraw, RefusalsChangeNothing) {
 TEST(DeleteAndClear, DeletingTheOnlyDrawLeavesAnEmptyHistoryAndFile) {
     HistoryFixture h({{2020001, 1, 2, 3, 4, 5, 6, 7}});
     EXPECT_EQ(deleteDrawAtRow(h.ws, 2).error(), kSelectDrawToDeleteMessage);
-    EXPECT_EQ(h.ws.MainStore.Count(), 1);
+    EXPECT_EQ(h.ws.mainStore.count(), 1);
     EXPECT_TRUE(testing::succeeded(deleteDrawAtRow(h.ws, 1)));
-    EXPECT_EQ(h.ws.MainStore.Count(), 0);
+    EXPECT_EQ(h.ws.mainStore.count(), 0);
     EXPECT_EQ(h.fileBytes(), "");
     EXPECT_TRUE(maintenanceGridRow(h.ws, 1).empty());
 }
@@ -204,7 +204,7 @@ TEST(DeleteAndClear, DeleteRemovesTheSelectedDrawAndClearEmptiesTheFile) {
     EXPECT_TRUE(testing::succeeded(deleteDrawAtRow(h.ws, 2)));
     EXPECT_EQ(h.fileDraws(7), (std::vector<std::vector<int>>{kThreeDraws[0], kThreeDraws[2]}));
     EXPECT_TRUE(testing::succeeded(clearHistory(h.ws)));
-    EXPECT_EQ(h.ws.MainStore.Count(), 0);
+    EXPECT_EQ(h.ws.mainStore.count(), 0);
     EXPECT_EQ(h.fileBytes(), "");
 }
 
@@ -212,16 +212,16 @@ TEST(MaintenanceGrid, HeaderNamesZonesAndForecastRowReadsAsForecastArea) {
     HistoryFixture h(kThreeDraws);
     EXPECT_EQ(maintenanceGridHeader(h.ws), (std::vector<std::string>{"期数", "红号1", "红号2", "红号3",
                                                                      "红号4", "红号5", "红号6", "蓝号"}));
-    h.ws.params.SpecialCount = 2;
+    h.ws.params.specialCount = 2;
     EXPECT_EQ(maintenanceGridHeader(h.ws).back(), "蓝号2");
-    h.ws.params.SpecialCount = 1;
+    h.ws.params.specialCount = 1;
 
-    h.ws.MainStore.Append();
-    h.ws.MainStore.SetField(0, kForecastIssue);
-    for (int f = 1; f <= 7; ++f) h.ws.MainStore.SetField(f, f + 1);
+    h.ws.mainStore.append();
+    h.ws.mainStore.setField(0, kForecastIssue);
+    for (int f = 1; f <= 7; ++f) h.ws.mainStore.setField(f, f + 1);
     EXPECT_EQ(maintenanceGridRow(h.ws, 4),
               (std::vector<std::string>{"预测区", "02", "03", "04", "05", "06", "07", "08"}));
-    EXPECT_EQ(issueChoices(h.ws.MainStore),
+    EXPECT_EQ(issueChoices(h.ws.mainStore),
               (std::vector<std::string>{"2020001", "2020002", "2020005", "9999999"}));
 }
 

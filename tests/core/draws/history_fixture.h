@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
-#include "workspace/workspace.h"
+#include "tests/core/test_support.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel::testing {
 
@@ -35,6 +35,6 @@ class HistoryFixture {
 };
 
 // Draws {issue, numbers...} of the rows of a store.
-std::vector<std::vector<int>> storeDraws(const t_s_dm& store, int numbers);
+std::vector<std::vector<int>> storeDraws(const DrawStore& store, int numbers);
 
 }  // namespace qorvel::testing

@@ -1,13 +1,13 @@
-#include "draws/import_export.h"
+#include "core/draws/import_export.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "draws/draw_text.h"
-#include "draws/history_edit.h"
-#include "draws/history_fixture.h"
-#include "text/file_io.h"
+#include "core/draws/draw_text.h"
+#include "core/draws/history_edit.h"
+#include "tests/core/draws/history_fixture.h"
+#include "core/text/file_io.h"
 
 namespace qorvel {
 namespace {
@@ -27,18 +27,18 @@ std::string fixture(const std::string& name) {
 
 TypeParams fiveOf22WithSpecials(int specials) {
     TypeParams p = testing::fiveOf22();
-    p.SpecialCount = specials;
-    p.HasSpecial = specials > 0;
+    p.specialCount = specials;
+    p.hasSpecial = specials > 0;
     return p;
 }
 
 TypeParams sampleParams(const std::string& name) {
     if (name == "ssq.txt") return testing::sixOf33();
     TypeParams p;
-    p.MainCount = 5;
-    p.MainTo = 35;
-    p.SpecialCount = 2;
-    p.SpecialTo = 12;
+    p.mainCount = 5;
+    p.mainTo = 35;
+    p.specialCount = 2;
+    p.specialTo = 12;
     return p;
 }
 
@@ -227,7 +227,7 @@ TEST(Import, ReplaceTakesTheFileSortedAndAnEmptyFileEmptiesTheHistory) {
     ASSERT_TRUE(testing::succeeded(writeFileAtomically(empty, "")));
     result = importDrawFile(h.ws, empty, ImportMode::Replace);
     ASSERT_TRUE(testing::succeeded(result));
-    EXPECT_EQ(h.ws.MainStore.Count(), 0);
+    EXPECT_EQ(h.ws.mainStore.count(), 0);
     EXPECT_EQ(h.fileBytes(), "");
 }
 
@@ -245,16 +245,16 @@ TEST(Import, MissingFileAndTransformedDataAreRefusedWithoutChange) {
 
 TEST(Export, OneLinePerDrawWithTwoDigitValuesEachFollowedByABlank) {
     HistoryFixture h({{2020001, 1, 2, 3, 4, 5, 6, 7}, {2020002, 10, 11, 12, 13, 14, 15, 16}});
-    h.ws.MainStore.Append();
-    h.ws.MainStore.SetField(0, kForecastIssue);
-    for (int f = 1; f <= 7; ++f) h.ws.MainStore.SetField(f, f);
-    h.ws.MainStore.First();
-    EXPECT_EQ(exportText(h.ws.MainStore, h.ws.params, true),
+    h.ws.mainStore.append();
+    h.ws.mainStore.setField(0, kForecastIssue);
+    for (int f = 1; f <= 7; ++f) h.ws.mainStore.setField(f, f);
+    h.ws.mainStore.first();
+    EXPECT_EQ(exportText(h.ws.mainStore, h.ws.params, true),
               "2020001 01 02 03 04 05 06 07 \r\n2020002 10 11 12 13 14 15 16 \r\n9999999 01 02 03 04 05 06 "
               "07 \r\n");
-    EXPECT_EQ(h.ws.MainStore.RecNo(), 3);
-    EXPECT_TRUE(h.ws.MainStore.Eof());
-    EXPECT_EQ(exportText(h.ws.MainStore, h.ws.params, false),
+    EXPECT_EQ(h.ws.mainStore.cursor(), 3);
+    EXPECT_TRUE(h.ws.mainStore.atEnd());
+    EXPECT_EQ(exportText(h.ws.mainStore, h.ws.params, false),
               "2020001 01 02 03 04 05 06 \r\n2020002 10 11 12 13 14 15 \r\n9999999 01 02 03 04 05 06 \r\n");
 }
 
@@ -284,8 +284,8 @@ TEST_P(ExportImportRoundTrip, WithSpecialsRestoresEveryNumberAndWithoutChangesNo
     const auto withSpecials = source.folder() / "with.txt";
     const auto mainsOnly = source.folder() / "mains.txt";
     ASSERT_TRUE(
-        testing::succeeded(exportDrawFile(source.ws.MainStore, source.ws.params, withSpecials, true)));
-    ASSERT_TRUE(testing::succeeded(exportDrawFile(source.ws.MainStore, source.ws.params, mainsOnly, false)));
+        testing::succeeded(exportDrawFile(source.ws.mainStore, source.ws.params, withSpecials, true)));
+    ASSERT_TRUE(testing::succeeded(exportDrawFile(source.ws.mainStore, source.ws.params, mainsOnly, false)));
 
     HistoryFixture target({}, sampleParams(c.sample));
     const auto start = std::chrono::steady_clock::now();

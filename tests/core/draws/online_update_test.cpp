@@ -1,12 +1,12 @@
-#include "draws/online_update.h"
+#include "core/draws/online_update.h"
 
 #include <gtest/gtest.h>
 
-#include "draws/history_edit.h"
-#include "draws/history_fixture.h"
-#include "text/file_io.h"
-#include "text/gbk.h"
-#include "text/number_text.h"
+#include "core/draws/history_edit.h"
+#include "tests/core/draws/history_fixture.h"
+#include "core/text/file_io.h"
+#include "core/text/gbk.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 namespace {
@@ -17,7 +17,7 @@ using Draws = std::vector<std::vector<int>>;
 // Draw line n of a document for the six-of-33 type: key, issue, seven two-digit numbers.
 std::string drawLine(int n, int issue, const std::vector<int>& numbers) {
     std::string line = drawLineKey(n) + std::to_string(issue);
-    for (int x : numbers) line += TwoDigitText(x);
+    for (int x : numbers) line += twoDigitText(x);
     return line + "\r\n";
 }
 
@@ -157,7 +157,7 @@ TEST(OnlineUpdate, MissingDrawsAreAddedAndHeldOnesKeepTheirNumbers) {
 TEST(OnlineUpdate, AFailedSaveAddsNothingButKeepsTheNotice) {
     const Draws history = consecutiveDraws(2020001, 3);
     HistoryFixture h(history);
-    const std::filesystem::path file = h.ws.MainStore.FileName();
+    const std::filesystem::path file = h.ws.mainStore.fileName();
     const std::string before = h.fileBytes();
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
     MemorySettingsStore settings;
@@ -202,7 +202,7 @@ TEST(OnlineUpdate, EmptyOrForeignDocumentsAndTransformedDataChangeNoDraws) {
         OnlineUpdateResult result = applyUpdateDocument(h.ws, c.document, &settings);
         EXPECT_EQ(result.added, 0) << c.name;
         EXPECT_EQ(h.fileBytes(), before) << c.name;
-        EXPECT_EQ(h.ws.MainStore.Count(), 3) << c.name;
+        EXPECT_EQ(h.ws.mainStore.count(), 3) << c.name;
         EXPECT_EQ(settings.readText("inform"), "") << c.name;
     }
 }

@@ -1,4 +1,4 @@
-#include "draws/transform_table.h"
+#include "core/draws/transform_table.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@ namespace {
 
 TEST(TransformTable, RowHoldsTheDrawnNumbersAndTheLastColumnText) {
     TypeParams p;
-    p.MainCount = 5, p.MainFrom = 1, p.MainTo = 35, p.SpecialCount = 2, p.SpecialFrom = 1, p.SpecialTo = 12;
-    p.HasSpecial = 1;
+    p.mainCount = 5, p.mainFrom = 1, p.mainTo = 35, p.specialCount = 2, p.specialFrom = 1, p.specialTo = 12;
+    p.hasSpecial = 1;
     DrawFields f{};
     const int32_t values[] = {2024001, 3, 9, 17, 28, 35, 4, 11};
     std::copy(std::begin(values), std::end(values), f.begin());

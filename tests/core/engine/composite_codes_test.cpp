@@ -1,13 +1,13 @@
 // Composite codes: counting codes, determinant codes, patterns and group features. Expected values are
 // worked out by hand from the rules.
-#include "engine/composite_codes.h"
+#include "core/engine/composite_codes.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "engine/indicators.h"
-#include "engine_test_support.h"
+#include "core/engine/indicators.h"
+#include "tests/core/engine/engine_test_support.h"
 
 namespace qorvel {
 namespace {
@@ -31,9 +31,9 @@ class CompositeCode : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(CompositeCode, ValueAtTheDrawWithTheCursorReturned) {
     auto ws = testing::workspaceWith(*GetParam().draws);
-    ws->MainStore.SetRecNo(GetParam().row);
+    ws->mainStore.setCursor(GetParam().row);
     EXPECT_EQ(indicatorValue(*ws, GetParam().name), GetParam().expected) << GetParam().name;
-    EXPECT_EQ(ws->MainStore.RecNo(), GetParam().row);
+    EXPECT_EQ(ws->mainStore.cursor(), GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,8 +191,8 @@ class DeterminantLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(DeterminantLines, EmptyLinesAndPattern) {
     const auto& c = GetParam();
-    EXPECT_EQ(EmptyLineCount(c.kind, c.columns, c.rows, c.numbers, c.order), c.empty);
-    EXPECT_EQ(LinePattern(c.kind, c.columns, c.rows, c.numbers, c.order), c.pattern);
+    EXPECT_EQ(emptyLineCount(c.kind, c.columns, c.rows, c.numbers, c.order), c.empty);
+    EXPECT_EQ(linePattern(c.kind, c.columns, c.rows, c.numbers, c.order), c.pattern);
 }
 
 std::vector<uint8_t> firstHundred() {
@@ -229,8 +229,8 @@ TEST(CompositeCode, ArbitraryNamesNeverMoveTheCursor) {
                                "-3",        "99999999999", "z_num1",  "getzf(",  ")",      "[-1]",
                                "z_hzyl",    "x",           "",        "%"};
     auto ws = testing::workspaceWith(kThreeDraws);
-    ws->MainStore.SetRecNo(2);
-    ws->MainStore.SetValue(41);
+    ws->mainStore.setCursor(2);
+    ws->mainStore.setValue(41);
     std::mt19937 random(20240611);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(fragments) - 1);
     std::uniform_int_distribution<int> length(1, 9);
@@ -238,8 +238,8 @@ TEST(CompositeCode, ArbitraryNamesNeverMoveTheCursor) {
         std::string name = fragments[pick(random) % 11];  // always a composite prefix first
         for (int k = length(random); k > 0; --k) name += fragments[pick(random)];
         indicatorValue(*ws, name);
-        ASSERT_EQ(ws->MainStore.RecNo(), 2) << name;
-        ASSERT_EQ(ws->MainStore.GetValue(), 41) << name;
+        ASSERT_EQ(ws->mainStore.cursor(), 2) << name;
+        ASSERT_EQ(ws->mainStore.value(), 41) << name;
     }
 }
 

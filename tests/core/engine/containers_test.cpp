@@ -1,4 +1,4 @@
-#include "engine/containers.h"
+#include "core/engine/containers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace qorvel {
 namespace {
 
 TEST(SeqList, GetBeyondCountIsMinusOne) {
-    tseqlist list;
+    IntList list;
     for (int v : {4, 5, 6}) EXPECT_TRUE(list.add(v));
     EXPECT_EQ(list.get(1), 4);
     EXPECT_EQ(list.get(3), 6);
@@ -17,7 +17,7 @@ TEST(SeqList, GetBeyondCountIsMinusOne) {
 }
 
 TEST(SeqList, AddingPastCapacityIsRefused) {
-    auto list = std::make_unique<tseqlist>();
+    auto list = std::make_unique<IntList>();
     for (int i = 0; i < kSeqListCapacity; ++i) ASSERT_TRUE(list->add(i));
     EXPECT_FALSE(list->add(-5));
     EXPECT_EQ(list->count(), kSeqListCapacity);
@@ -33,7 +33,7 @@ struct SortCase {
 class SortSeqList : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(SortSeqList, SortsStablyByScore) {
-    auto list = std::make_unique<tsortseqlist>();
+    auto list = std::make_unique<ScoredList>();
     for (float s : GetParam().scores) list->add(s);
     list->sort(GetParam().descending);
     std::vector<int> ids;
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SortSeqList,
                                            SortCase{{2, 2, 2}, true, {1, 2, 3}}, SortCase{{}, true, {}}));
 
 TEST(SortSeqList, PayloadTravelsWithItsEntryAndMissingEntryIsDefault) {
-    auto list = std::make_unique<tsortseqlist>();
+    auto list = std::make_unique<ScoredList>();
     list->addWithPayload(10, 1.0f);
     list->addWithPayload(20, 9.0f);
     list->sort(true);
@@ -61,7 +61,7 @@ TEST(SortSeqList, PayloadTravelsWithItsEntryAndMissingEntryIsDefault) {
 }
 
 TEST(Hash, InsertOnceMarkOnceAndCollisionsProbeForward) {
-    auto h = std::make_unique<thash>();
+    auto h = std::make_unique<KeySet>();
     EXPECT_TRUE(h->insert(5, 100));
     EXPECT_FALSE(h->insert(5, 100));
     EXPECT_FALSE(h->mark(5, 200));   // absent
@@ -78,7 +78,7 @@ TEST(Hash, InsertOnceMarkOnceAndCollisionsProbeForward) {
 }
 
 TEST(Hash, StartUsesLow20BitsAndWrapsAround) {
-    auto h = std::make_unique<thash>();
+    auto h = std::make_unique<KeySet>();
     const uint32_t last = kHashSlots - 1;
     EXPECT_TRUE(h->insert(last, 1));
     EXPECT_TRUE(h->insert(last, 2));  // wraps to slot 0

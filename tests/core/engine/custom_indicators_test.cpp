@@ -1,11 +1,11 @@
 // Saved custom-indicator lines and their file, and the per-draw computation and range of a dissection.
-#include "engine/custom_indicators.h"
+#include "core/engine/custom_indicators.h"
 
 #include <gtest/gtest.h>
 
-#include "text/file_io.h"
-#include "tgs_test_support.h"
-#include "unreadable.h"
+#include "core/text/file_io.h"
+#include "tests/core/engine/evaluator_test_support.h"
+#include "tests/core/unreadable.h"
 
 namespace qorvel::testing {
 namespace {
@@ -76,8 +76,8 @@ std::vector<std::vector<int>> twelveDraws() {
 class Dissection : public ::testing::Test {
   protected:
     void SetUp() override {
-        fillStore(ws.MainStore, twelveDraws());
-        for (int r = 1; r <= ws.MainStore.Count(); ++r) ws.MainStore.MutableRow(r).value = -1;
+        fillStore(ws.mainStore, twelveDraws());
+        for (int r = 1; r <= ws.mainStore.count(); ++r) ws.mainStore.mutableRow(r).value = -1;
     }
     Workspace ws;
 };
@@ -87,8 +87,8 @@ TEST_F(Dissection, FailureOnTheTenthDrawKeepsTheFirstNineValues) {
     EXPECT_FALSE(s.ok);
     EXPECT_EQ(s.failedRow, 10);
     EXPECT_EQ(s.error, formula_error::kDivisionByZero);
-    for (int r = 1; r <= 9; ++r) EXPECT_EQ(ws.MainStore.Row(r).value, -100) << r;  // 100 / (4 - 5)
-    for (int r = 10; r <= 12; ++r) EXPECT_EQ(ws.MainStore.Row(r).value, -1) << r;
+    for (int r = 1; r <= 9; ++r) EXPECT_EQ(ws.mainStore.row(r).value, -100) << r;  // 100 / (4 - 5)
+    for (int r = 10; r <= 12; ++r) EXPECT_EQ(ws.mainStore.row(r).value, -1) << r;
 }
 
 struct RangeCase {
@@ -106,7 +106,7 @@ TEST_P(DissectionRangeOf, FollowsTheFieldsOrTheValues) {
     const auto& c = GetParam();
     auto s = computeDissectionSeries(ws, c.expression);
     ASSERT_TRUE(s.ok) << s.error;
-    auto range = dissectionRange(s, c.from, c.to, ws.params.MainCount);
+    auto range = dissectionRange(s, c.from, c.to, ws.params.mainCount);
     ASSERT_EQ(range.has_value(), c.valid);
     if (!range) return;
     EXPECT_EQ(range->low, c.low);
@@ -127,17 +127,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Dissection, StoresEveryDrawAndMovesTheCursorBack) {
     auto s = computeDissectionSeries(ws, "z_num1");
     ASSERT_TRUE(s.ok);
-    for (int r = 1; r <= 12; ++r) EXPECT_EQ(ws.MainStore.Row(r).value, r == 10 ? 5 : 4) << r;
-    EXPECT_EQ(ws.MainStore.RecNo(), 1);  // twelve draws: 36 back stops at the first
+    for (int r = 1; r <= 12; ++r) EXPECT_EQ(ws.mainStore.row(r).value, r == 10 ? 5 : 4) << r;
+    EXPECT_EQ(ws.mainStore.cursor(), 1);  // twelve draws: 36 back stops at the first
 }
 
 TEST(DissectionCursor, EndsThirtySixDrawsBeforeTheLast) {
     Workspace ws;
     std::vector<std::vector<int>> draws;
     for (int i = 1; i <= 50; ++i) draws.push_back({2020000 + i, 1, 2, 3, 4, 5, 6, 7});
-    fillStore(ws.MainStore, draws);
+    fillStore(ws.mainStore, draws);
     ASSERT_TRUE(computeDissectionSeries(ws, "z_hz").ok);
-    EXPECT_EQ(ws.MainStore.RecNo(), 14);
+    EXPECT_EQ(ws.mainStore.cursor(), 14);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // on a five-draw history worked through by hand.
 #include <gtest/gtest.h>
 
-#include "engine/indicators.h"
-#include "engine_test_support.h"
+#include "core/engine/indicators.h"
+#include "tests/core/engine/engine_test_support.h"
 
 namespace qorvel {
 namespace {
@@ -25,9 +25,9 @@ class DerivedSeriesOfCode : public ::testing::TestWithParam<SeriesCase> {};
 TEST_P(DerivedSeriesOfCode, AtEveryDraw) {
     auto ws = testing::workspaceWith(kHistory);
     for (int r = 1; r <= 5; ++r) {
-        ws->MainStore.SetRecNo(r);
+        ws->mainStore.setCursor(r);
         EXPECT_EQ(indicatorValue(*ws, GetParam().code), GetParam().perDraw[r - 1]) << "draw " << r;
-        EXPECT_EQ(ws->MainStore.RecNo(), r);
+        EXPECT_EQ(ws->mainStore.cursor(), r);
     }
 }
 
@@ -54,9 +54,9 @@ class DerivedSeriesOfFormula : public ::testing::TestWithParam<FormulaSeriesCase
 TEST_P(DerivedSeriesOfFormula, AtEveryDrawWithTheCursorReturned) {
     auto ws = testing::workspaceWith(kHistory);
     for (int r = 1; r <= 5; ++r) {
-        ws->MainStore.SetRecNo(r);
+        ws->mainStore.setCursor(r);
         EXPECT_EQ(GetParam().series(*ws, GetParam().formula), GetParam().perDraw[r - 1]) << "draw " << r;
-        EXPECT_EQ(ws->MainStore.RecNo(), r);
+        EXPECT_EQ(ws->mainStore.cursor(), r);
     }
 }
 
@@ -76,23 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
 // the issue is the number of earlier draws, and the reader ends where it started.
 TEST(DerivedSeries, CursorReadersVisitEarlierDrawsAndReturn) {
     auto ws = testing::workspaceWith(kHistory);
-    t_s_dm& store = ws->MainStore;
+    DrawStore& store = ws->mainStore;
     for (int r = 1; r <= 5; ++r) {
-        store.SetRecNo(r);
+        store.setCursor(r);
         std::vector<int> visited;
         const int32_t omission = omissionAtCursor(store, [&] {
-            visited.push_back(store.RecNo());
-            return store.GetField(0);
+            visited.push_back(store.cursor());
+            return store.field(0);
         });
         EXPECT_EQ(omission, r - 1);
-        EXPECT_EQ(store.RecNo(), r);
+        EXPECT_EQ(store.cursor(), r);
         std::vector<int> expected;
         if (r >= 2)
             for (int j = r; j >= 1; --j) expected.push_back(j);
         EXPECT_EQ(visited, expected) << "draw " << r;
-        EXPECT_EQ(amplitudeAtCursor(store, [&] { return store.GetField(1); }),
+        EXPECT_EQ(amplitudeAtCursor(store, [&] { return store.field(1); }),
                   indicatorValue(*ws, "z_num1zf"));
-        EXPECT_EQ(store.RecNo(), r);
+        EXPECT_EQ(store.cursor(), r);
     }
 }
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "workspace/workspace.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel::testing {
 
-// A workspace of the given type whose MainStore holds the draws ({issue, numbers...}, in order), zone
+// A workspace of the given type whose mainStore holds the draws ({issue, numbers...}, in order), zone
 // bounds built, default cold/hot settings and the determinant order 1..100; the cursor on the last draw.
 std::unique_ptr<Workspace> workspaceWith(const std::vector<std::vector<int>>& draws, TypeParams params = {});
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/custom_indicators.h"
-#include "engine/formula_history.h"
-#include "engine/indicators.h"
-#include "engine/tgs_memo.h"
-#include "engine_test_support.h"
-#include "tgs_test_support.h"
+#include "core/engine/custom_indicators.h"
+#include "core/engine/formula_history.h"
+#include "core/engine/indicators.h"
+#include "core/engine/evaluation_memo.h"
+#include "tests/core/engine/engine_test_support.h"
+#include "tests/core/engine/evaluator_test_support.h"
 
 namespace qorvel {
 namespace {
@@ -61,8 +61,8 @@ Series shifted(const Series& x, int by) {
 // A catalogue code (or "test") at every row, read with the indicator lookup.
 Series codeSeries(Workspace& ws, const char* code) {
     Series out;
-    for (int r = 1; r <= ws.MainStore.Count(); ++r) {
-        ws.MainStore.SetRecNo(r);
+    for (int r = 1; r <= ws.mainStore.count(); ++r) {
+        ws.mainStore.setCursor(r);
         out.push_back(indicatorValue(ws, code));
     }
     return out;
@@ -71,8 +71,8 @@ Series codeSeries(Workspace& ws, const char* code) {
 // Draw by draw with a fresh evaluator and no pass open.
 Series drawByDraw(Workspace& ws, const std::string& formula) {
     Series out;
-    for (int r = 1; r <= ws.MainStore.Count(); ++r) {
-        ws.MainStore.SetRecNo(r);
+    for (int r = 1; r <= ws.mainStore.count(); ++r) {
+        ws.mainStore.setCursor(r);
         out.push_back(testing::evaluateAt(ws, formula).value);
     }
     return out;
@@ -146,7 +146,7 @@ std::unique_ptr<Workspace> historyOf(int which) {
         draws.push_back(d);
     }
     auto ws = testing::workspaceWith(draws);
-    for (int r = 1; r <= ws->MainStore.Count(); ++r) ws->MainStore.MutableRow(r).value = (r * 7) % 11;
+    for (int r = 1; r <= ws->mainStore.count(); ++r) ws->mainStore.mutableRow(r).value = (r * 7) % 11;
     return ws;
 }
 
@@ -155,14 +155,14 @@ class FormulaPassValues : public ::testing::TestWithParam<int> {};
 TEST_P(FormulaPassValues, EqualThePlainDefinitionsAndDrawByDrawEvaluation) {
     for (const PassCase& c : passCases()) {
         auto ws = historyOf(GetParam());
-        const int cursor = ws->MainStore.Count() / 2;
-        ws->MainStore.SetRecNo(cursor);
+        const int cursor = ws->mainStore.count() / 2;
+        ws->mainStore.setCursor(cursor);
         const Series expected = c.expected(*ws);
-        ws->MainStore.SetRecNo(cursor);
+        ws->mainStore.setCursor(cursor);
         HistoryValues pass = evaluateAtEveryDraw(*ws, c.formula);
         EXPECT_TRUE(pass.failures.empty()) << c.formula;
         EXPECT_EQ(pass.values, expected) << c.formula;
-        EXPECT_EQ(ws->MainStore.RecNo(), cursor) << c.formula;
+        EXPECT_EQ(ws->mainStore.cursor(), cursor) << c.formula;
         EXPECT_EQ(drawByDraw(*ws, c.formula), expected) << c.formula;
     }
 }
@@ -176,19 +176,19 @@ INSTANTIATE_TEST_SUITE_P(Histories, FormulaPassValues, ::testing::Values(0, 1, 2
 
 // Rows appended, edited or removed while a pass is open: every value afterwards is that of the history
 // as it now stands.
-void setDraw(t_s_dm& store, int row, std::vector<int> numbers) {
-    if (row > store.Count()) store.SetCount(row);
-    DrawRecord& rec = store.MutableRow(row);
+void setDraw(DrawStore& store, int row, std::vector<int> numbers) {
+    if (row > store.count()) store.setCount(row);
+    DrawRecord& rec = store.mutableRow(row);
     rec.fields[0] = 2030000 + row;
     for (std::size_t i = 0; i < numbers.size(); ++i) rec.fields[i + 1] = numbers[i];
 }
 
 void expectPassMatchesFreshEvaluation(Workspace& ws, const std::string& formula, const char* step) {
     Series inPass;
-    for (int r = 1; r <= ws.MainStore.Count(); ++r) {
-        ws.MainStore.SetRecNo(r);
+    for (int r = 1; r <= ws.mainStore.count(); ++r) {
+        ws.mainStore.setCursor(r);
         int32_t v = 0;
-        tgs evaluator(ws);
+        FormulaEvaluator evaluator(ws);
         evaluator.evaluate(formula, v);
         inPass.push_back(v);
     }
@@ -196,8 +196,8 @@ void expectPassMatchesFreshEvaluation(Workspace& ws, const std::string& formula,
     Workspace copy;
     copy.params = ws.params;
     copy.zones = ws.zones;
-    copy.MainStore.SetCount(ws.MainStore.Count());
-    for (int r = 1; r <= ws.MainStore.Count(); ++r) copy.MainStore.MutableRow(r) = ws.MainStore.Row(r);
+    copy.mainStore.setCount(ws.mainStore.count());
+    for (int r = 1; r <= ws.mainStore.count(); ++r) copy.mainStore.mutableRow(r) = ws.mainStore.row(r);
     EXPECT_EQ(inPass, drawByDraw(copy, formula)) << step << ": " << formula;
 }
 
@@ -207,18 +207,18 @@ TEST(FormulaPassMemo, IsDroppedFromAChangedRowOn) {
         auto ws = testing::sampleWorkspace(60);
         HistoryPass pass(*ws);
         expectPassMatchesFreshEvaluation(*ws, formula, "start");
-        setDraw(ws->MainStore, 61, {1, 2, 3, 4, 5, 6});
+        setDraw(ws->mainStore, 61, {1, 2, 3, 4, 5, 6});
         expectPassMatchesFreshEvaluation(*ws, formula, "append");
-        setDraw(ws->MainStore, 61, {7, 9, 14, 20, 27, 33});
+        setDraw(ws->mainStore, 61, {7, 9, 14, 20, 27, 33});
         expectPassMatchesFreshEvaluation(*ws, formula, "last row edited");
-        ws->MainStore.MutableRow(61).value = 99;
+        ws->mainStore.mutableRow(61).value = 99;
         expectPassMatchesFreshEvaluation(*ws, formula, "last value column edited");
-        ws->MainStore.SetCount(59);
+        ws->mainStore.setCount(59);
         expectPassMatchesFreshEvaluation(*ws, formula, "two rows removed");
-        setDraw(ws->MainStore, 30, {2, 8, 15, 21, 22, 30});
+        setDraw(ws->mainStore, 30, {2, 8, 15, 21, 22, 30});
         pass.rowsChangedFrom(30);
         expectPassMatchesFreshEvaluation(*ws, formula, "earlier row edited");
-        ws->MainStore.MutableRow(10).value = 1234;
+        ws->mainStore.mutableRow(10).value = 1234;
         pass.valueColumnChangedFrom(10);
         expectPassMatchesFreshEvaluation(*ws, formula, "earlier value column edited");
     }
@@ -239,17 +239,17 @@ TEST(FormulaPassMemo, FollowsACandidateRowReplacedAtTheEnd) {
                               "getzf([1]z_hz)"};
     HistoryPass pass(*ws);
     for (const auto& numbers : candidates) {
-        setDraw(ws->MainStore, 81, numbers);
-        ws->MainStore.SetRecNo(81);
+        setDraw(ws->mainStore, 81, numbers);
+        ws->mainStore.setCursor(81);
         for (const char* formula : formulas) {
             const auto inPass = testing::evaluateAt(*ws, formula);
             ASSERT_TRUE(inPass.ok) << inPass.error;
             auto fresh = testing::sampleWorkspace(80);
-            setDraw(fresh->MainStore, 81, numbers);
-            fresh->MainStore.SetRecNo(81);
+            setDraw(fresh->mainStore, 81, numbers);
+            fresh->mainStore.setCursor(81);
             EXPECT_EQ(inPass.value, testing::evaluateAt(*fresh, formula).value) << formula;
         }
-        ws->MainStore.SetCount(80);
+        ws->mainStore.setCount(80);
     }
 }
 
@@ -263,11 +263,11 @@ class FormulaTextLimits : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(FormulaTextLimits, AreTestedBeforeEvaluation) {
     auto ws = testing::sampleWorkspace(30);
-    ws->MainStore.SetRecNo(30);
+    ws->mainStore.setCursor(30);
     auto outcome = testing::evaluateAt(*ws, GetParam().formula);
     EXPECT_EQ(outcome.ok, GetParam().error.empty()) << outcome.error;
     EXPECT_EQ(outcome.error, GetParam().error);
-    EXPECT_EQ(ws->MainStore.RecNo(), 30);
+    EXPECT_EQ(ws->mainStore.cursor(), 30);
 }
 
 // max(1,1,…,1) of exactly `length` characters (the last argument 11 when the count needs it).
@@ -302,9 +302,9 @@ TEST(FormulaTextLimits, TheNestedValueAtTheLimitIsThatOfTheDefinition) {
 // Stopping a pass through its progress callback.
 TEST(HistoryPassProgress, ReportsEveryFewRowsAndStopsWithNothingChanged) {
     auto ws = testing::sampleWorkspace(300);
-    for (int r = 1; r <= 300; ++r) ws->MainStore.MutableRow(r).value = -r;
-    ws->MainStore.SetRecNo(123);
-    const std::string before = ws->MainStore.fileBytes();
+    for (int r = 1; r <= 300; ++r) ws->mainStore.mutableRow(r).value = -r;
+    ws->mainStore.setCursor(123);
+    const std::string before = ws->mainStore.fileBytes();
 
     std::vector<int> reported;
     auto all = evaluateAtEveryDraw(*ws, "getylz(getylz(z_hz))", [&](int done, int total) {
@@ -320,16 +320,16 @@ TEST(HistoryPassProgress, ReportsEveryFewRowsAndStopsWithNothingChanged) {
     auto stopped = evaluateAtEveryDraw(*ws, "getylz(getylz(z_hz))", [&](int, int) { return ++calls < 2; });
     EXPECT_TRUE(stopped.stopped);
     EXPECT_TRUE(stopped.values.empty());
-    EXPECT_EQ(ws->MainStore.RecNo(), 123);
+    EXPECT_EQ(ws->mainStore.cursor(), 123);
 
     calls = 0;
     DissectionSeries series =
         computeDissectionSeries(*ws, "getylz(test)+1", [&](int, int) { return ++calls < 3; });
     EXPECT_TRUE(series.stopped);
     EXPECT_FALSE(series.ok);
-    EXPECT_EQ(ws->MainStore.RecNo(), 123);
-    EXPECT_EQ(ws->MainStore.fileBytes(), before);
-    for (int r = 1; r <= 300; ++r) EXPECT_EQ(ws->MainStore.Row(r).value, -r) << r;
+    EXPECT_EQ(ws->mainStore.cursor(), 123);
+    EXPECT_EQ(ws->mainStore.fileBytes(), before);
+    for (int r = 1; r <= 300; ++r) EXPECT_EQ(ws->mainStore.row(r).value, -r) << r;
 }
 
 // The dissection writes each draw's value into the value column as it goes, so a formula reading "test"
@@ -339,13 +339,13 @@ TEST(HistoryPassProgress, DissectionOfAFormulaReadingTheValueColumn) {
         auto ws = testing::sampleWorkspace(150);
         auto reference = testing::sampleWorkspace(150);
         for (int r = 1; r <= 150; ++r)
-            reference->MainStore.MutableRow(r).value = ws->MainStore.MutableRow(r).value = r % 4;
+            reference->mainStore.mutableRow(r).value = ws->mainStore.mutableRow(r).value = r % 4;
         DissectionSeries series = computeDissectionSeries(*ws, formula, [](int, int) { return true; });
         ASSERT_TRUE(series.ok) << series.error;
         for (int r = 1; r <= 150; ++r) {
-            reference->MainStore.SetRecNo(r);
-            reference->MainStore.SetValue(testing::evaluateAt(*reference, formula).value);
-            EXPECT_EQ(ws->MainStore.Row(r).value, reference->MainStore.Row(r).value)
+            reference->mainStore.setCursor(r);
+            reference->mainStore.setValue(testing::evaluateAt(*reference, formula).value);
+            EXPECT_EQ(ws->mainStore.row(r).value, reference->mainStore.row(r).value)
                 << formula << " row " << r;
         }
     }

@@ -1,8 +1,8 @@
-#include "engine/indicator_catalogue.h"
+#include "core/engine/indicator_catalogue.h"
 
 #include <gtest/gtest.h>
 
-#include "engine_test_support.h"
+#include "tests/core/engine/engine_test_support.h"
 
 namespace qorvel {
 namespace {
@@ -13,10 +13,10 @@ TypeParams sixOf33() {
 
 TypeParams fiveOf35PlusTwoOf12() {
     TypeParams p;
-    p.MainCount = 5;
-    p.MainTo = 35;
-    p.SpecialCount = 2;
-    p.SpecialTo = 12;
+    p.mainCount = 5;
+    p.mainTo = 35;
+    p.specialCount = 2;
+    p.specialTo = 12;
     return p;
 }
 
@@ -112,7 +112,7 @@ TEST(CatalogueLookup, UnknownCodeKeepsThePreviousNameAndRange) {
 
 TEST(CatalogueLookup, WorkspaceLookupWritesTheSharedRecord) {
     auto ws = testing::workspaceWith({{2009001, 1, 2, 3, 4, 5, 6, 7}});
-    ws->types.slots[0].SpecialLabel = "副号";
+    ws->types.slots[0].specialLabel = "副号";
     ASSERT_TRUE(lookupIndicator(*ws, "f_num1"));
     EXPECT_EQ(ws->indicatorInfo.name, "副号一");
     EXPECT_EQ(ws->indicatorInfo.maximum, 16);

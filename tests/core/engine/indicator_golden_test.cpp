@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/indicator_catalogue.h"
-#include "engine/indicators.h"
-#include "engine_test_support.h"
-#include "text/file_io.h"
+#include "core/engine/indicator_catalogue.h"
+#include "core/engine/indicators.h"
+#include "tests/core/engine/engine_test_support.h"
+#include "core/text/file_io.h"
 
 namespace qorvel {
 namespace {
@@ -43,9 +43,9 @@ TEST(IndicatorGolden, FirstDrawsOfTheSampleHistoryReproduceTheRecordedValues) {
     auto ws = testing::sampleWorkspace(kGoldenDraws);
     int mismatches = 0;
     for (int r = 1; r <= kGoldenDraws; ++r) {
-        ws->MainStore.SetRecNo(r);
+        ws->mainStore.setCursor(r);
         const auto& expected = table[r];
-        ASSERT_EQ(expected[0], std::to_string(ws->MainStore.GetField(0)));
+        ASSERT_EQ(expected[0], std::to_string(ws->mainStore.field(0)));
         for (std::size_t c = 0; c < catalogue.size(); ++c) {
             const int32_t value = indicatorValue(*ws, catalogue[c].code);
             if (std::to_string(value) == expected[c + 1]) continue;
@@ -53,7 +53,7 @@ TEST(IndicatorGolden, FirstDrawsOfTheSampleHistoryReproduceTheRecordedValues) {
                           << expected[c + 1] << ", got " << value;
             if (++mismatches >= kReportedMismatches) return;
         }
-        ASSERT_EQ(ws->MainStore.RecNo(), r) << "the cursor must stay on the draw";
+        ASSERT_EQ(ws->mainStore.cursor(), r) << "the cursor must stay on the draw";
     }
 }
 

@@ -1,8 +1,8 @@
-#include "engine/indicator_menu.h"
+#include "core/engine/indicator_menu.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/indicator_catalogue.h"
+#include "core/engine/indicator_catalogue.h"
 
 namespace qorvel {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/indicators.h"
-#include "engine_test_support.h"
+#include "core/engine/indicators.h"
+#include "tests/core/engine/engine_test_support.h"
 
 namespace qorvel {
 namespace {
@@ -14,11 +14,11 @@ using Draws = std::vector<std::vector<int>>;
 
 TypeParams withSpecials(int mainCount, int mainTo, int specialCount, int specialTo) {
     TypeParams p;
-    p.MainCount = mainCount;
-    p.MainTo = mainTo;
-    p.SpecialCount = specialCount;
-    p.SpecialTo = specialTo;
-    p.HasSpecial = specialCount > 0;
+    p.mainCount = mainCount;
+    p.mainTo = mainTo;
+    p.specialCount = specialCount;
+    p.specialTo = specialTo;
+    p.hasSpecial = specialCount > 0;
     return p;
 }
 
@@ -40,7 +40,7 @@ TEST_P(IndicatorValue, AtTheLastDraw) {
     auto ws = testing::workspaceWith(GetParam().draws, GetParam().params);
     EXPECT_EQ(indicatorValue(*ws, GetParam().code), GetParam().expected)
         << GetParam().code << " " << GetParam().label;
-    EXPECT_EQ(ws->MainStore.RecNo(), ws->MainStore.Count()) << "cursor moved";
+    EXPECT_EQ(ws->mainStore.cursor(), ws->mainStore.count()) << "cursor moved";
 }
 
 INSTANTIATE_TEST_SUITE_P(RuleExamples, IndicatorValue,
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The big-count threshold depends on the lowest number, unlike the small/big boundary of the sums.
 TypeParams from5To33() {
     TypeParams p;
-    p.MainFrom = 5;
+    p.mainFrom = 5;
     return p;
 }
 
@@ -185,9 +185,9 @@ class Temperature : public ::testing::TestWithParam<TemperatureCase> {};
 TEST_P(Temperature, CountsTheDrawsBeforeTheCurrentOne) {
     auto ws = testing::workspaceWith(
         {{1, 1, 2, 3, 4, 5, 6}, {2, 1, 2, 3, 7, 8, 9}, {3, 1, 2, 10, 11, 12, 13}, {4, 1, 2, 3, 4, 7, 20}});
-    ws->coldHot.qs = GetParam().period;
-    ws->coldHot.coldcs = 0;
-    ws->coldHot.hotcs = 2;
+    ws->coldHot.mainPeriod = GetParam().period;
+    ws->coldHot.mainColdLimit = 0;
+    ws->coldHot.mainHotLimit = 2;
     EXPECT_EQ(indicatorValue(*ws, GetParam().code), GetParam().expected);
 }
 
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IndicatorValue, TestReadsTheValueColumnNotField10) {
     auto ws = testing::workspaceWith({{2009001, 1, 2, 3, 4, 5, 6, 7, 8, 9, 77}});
-    ws->MainStore.SetValue(5);
+    ws->mainStore.setValue(5);
     EXPECT_EQ(indicatorValue(*ws, "test"), 5);
 }
 
@@ -223,8 +223,8 @@ TEST(IndicatorValue, ThresholdsFollowTheZoneRule) {
                  {1, 49, {24, 16, 32, 49, 24}}};
     for (const auto& c : cases) {
         TypeParams p;
-        p.MainFrom = c.from;
-        p.MainTo = c.to;
+        p.mainFrom = c.from;
+        p.mainTo = c.to;
         // Built and missing zone tables give the same thresholds.
         for (const ZoneBounds& zones : {buildZoneBounds(c.to), ZoneBounds{}}) {
             const Thresholds t = indicatorThresholds(p, zones);
@@ -240,7 +240,7 @@ TEST(IndicatorValue, ThresholdsFollowTheZoneRule) {
 // The first draw has no previous draw: skew and repeats 0, every omission 0, amplitudes the value itself.
 TEST(IndicatorValue, FirstDrawOfAHistory) {
     auto ws = testing::sampleWorkspace(5);
-    ws->MainStore.SetRecNo(1);
+    ws->mainStore.setCursor(1);
     EXPECT_EQ(indicatorValue(*ws, "z_pd"), 0);
     EXPECT_EQ(indicatorValue(*ws, "z_cmgs"), 0);
     EXPECT_EQ(indicatorValue(*ws, "f_pd"), 0);
@@ -256,27 +256,27 @@ TEST(IndicatorValue, FirstDrawOfAHistory) {
             EXPECT_EQ(indicatorValue(*ws, entry.code), std::abs(indicatorValue(*ws, base)));
         }
     }
-    EXPECT_EQ(ws->MainStore.RecNo(), 1);
+    EXPECT_EQ(ws->mainStore.cursor(), 1);
 }
 
 // Counts from a damaged type record are held to the record, so nothing reads past it.
 TEST(IndicatorValue, OversizedCountsStayInsideTheRecord) {
     TypeParams p;
-    p.MainCount = 200;
-    p.SpecialCount = 100;
+    p.mainCount = 200;
+    p.specialCount = 100;
     auto ws =
         testing::workspaceWith({{1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, p);
     EXPECT_EQ(indicatorValue(*ws, "z_hz"), 55);   // the fifty number fields, ten of them set
     EXPECT_EQ(indicatorValue(*ws, "f_num1"), 0);  // past the record
     for (const CatalogueEntry& entry : indicatorCatalogue()) indicatorValue(*ws, entry.code);
-    EXPECT_EQ(ws->MainStore.RecNo(), 2);
+    EXPECT_EQ(ws->mainStore.cursor(), 2);
 }
 
 TEST(IndicatorValue, EmptyStoreReadsZeros) {
     auto ws = testing::workspaceWith({});
     EXPECT_EQ(indicatorValue(*ws, "z_hz"), 0);
     EXPECT_EQ(indicatorValue(*ws, "z_hzyl"), 0);
-    EXPECT_EQ(ws->MainStore.RecNo(), 0);
+    EXPECT_EQ(ws->mainStore.cursor(), 0);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "engine/segment_statistic.h"
+#include "core/engine/segment_statistic.h"
 
 #include <gtest/gtest.h>
 
-#include "engine_test_support.h"
+#include "tests/core/engine/engine_test_support.h"
 
 namespace qorvel {
 namespace {
@@ -13,7 +13,7 @@ std::unique_ptr<Workspace> valueHistory() {
     for (int i = 1; i <= 6; ++i) draws.push_back({2009000 + i, 1, 2, 3, 4, 5, 6, 7});
     auto ws = testing::workspaceWith(draws);
     const int32_t values[] = {4, 7, 7, 2, 7, 5};
-    for (int r = 1; r <= 6; ++r) ws->MainStore.MutableRow(r).value = values[r - 1];
+    for (int r = 1; r <= 6; ++r) ws->mainStore.mutableRow(r).value = values[r - 1];
     return ws;
 }
 
@@ -28,10 +28,10 @@ class SegmentStatistic : public ::testing::TestWithParam<SegmentCase> {};
 
 TEST_P(SegmentStatistic, OverTheRun) {
     auto ws = valueHistory();
-    ws->MainStore.SetRecNo(3);
+    ws->mainStore.setCursor(3);
     const auto& c = GetParam();
-    EXPECT_EQ(segmentStatistic(ws->MainStore, c.kind, c.fromIssue, c.toIssue), c.expected);
-    EXPECT_EQ(ws->MainStore.RecNo(), 3);
+    EXPECT_EQ(segmentStatistic(ws->mainStore, c.kind, c.fromIssue, c.toIssue), c.expected);
+    EXPECT_EQ(ws->mainStore.cursor(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

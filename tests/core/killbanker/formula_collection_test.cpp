@@ -1,10 +1,10 @@
 // The formula collection's list operations and file, and the range picked for an indicator item.
-#include "killbanker/formula_collection.h"
+#include "core/killbanker/formula_collection.h"
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
-#include "text/file_io.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
 
 namespace qorvel {
 namespace {

@@ -1,14 +1,14 @@
 // The formula search and the scheme generator: the candidate shape, the accelerated value against the
 // evaluator, acceptance, wrong-run limits, every scheme constraint and the undo of a rejected candidate.
-#include "killbanker/formula_search.h"
+#include "core/killbanker/formula_search.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "draws/draw_text.h"
-#include "killbanker/scheme_generator.h"
-#include "test_support.h"
+#include "core/draws/draw_text.h"
+#include "core/killbanker/scheme_generator.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel {
 namespace {
@@ -59,7 +59,7 @@ TEST(CandidateShape, SuccessiveCandidatesOfOneSearchDiffer) {
 
 class SampleSearch : public ::testing::Test {
   protected:
-    void SetUp() override { loadDrawsIntoStore(ws.MainStore, testing::sampleSsqDraws()); }
+    void SetUp() override { loadDrawsIntoStore(ws.mainStore, testing::sampleSsqDraws()); }
     Workspace ws;
 };
 
@@ -69,19 +69,19 @@ TEST_F(SampleSearch, AcceleratedValueEqualsTheEvaluatedCandidate) {
         int firstRow;  // where the range starts: near the first draw the walk back stops there
     } cases[] = {{{"z_hw", 6, 1, 10}, 1}, {{"z_hz", 3, 0, 32}, 2},  {{"f_num1", 2, 1, 16}, 3000},
                  {{"z_ac", 10, 5, 9}, 4}, {{"xyz", 2, 1, 33}, 100}, {{"z_num6", 1, 0, 0}, 50}};
-    tgs evaluator(ws);
+    FormulaEvaluator evaluator(ws);
     CoefficientSource source(11);
     for (const auto& c : cases) {
         SearchDraws draws;
-        const int first = ws.MainStore.Row(c.firstRow).fields[0];
-        const int last = ws.MainStore.Row(c.firstRow + 30).fields[0];
+        const int first = ws.mainStore.row(c.firstRow).fields[0];
+        const int last = ws.mainStore.row(c.firstRow + 30).fields[0];
         ASSERT_EQ(draws.build(ws, KillPage::MainKill, "", c.shape, first, last), "");
         ASSERT_EQ(draws.count(), 31);
         for (int k = 0; k < 5; ++k) {
             const auto coefficients = source.next(c.shape.depth);
             const std::string text = candidateText(c.shape, coefficients);
             for (int i = 0; i < draws.count(); ++i) {
-                ws.MainStore.SetRecNo(draws.row(i));
+                ws.mainStore.setCursor(draws.row(i));
                 int32_t expected = 0;
                 ASSERT_TRUE(evaluator.evaluate(text, expected)) << text;
                 const int32_t v = draws.acceleratedValue(i, coefficients);
@@ -100,15 +100,15 @@ TEST_F(SampleSearch, TheFullRateRangeAcceptsTheFirstCandidate) {
         s.rateFrom = 0;
         s.accelerated = accelerated;
         s.seed = 3;
-        defaultSearchRange(ws.MainStore, s.firstIssue, s.lastIssue);
+        defaultSearchRange(ws.mainStore, s.firstIssue, s.lastIssue);
         FormulaSearch search;
         ASSERT_EQ(search.start(ws, s), "");
         EXPECT_EQ(search.drawsInRange(), 51);
-        ws.MainStore.SetRecNo(17);
+        ws.mainStore.setCursor(17);
         const auto step = search.step(kNoBudget);
         EXPECT_TRUE(step.accepted);
         EXPECT_EQ(search.candidatesTested(), 1);
-        EXPECT_EQ(ws.MainStore.RecNo(), 17);
+        EXPECT_EQ(ws.mainStore.cursor(), 17);
         EXPECT_EQ(search.formula().rfind("((", 0), 0u);
     }
 }
@@ -123,7 +123,7 @@ TEST_F(SampleSearch, BothModesAcceptTheSameCandidate) {
         s.rateFrom = 30;
         s.accelerated = mode == 0;
         s.seed = 99;
-        defaultSearchRange(ws.MainStore, s.firstIssue, s.lastIssue);
+        defaultSearchRange(ws.mainStore, s.firstIssue, s.lastIssue);
         FormulaSearch search;
         ASSERT_EQ(search.start(ws, s), "");
         while (!search.accepted() && search.candidatesTested() < 200000) search.step(kSearchStepBudget);
@@ -138,7 +138,7 @@ TEST_F(SampleSearch, BothModesAcceptTheSameCandidate) {
 
 class SmallSearch : public ::testing::Test {
   protected:
-    void SetUp() override { fillStore(ws.MainStore, kSixDraws); }
+    void SetUp() override { fillStore(ws.mainStore, kSixDraws); }
     FormulaSearchSettings constantOne(int first, int last) {
         // lo = hi = 1: every candidate's value is 1, wrong on the main kill page wherever 01 was drawn.
         FormulaSearchSettings s;

@@ -1,10 +1,10 @@
-#include "killbanker/formula_set_files.h"
+#include "core/killbanker/formula_set_files.h"
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
-#include "text/file_io.h"
-#include "text/gbk.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
+#include "core/text/gbk.h"
 
 namespace qorvel {
 namespace {

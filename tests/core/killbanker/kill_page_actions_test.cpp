@@ -1,10 +1,10 @@
 // The page's actions on a finished run: tab visibility, the forecast hand-over to the filter, the row
 // frequency table and the two reorderings of the scheme.
-#include "killbanker/kill_page_actions.h"
+#include "core/killbanker/kill_page_actions.h"
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel {
 namespace {
@@ -14,7 +14,7 @@ const std::vector<std::vector<int>> kDraws = {
 
 class PageActions : public ::testing::Test {
   protected:
-    void SetUp() override { testing::fillStore(ws.MainStore, kDraws); }
+    void SetUp() override { testing::fillStore(ws.mainStore, kDraws); }
     KillGrid run(KillPage page, std::vector<std::string> formulas) {
         KillRunRequest request;
         request.page = page;
@@ -33,7 +33,7 @@ TEST(KillPageShown, SpecialTabsFollowTheSpecialCount) {
         bool specialKill, specialBanker;
     } cases[] = {{0, false, false}, {1, true, false}, {2, true, true}};
     for (const auto& c : cases) {
-        p.SpecialCount = c.specials;
+        p.specialCount = c.specials;
         EXPECT_EQ(killPageShown(KillPage::SpecialKill, p), c.specialKill);
         EXPECT_EQ(killPageShown(KillPage::SpecialBanker, p), c.specialBanker);
         EXPECT_TRUE(killPageShown(KillPage::TailKill, p));

@@ -1,11 +1,11 @@
 // The sub-page state and its buttons: editing rewrites the set file and runs, importing sets the count,
 // saving a group writes the whole scheme or the formulas in use, and the custom page's set files.
-#include "killbanker/kill_page_model.h"
+#include "core/killbanker/kill_page_model.h"
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
-#include "text/file_io.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
 
 namespace qorvel {
 namespace {
@@ -13,9 +13,9 @@ namespace {
 class PageModel : public ::testing::Test {
   protected:
     void SetUp() override {
-        ws.ProgramFolder = dir.path();
-        ws.CurrentType = 2;
-        testing::fillStore(ws.MainStore, {{2020001, 1, 2, 3, 4, 5, 6, 7}, {2020002, 2, 4, 6, 8, 10, 12, 3}});
+        ws.programFolder = dir.path();
+        ws.currentSlot = 2;
+        testing::fillStore(ws.mainStore, {{2020001, 1, 2, 3, 4, 5, 6, 7}, {2020002, 2, 4, 6, 8, 10, 12, 3}});
         ASSERT_TRUE(testing::succeeded(loadFormulaSet(dir.path(), *findFormulaSetKind("hmtd"), 2, set)));
     }
     testing::TempDir dir;

@@ -1,15 +1,15 @@
 // The run of the banker and kill pages: whole grids on a five-draw history, the count and list columns of
 // every page, the forecast row's life in the store, and the export and memo built on a grid.
-#include "killbanker/kill_run.h"
+#include "core/killbanker/kill_run.h"
 
 #include <gtest/gtest.h>
 
-#include "draws/draw_text.h"
-#include "draws/forecast_row.h"
-#include "engine/tgs.h"
-#include "killbanker/forecast_scope.h"
-#include "test_support.h"
-#include "text/file_io.h"
+#include "core/draws/draw_text.h"
+#include "core/draws/forecast_row.h"
+#include "core/engine/formula_evaluator.h"
+#include "core/killbanker/forecast_scope.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
 
 namespace qorvel {
 namespace {
@@ -24,7 +24,7 @@ const std::vector<std::vector<int>> kFiveDraws = {
 
 class KillRun : public ::testing::Test {
   protected:
-    void SetUp() override { fillStore(ws.MainStore, kFiveDraws); }
+    void SetUp() override { fillStore(ws.mainStore, kFiveDraws); }
 
     KillGrid run(KillPage page, std::vector<std::string> formulas, int start = 0,
                  ListDisplay display = ListDisplay::Regular, std::string target = {}) {
@@ -49,19 +49,19 @@ class KillRun : public ::testing::Test {
 TEST_F(KillRun, SpecialKillGridCellByCell) {
     // Formula 3 has a syntax error: −1 on every row, right on every row, one message at the end.
     const KillGrid g = run(KillPage::SpecialKill, {"[-1]f_num1", "7", "1+2*"}, 2020003);
-    using Row = std::vector<std::string>;
-    const Row header{"序号",  "期号",     "副区号码",       "公式1",         "公式2",
+    using row = std::vector<std::string>;
+    const row header{"序号",  "期号",     "副区号码",       "公式1",         "公式2",
                      "公式3", "杀号列表", "杀错的公式个数", "杀错的公式序号"};
     ASSERT_EQ(g.rows, 7);
     EXPECT_EQ(row(g, 0), header);
     EXPECT_EQ(row(g, 1),
-              (Row{"1", "2020003", "09 ", "03    正确", "07    正确", "-1    正确", " 03 07", "0", ""}));
+              (row{"1", "2020003", "09 ", "03    正确", "07    正确", "-1    正确", " 03 07", "0", ""}));
     EXPECT_EQ(row(g, 2),
-              (Row{"2", "2020004", "01 ", "09    正确", "07    正确", "-1    正确", " 07 09", "0", ""}));
-    EXPECT_EQ(row(g, 3), (Row{"3", "2020005", "07 ", "01    正确", "07", "-1    正确", " 01 07", "1", "02"}));
-    EXPECT_EQ(row(g, 4), (Row{"", "预测期", "", "07", "07", "-1", " 07", "", ""}));
+              (row{"2", "2020004", "01 ", "09    正确", "07    正确", "-1    正确", " 07 09", "0", ""}));
+    EXPECT_EQ(row(g, 3), (row{"3", "2020005", "07 ", "01    正确", "07", "-1    正确", " 01 07", "1", "02"}));
+    EXPECT_EQ(row(g, 4), (row{"", "预测期", "", "07", "07", "-1", " 07", "", ""}));
     EXPECT_EQ(row(g, 5), header);
-    EXPECT_EQ(row(g, 6), (Row{"", "正确率", "", "100", "66.7", "100", "", "", ""}));
+    EXPECT_EQ(row(g, 6), (row{"", "正确率", "", "100", "66.7", "100", "", "", ""}));
     EXPECT_EQ(g.endMessage, "第3条公式有误：运算符号后只能接指标或数据或括号");
     EXPECT_EQ(g.rightCounts, (std::vector<int>{3, 2, 3}));
     EXPECT_EQ(g.rowKinds[4], KillRowKind::Forecast);
@@ -144,9 +144,9 @@ TEST_F(KillRun, TailKillTestsTheTailsOfTheMainNumbers) {
 TEST_F(KillRun, CustomKillComparesWithTheTargetValue) {
     const KillGrid g =
         run(KillPage::CustomKill, {"[-1]z_hw", "1", "xyz(1)"}, 2020004, ListDisplay::Regular, "z_hw");
-    using Row = std::vector<std::string>;
+    using row = std::vector<std::string>;
     EXPECT_EQ(g.columns, 10);
-    EXPECT_EQ(row(g, 0), (Row{"序号", "期号", "开奖号码", "指标z_hw", "公式1", "公式2", "公式3", "杀z_hw列表",
+    EXPECT_EQ(row(g, 0), (row{"序号", "期号", "开奖号码", "指标z_hw", "公式1", "公式2", "公式3", "杀z_hw列表",
                               "杀错的公式个数", "杀错的公式序号"}));
     // Sums 105 and 33: tails 5 and 3; a failed formula's cell is empty and counts as −1.
     EXPECT_EQ(g.at(1, 2).text, "05  10  15  20  25  30  :01  ");
@@ -163,7 +163,7 @@ TEST_F(KillRun, CustomKillComparesWithTheTargetValue) {
 }
 
 TEST_F(KillRun, CustomKillWithoutSpecialNumbersStillShowsTheSeparator) {
-    ws.params.SpecialCount = 0;
+    ws.params.specialCount = 0;
     const KillGrid g = run(KillPage::CustomKill, {"1"}, 2020005, ListDisplay::Regular, "z_num1");
     EXPECT_EQ(g.at(1, 2).text, "03  04  05  06  07  08  :");
     EXPECT_EQ(g.at(1, 5).text, "  1 ");
@@ -172,8 +172,8 @@ TEST_F(KillRun, CustomKillWithoutSpecialNumbersStillShowsTheSeparator) {
 
 TEST_F(KillRun, TheForecastRowLivesOnlyForTheRun) {
     // A forecast row already in the store is replaced for the run and gone afterwards.
-    writeForecastFields(ws.MainStore, 6, {1, 2, 3, 4, 5, 6}, {7});
-    ws.MainStore.SetRecNo(3);
+    writeForecastFields(ws.mainStore, 6, {1, 2, 3, 4, 5, 6}, {7});
+    ws.mainStore.setCursor(3);
     std::vector<int> rowsSeen;
     KillRunRequest request;
     request.page = KillPage::MainKill;
@@ -187,13 +187,13 @@ TEST_F(KillRun, TheForecastRowLivesOnlyForTheRun) {
     // The forecast row of the run is all zero: z_num1 is 0 there.
     EXPECT_EQ(result.grid.at(6, 3).text, "00");
     EXPECT_EQ(result.grid.drawCount, 5);
-    EXPECT_EQ(ws.MainStore.Count(), 5);
-    EXPECT_EQ(ws.MainStore.GetField(0), 2020003);
+    EXPECT_EQ(ws.mainStore.count(), 5);
+    EXPECT_EQ(ws.mainStore.field(0), 2020003);
     EXPECT_EQ(rowsSeen, (std::vector<int>{16, 26, 36, 46, 56, 66}));
 }
 
 TEST_F(KillRun, AStoppedRunLeavesNoGridAndTheStoreAsItWas) {
-    ws.MainStore.SetRecNo(3);
+    ws.mainStore.setCursor(3);
     KillRunRequest request;
     request.page = KillPage::MainKill;
     request.formulas = {"getylz(getylz(z_num1))"};
@@ -208,8 +208,8 @@ TEST_F(KillRun, AStoppedRunLeavesNoGridAndTheStoreAsItWas) {
     EXPECT_EQ(result.grid.rows, 0);
     EXPECT_TRUE(result.grid.cells.empty());
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(ws.MainStore.Count(), 5);
-    EXPECT_EQ(ws.MainStore.GetField(0), 2020003);
+    EXPECT_EQ(ws.mainStore.count(), 5);
+    EXPECT_EQ(ws.mainStore.field(0), 2020003);
 }
 
 TEST_F(KillRun, NestedDerivedFormulasGiveTheValuesOfAPlainEvaluationAtEveryRow) {
@@ -217,10 +217,10 @@ TEST_F(KillRun, NestedDerivedFormulasGiveTheValuesOfAPlainEvaluationAtEveryRow) 
     const std::vector<std::string> formulas = {"getylz(getzf(z_num1))", "getzf(getylz([-1]z_hz))",
                                                "getylzzf(f_num1)"};
     const KillGrid g = run(KillPage::CustomKill, formulas, 0, ListDisplay::Regular, "z_num1");
-    ForecastRowScope forecast(ws.MainStore);
-    tgs evaluator(ws);
+    ForecastRowScope forecast(ws.mainStore);
+    FormulaEvaluator evaluator(ws);
     for (int r = 1; r <= g.drawCount + 1; ++r) {
-        ws.MainStore.SetRecNo(r <= g.drawCount ? r : forecast.row());
+        ws.mainStore.setCursor(r <= g.drawCount ? r : forecast.row());
         for (std::size_t j = 0; j < formulas.size(); ++j) {
             int32_t expected = 0;
             if (!evaluator.evaluate(formulas[j], expected)) expected = -1;
@@ -250,10 +250,10 @@ TEST_F(KillRun, RefusedRunsChangeNothing) {
         KillRunRequest request;
         request.formulas = c.formulas;
         request.startIssue = c.start;
-        ws.MainStore.SetRecNo(2);
+        ws.mainStore.setCursor(2);
         EXPECT_EQ(runKillPage(ws, request).error, c.error);
-        EXPECT_EQ(ws.MainStore.Count(), 5);
-        EXPECT_EQ(ws.MainStore.RecNo(), 2);
+        EXPECT_EQ(ws.mainStore.count(), 5);
+        EXPECT_EQ(ws.mainStore.cursor(), 2);
     }
     Workspace empty;
     KillRunRequest request;
@@ -263,7 +263,7 @@ TEST_F(KillRun, RefusedRunsChangeNothing) {
 
 TEST(KillRunSample, EqualFormulasAgreeOnEveryRow) {
     Workspace ws;
-    loadDrawsIntoStore(ws.MainStore, testing::sampleSsqDraws());
+    loadDrawsIntoStore(ws.mainStore, testing::sampleSsqDraws());
     KillRunRequest request;
     request.formulas.assign(10, "[-1]z_hw");
     const KillRunResult result = runKillPage(ws, request);
@@ -309,13 +309,13 @@ TEST_F(KillRun, MemoAndExportReadTheGrid) {
 
 TEST(ForecastScope, DropsATemporaryLastRowOnly) {
     Workspace ws;
-    fillStore(ws.MainStore, kFiveDraws);
-    dropTemporaryLastRow(ws.MainStore);
-    EXPECT_EQ(ws.MainStore.Count(), 5);
-    writeForecastFields(ws.MainStore, 6, {1}, {});
-    ASSERT_EQ(ws.MainStore.Count(), 6);
-    dropTemporaryLastRow(ws.MainStore);
-    EXPECT_EQ(ws.MainStore.Count(), 5);
+    fillStore(ws.mainStore, kFiveDraws);
+    dropTemporaryLastRow(ws.mainStore);
+    EXPECT_EQ(ws.mainStore.count(), 5);
+    writeForecastFields(ws.mainStore, 6, {1}, {});
+    ASSERT_EQ(ws.mainStore.count(), 6);
+    dropTemporaryLastRow(ws.mainStore);
+    EXPECT_EQ(ws.mainStore.count(), 5);
 }
 
 }  // namespace
@@ -326,7 +326,7 @@ namespace {
 
 TEST(KillColours, BackgroundByRowAndTextByRole) {
     Workspace ws;
-    testing::fillStore(ws.MainStore, {{2020001, 1, 2, 3, 4, 5, 6, 7}});
+    testing::fillStore(ws.mainStore, {{2020001, 1, 2, 3, 4, 5, 6, 7}});
     KillRunRequest request;
     request.formulas = {"1", "9"};
     const KillGrid g = runKillPage(ws, request).grid;

@@ -1,10 +1,10 @@
 // Scheme editing in a formula set, the formula files of import and save, and the custom kill file.
 #include <gtest/gtest.h>
 
-#include "killbanker/formula_set_files.h"
-#include "test_support.h"
-#include "text/file_io.h"
-#include "text/gbk.h"
+#include "core/killbanker/formula_set_files.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
+#include "core/text/gbk.h"
 
 namespace qorvel {
 namespace {

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "test_support.h"
-#include "text/file_io.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
 
 namespace qorvel {
 namespace {

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "test_support.h"
-#include "text/file_io.h"
-#include "text/gbk.h"
-#include "text/number_text.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
+#include "core/text/gbk.h"
+#include "core/text/number_text.h"
 
 namespace qorvel {
 namespace {
 
-TEST(TwoDigitText, PadsSingleDigits) {
+TEST(twoDigitText, PadsSingleDigits) {
     const std::pair<int, const char*> cases[] = {{7, "07"}, {0, "00"}, {12, "12"}, {100, "100"}, {-3, "-3"}};
-    for (auto [n, text] : cases) EXPECT_EQ(TwoDigitText(n), text) << n;
+    for (auto [n, text] : cases) EXPECT_EQ(twoDigitText(n), text) << n;
 }
 
 TEST(WholeNumber, AcceptsTrimmedDecimalsOnly) {

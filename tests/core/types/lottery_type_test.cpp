@@ -1,11 +1,11 @@
-#include "types/lottery_type.h"
+#include "core/types/lottery_type.h"
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
-#include "text/file_io.h"
-#include "text/gbk.h"
-#include "workspace/workspace.h"
+#include "tests/core/test_support.h"
+#include "core/text/file_io.h"
+#include "core/text/gbk.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 namespace {
@@ -22,32 +22,32 @@ TEST(LotteryTypes, MissingFileIsCreatedWith21DefaultSlots) {
     ASSERT_EQ(bytes->size(), 21u * 162u);
     for (int n = 0; n < kTypeSlots; ++n) {
         const auto& t = table.slots[n];
-        EXPECT_EQ(t.Name, "自定义彩种" + std::to_string(n));
-        EXPECT_EQ(t.MainCount, 6);
-        EXPECT_EQ(t.MainFrom, 1);
-        EXPECT_EQ(t.MainTo, 33);
-        EXPECT_EQ(t.SpecialCount, 1);
-        EXPECT_EQ(t.SpecialFrom, 1);
-        EXPECT_EQ(t.SpecialTo, 16);
-        EXPECT_EQ(t.HasSpecial, 1);
-        EXPECT_EQ(t.TypeKind, 1);
-        EXPECT_EQ(t.MainLabel, "");
+        EXPECT_EQ(t.name, "自定义彩种" + std::to_string(n));
+        EXPECT_EQ(t.mainCount, 6);
+        EXPECT_EQ(t.mainFrom, 1);
+        EXPECT_EQ(t.mainTo, 33);
+        EXPECT_EQ(t.specialCount, 1);
+        EXPECT_EQ(t.specialFrom, 1);
+        EXPECT_EQ(t.specialTo, 16);
+        EXPECT_EQ(t.hasSpecial, 1);
+        EXPECT_EQ(t.typeKind, 1);
+        EXPECT_EQ(t.mainLabel, "");
     }
 }
 
 TEST(LotteryTypes, RecordLayoutIsByteExact) {
     LotteryType t;
-    t.Name = "双色球";
-    t.MainCount = 5;
-    t.MainFrom = 2;
-    t.MainTo = 35;
-    t.SpecialCount = 2;
-    t.SpecialFrom = 3;
-    t.SpecialTo = 12;
-    t.HasSpecial = 1;
-    t.TypeKind = 0;
-    t.MainLabel = "红号";
-    t.SpecialLabel = "蓝号";
+    t.name = "双色球";
+    t.mainCount = 5;
+    t.mainFrom = 2;
+    t.mainTo = 35;
+    t.specialCount = 2;
+    t.specialFrom = 3;
+    t.specialTo = 12;
+    t.hasSpecial = 1;
+    t.typeKind = 0;
+    t.mainLabel = "红号";
+    t.specialLabel = "蓝号";
     std::string rec = encodeTypeRecord(t, 7);
     ASSERT_EQ(rec.size(), 162u);
     EXPECT_EQ(rec[0], 7);
@@ -67,8 +67,8 @@ TEST(LotteryTypes, RecordLayoutIsByteExact) {
 TEST(LotteryTypes, SaveWritesStartTypeIntoEveryRecordAndTruncatesNames) {
     TempDir dir;
     auto table = defaultLotteryTypeTable();
-    table.StartType = 3;
-    table.slots[4].Name = std::string(30, 'a') + "中文名字很长很长很长很长";  // 30 + 24 GBK bytes
+    table.startType = 3;
+    table.slots[4].name = std::string(30, 'a') + "中文名字很长很长很长很长";  // 30 + 24 GBK bytes
     ASSERT_TRUE(testing::succeeded(saveLotteryTypes(dir / "cps.typ", table)));
     auto bytes = readFileBytes(dir / "cps.typ");
     ASSERT_TRUE(bytes);
@@ -76,9 +76,9 @@ TEST(LotteryTypes, SaveWritesStartTypeIntoEveryRecordAndTruncatesNames) {
     const Result<LotteryTypeTable> loaded = loadLotteryTypes(dir / "cps.typ");
     ASSERT_TRUE(testing::succeeded(loaded));
     const LotteryTypeTable& reread = *loaded;
-    EXPECT_EQ(reread.StartType, 3);
-    EXPECT_EQ(utf8ToGbk(reread.slots[4].Name).size(), 50u);  // 30 + 10 whole characters
-    EXPECT_EQ(reread.slots[4].Name, std::string(30, 'a') + "中文名字很长很长很长");
+    EXPECT_EQ(reread.startType, 3);
+    EXPECT_EQ(utf8ToGbk(reread.slots[4].name).size(), 50u);  // 30 + 10 whole characters
+    EXPECT_EQ(reread.slots[4].name, std::string(30, 'a') + "中文名字很长很长很长");
 }
 
 TEST(LotteryTypes, ShortOrOversizedLengthBytesNeverReadPastTheRecord) {
@@ -90,8 +90,8 @@ TEST(LotteryTypes, ShortOrOversizedLengthBytesNeverReadPastTheRecord) {
     const Result<LotteryTypeTable> loaded = loadLotteryTypes(dir / "cps.typ");
     ASSERT_TRUE(testing::succeeded(loaded));
     const LotteryTypeTable& table = *loaded;
-    EXPECT_LE(table.slots[0].Name.size(), 150u);
-    EXPECT_EQ(table.slots[1].Name, "自定义彩种1");  // missing records keep their defaults
+    EXPECT_LE(table.slots[0].name.size(), 150u);
+    EXPECT_EQ(table.slots[1].name, "自定义彩种1");  // missing records keep their defaults
 }
 
 struct LabelCase {
@@ -104,10 +104,10 @@ class LabelRule : public ::testing::TestWithParam<LabelCase> {};
 
 TEST_P(LabelRule, FollowsTheGameName) {
     LotteryType t;
-    t.Name = GetParam().name;
+    t.name = GetParam().name;
     applyLabelRule(t);
-    EXPECT_EQ(t.MainLabel, GetParam().mainLabel);
-    EXPECT_EQ(t.SpecialLabel, GetParam().specialLabel);
+    EXPECT_EQ(t.mainLabel, GetParam().mainLabel);
+    EXPECT_EQ(t.specialLabel, GetParam().specialLabel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LabelRule,
@@ -118,14 +118,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, LabelRule,
 
 TEST(LotteryTypes, TypeParamsDropSpecialCountOnlyAtATypeChange) {
     LotteryType t;
-    t.HasSpecial = 0;
-    t.SpecialCount = 2;
+    t.hasSpecial = 0;
+    t.specialCount = 2;
     auto atStart = typeParamsFrom(t, false);
-    EXPECT_EQ(atStart.SpecialCount, 2);
-    EXPECT_FALSE(atStart.HasSpecial);
+    EXPECT_EQ(atStart.specialCount, 2);
+    EXPECT_FALSE(atStart.hasSpecial);
     auto atChange = typeParamsFrom(t, true);
-    EXPECT_EQ(atChange.SpecialCount, 0);
-    EXPECT_FALSE(atChange.HasSpecial);
+    EXPECT_EQ(atChange.specialCount, 0);
+    EXPECT_FALSE(atChange.hasSpecial);
 }
 
 struct ZoneCase {
@@ -157,15 +157,15 @@ TEST(LotteryTypes, ZoneOfFindsTheZoneOfANumber) {
 TEST(Workspace, FirstStartCreatesTypesAndDrawFile) {
     TempDir dir;
     Workspace ws;
-    ws.ProgramFolder = dir.path();
+    ws.programFolder = dir.path();
     ASSERT_TRUE(testing::succeeded(ws.loadTypes()));
     ws.applyCurrentType(false);
     ASSERT_TRUE(ws.openMainStore());
     EXPECT_TRUE(std::filesystem::exists(dir / "database/cps.typ"));
     EXPECT_TRUE(std::filesystem::exists(dir / "database/basedata0.rec"));
-    EXPECT_EQ(ws.MainStore.Count(), 1);
-    EXPECT_EQ(ws.MainLabel(), "主号");
-    EXPECT_EQ(ws.SpecialLabel(), "特别号");
+    EXPECT_EQ(ws.mainStore.count(), 1);
+    EXPECT_EQ(ws.mainLabel(), "主号");
+    EXPECT_EQ(ws.specialLabel(), "特别号");
     EXPECT_EQ(ws.zones.forCount(4), (std::vector<int>{0, 8, 16, 24, 33}));
     EXPECT_EQ(ws.numberClasses.entries.size(), 8u);
     EXPECT_EQ(ws.numberClasses.entries[7].name, "除四余数");
@@ -177,7 +177,7 @@ TEST(Workspace, DataFilesThatAreFoldersAreReportedAndChangeNothing) {
     std::filesystem::create_directories(dir / "database/cps.typ");
     std::filesystem::create_directories(dir / "database/basedata0.rec");
     Workspace ws;
-    ws.ProgramFolder = dir.path();
+    ws.programFolder = dir.path();
     EXPECT_FALSE(ws.loadTypes().ok());
     ws.applyCurrentType(false);
     const Status opened = ws.openMainStore();
@@ -190,19 +190,19 @@ TEST(Workspace, DataFilesThatAreFoldersAreReportedAndChangeNothing) {
 TEST(Workspace, PrivateCopyHoldsTheHistoryButCanNeverWriteTheDrawFile) {
     TempDir dir;
     Workspace ws;
-    ws.ProgramFolder = dir.path();
+    ws.programFolder = dir.path();
     ASSERT_TRUE(testing::succeeded(ws.loadTypes()));
     ws.applyCurrentType(false);
     ASSERT_TRUE(ws.openMainStore());
     const auto before = readFileBytes(dir / "database/basedata0.rec");
     auto copy = privateWorkspaceCopy(ws);
-    EXPECT_EQ(copy->MainStore.Count(), ws.MainStore.Count());
-    EXPECT_EQ(copy->params.MainTo, ws.params.MainTo);
-    copy->MainStore.Append();
-    copy->MainStore.MutableRow(copy->MainStore.RecNo()).fields[0] = 2030001;
-    EXPECT_TRUE(copy->MainStore.SortAndSave());
+    EXPECT_EQ(copy->mainStore.count(), ws.mainStore.count());
+    EXPECT_EQ(copy->params.mainTo, ws.params.mainTo);
+    copy->mainStore.append();
+    copy->mainStore.mutableRow(copy->mainStore.cursor()).fields[0] = 2030001;
+    EXPECT_TRUE(copy->mainStore.sortAndSave());
     EXPECT_EQ(readFileBytes(dir / "database/basedata0.rec").value_or(""), before.value_or("<missing>"));
-    EXPECT_EQ(ws.MainStore.Count(), 1);
+    EXPECT_EQ(ws.mainStore.count(), 1);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-// DrawBallPicture on a recording surface: which strip and tile go where, with which raster operation.
-#include "views/ball_picture.h"
+// drawBallPicture on a recording surface: which strip and tile go where, with which raster operation.
+#include "core/views/ball_picture.h"
 
 #include <gtest/gtest.h>
 
-#include "recording_surface.h"
+#include "tests/core/views/recording_surface.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -41,7 +41,7 @@ TEST(BallPicture, StylesChooseTheStripTheSquareAndTheRasterOperations) {
     };
     for (const Case& c : cases) {
         RecordingSurface surface(100, 100);
-        DrawBallPicture(surface, c.rect, c.style, c.tile);
+        drawBallPicture(surface, c.rect, c.style, c.tile);
         EXPECT_EQ(surface.log(), c.calls) << c.name;
     }
 }

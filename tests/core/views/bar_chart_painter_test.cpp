@@ -1,11 +1,11 @@
 // Painting the statistics page's bar chart: legend, axes and bars in their colours with their values.
-#include "views/bar_chart_painter.h"
+#include "core/views/bar_chart_painter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "recording_surface.h"
+#include "tests/core/views/recording_surface.h"
 
 namespace qorvel {
 namespace {

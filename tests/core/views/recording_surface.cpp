@@ -1,11 +1,11 @@
-#include "recording_surface.h"
+#include "tests/core/views/recording_surface.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-#include "text/file_io.h"
+#include "core/text/file_io.h"
 
 namespace qorvel::testing {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 
-#include "recording_surface.h"
-#include "views/t_s_grid.h"
-#include "views/t_s_zsd.h"
-#include "views/tcoordinate.h"
+#include "tests/core/views/recording_surface.h"
+#include "core/views/owner_drawn_grid.h"
+#include "core/views/trend_chart.h"
+#include "core/views/chart_axes.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -18,42 +18,42 @@ namespace {
 
 // A small distribution chart: a frozen issue column, a merged zone caption, picture and shape marks,
 // links between drawn numbers, a highlighted row and a horizontal scroll.
-void buildGrid(t_s_grid& grid) {
+void buildGrid(OwnerDrawnGrid& grid) {
     constexpr int kCols = 8;
-    grid.Create(kCols, 6);
+    grid.create(kCols, 6);
     grid.fixedRows = 2;
     grid.zoneCount = 1;
     grid.zones[0] = {1, kCols - 1};
-    grid.SetColumnWidth(0, 50);
-    grid.SetColumnBorders(0, false);
+    grid.setColumnWidth(0, 50);
+    grid.setColumnBorders(0, false);
     for (int col = 1; col < kCols; ++col) {
-        grid.SetColumnWidth(col, 20);
-        grid.SetColumnPen(col, Pen{rgbColour(163, 204, 207), 2, PenStyle::Solid});
-        grid.SetColumnColor(col, grid.palette[0]);
+        grid.setColumnWidth(col, 20);
+        grid.setColumnPen(col, Pen{rgbColour(163, 204, 207), 2, PenStyle::Solid});
+        grid.setColumnColor(col, grid.palette[0]);
         grid.cell(col, 0).background = rgbColour(29, 108, 103);
         grid.cell(col, 1).background = rgbColour(2, 122, 185);
         grid.cell(col, 1).fontColor = kWhite;
         grid.cell(col, 1).fontSize = 10;
-        grid.SetCellText(col, 1, std::to_string(col));
+        grid.setCellText(col, 1, std::to_string(col));
     }
-    grid.MergeAcross(0, 1, kCols - 1);
-    grid.SetCellText(1, 0, "开奖红球");
+    grid.mergeAcross(0, 1, kCols - 1);
+    grid.setCellText(1, 0, "开奖红球");
     grid.cell(1, 0).fontColor = kWhite;
-    for (int row = 2; row < 6; ++row) grid.SetCellText(0, row, std::to_string(2009000 + row));
-    grid.SetCellText(0, 5, "预测区");
+    for (int row = 2; row < 6; ++row) grid.setCellText(0, row, std::to_string(2009000 + row));
+    grid.setCellText(0, 5, "预测区");
 
-    t_s_cell& ball = grid.cell(2, 2);
+    GridCell& ball = grid.cell(2, 2);
     ball.mark.kind = kMarkPicture;
     ball.mark.transparent = 1;
     ball.mark.tile = 0;
     ball.text = "02";
-    t_s_cell& square = grid.cell(3, 3);
+    GridCell& square = grid.cell(3, 3);
     square.mark.kind = kMarkPicture;
     square.mark.tile = 1;
     square.text = "03";
-    t_s_cell& ring = grid.cell(4, 4);
+    GridCell& ring = grid.cell(4, 4);
     ring.mark = {kWhite, 14, 14, kRed, 1, 0, kMarkEllipse, 0, 0};
-    t_s_cell& box = grid.cell(5, 5);
+    GridCell& box = grid.cell(5, 5);
     box.mark = {kWhite, 12, 12, kBlue, 1, static_cast<std::uint8_t>(PenStyle::Dot), kMarkRectangle, 0, 0};
     ball.linkOn = 1;
     ball.linkTarget = &square;
@@ -64,38 +64,38 @@ void buildGrid(t_s_grid& grid) {
     grid.scrollX = 10;
     grid.topRow = 1;
     grid.selectedRow = 2;
-    grid.SetBounds({5, 5, 185, 125});
+    grid.setBounds({5, 5, 185, 125});
 }
 
 }  // namespace
 
 TEST(ViewsGolden, GridWithMergesMarksAndLinks) {
-    t_s_grid grid;
+    OwnerDrawnGrid grid;
     buildGrid(grid);
     ASSERT_EQ(grid.visibleRows, 4);
     RecordingSurface target(200, 140);
-    grid.Draw(target);
+    grid.draw(target);
     EXPECT_EQ(compareWithGolden("grid_merges_marks_links.txt", target.log()), "");
 }
 
 TEST(ViewsGolden, TrendChartWithForecastBoxAndTextLabels) {
-    t_s_zsd chart;
+    TrendChart chart;
     const int values[] = {1, 2, 2, 1, 1, 2, 1, 2, 2, 2, 1, 2};
-    chart.Resize(12);
+    chart.resize(12);
     for (int i = 1; i <= 12; ++i) chart.series[i] = {2009040 + i, values[i - 1]};
     chart.series[12].issue = kTrendForecastIssue;
-    chart.SetCategoryLabels({"小", "大"});
+    chart.setCategoryLabels({"小", "大"});
     chart.title = "和值的大小";
     chart.markerStyle = kMarkerFilledCircle;
     chart.markerColor = kRed;
     chart.lineColor = kRed;
     chart.pointCount = 12;
-    chart.PositionNewest();
+    chart.positionNewest();
     chart.outerRect = {10, 10, 410, 190};
     chart.plotRect = {30, 22, 390, 158};
-    chart.Rescale();
+    chart.rescale();
     RecordingSurface target(420, 200);
-    chart.Draw(target);
+    chart.draw(target);
     EXPECT_EQ(compareWithGolden("trend_forecast_labels.txt", target.log()), "");
 }
 
@@ -107,9 +107,9 @@ TEST(ViewsGolden, CoordinateChartPair) {
         changes.push_back({2009101 + i, i == 0 ? series[0] : std::abs(series[i] - series[i - 1])});
     }
     values.back().issue = changes.back().issue = kTrendForecastIssue;
-    tcoordinate axes;
+    ChartAxes axes;
     RecordingSurface target(360, 400);
-    axes.ChartPair(target, {.imageWidth = 360,
+    axes.chartPair(target, {.imageWidth = 360,
                             .imageHeight = 400,
                             .yMin = 5,
                             .yMax = 20,
@@ -117,7 +117,7 @@ TEST(ViewsGolden, CoordinateChartPair) {
                             .layout = PairLayout::UpperHalf,
                             .points = values,
                             .firstIndex = 30});
-    axes.ChartPair(target, {.imageWidth = 360,
+    axes.chartPair(target, {.imageWidth = 360,
                             .imageHeight = 400,
                             .yMin = 0,
                             .yMax = 13,

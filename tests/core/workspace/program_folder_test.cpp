@@ -1,13 +1,13 @@
 // Where the program keeps its data, and when an installed program offers the sample histories.
-#include "workspace/program_folder.h"
+#include "core/workspace/program_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "test_support.h"
-#include "workspace/sample_folder.h"
-#include "workspace/workspace.h"
+#include "tests/core/test_support.h"
+#include "core/workspace/sample_folder.h"
+#include "core/workspace/workspace.h"
 
 namespace qorvel {
 namespace {
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"installed_but_writable_by_root", "", true, true, "", "local"}),
     [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
 
-TEST(ProgramFolder, AFolderIsNewUntilItHoldsATypeTableOrADrawFile) {
+TEST(programFolder, AFolderIsNewUntilItHoldsATypeTableOrADrawFile) {
     TempDir dir;
     EXPECT_TRUE(isFirstStart(dir / "missing"));
     fs::create_directories(dir / "database");
@@ -141,11 +141,11 @@ TEST(SampleFolder, AcceptingTheOfferFillsTheTwoGamesAndKeepsAnExistingFolder) {
     ASSERT_TRUE(testing::succeeded(createSampleFolder(folder, samples / "ssq.txt", samples / "dlt.txt")));
 
     Workspace ws;
-    ws.ProgramFolder = folder;
+    ws.programFolder = folder;
     ASSERT_TRUE(testing::succeeded(ws.loadTypes()));
-    EXPECT_EQ(ws.types.slots[0].Name, "双色球");
-    EXPECT_EQ(ws.types.slots[1].Name, "超级大乐透");
-    EXPECT_EQ(ws.types.slots[1].SpecialCount, 2);
+    EXPECT_EQ(ws.types.slots[0].name, "双色球");
+    EXPECT_EQ(ws.types.slots[1].name, "超级大乐透");
+    EXPECT_EQ(ws.types.slots[1].specialCount, 2);
     EXPECT_GT(fs::file_size(drawFilePath(folder, 0)), 0u);
     EXPECT_GT(fs::file_size(drawFilePath(folder, 1)), 0u);
     EXPECT_FALSE(isFirstStart(folder));

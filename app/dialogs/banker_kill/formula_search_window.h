@@ -1,0 +1,59 @@
+// FormulaSearchWindow: the formula search window "公式搜索" — random formulas of one shape over one indicator,
+// tested against a range of past draws by the rule of the active sub-page until one reaches the target
+// success rate. Each tick of the window's timer tests candidates for a few milliseconds.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "app/dialogs/banker_kill/formula_run_window.h"
+#include "core/killbanker/formula_search.h"
+
+class QLabel;
+
+namespace qorvel {
+
+class FormulaSearchWindow : public FormulaRunWindow {
+  public:
+    explicit FormulaSearchWindow(QWidget* parent = nullptr);
+
+    // Opens modally for a page (the custom page passes its target); the accepted formula on "应用".
+    std::optional<QString> searchFor(KillPage page, const std::string& target);
+
+    // "开始搜索" / "停止搜索".
+    void toggleSearch() { toggleRun(); }
+    bool searching() const { return running(); }
+    const FormulaSearch& search() const { return search_; }
+
+    QLineEdit* e_mbzql = nullptr;
+    QLineEdit* e_mbzqlto = nullptr;
+    QCheckBox* cb_contwrong = nullptr;
+    QComboBox* combo_contwrong = nullptr;
+    QLineEdit* e_xdzql = nullptr;
+    QLineEdit* e_ssgs = nullptr;
+    QLineEdit* e_contwrong = nullptr;
+    QLabel* l_tested = nullptr;
+    QPushButton* b_beginss = nullptr;
+
+  protected:
+    bool begin() override;
+    void tick() override;
+    void interrupted() override;
+    void setInputsEnabled(bool enabled) override;
+
+  private:
+    void buildControls();
+    void layOut();
+    void prepareOpening();
+    bool readSettings(FormulaSearchSettings& settings);
+    void stopSearch(const QString& caption);
+
+    FormulaSearch search_;
+};
+
+inline FormulaSearchWindow* formulaSearchWindow = nullptr;
+
+// The page's search window (made on first use when the page has not made it).
+FormulaSearchWindow& formulaSearch();
+
+}  // namespace qorvel

@@ -1,0 +1,39 @@
+// SettingsPage: the settings page ("设置") with two read-only sheets: the zone division of the main numbers
+// ("分区说明", refreshed by "刷新") and the values of the combination patterns ("形态取值说明").
+#pragma once
+
+#include <QWidget>
+
+#include "app/page.h"
+
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace qorvel {
+
+class SettingsPage : public QWidget, public Page {
+  public:
+    explicit SettingsPage(QWidget* parent = nullptr);
+
+  protected:
+    // Showing the page selects the first sheet.
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // Rebuilds the zone listing from the current type's zone bounds.
+    void refreshZoneListing();
+    void refreshPatternListing();
+    void onSheetChanged(int index);
+
+    QTabWidget* pc_set = nullptr;
+    QWidget* ts_fqsm = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QPlainTextEdit* m_fqsm = nullptr;
+    QPlainTextEdit* m_xtsm = nullptr;
+    QPushButton* b_sx = nullptr;  // 刷新
+};
+
+inline SettingsPage* settingsPage = nullptr;
+
+}  // namespace qorvel

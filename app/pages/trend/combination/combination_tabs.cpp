@@ -1,0 +1,36 @@
+#include "app/pages/trend/combination/combination_tabs.h"
+
+#include <QTabWidget>
+
+#include "app/pages/trend/combination/group_view.h"
+#include "app/pages/trend/combination/mosaic_view.h"
+#include "app/pages/trend/combination/pattern_table_view.h"
+#include "app/pages/trend/combination/pattern_trend_view.h"
+
+namespace qorvel {
+
+namespace {
+constexpr const char* kPrecedingTab = "ts_kzxl1";  // 扩展系列一
+}  // namespace
+
+void addCombinationTabs(TrendPage* page, QTabWidget* pc_fxd) {
+    struct Tab {
+        QWidget* view;
+        const char* name;
+        const char* caption;
+    };
+    const Tab tabs[] = {
+        {new GroupView(page, pc_fxd), "ts_zbzhfx", "指标组合"},
+        {new PatternTrendView(page, pc_fxd), "ts_zbzhxt", "形态走势"},
+        {new PatternTableView(page, pc_fxd), "ts_xttb", "形态图表"},
+        {new MosaicView(page, pc_fxd), "ts_zbpt", "指标拼图"},
+    };
+    QWidget* preceding = pc_fxd->findChild<QWidget*>(kPrecedingTab);
+    int at = preceding && pc_fxd->indexOf(preceding) >= 0 ? pc_fxd->indexOf(preceding) + 1 : pc_fxd->count();
+    for (const Tab& t : tabs) {
+        t.view->setObjectName(t.name);
+        pc_fxd->insertTab(at++, t.view, QString::fromUtf8(t.caption));
+    }
+}
+
+}  // namespace qorvel

@@ -1,0 +1,51 @@
+// GroupView: the sub-page 指标组合 — up to seven indicators taken as a small set of numbers, one feature
+// of the set per draw over its amplitude in the window, the presets "常用指标组合" with "设置",
+// "指标剖析" and "过滤设置" (the filter page's condition entry over 0…999).
+#pragma once
+
+#include <array>
+
+#include "core/analysis/trend/combination/pattern_kinds.h"
+#include "app/pages/trend/combination/combo_chart_view.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace qorvel {
+
+class FormulaField;
+
+class GroupView : public ComboChartView {
+  public:
+    GroupView(TrendPage* page, QWidget* parent);
+
+    int feature() const;
+    std::string code() const;
+    std::string formula() const override;
+
+    // "更新", a preset chosen, "设置", "指标剖析" and "过滤设置".
+    void updateCharts();
+    void applyPreset(const QString& line);
+    void editPresets();
+    bool dissect();
+    bool filterSettings();
+    void reloadPresets();
+
+  protected:
+    std::string upperTitle() const override;
+    std::string lowerTitle() const override;
+
+  private:
+    std::array<FormulaField*, kGroupFields> e_zbzhfx{};  // e_zbzhfx_1 … e_zbzhfx_7
+    QPushButton* b_zbzhfx_update = nullptr;              // "更新"
+    QListWidget* lb_zbzhfx_preset = nullptr;             // "常用指标组合"
+    QPushButton* b_zbzhfx_set = nullptr;                 // "设置"
+    QListWidget* lb_zbzhfx_feature = nullptr;            // "要分析的特征"
+    QPushButton* b_zbzhfx_zbpx = nullptr;                // "指标剖析"
+    QPushButton* b_zbzhfx_filter = nullptr;              // "过滤设置"
+
+    void buildFields();
+    void buildLists();
+};
+
+}  // namespace qorvel

@@ -1,0 +1,164 @@
+#include "app/pages/trend/combination/mosaic_view.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/dialogs/trend/mosaic_list_dialog.h"
+#include "app/pages/trend/combination/combo_table_grid.h"
+#include "app/pages/trend/combination/issue_range.h"
+#include "ui/platform.h"
+#include "ui/widget_making.h"
+
+namespace qorvel {
+
+namespace {
+
+constexpr int kFirstFormulaColumn = 2;  // after "期数" and "开奖号"
+constexpr int kDefaultCellWidth = 100;
+constexpr const char* kSaveFolder = "save\\";
+constexpr const char* kLoadTitle = "载入指标组合格式文件";
+constexpr const char* kSaveTitle = "保存指标组合格式文件";
+
+// "单元格宽度": 10, 15, …, 100, then 110, 120, …, 200.
+QList<int> cellWidths() {
+    QList<int> widths;
+    for (int w = 10; w <= 100; w += 5) widths << w;
+    for (int w = 110; w <= 200; w += 10) widths << w;
+    return widths;
+}
+
+}  // namespace
+
+MosaicView::MosaicView(TrendPage* page, QWidget* parent) : TrendSubPage(page, parent) {
+    buildControls();
+    listDialog = new MosaicListDialog(this);
+    // A default list that cannot be read leaves the mosaic empty, with the reason shown.
+    const Result<std::vector<MosaicEntry>> read = readMosaicFile(workspace().file(kDefaultMosaicFile));
+    entries_ = read.value_or({});
+    if (!read) showMessage(fromUtf8(read.error()), this);
+}
+
+void MosaicView::buildControls() {
+    sg_zbpt = new ComboTableGrid("sg_zbpt", this);
+    cb_zbpt_width = new QComboBox(this);
+    cb_zbpt_width->setObjectName("cb_zbpt_width");
+    for (int w : cellWidths()) cb_zbpt_width->addItem(QString::number(w), w);
+    cb_zbpt_width->setCurrentIndex(cb_zbpt_width->findData(kDefaultCellWidth));
+    cb_zbpt_startfrom = new QComboBox(this);
+    cb_zbpt_startfrom->setObjectName("cb_zbpt_startfrom");
+    cb_zbpt_to = new QComboBox(this);
+    cb_zbpt_to->setObjectName("cb_zbpt_to");
+    b_zbpt_refresh = makeButton(this, "b_zbpt_refresh", "刷新");
+    b_zbpt_modify = makeButton(this, "b_zbpt_modify", "修改");
+    b_zbpt_create = makeButton(this, "b_zbpt_create", "创建");
+    b_zbpt_load = makeButton(this, "b_zbpt_load", "载入");
+    b_zbpt_default = makeButton(this, "b_zbpt_default", "将当前组合设为默认");
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(QStringLiteral("单元格宽度"), this));
+    bar->addWidget(cb_zbpt_width);
+    bar->addSpacing(8);
+    bar->addWidget(new QLabel(QStringLiteral("从"), this));
+    bar->addWidget(cb_zbpt_startfrom);
+    bar->addWidget(new QLabel(QStringLiteral("到"), this));
+    bar->addWidget(cb_zbpt_to);
+    for (QPushButton* b : {b_zbpt_refresh, b_zbpt_modify, b_zbpt_create, b_zbpt_load, b_zbpt_default})
+        bar->addWidget(b);
+    bar->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(bar);
+    layout->addWidget(sg_zbpt, 1);
+
+    connect(cb_zbpt_width, &QComboBox::currentIndexChanged, this,
+            [this] { sg_zbpt->setFixedWidth(kFirstFormulaColumn, cellWidth()); });
+    connect(b_zbpt_refresh, &QPushButton::clicked, this, [this] { updateTable(); });
+    connect(b_zbpt_modify, &QPushButton::clicked, this, [this] { modifyList(); });
+    connect(b_zbpt_create, &QPushButton::clicked, this, [this] { createList(); });
+    connect(b_zbpt_load, &QPushButton::clicked, this, [this] { loadList(); });
+    connect(b_zbpt_default, &QPushButton::clicked, this, [this] { saveAsDefault(); });
+}
+
+int MosaicView::cellWidth() const {
+    return cb_zbpt_width->currentData().toInt();
+}
+
+void MosaicView::refresh() {
+    fillIssueRange(cb_zbpt_startfrom, cb_zbpt_to);
+    updateTable();
+}
+
+void MosaicView::updateTable() {
+    const auto [from, to] = chosenRows(cb_zbpt_startfrom, cb_zbpt_to);
+    ComboTable table = buildMosaicTable(workspace(), entries_, from, to);
+    const std::string error = table.error;
+    sg_zbpt->showTable(std::move(table), kFirstFormulaColumn, cellWidth());
+    if (!error.empty()) showMessage(fromUtf8(error), this);
+}
+
+std::optional<std::vector<MosaicEntry>> MosaicView::editInDialog(const std::vector<MosaicEntry>& start) {
+    QStringList lines;
+    for (const MosaicEntry& e : start) lines << fromUtf8(mosaicLine(e));
+    const auto edited = listDialog->edit(lines);
+    if (!edited) return std::nullopt;
+    std::vector<std::string> texts;
+    for (const QString& line : *edited) texts.push_back(toUtf8(line));
+    return parseMosaicLines(texts);
+}
+
+bool MosaicView::modifyList() {
+    auto edited = editInDialog(entries_);
+    if (!edited) return false;
+    entries_ = std::move(*edited);
+    updateTable();
+    return true;
+}
+
+// The list built in the dialog becomes the mosaic and, when a name is chosen, is saved under it.
+bool MosaicView::createList() {
+    auto built = editInDialog({});
+    if (!built) return false;
+    entries_ = std::move(*built);
+    updateTable();
+    const QString name = platform().files->saveFileIn(
+        this, QString::fromUtf8(kSaveTitle), fileDialogFilter(kMosaicFileFilter), programFile(kSaveFolder));
+    if (name.isEmpty()) return true;
+    const Status saved = writeMosaicFile(std::filesystem::path(withMosaicExtension(toUtf8(name))), entries_);
+    if (!saved) showMessage(fromUtf8(saved.error()), this);
+    return true;
+}
+
+bool MosaicView::loadList() {
+    const QString name = platform().files->openFileIn(
+        this, QString::fromUtf8(kLoadTitle), fileDialogFilter(kMosaicFileFilter), programFile(kSaveFolder));
+    if (name.isEmpty()) return false;
+    Result<std::vector<MosaicEntry>> read = readMosaicFile(std::filesystem::path(toUtf8(name)));
+    if (!read) {
+        showMessage(fromUtf8(read.error()), this);
+        return false;
+    }
+    entries_ = std::move(*read);
+    updateTable();
+    return true;
+}
+
+bool MosaicView::saveAsDefault() {
+    const Status saved = writeMosaicFile(workspace().file(kDefaultMosaicFile), entries_);
+    if (!saved) showMessage(fromUtf8(saved.error()), this);
+    return saved.ok();
+}
+
+bool MosaicView::scrollStep(int direction) {
+    QScrollBar* bar = sg_zbpt->verticalScrollBar();
+    const int before = bar->value();
+    bar->setValue(before + direction * sg_zbpt->verticalHeader()->defaultSectionSize());
+    return bar->value() != before;
+}
+
+}  // namespace qorvel

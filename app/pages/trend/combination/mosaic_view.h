@@ -1,0 +1,55 @@
+// MosaicView: the sub-page 指标拼图 — the draws of a range next to one column per entry of the mosaic
+// list. The list comes from "database\zbzh.zbz" at creation and is edited ("修改"), built and saved
+// ("创建"), loaded ("载入") or made the default ("将当前组合设为默认").
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/analysis/trend/combination/mosaic.h"
+#include "app/pages/trend/trend_sub_page.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace qorvel {
+
+class ComboTableGrid;
+class MosaicListDialog;
+
+class MosaicView : public TrendSubPage {
+  public:
+    MosaicView(TrendPage* page, QWidget* parent);
+
+    void refresh() override;
+    bool scrollStep(int direction) override;
+
+    const std::vector<MosaicEntry>& entries() const { return entries_; }
+    int cellWidth() const;
+    // "刷新", "修改", "创建", "载入" and "将当前组合设为默认"; the file actions are true when they
+    // changed the list or wrote the file.
+    void updateTable();
+    bool modifyList();
+    bool createList();
+    bool loadList();
+    bool saveAsDefault();
+
+  private:
+    ComboTableGrid* sg_zbpt = nullptr;
+    QComboBox* cb_zbpt_width = nullptr;  // "单元格宽度"
+    QComboBox* cb_zbpt_startfrom = nullptr;
+    QComboBox* cb_zbpt_to = nullptr;
+    QPushButton* b_zbpt_refresh = nullptr;  // "刷新"
+    QPushButton* b_zbpt_modify = nullptr;   // "修改"
+    QPushButton* b_zbpt_create = nullptr;   // "创建"
+    QPushButton* b_zbpt_load = nullptr;     // "载入"
+    QPushButton* b_zbpt_default = nullptr;  // "将当前组合设为默认"
+    MosaicListDialog* listDialog = nullptr;
+
+    void buildControls();
+    std::optional<std::vector<MosaicEntry>> editInDialog(const std::vector<MosaicEntry>& start);
+
+    std::vector<MosaicEntry> entries_;
+};
+
+}  // namespace qorvel

@@ -1,0 +1,48 @@
+// The chart window of 形态走势 and 指标组合: one formula evaluated for up to 70 draws from the window's
+// first draw, its amplitudes, the value range both charts share, and the two charts (values in the upper
+// half, amplitudes in the lower half) drawn with the coordinate record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/views/draw_surface.h"
+#include "core/views/chart_axes.h"
+#include "core/workspace/workspace.h"
+
+namespace qorvel {
+
+inline constexpr int kComboEvaluatedDraws = 70;  // more than the longest window offered
+inline constexpr int kComboDefaultWindow = 36;   // "显示36期"
+inline constexpr const char* kComboInputError = "指标输入有误:";
+
+// The first draw of a window of `length` draws at the newest position: count − length + 1, at least 1.
+int newestWindowStart(int drawCount, int length);
+
+struct ComboWindow {
+    int first = 1;  // the window's first draw, 1-based
+    std::vector<int32_t> issues, values, amplitudes;
+    // The upper chart runs yMin…yMax, the lower 0…yMax. Equal extremes widen to yMin + mainCount − 1.
+    int yMin = 0, yMax = 0;
+    std::string error;  // "指标输入有误:" + the evaluator's text; the window is then empty
+    bool failed() const { return !error.empty(); }
+};
+
+// Evaluates `formula` for up to 70 draws from draw `first`; the first amplitude compares with the draw
+// before (with 0 before the first draw of the history). The cursor is returned.
+ComboWindow evaluateComboWindow(Workspace& ws, const std::string& formula, int first);
+
+// The chart titles of the two views.
+std::string patternUpperTitle(const std::string& formula);  // the formula
+std::string patternLowerTitle(const std::string& formula);  // the formula + "振幅"
+std::string groupUpperTitle(int feature);                   // "当前指标组合的" + feature
+std::string groupLowerTitle(int feature);                   // … + "的振幅"
+
+// The first `shown` draws of the window as the upper and lower chart on a width x height picture; a
+// failed window draws a blank picture.
+void drawComboCharts(ChartAxes& axes, DrawSurface& surface, int width, int height,
+                     const ComboWindow& window, int shown, const std::string& upperTitle,
+                     const std::string& lowerTitle);
+
+}  // namespace qorvel

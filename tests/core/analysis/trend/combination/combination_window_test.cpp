@@ -1,0 +1,97 @@
+// The chart window of 形态走势 and 指标组合: its start, the 70 draws evaluated, the amplitudes at the
+// window's edge, the shared range, a failed evaluation, and the two charts on a recording surface.
+#include "core/analysis/trend/combination/combination_window.h"
+
+#include <gtest/gtest.h>
+
+#include "core/analysis/trend/combination/pattern_kinds.h"
+#include "tests/core/engine/engine_test_support.h"
+#include "tests/core/views/recording_surface.h"
+
+namespace qorvel {
+namespace {
+
+using testing::workspaceWith;
+
+std::unique_ptr<Workspace> fourDraws() {
+    return workspaceWith({{2020001, 3, 8, 15, 21, 27, 33, 1},
+                          {2020002, 1, 2, 3, 4, 5, 6, 2},
+                          {2020003, 9, 10, 11, 12, 13, 14, 3},
+                          {2020004, 4, 10, 11, 12, 13, 14, 4}});
+}
+
+TEST(ComboWindow, StartsAtTheNewestPosition) {
+    struct Case {
+        int count, length, first;
+    } cases[] = {{3493, 36, 3458}, {100, 66, 35}, {36, 36, 1}, {10, 36, 1}, {0, 36, 1}};
+    for (const Case& c : cases) EXPECT_EQ(newestWindowStart(c.count, c.length), c.first) << c.count;
+}
+
+TEST(ComboWindow, ValuesAmplitudesAndRange) {
+    auto ws = fourDraws();
+    ws->mainStore.setCursor(3);
+    const ComboWindow w = evaluateComboWindow(*ws, "z_num1", 2);
+    EXPECT_EQ(ws->mainStore.cursor(), 3);
+    ASSERT_FALSE(w.failed());
+    EXPECT_EQ(w.first, 2);
+    EXPECT_EQ(w.issues, (std::vector<int32_t>{2020002, 2020003, 2020004}));
+    EXPECT_EQ(w.values, (std::vector<int32_t>{1, 9, 4}));
+    EXPECT_EQ(w.amplitudes, (std::vector<int32_t>{2, 8, 5}));  // the first compares with draw 1 (3)
+    EXPECT_EQ(w.yMin, 1);
+    EXPECT_EQ(w.yMax, 9);
+
+    const ComboWindow fromFirst = evaluateComboWindow(*ws, "z_num1", 1);
+    EXPECT_EQ(fromFirst.amplitudes.front(), 3);  // nothing before the first draw: compared with 0
+}
+
+TEST(ComboWindow, EqualExtremesWidenByTheMainCount) {
+    auto ws = fourDraws();
+    const ComboWindow w = evaluateComboWindow(*ws, "5", 1);
+    EXPECT_EQ(w.yMin, 5);
+    EXPECT_EQ(w.yMax, 10);
+}
+
+TEST(ComboWindow, EvaluatesSeventyDrawsFromTheFirst) {
+    auto ws = testing::sampleWorkspace(120);
+    EXPECT_EQ(evaluateComboWindow(*ws, "z_hz", 10).values.size(), 70u);
+    EXPECT_EQ(evaluateComboWindow(*ws, "z_hz", 100).values.size(), 21u);
+}
+
+TEST(ComboWindow, AFailedEvaluationCarriesTheInputMessage) {
+    auto ws = fourDraws();
+    const ComboWindow w = evaluateComboWindow(*ws, "z_num1+", 1);
+    EXPECT_TRUE(w.failed());
+    EXPECT_EQ(w.error.rfind(kComboInputError, 0), 0u) << w.error;
+    EXPECT_GT(w.error.size(), std::string(kComboInputError).size());
+    EXPECT_TRUE(w.values.empty());
+}
+
+TEST(ComboWindow, GroupCodeThroughTheEngine) {
+    auto ws = fourDraws();
+    // 奇数个数 of the first three numbers: draw 2 holds 1, 2, 3.
+    const ComboWindow w =
+        evaluateComboWindow(*ws, lookupFormula(groupCode({"z_num1", "z_num2", "z_num3"}, 0)), 2);
+    EXPECT_EQ(w.values, (std::vector<int32_t>{2, 2, 1}));
+}
+
+TEST(ComboWindow, ChartsShowTheWindowOverItsAmplitudes) {
+    auto ws = fourDraws();
+    const ComboWindow w = evaluateComboWindow(*ws, "z_num1", 1);
+    testing::RecordingSurface surface(800, 600);
+    ChartAxes axes;
+    drawComboCharts(axes, surface, 800, 600, w, 2, groupUpperTitle(7), groupLowerTitle(7));
+    const std::string log = surface.logText();
+    EXPECT_NE(log.find("当前指标组合的跨度"), std::string::npos);
+    EXPECT_NE(log.find("当前指标组合的跨度的振幅"), std::string::npos);
+    // Two points a chart: the window shows two of the four draws evaluated.
+    EXPECT_EQ(surface.linesStartingWith("ellipse").size(), 4u) << log;
+
+    testing::RecordingSurface blank(800, 600);
+    ComboWindow failed;
+    failed.error = "指标输入有误:x";
+    drawComboCharts(axes, blank, 800, 600, failed, 36, "a", "b");
+    EXPECT_TRUE(blank.linesStartingWith("text").empty());
+}
+
+}  // namespace
+}  // namespace qorvel

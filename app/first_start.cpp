@@ -5,7 +5,7 @@
 #include "app/app_state.h"
 #include "ui/platform.h"
 #include "core/workspace/program_folder.h"
-#include "core/workspace/sample_folder.h"
+#include "core/draws/sample_folder.h"
 
 namespace qorvel {
 namespace {

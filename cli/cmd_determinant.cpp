@@ -12,7 +12,7 @@
 namespace qorvel::cli {
 namespace {
 
-constexpr const char* kHnsUsage =
+constexpr const char* kDeterminantUsage =
     "hns table|selfset|assistant|export [--size 5x5|3x5 | --jz FILE] [--selection N,N,...] [--rows I,I] "
     "[--cols J,J] [--counts TEXT] [--tolerant] [--kind K]";
 
@@ -152,7 +152,7 @@ int runAssistant(CliContext& ctx, const ViewArgs& a, const Determinant& d, const
         printHandOver(*ctx.out, std::get<DissectionInput>(result), ws.mainStore);
         return 0;
     }
-    if (which != "empty" && which != "pattern") return badArgument(ctx, std::string("用法: ") + kHnsUsage);
+    if (which != "empty" && which != "pattern") return badArgument(ctx, std::string("用法: ") + kDeterminantUsage);
     const auto kind = kindOption(ctx, a, which == "empty" ? 2 : 1, status);
     if (!kind) return status;
     const DissectionInput input = which == "empty"
@@ -178,7 +178,7 @@ int runExport(CliContext& ctx, const ViewArgs& a, const Determinant& d, const st
         if (!kind) return status;
         out << "code\t" << linePatternCode(*kind, d.columns, d.rows) << '\n';
     } else {
-        return badArgument(ctx, std::string("用法: ") + kHnsUsage);
+        return badArgument(ctx, std::string("用法: ") + kDeterminantUsage);
     }
     // Both exports hand the order on screen to the filter.
     out << "order\t";
@@ -187,15 +187,15 @@ int runExport(CliContext& ctx, const ViewArgs& a, const Determinant& d, const st
     return 0;
 }
 
-int runHns(CliContext& ctx) {
+int runDeterminantCommand(CliContext& ctx) {
     const ViewArgs a =
         parseViewArgs(ctx.args, {"--size", "--jz", "--selection", "--rows", "--cols", "--counts", "--kind"},
                       {"--tolerant"});
     if (!a.error.empty()) return badArgument(ctx, a.error);
-    if (a.words.empty()) return badArgument(ctx, std::string("用法: ") + kHnsUsage);
+    if (a.words.empty()) return badArgument(ctx, std::string("用法: ") + kDeterminantUsage);
     const std::string view = a.words[0];
     const std::size_t wordsWanted = view == "assistant" || view == "export" ? 2 : 1;
-    if (a.words.size() != wordsWanted) return badArgument(ctx, std::string("用法: ") + kHnsUsage);
+    if (a.words.size() != wordsWanted) return badArgument(ctx, std::string("用法: ") + kDeterminantUsage);
     const Result<Determinant> d = chosenDeterminant(a);
     if (!d) return badArgument(ctx, d.error());
     const std::string error = ctx.prepareWorkspace();
@@ -204,10 +204,10 @@ int runHns(CliContext& ctx) {
     if (view == "selfset") return runSelfSet(ctx, a, *d);
     if (view == "assistant") return runAssistant(ctx, a, *d, a.words[1]);
     if (view == "export") return runExport(ctx, a, *d, a.words[1]);
-    return badArgument(ctx, std::string("用法: ") + kHnsUsage);
+    return badArgument(ctx, std::string("用法: ") + kDeterminantUsage);
 }
 
-const CommandRegistration kHns("hns", kHnsUsage, runHns);
+const CommandRegistration kDeterminantCommand("hns", kDeterminantUsage, runDeterminantCommand);
 
 }  // namespace
 }  // namespace qorvel::cli

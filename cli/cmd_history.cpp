@@ -6,7 +6,7 @@
 #include "core/draws/draw_text.h"
 #include "core/text/file_io.h"
 #include "core/text/number_text.h"
-#include "core/workspace/sample_folder.h"
+#include "core/draws/sample_folder.h"
 
 namespace qorvel::cli {
 namespace {

@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/combos/value_criteria.h"
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/combos/special_filter.h"
 #include "core/draws/data_transform.h"
 #include "core/draws/forecast_row.h"
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/workspace/workspace.h"
 
 namespace qorvel {

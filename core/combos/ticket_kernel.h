@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/types/lottery_type.h"
 #include "core/workspace/cold_hot.h"
 

@@ -266,7 +266,7 @@ AssistantOutcome filterAssistantInput(Workspace& ws, std::string_view codeOrForm
             int32_t value = 0;
             std::string error;
             if (!evaluateFormula(ws, source, value, &error)) {
-                out.error = std::string(kFormulaErrorPrefix) + error;
+                out.error = std::string(kFormulaFaultPrefix) + error;
                 return out;
             }
             store.setValue(value);

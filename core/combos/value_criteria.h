@@ -39,7 +39,6 @@ inline constexpr const char* kAmplitudeBoundMissing = "变化量未输入数据"
 inline constexpr const char* kRangeBoundMissing = "取值范围未输入数据";
 inline constexpr const char* kAverageBoundMissing = "二期均值未输入数据";
 inline constexpr const char* kBankerOverflowMessage = "选择主号胆码不能大于6个";
-inline constexpr const char* kFormulaErrorPrefix = "公式有误:";
 inline constexpr const char* kAssistantTitleSuffix = "（过滤助手）";
 
 // A criterion with two typed bounds, kept as typed so the pass can report an empty or malformed one.

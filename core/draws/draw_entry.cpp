@@ -2,6 +2,7 @@
 
 #include "core/draws/history_edit.h"
 #include "core/text/number_text.h"
+#include "core/draws/draw_text.h"
 
 namespace qorvel {
 namespace {
@@ -50,12 +51,7 @@ ParsedDraw parseEditors(const Workspace& ws, const DrawEditorTexts& texts) {
 }
 
 std::string joinedNumbers(const DrawFields& fields, int first, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) text += '-';
-        text += twoDigitText(fields[first + i]);
-    }
-    return text;
+    return numbersText(fields, first, count, "-");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/draws/draw_text.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/draws/history_edit.h"
@@ -51,6 +52,26 @@ Status checkDrawTextRanges(const ParsedDrawText& parsed, const Workspace& ws) {
         }
     }
     return {};
+}
+
+std::string numbersText(const DrawFields& fields, int first, int count, std::string_view between,
+                        std::string_view after) {
+    const int last = std::min(first + count, kDrawFields) - 1;
+    std::string text;
+    for (int i = first; i <= last; ++i) {
+        text += twoDigitText(fields[static_cast<std::size_t>(i)]);
+        text += i < last ? between : after;
+    }
+    return text;
+}
+
+std::string drawNumbersText(const DrawFields& fields, int mainCount, int specialCount, const DrawTextStyle& style) {
+    std::string text = numbersText(fields, 1, mainCount, style.between, style.after);
+    if (specialCount > 0) {
+        text += style.beforeSpecials;
+        text += numbersText(fields, 1 + mainCount, specialCount, style.between, style.after);
+    }
+    return text;
 }
 
 void loadDrawsIntoStore(DrawStore& store, const std::vector<DrawFields>& draws) {

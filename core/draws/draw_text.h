@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/text/result.h"
 #include "core/types/lottery_type.h"
 
@@ -26,6 +26,22 @@ Result<ParsedDrawText> parseDrawText(std::string_view text, const TypeParams& pa
 // Fails on the first draw with a number outside the current type's ranges, as the import reports it
 // ("第3行: 红号必须在1到33之间").
 Status checkDrawTextRanges(const ParsedDrawText& parsed, const Workspace& ws);
+
+// The numbers fields[first] .. fields[first + count - 1] in two digits, `between` between two of them and
+// `after` after the last; nothing for no numbers. Fields past the record are left out.
+std::string numbersText(const DrawFields& fields, int first, int count, std::string_view between = " ",
+                        std::string_view after = "");
+
+// How drawNumbersText writes a draw: each zone through numbersText, and a mark before the special zone.
+struct DrawTextStyle {
+    std::string_view between = " ";
+    std::string_view after = " ";
+    std::string_view beforeSpecials = "-";
+};
+
+// The main numbers of a draw, then, when specialCount > 0, the mark and the special numbers.
+std::string drawNumbersText(const DrawFields& fields, int mainCount, int specialCount,
+                            const DrawTextStyle& style = {});
 
 // Fills the store with the draws (in the order given) without touching its file.
 void loadDrawsIntoStore(DrawStore& store, const std::vector<DrawFields>& draws);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/text/result.h"
 #include "core/workspace/workspace.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/types/lottery_type.h"
 
 namespace qorvel {

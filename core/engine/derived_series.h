@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 

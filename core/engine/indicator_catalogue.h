@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine/indicator_info.h"
+#include "core/workspace/indicator_info.h"
 #include "core/types/lottery_type.h"
 
 namespace qorvel {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/engine/indicator_catalogue.h"
 #include "core/types/lottery_type.h"
 #include "core/workspace/cold_hot.h"

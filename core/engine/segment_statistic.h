@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 

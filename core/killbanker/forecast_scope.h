@@ -3,7 +3,7 @@
 // cursor is back on the draw it was on, found again by its issue.
 #pragma once
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/engine/indicators.h"
+#include "core/engine/formula.h"
 
 namespace qorvel {
 namespace {
@@ -138,7 +139,7 @@ bool FormulaSearch::testCandidate(const std::vector<int>& coefficients, std::str
     for (int i = 0; i < draws_.count(); ++i) {
         int32_t v = 0;
         if (!draws_.value(i, coefficients, text, settings_.accelerated, *evaluator_, ws_->mainStore, v)) {
-            error = "公式有误:" + evaluator_->errorText();
+            error = kFormulaFaultPrefix + evaluator_->errorText();
             return false;
         }
         if (valueIsRight(settings_.page, draws_.draw(i), v)) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/engine/formula.h"
 
 namespace qorvel {

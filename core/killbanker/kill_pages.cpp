@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "core/engine/containers.h"
+#include "core/workspace/containers.h"
 #include "core/text/number_text.h"
 
 namespace qorvel {

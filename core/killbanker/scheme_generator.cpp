@@ -1,4 +1,5 @@
 #include "core/killbanker/scheme_generator.h"
+#include "core/engine/formula.h"
 
 #include <algorithm>
 
@@ -78,7 +79,7 @@ SchemeGenerator::Verdict SchemeGenerator::testCandidate(const std::vector<int>& 
     for (int i = 0; i < draws_.count(); ++i) {
         int32_t v = 0;
         if (!draws_.value(i, coefficients, text, settings_.accelerated, *evaluator_, ws_->mainStore, v)) {
-            error = "公式有误:" + evaluator_->errorText();
+            error = kFormulaFaultPrefix + evaluator_->errorText();
             undoCandidate();
             return Verdict::Failed;
         }

@@ -6,6 +6,7 @@
 #include "core/killbanker/forecast_scope.h"
 #include "core/killbanker/kill_run.h"
 #include "core/text/number_text.h"
+#include "core/draws/draw_text.h"
 
 namespace qorvel {
 namespace {
@@ -29,18 +30,6 @@ std::vector<int32_t> schemeValues(FormulaEvaluator& evaluator, const SynthesisRe
             values.push_back(v);
     }
     return values;
-}
-
-// The numbers of a draw: the main numbers as two-digit texts each followed by a space, "-", then the
-// special numbers likewise.
-std::string drawNumbersText(const TypeParams& params, const DrawRecord& row) {
-    std::string text;
-    for (int i = 1; i <= params.mainCount; ++i)
-        text += twoDigitText(row.fields[static_cast<std::size_t>(i)]) + " ";
-    text += "-";
-    for (int i = 1; i <= params.specialCount; ++i)
-        text += twoDigitText(row.fields[static_cast<std::size_t>(params.mainCount + i)]) + " ";
-    return text;
 }
 
 std::string checkRequest(const Workspace& ws, const SynthesisRequest& request) {
@@ -150,7 +139,7 @@ SynthesisResult combineSchemes(Workspace& ws, const SynthesisRequest& request) {
         } else {
             g.at(r, 0) = std::to_string(r);
             g.at(r, 1) = std::to_string(store.field(0));
-            g.at(r, 2) = drawNumbersText(ws.params, store.row(store.cursor()));
+            g.at(r, 2) = drawNumbersText(store.row(store.cursor()).fields, ws.params.mainCount, ws.params.specialCount);
         }
         const SchemeLists lists = listsAtCursor(ws, evaluator, request);
         for (std::size_t s = 0; s < lists.schemes.size(); ++s)
@@ -184,7 +173,7 @@ ComparisonResult compareSchemes(Workspace& ws, const SynthesisRequest& request, 
     FormulaEvaluator evaluator(ws);
     std::vector<int32_t> drawn;
     if (issue != 0) {
-        result.drawText = drawNumbersText(ws.params, store.row(row));
+        result.drawText = drawNumbersText(store.row(row).fields, ws.params.mainCount, ws.params.specialCount);
         int32_t target = -1;
         if (custom && !evaluator.evaluate(request.target, target)) target = -1;
         result.targetValue = target;

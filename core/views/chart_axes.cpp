@@ -9,7 +9,6 @@ namespace qorvel {
 namespace {
 
 constexpr const char* kForecastLabel = "预测区";
-constexpr const char* kForecastIssueText = "9999999";
 constexpr const char* kSampleIssue = "2006001";
 constexpr int kTitleGapPx = 20;
 constexpr int kIssueLabelGapPx = 5;
@@ -77,7 +76,7 @@ void ChartAxes::drawAxes(DrawSurface& surface, const std::string& title) {
         const int x = originX + roundEven(static_cast<float>(k) * xMajorPx);
         surface.line({x, originY}, {x, originY - majorLen}, tickPen);
         if (k > xLabelCount || k > kCoordinateMaxXLabels || labels[k].empty()) continue;
-        const std::string label = labels[k] == kForecastIssueText ? std::string(kForecastLabel) : labels[k];
+        const std::string label = labels[k] == std::to_string(kForecastIssue) ? std::string(kForecastLabel) : labels[k];
         const TextSize size = surface.measureText(label, font);
         const int left = x - size.width / 2;
         if (left < labelsRight + kIssueLabelSpacingPx) continue;
@@ -218,7 +217,7 @@ void ChartAxes::chartPair(DrawSurface& surface, const ChartPairOptions& options)
                      pointPixel(index, kTenths * int64_t{points[i].value}), linePen);
     }
     for (size_t i = 0; i < points.size(); ++i) {
-        const bool forecast = i + 1 == points.size() && points[i].issue == kTrendForecastIssue;
+        const bool forecast = i + 1 == points.size() && points[i].issue == kForecastIssue;
         const Point p = plotPoint(surface, firstIndex + static_cast<int>(i),
                                   kTenths * int64_t{points[i].value}, kCoordinatePointRadius, forecast);
         const std::string text = std::to_string(points[i].value);

@@ -117,7 +117,7 @@ Point TrendChart::mapPoint(int index, int value) const {
 }
 
 std::string TrendChart::issueLabel(std::int32_t issue, bool shortened) {
-    if (issue == kTrendForecastIssue) return kForecastLabel;
+    if (issue == kForecastIssue) return kForecastLabel;
     std::string text = std::to_string(issue);
     if (shortened && static_cast<int>(text.size()) > kShortIssueDigits)
         text = text.substr(text.size() - kShortIssueDigits);
@@ -260,7 +260,7 @@ void TrendChart::drawMarkers(DrawSurface& s, const Font& font) const {
 
 void TrendChart::drawForecastBox(DrawSurface& s) const {
     if (lastIndex < 1 || startIndex + pointCount <= lastIndex) return;
-    if (at(lastIndex).issue != kTrendForecastIssue) return;
+    if (at(lastIndex).issue != kForecastIssue) return;
     const int x = mapPoint(lastIndex, valueAt(lastIndex)).x;
     const int half = truncated(xScale / 2);
     s.rectangle({x - half, plotRect.top, x + half, plotRect.bottom}, Pen{kRed, 1, PenStyle::Dot},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/views/draw_surface.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 
@@ -17,7 +18,6 @@ inline constexpr int kTrendLabelCount = 100;  // labels 1..100
 inline constexpr int kTrendDefaultPoints = 61;
 inline constexpr int kTrendDefaultMarkerSize = 4;
 inline constexpr int kTrendZoomStep = 5;
-inline constexpr std::int32_t kTrendForecastIssue = 9999999;
 inline constexpr Colour kTrendGridColour = rgbColour(230, 230, 230);
 
 // Marker styles.

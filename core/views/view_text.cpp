@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/draws/draw_entry.h"
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/text/number_text.h"
 
 namespace qorvel {

@@ -2,8 +2,8 @@
 // period, with separate parameters for the main and the special numbers.
 #pragma once
 
-#include "core/draws/draw_store.h"
-#include "core/engine/containers.h"
+#include "core/workspace/draw_store.h"
+#include "core/workspace/containers.h"
 #include "core/types/lottery_type.h"
 #include "core/types/settings_store.h"
 

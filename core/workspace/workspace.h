@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/draws/draw_store.h"
-#include "core/engine/indicator_info.h"
+#include "core/workspace/draw_store.h"
+#include "core/workspace/indicator_info.h"
 #include "core/text/result.h"
 #include "core/types/lottery_type.h"
 #include "core/workspace/cold_hot.h"

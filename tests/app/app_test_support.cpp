@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "app/main_window.h"
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "ui/pass_progress.h"
 
 namespace qorvel::testing {

@@ -19,7 +19,7 @@
 #include "app/dialogs/banker_kill/formula_search_window.h"
 #include "app/pages/filter/filter_page.h"
 #include "core/combos/combo_filter.h"
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "tests/app/banker_kill_test_support.h"
 
 using namespace qorvel;

@@ -15,7 +15,7 @@
 #include "app/pages/online_update.h"
 #include "app/main_window.h"
 #include "tests/app/app_test_support.h"
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/text/gbk.h"
 
 using namespace qorvel;

@@ -219,7 +219,7 @@ void DissectionSegmentsTest::forecastRowHasNoDrawnValue() {
     Program program(sampleDraws(10));
     DrawStore& store = workspace().mainStore;
     store.append();
-    store.setField(0, kTrendForecastIssue);
+    store.setField(0, kForecastIssue);
     std::vector<int32_t> series = kSeries;
     series.push_back(5);
     openSeries(series, 1, 8);
@@ -231,9 +231,9 @@ void DissectionSegmentsTest::forecastRowHasNoDrawnValue() {
     auto* cb_dgyl_value = control<QComboBox>(page, "cb_dgyl_value");
     subPages()->setCurrentWidget(page);
     QCOMPARE(cb_dgyl_value->currentText(), QStringLiteral("6"));
-    QCOMPARE(page->entries(), (std::vector<ValueOmission>{{2020010, 9, 9}, {kTrendForecastIssue, 0, 9}}));
+    QCOMPARE(page->entries(), (std::vector<ValueOmission>{{2020010, 9, 9}, {kForecastIssue, 0, 9}}));
     cb_dgyl_value->setCurrentText("5");
-    QCOMPARE(page->entries().back(), (ValueOmission{kTrendForecastIssue, 7, 7}));
+    QCOMPARE(page->entries().back(), (ValueOmission{kForecastIssue, 7, 7}));
     store.last();
     (void)store.deleteCurrent(false);
 }

@@ -21,7 +21,7 @@
 #include "app/pages/dissection/signal_page.h"
 #include "app/main_window.h"
 #include "tests/app/app_test_support.h"
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/engine/custom_indicators.h"
 #include "core/text/gbk.h"
 

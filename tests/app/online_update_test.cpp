@@ -16,7 +16,7 @@
 #include "app/main_window.h"
 #include "app/wait_notice.h"
 #include "tests/app/app_test_support.h"
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/text/gbk.h"
 #include "core/text/number_text.h"
 #include "ui/platform.h"

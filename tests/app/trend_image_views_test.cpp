@@ -27,7 +27,7 @@
 #include "app/pages/filter/custom_indicator_tab.h"
 #include "app/main_window.h"
 #include "tests/app/app_test_support.h"
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "ui/drawing_host.h"
 
 using namespace qorvel;

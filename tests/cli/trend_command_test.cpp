@@ -4,6 +4,7 @@
 
 #include "core/analysis/trend/indicator_trend.h"
 #include "tests/cli/cli_test_support.h"
+#include "core/engine/formula.h"
 
 namespace qorvel::testing {
 namespace {
@@ -122,8 +123,8 @@ TEST_F(TrendCommand, FormulaErrorPrintsThePageMessages) {
     EXPECT_TRUE(r.out.empty()) << r.out;
     const auto err = outputLines(r.err);
     ASSERT_EQ(err.size(), 2u) << r.err;
-    EXPECT_EQ(err[0].rfind(kTrendFormulaError, 0), 0u) << err[0];
-    EXPECT_GT(err[0].size(), std::string(kTrendFormulaError).size());
+    EXPECT_EQ(err[0].rfind(kFormulaFaultPrefix, 0), 0u) << err[0];
+    EXPECT_GT(err[0].size(), std::string(kFormulaFaultPrefix).size());
     EXPECT_EQ(err[1], kTrendUnsupported);
 }
 

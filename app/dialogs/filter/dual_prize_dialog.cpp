@@ -12,7 +12,7 @@
 #include "app/dialogs/draw_masks.h"
 #include "app/dialogs/filter/result_dialogs.h"
 #include "core/draws/draw_entry.h"
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "ui/platform.h"
 #include "ui/widget_making.h"
 #include "core/workspace/workspace.h"

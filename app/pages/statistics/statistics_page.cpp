@@ -15,7 +15,7 @@
 #include "app/app_state.h"
 #include "app/pages/statistics/bar_chart.h"
 #include "app/pages/statistics/item_sheets.h"
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/text/number_text.h"
 #include "ui/issue_range_picker.h"
 #include "ui/platform.h"

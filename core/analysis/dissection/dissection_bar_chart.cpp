@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/views/bar_chart_painter.h"
+#include "core/analysis/statistics/bar_chart_painter.h"
 
 namespace qorvel {
 namespace {

@@ -93,7 +93,7 @@ void drawIssueLabels(DrawSurface& s, const DistributionGeometry& g, const std::v
     const int step = std::max(1, (issueWidth + kLabelGap + columnWidth - 1) / columnWidth);
     const int count = static_cast<int>(points.size());
     for (int c = 0; c < count; ++c) {
-        const bool forecast = points[static_cast<std::size_t>(c)].issue == kTrendForecastIssue;
+        const bool forecast = points[static_cast<std::size_t>(c)].issue == kForecastIssue;
         // The newest draw is always labelled; labels before it keep their spacing from it.
         if ((count - 1 - c) % step != 0 && !forecast) continue;
         const std::string text =
@@ -177,7 +177,7 @@ void drawDistributionPicture(DrawSurface& surface, int width, int height,
     surface.text({g.grid.left + (g.grid.width() - title.width) / 2, kMargin}, picture.title, font);
     drawCells(surface, g);
     for (int c = 0; c < columns; ++c)
-        if (picture.points[static_cast<std::size_t>(c)].issue == kTrendForecastIssue)
+        if (picture.points[static_cast<std::size_t>(c)].issue == kForecastIssue)
             surface.rectangle({gridX(g, c), g.grid.top, gridX(g, c + 1) + 1, g.grid.bottom},
                               Pen{kRed, 1, PenStyle::Dot}, Brush{kWhite, true});
     surface.rectangle({g.grid.left, g.grid.top, g.grid.right + 1, g.grid.bottom + 1},

@@ -82,7 +82,6 @@ constexpr int kFieldAxisMargin = 60;
 constexpr int kFieldOriginGap = 10;
 constexpr int kFieldBottomMargin = 40;
 constexpr std::size_t kMaxRowLabelBytes = 24;
-constexpr int32_t kFieldForecastIssue = 9999999;
 
 }  // namespace
 
@@ -136,7 +135,7 @@ void drawFieldChart(DrawSurface& surface, int width, int height, ChartAxes& axes
     }
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (points[i].row == 0) continue;
-        const bool forecast = i + 1 == points.size() && points[i].issue == kFieldForecastIssue;
+        const bool forecast = i + 1 == points.size() && points[i].issue == kForecastIssue;
         axes.plotPoint(surface, firstIndex + static_cast<int>(i), kTenths * points[i].row, kFieldMarkerRadius,
                        forecast);
     }

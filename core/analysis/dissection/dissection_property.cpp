@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/engine/indicators.h"
 #include "core/views/view_text.h"
 

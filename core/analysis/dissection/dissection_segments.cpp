@@ -77,7 +77,7 @@ const std::vector<std::string>& segmentContentNames() {
 
 int drawnCount(const std::vector<int32_t>& issues) {
     const int count = static_cast<int>(issues.size());
-    return count > 0 && issues.back() == kTrendForecastIssue ? count - 1 : count;
+    return count > 0 && issues.back() == kForecastIssue ? count - 1 : count;
 }
 
 std::vector<Segment> segmentSeries(const std::vector<int32_t>& series, const std::vector<int32_t>& issues,
@@ -205,7 +205,7 @@ std::vector<ValueOmission> valueOmissionHistory(const std::vector<int32_t>& seri
         previous = i;
     }
     if (forecast)
-        entries.push_back({kTrendForecastIssue, drawn - previous - 1, 0});
+        entries.push_back({kForecastIssue, drawn - previous - 1, 0});
     else if (drawn > 0 && previous != drawn - 1)
         entries.push_back({issues[static_cast<std::size_t>(drawn - 1)], drawn - previous - 1, 0});
     int32_t before = 0;

@@ -6,6 +6,7 @@
 #include "core/engine/indicators.h"
 #include "core/text/file_io.h"
 #include "core/text/number_text.h"
+#include "core/draws/draw_text.h"
 
 namespace qorvel {
 
@@ -106,14 +107,9 @@ void clearMark(GridCell& c) {
 void markDraw(OwnerDrawnGrid& grid, Workspace& ws, const ChartSettings& s, int row) {
     const DrawStore& store = ws.mainStore;
     if (isExtended(s.view)) {
-        std::string text;
-        for (int k = 1; k <= ws.params.mainCount; ++k) text += twoDigitText(store.field(k)) + " ";
-        if (ws.params.specialCount > 0) {
-            text += "- ";
-            for (int j = 1; j <= ws.params.specialCount; ++j)
-                text += twoDigitText(store.field(ws.params.mainCount + j)) + " ";
-        }
-        grid.setCellText(1, row, text);
+        const DrawFields& fields = store.row(store.cursor()).fields;
+        grid.setCellText(1, row,
+                         drawNumbersText(fields, ws.params.mainCount, ws.params.specialCount, {.beforeSpecials = "- "}));
     }
     for (int z = 0; z < grid.zoneCount; ++z) {
         const GridZone zone = grid.zones[z];

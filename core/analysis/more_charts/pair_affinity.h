@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/types/lottery_type.h"
 #include "core/views/cell_table.h"
 

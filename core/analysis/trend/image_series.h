@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/workspace/workspace.h"
 
 namespace qorvel {

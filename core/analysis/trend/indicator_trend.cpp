@@ -10,6 +10,7 @@
 #include "core/engine/indicator_menu.h"
 #include "core/engine/indicators.h"
 #include "core/engine/formula_evaluator.h"
+#include "core/engine/formula.h"
 
 namespace qorvel {
 namespace {
@@ -111,7 +112,7 @@ TrendSeries computeTrendSeries(Workspace& ws, std::string_view formula, const st
         return s;
     }
     if (!pass.failures.empty()) {
-        s.error = kTrendFormulaError + pass.failures.front().error;
+        s.error = kFormulaFaultPrefix + pass.failures.front().error;
         return s;
     }
     for (int r = 1; r <= store.count(); ++r) {

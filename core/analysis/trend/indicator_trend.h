@@ -29,7 +29,6 @@ enum class TrendFeature {
 
 constexpr int kDefaultTrendMiddle = 17;  // cb_zbzs_zjz
 constexpr int kDefaultTrendDivisor = 4;  // cb_zbzs_ys
-constexpr const char* kTrendFormulaError = "公式有误:";
 constexpr const char* kTrendUnsupported =
     "该指标或它的指标特征在本软件中暂不支持，请选择其他指标或其他指标特征进行分析。";
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/analysis/trend/number_ordering.h"
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/types/lottery_type.h"
 
 namespace qorvel {

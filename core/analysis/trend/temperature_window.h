@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/types/lottery_type.h"
 #include "core/workspace/cold_hot.h"
 

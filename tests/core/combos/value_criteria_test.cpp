@@ -6,6 +6,7 @@
 
 #include "tests/core/combos/combo_test_support.h"
 #include "core/engine/indicators.h"
+#include "core/engine/formula.h"
 
 namespace qorvel {
 namespace {
@@ -350,7 +351,7 @@ TEST(FilterAssistant, FormulasFlatSeriesAndErrors) {
     EXPECT_EQ(formula.input.seriesMax, 9);
 
     const AssistantOutcome bad = filterAssistantInput(*ws, "z_hz/0");
-    EXPECT_EQ(bad.error, std::string(kFormulaErrorPrefix) + "除数不能为0");
+    EXPECT_EQ(bad.error, std::string(kFormulaFaultPrefix) + "除数不能为0");
 }
 
 TEST(FilterAssistant, OpensThirtySixDrawsBeforeTheEnd) {

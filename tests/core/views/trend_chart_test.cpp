@@ -21,7 +21,7 @@ TrendChart chartOf(const std::vector<int>& values, int firstIssue = 2009001, boo
     chart.resize(static_cast<int>(values.size()));
     for (size_t i = 0; i < values.size(); ++i)
         chart.series[i + 1] = {firstIssue + static_cast<int>(i), values[i]};
-    if (forecast && !values.empty()) chart.series[values.size()].issue = kTrendForecastIssue;
+    if (forecast && !values.empty()) chart.series[values.size()].issue = kForecastIssue;
     return chart;
 }
 
@@ -159,7 +159,7 @@ TEST(TrendDraw, IssueLabelsAreShortenedToFourDigitsWhenTheyDoNotFit) {
         EXPECT_FALSE(contains(drawn, c.width < 500 ? "2009001" : "9001")) << c.width;
     }
     EXPECT_EQ(TrendChart::issueLabel(2009001, true), "9001");
-    EXPECT_EQ(TrendChart::issueLabel(kTrendForecastIssue, true), "预测区");
+    EXPECT_EQ(TrendChart::issueLabel(kForecastIssue, true), "预测区");
 }
 
 TEST(TrendDraw, ManyPointsThinTheIssueLabelsSoNoneOverprintsItsNeighbour) {

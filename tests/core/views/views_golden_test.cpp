@@ -83,7 +83,7 @@ TEST(ViewsGolden, TrendChartWithForecastBoxAndTextLabels) {
     const int values[] = {1, 2, 2, 1, 1, 2, 1, 2, 2, 2, 1, 2};
     chart.resize(12);
     for (int i = 1; i <= 12; ++i) chart.series[i] = {2009040 + i, values[i - 1]};
-    chart.series[12].issue = kTrendForecastIssue;
+    chart.series[12].issue = kForecastIssue;
     chart.setCategoryLabels({"小", "大"});
     chart.title = "和值的大小";
     chart.markerStyle = kMarkerFilledCircle;
@@ -106,7 +106,7 @@ TEST(ViewsGolden, CoordinateChartPair) {
         values.push_back({2009101 + i, series[i]});
         changes.push_back({2009101 + i, i == 0 ? series[0] : std::abs(series[i] - series[i - 1])});
     }
-    values.back().issue = changes.back().issue = kTrendForecastIssue;
+    values.back().issue = changes.back().issue = kForecastIssue;
     ChartAxes axes;
     RecordingSurface target(360, 400);
     axes.chartPair(target, {.imageWidth = 360,

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "tests/core/test_support.h"
-#include "core/workspace/sample_folder.h"
+#include "core/draws/sample_folder.h"
 #include "core/workspace/workspace.h"
 
 namespace qorvel {

@@ -104,7 +104,7 @@ ComboTable buildMosaicTable(Workspace& ws, const std::vector<MosaicEntry>& entri
     HistoryPass pass(ws);
     for (int r = fromRow; r <= toRow; ++r) {
         store.setCursor(r);
-        std::vector<std::string> row = {std::to_string(store.row(r).fields[0]), drawNumbersText(ws, r, "-")};
+        std::vector<std::string> row = {std::to_string(store.row(r).fields[0]), rowNumbersText(ws, r, "-")};
         for (const MosaicEntry& e : entries) {
             if (e.formula.empty()) {
                 row.emplace_back();
@@ -113,7 +113,7 @@ ComboTable buildMosaicTable(Workspace& ws, const std::vector<MosaicEntry>& entri
             int32_t v = 0;
             std::string error;
             if (!evaluateFormula(ws, e.formula, v, &error)) {
-                t.error = kFormulaFailure + error;
+                t.error = kFormulaFaultPrefix + error;
                 return t;
             }
             row.push_back(std::to_string(v));

@@ -9,6 +9,7 @@
 #include "core/engine/formula.h"
 #include "core/engine/evaluation_memo.h"
 #include "core/text/number_text.h"
+#include "core/draws/draw_text.h"
 
 namespace qorvel {
 
@@ -19,25 +20,15 @@ constexpr std::array<const char*, 7> kPatternColumns = {"奇偶",  "质合",   "
                                                         "012路", "复隔中", "邻孤传"};
 constexpr int kKindsPerColumn = 2;  // the columns show kinds 0, 2, …, 12
 
-std::string numberList(const DrawFields& f, int from, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += (i ? " " : "") + twoDigitText(f[static_cast<std::size_t>(from + i)]);
-    return text;
-}
-
 }  // namespace
 
 int tableDefaultFromRow(int drawCount) {
     return std::max(1, drawCount - kTablePresetDraws + 1);
 }
 
-std::string drawNumbersText(const Workspace& ws, int row, const std::string& separator) {
-    const DrawFields& f = ws.mainStore.row(row).fields;
-    std::string text = numberList(f, 1, ws.params.mainCount);
-    if (ws.params.specialCount > 0)
-        text += separator + numberList(f, 1 + ws.params.mainCount, ws.params.specialCount);
-    return text;
+std::string rowNumbersText(const Workspace& ws, int row, const std::string& separator) {
+    return drawNumbersText(ws.mainStore.row(row).fields, ws.params.mainCount, ws.params.specialCount,
+                           {.after = "", .beforeSpecials = separator});
 }
 
 ComboTable buildPatternTable(Workspace& ws, const std::vector<std::string>& indicators, int fromRow,
@@ -76,10 +67,10 @@ ComboTable buildPatternTable(Workspace& ws, const std::vector<std::string>& indi
         std::string error;
         const std::vector<int32_t> values = valuesAt(r, &error);
         if (!error.empty()) {
-            t.error = kFormulaFailure + error;
+            t.error = kFormulaFaultPrefix + error;
             break;
         }
-        std::vector<std::string> row = {std::to_string(store.row(r).fields[0]), drawNumbersText(ws, r, "|")};
+        std::vector<std::string> row = {std::to_string(store.row(r).fields[0]), rowNumbersText(ws, r, "|")};
         for (int32_t v : values) row.push_back(std::to_string(v));
         for (std::size_t c = 0; c < kPatternColumns.size(); ++c) {
             const int32_t value =

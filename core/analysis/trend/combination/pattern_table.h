@@ -9,7 +9,6 @@
 
 namespace qorvel {
 
-inline constexpr const char* kFormulaFailure = "公式有误:";
 inline constexpr int kTablePresetDraws = 100;  // the ranges open on the 100th-last draw … the last
 
 // The row a table's range starts at by default: the 100th-last draw, or the first.
@@ -17,7 +16,7 @@ int tableDefaultFromRow(int drawCount);
 
 // The draw's numbers as one text: main numbers two-digit separated by single blanks, then `separator`
 // and the special numbers likewise (nothing after the main numbers when the type has none).
-std::string drawNumbersText(const Workspace& ws, int row, const std::string& separator);
+std::string rowNumbersText(const Workspace& ws, int row, const std::string& separator);
 
 struct ComboTable {
     std::vector<std::string> header;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/engine/derived_series.h"
 #include "core/engine/indicator_catalogue.h"
 #include "core/engine/indicators.h"
 #include "core/text/number_text.h"
 #include "core/workspace/workspace.h"
+#include "core/draws/draw_text.h"
 
 namespace qorvel {
 namespace {
@@ -89,14 +90,8 @@ std::vector<int32_t> indicatorValues(Workspace& ws, const std::string& code, int
 }
 
 std::string conversionNumbersText(const DrawRecord& row, const TypeParams& params, bool withSpecial) {
-    std::string text;
-    for (int i = 1; i <= params.mainCount; ++i)
-        text += twoDigitText(row.fields[static_cast<std::size_t>(i)]) + " ";
-    if (!withSpecial || !params.hasSpecial || params.specialCount <= 0) return text;
-    text += "-";
-    for (int i = 1; i <= params.specialCount; ++i)
-        text += twoDigitText(row.fields[static_cast<std::size_t>(params.mainCount + i)]) + " ";
-    return text;
+    const bool specials = withSpecial && params.hasSpecial;
+    return drawNumbersText(row.fields, params.mainCount, specials ? params.specialCount : 0);
 }
 
 std::string conversionIssueText(int32_t issue) {

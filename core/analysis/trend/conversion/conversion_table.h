@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/analysis/trend/conversion/conversion_cascade.h"
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/engine/dissection_input.h"
 #include "core/types/lottery_type.h"
 

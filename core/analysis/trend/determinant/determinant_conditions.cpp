@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/combos/group_series.h"
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 #include "core/engine/composite_codes.h"
 #include "core/text/number_text.h"
 

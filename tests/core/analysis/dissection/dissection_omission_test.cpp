@@ -132,7 +132,6 @@ TEST(DistributionBounds, FieldsAreChecked) {
         if (!check.error.empty() && c.error == kDistributionBoundsEmpty) continue;
         EXPECT_EQ(check.bounds, c.bounds) << c.min << "/" << c.max;
     }
-    EXPECT_STREQ(kDistributionSpanTooWide, "数据分布图中，最大值与最小值之差不能大于100。");
 }
 
 // Which window column and value a point of the picture lies in, {-1, 0} when in no cell.

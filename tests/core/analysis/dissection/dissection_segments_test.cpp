@@ -31,7 +31,7 @@ Values withForecast(Values series, int32_t forecastValue) {
 
 Values forecastIssues(int drawn) {
     Values issues = issuesOf(drawn);
-    issues.push_back(kTrendForecastIssue);
+    issues.push_back(kForecastIssue);
     return issues;
 }
 
@@ -136,7 +136,7 @@ TEST(DissectionSegments, ForecastRowNegativeAndHugeValues) {
                   segmentSeries(kSeries, issues, 4, 1, content));
     }
     EXPECT_TRUE(segmentSeries({}, {}, 5, 1, SegmentContent::Sum).empty());
-    EXPECT_TRUE(segmentSeries({7}, {kTrendForecastIssue}, 5, 1, SegmentContent::Sum).empty());
+    EXPECT_TRUE(segmentSeries({7}, {kForecastIssue}, 5, 1, SegmentContent::Sum).empty());
     // Values at the ends of 32 bits still chart inside the picture.
     const std::vector<Segment> huge = segmentSeries({2147483647, 2147483647, -2147483647, -2147483647},
                                                     issuesOf(4), 2, 1, SegmentContent::Max);
@@ -208,12 +208,12 @@ INSTANTIATE_TEST_SUITE_P(
                      withForecast(kSeries, 5),
                      forecastIssues(10),
                      5,
-                     {{1002, 1, 1}, {1003, 0, 1}, {kTrendForecastIssue, 7, 7}}},
+                     {{1002, 1, 1}, {1003, 0, 1}, {kForecastIssue, 7, 7}}},
         OmissionCase{"ForecastAfterAnOccurrence",
                      withForecast(kSeries, 6),
                      forecastIssues(10),
                      6,
-                     {{1010, 9, 9}, {kTrendForecastIssue, 0, 9}}}),
+                     {{1010, 9, 9}, {kForecastIssue, 0, 9}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DissectionSegments, ValueChoicesAndTitles) {

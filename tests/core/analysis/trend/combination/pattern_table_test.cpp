@@ -69,7 +69,7 @@ TEST(PatternTable, AFailingIndicatorEndsTheTableBeforeItsDraw) {
     ws->mainStore.setCursor(2);
     const ComboTable t = buildPatternTable(*ws, {"z_num1", "12/(z_num1-3)", "z_num3"}, 1, 3);
     EXPECT_EQ(t.rows.size(), 2u);
-    EXPECT_EQ(t.error.rfind(kFormulaFailure, 0), 0u) << t.error;
+    EXPECT_EQ(t.error.rfind(kFormulaFaultPrefix, 0), 0u) << t.error;
     EXPECT_EQ(ws->mainStore.cursor(), 2);
 }
 

@@ -1,4 +1,4 @@
-#include "core/views/bar_chart_painter.h"
+#include "core/analysis/statistics/bar_chart_painter.h"
 
 #include <algorithm>
 #include <string>

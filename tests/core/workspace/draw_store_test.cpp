@@ -1,4 +1,4 @@
-#include "core/draws/draw_store.h"
+#include "core/workspace/draw_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Painting the statistics page's bar chart: legend, axes and bars in their colours with their values.
-#include "core/views/bar_chart_painter.h"
+#include "core/analysis/statistics/bar_chart_painter.h"
 
 #include <gtest/gtest.h>
 

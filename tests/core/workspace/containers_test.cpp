@@ -1,4 +1,4 @@
-#include "core/engine/containers.h"
+#include "core/workspace/containers.h"
 
 #include <gtest/gtest.h>
 

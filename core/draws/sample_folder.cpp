@@ -1,4 +1,4 @@
-#include "core/workspace/sample_folder.h"
+#include "core/draws/sample_folder.h"
 
 #include <vector>
 

@@ -1,16 +1,15 @@
 #include "app/handover.h"
 
 #include <QLineEdit>
-#include <QTabWidget>
 
 #include "app/dialogs/banker_kill/custom_kill_dialog.h"
 #include "app/dialogs/filter/list_picker.h"
+#include "app/main_window.h"
 #include "app/page_table.h"
-#include "app/pages/indicators/indicators_page.h"
 #include "app/pages/dissection/dissection_page.h"
 #include "app/pages/filter/filter_page.h"
 #include "app/pages/filter/value_pickers.h"
-#include "app/main_window.h"
+#include "app/pages/indicators/indicators_page.h"
 #include "ui/platform.h"
 
 namespace qorvel::handover {
@@ -30,8 +29,8 @@ void showDissectionTab(const QString& name) {
     if (!mainWindow) return;
     const bool special = name == QString::fromUtf8(kSpecialNumbersName);
     mainWindow->openPage(PageId::dissection);
-    const int tab = mainWindow->pc_main->indexOf(mainWindow->tabSheet(PageId::dissection));
-    mainWindow->pc_main->setTabText(tab, special ? QStringLiteral("蓝号分析") : QStringLiteral("指标剖析"));
+    mainWindow->setTabCaption(PageId::dissection,
+                              special ? QStringLiteral("蓝号分析") : QStringLiteral("指标剖析"));
     mainWindow->setStatusText(name + QStringLiteral("的分析"));
 }
 

@@ -71,13 +71,13 @@ void MainWindow::buildPageControl() {
     auto* central = new QWidget(this);
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
-    pc_main = new QTabWidget(central);
-    pc_main->setObjectName("pc_main");
-    l_nopage = new QLabel(central);
-    l_nopage->setObjectName("l_nopage");
-    l_nopage->setAlignment(Qt::AlignCenter);
-    centralLayout->addWidget(pc_main);
-    centralLayout->addWidget(l_nopage);
+    pageTabs_ = new QTabWidget(central);
+    pageTabs_->setObjectName("pc_main");
+    emptyWindowHint_ = new QLabel(central);
+    emptyWindowHint_->setObjectName("l_nopage");
+    emptyWindowHint_->setAlignment(Qt::AlignCenter);
+    centralLayout->addWidget(pageTabs_);
+    centralLayout->addWidget(emptyWindowHint_);
     setCentralWidget(central);
     // A sheet is in the page control only while its page is open, so the tabs stand in opening order.
     for (const PageInfo& info : pageTable()) {
@@ -88,16 +88,17 @@ void MainWindow::buildPageControl() {
         sheet->hide();
         sheets_.push_back(sheet);
     }
-    pc_main->hide();
-    connect(pc_main, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
+    pageTabs_->hide();
+    connect(pageTabs_, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
 
-    pm_tabs = new QMenu(this);
-    pm_tabs->setObjectName("pm_tabs");
-    mi_closepage = pm_tabs->addAction(QStringLiteral("关闭当前页"));
-    mi_closepage->setObjectName("mi_closepage");
-    connect(mi_closepage, &QAction::triggered, this, &MainWindow::closeCurrentPage);
-    pc_main->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(pc_main->tabBar(), &QWidget::customContextMenuRequested, this, &MainWindow::onTabBarContextMenu);
+    tabMenu_ = new QMenu(this);
+    tabMenu_->setObjectName("pm_tabs");
+    closePageAction_ = tabMenu_->addAction(QStringLiteral("关闭当前页"));
+    closePageAction_->setObjectName("mi_closepage");
+    connect(closePageAction_, &QAction::triggered, this, &MainWindow::closeCurrentPage);
+    pageTabs_->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pageTabs_->tabBar(), &QWidget::customContextMenuRequested, this,
+            &MainWindow::onTabBarContextMenu);
 }
 
 void MainWindow::buildMenus() {
@@ -110,7 +111,8 @@ void MainWindow::buildMenus() {
             if (info.menuGroup == group)
                 components.push_back({info.menuName, info.menuCaption, info.id, nullptr, false});
         if (group == 1)
-            components.push_back({"n_lhfx", "蓝号分析", std::nullopt, &MainWindow::analyseSpecialNumbers, true});
+            components.push_back(
+                {"n_lhfx", "蓝号分析", std::nullopt, &MainWindow::analyseSpecialNumbers, true});
         if (group == 5)
             components.push_back(
                 {"n_sjbh", "数据变换", std::nullopt, &MainWindow::showDataTransformation, false});
@@ -147,7 +149,7 @@ void MainWindow::buildMenus() {
             }
         }
     }
-    n_sjgx = findChild<QAction*>("n_sjgx");
+    dataUpdateAction_ = findChild<QAction*>("n_sjgx");
     QAction* exitAction = menuBar()->addAction(QStringLiteral("退出"));
     exitAction->setObjectName("n_tc");
     connect(exitAction, &QAction::triggered, this, &MainWindow::askAndExit);
@@ -237,16 +239,16 @@ void MainWindow::dockPages() {
 
 void MainWindow::hideAllTabs() {
     switchingTabs_ = true;
-    while (pc_main->count() > 0) pc_main->removeTab(0);
+    while (pageTabs_->count() > 0) pageTabs_->removeTab(0);
     switchingTabs_ = false;
     showEmptyWindow();
 }
 
 void MainWindow::showEmptyWindow() {
-    pc_main->hide();
+    pageTabs_->hide();
     const QString type = QStringLiteral("当前彩种：") + fromUtf8(workspace().currentType().name);
-    l_nopage->setText(type + QStringLiteral("\n\n请从“组件”菜单打开所需的页面"));
-    l_nopage->show();
+    emptyWindowHint_->setText(type + QStringLiteral("\n\n请从“组件”菜单打开所需的页面"));
+    emptyWindowHint_->show();
     setStatusText(type);
 }
 
@@ -263,7 +265,7 @@ QWidget* MainWindow::tabSheet(PageId id) const {
 
 void MainWindow::activateTab(QWidget* sheet) {
     switchingTabs_ = true;
-    pc_main->setCurrentWidget(sheet);
+    pageTabs_->setCurrentWidget(sheet);
     switchingTabs_ = false;
 }
 
@@ -273,23 +275,23 @@ void MainWindow::openPage(PageId id) {
     QWidget* page = pageWidget(id);
     if (page) page->show();
     QWidget* sheet = tabSheet(id);
-    if (pc_main->indexOf(sheet) < 0) {
+    if (pageTabs_->indexOf(sheet) < 0) {
         switchingTabs_ = true;
-        pc_main->insertTab(openPageCount_, sheet, QString::fromUtf8(info.tabCaption));
+        pageTabs_->insertTab(openPageCount_, sheet, QString::fromUtf8(info.tabCaption));
         ++openPageCount_;
         switchingTabs_ = false;
     }
-    l_nopage->hide();
-    pc_main->show();
+    emptyWindowHint_->hide();
+    pageTabs_->show();
     activateTab(sheet);
     setStatusText(QString::fromUtf8(info.statusText));
     if (Page* hooks = info.window.page()) hooks->pageShown();
 }
 
 void MainWindow::closeTab(int index) {
-    QWidget* sheet = pc_main->widget(index);
+    QWidget* sheet = pageTabs_->widget(index);
     switchingTabs_ = true;
-    pc_main->removeTab(index);
+    pageTabs_->removeTab(index);
     switchingTabs_ = false;
     --openPageCount_;
     if (openPageCount_ == 0) showEmptyWindow();
@@ -299,7 +301,7 @@ void MainWindow::closeTab(int index) {
 }
 
 void MainWindow::closeCurrentPage() {
-    const int index = pc_main->currentIndex();
+    const int index = pageTabs_->currentIndex();
     if (openPageCount_ == 0 || index < 0) return;
     closeTab(index);
 }
@@ -308,12 +310,13 @@ void MainWindow::closeAllPages(QWidget* keepOpen) {
     for (const PageInfo& info : pageTable()) {
         QWidget* page = pageWidget(info.id);
         if (!page || page->isHidden()) continue;
-        const int index = pc_main->indexOf(tabSheet(info.id));
+        const int index = pageTabs_->indexOf(tabSheet(info.id));
         if (info.activateBeforeClose && index >= 0) activateTab(tabSheet(info.id));
         page->hide();
         if (Page* hooks = info.window.page()) hooks->pageClosed();
     }
-    if (drawMaintenanceWindow && drawMaintenanceWindow->isVisible() && drawMaintenanceWindow != keepOpen) drawMaintenanceWindow->close();
+    if (drawMaintenanceWindow && drawMaintenanceWindow->isVisible() && drawMaintenanceWindow != keepOpen)
+        drawMaintenanceWindow->close();
     hideAllTabs();
     openPageCount_ = 0;
 }
@@ -364,11 +367,11 @@ void MainWindow::askAndExit() {
 
 void MainWindow::onTabChanged(int index) {
     if (switchingTabs_ || index < 0) return;
-    setStatusText(pc_main->tabText(index));
+    setStatusText(pageTabs_->tabText(index));
 }
 
 void MainWindow::onTabBarContextMenu(const QPoint& pos) {
-    pm_tabs->popup(pc_main->tabBar()->mapToGlobal(pos) + QPoint(kPopupOffset, 0));
+    tabMenu_->popup(pageTabs_->tabBar()->mapToGlobal(pos) + QPoint(kPopupOffset, 0));
 }
 
 void MainWindow::setStatusText(const QString& text) {
@@ -382,6 +385,18 @@ QString MainWindow::statusText() const {
 void MainWindow::setTypeCaption(bool originalDataSuffix) {
     const QString name = fromUtf8(workspace().currentType().name);
     setWindowTitle(originalDataSuffix ? name + QStringLiteral("(原始数据)") : name);
+}
+
+bool MainWindow::isCurrentPage(PageId id) const {
+    return pageTabs_->currentWidget() == tabSheet(id);
+}
+
+void MainWindow::setTabCaption(PageId id, const QString& caption) {
+    pageTabs_->setTabText(pageTabs_->indexOf(tabSheet(id)), caption);
+}
+
+void MainWindow::setDataUpdateEnabled(bool enabled) {
+    if (dataUpdateAction_) dataUpdateAction_->setEnabled(enabled);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

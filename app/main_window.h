@@ -46,12 +46,12 @@ class MainWindow : public QMainWindow {
     void showEmptyWindow();
     // Sets the caption to the current slot's name, with "(原始数据)" after a use of the type dialog.
     void setTypeCaption(bool originalDataSuffix);
-
-    QTabWidget* pc_main = nullptr;
-    QLabel* l_nopage = nullptr;  // the hint shown while no page is open
-    QMenu* pm_tabs = nullptr;    // the tab bar's popup
-    QAction* mi_closepage = nullptr;
-    QAction* n_sjgx = nullptr;  // "数据更新", disabled while transformed data is shown
+    // Whether the page's tab is the active one of the page control.
+    bool isCurrentPage(PageId id) const;
+    // Sets the caption of the page's tab (the dissection tab is captioned for what it shows).
+    void setTabCaption(PageId id, const QString& caption);
+    // "数据更新" is offered only while the history shows the draw file's own numbers.
+    void setDataUpdateEnabled(bool enabled);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -77,6 +77,11 @@ class MainWindow : public QMainWindow {
     void activateTab(QWidget* sheet);
     void closeTab(int index);
 
+    QTabWidget* pageTabs_ = nullptr;
+    QLabel* emptyWindowHint_ = nullptr;  // the hint shown while no page is open
+    QMenu* tabMenu_ = nullptr;           // the tab bar's popup
+    QAction* closePageAction_ = nullptr;
+    QAction* dataUpdateAction_ = nullptr;  // "数据更新", disabled while transformed data is shown
     QLabel* statusPanel_ = nullptr;
     std::vector<QWidget*> sheets_;  // one tab sheet per row of the page table, in its order
     int openPageCount_ = 0;

@@ -1,10 +1,8 @@
 #include "app/type_change.h"
 
-#include <QAction>
-
 #include "app/app_state.h"
-#include "app/dialogs/lottery_type_dialog.h"
 #include "app/dialogs/draw_edit_dialog.h"
+#include "app/dialogs/lottery_type_dialog.h"
 #include "app/main_window.h"
 #include "core/draws/forecast_row.h"
 #include "core/draws/history_edit.h"
@@ -40,7 +38,7 @@ void openHistory(Workspace& ws, QWidget* parent) {
 void applyChosenType(MainWindow& window) {
     Workspace& ws = workspace();
     ws.dataTransformed = false;
-    window.n_sjgx->setEnabled(true);
+    window.setDataUpdateEnabled(true);
     window.setTypeCaption(false);
     ws.applyCurrentType(true);
     openHistory(ws, &window);
@@ -61,7 +59,7 @@ void changeLotteryType(MainWindow& window) {
     applyLabelRule(slot);
     if (drawEditDialog)
         drawEditDialog->applyTypeMasks(ws.params.mainCount, ws.params.specialCount, fromUtf8(slot.mainLabel),
-                               fromUtf8(slot.specialLabel));
+                                       fromUtf8(slot.specialLabel));
     window.setTypeCaption(true);
     window.notifyTypeChanged(chosen);
     // The pages stay closed; the window names the type now current, not the one the pages were closed under.

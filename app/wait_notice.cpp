@@ -18,16 +18,16 @@ WaitNotice::WaitNotice(QWidget* parent)
     setObjectName("f_showpic");
     setStyleSheet("#f_showpic { background: #fff8dc; border: 1px solid #8a7a4a; }");
     setAttribute(Qt::WA_StyledBackground);
-    l_showpic = new QLabel(this);
-    l_showpic->setObjectName("l_showpic");
-    l_showpic->setAlignment(Qt::AlignCenter);
+    textLabel_ = new QLabel(this);
+    textLabel_->setObjectName("l_showpic");
+    textLabel_->setAlignment(Qt::AlignCenter);
     resize(200, kNoticeHeight);
 }
 
 void WaitNotice::showText(const QString& text) {
-    l_showpic->setText(text);
-    const int labelWidth = QFontMetrics(l_showpic->font()).horizontalAdvance(text) + kTextPadding;
-    l_showpic->setGeometry(kTextPadding / 2, 0, labelWidth, kNoticeHeight);
+    textLabel_->setText(text);
+    const int labelWidth = QFontMetrics(textLabel_->font()).horizontalAdvance(text) + kTextPadding;
+    textLabel_->setGeometry(kTextPadding / 2, 0, labelWidth, kNoticeHeight);
     resize(labelWidth + kTextPadding, kNoticeHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

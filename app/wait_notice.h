@@ -16,7 +16,8 @@ class WaitNotice : public QWidget {
     // window on the screen, shows it and paints it at once.
     void showText(const QString& text);
 
-    QLabel* l_showpic = nullptr;
+  private:
+    QLabel* textLabel_ = nullptr;
 };
 
 inline WaitNotice* waitNotice = nullptr;

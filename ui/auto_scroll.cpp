@@ -32,20 +32,20 @@ AutoScroll::AutoScroll(QMenu* menu, AutoScrollOptions options, Step step, QObjec
 }
 
 void AutoScroll::addStateEntries(QMenu* menu) {
-    mi_start = menu->addAction(QString::fromUtf8("开始滚动"));
-    mi_start->setObjectName("mi_startscroll");
-    mi_stop = menu->addAction(QString::fromUtf8("停止滚动"));
-    mi_stop->setObjectName("mi_stopscroll");
+    startAction_ = menu->addAction(QString::fromUtf8("开始滚动"));
+    startAction_->setObjectName("mi_startscroll");
+    stopAction_ = menu->addAction(QString::fromUtf8("停止滚动"));
+    stopAction_->setObjectName("mi_stopscroll");
     if (options_.tickState) {
         auto* state = new QActionGroup(this);
-        for (QAction* a : {mi_start, mi_stop}) {
+        for (QAction* a : {startAction_, stopAction_}) {
             a->setCheckable(true);
             state->addAction(a);
         }
-        mi_stop->setChecked(true);
+        stopAction_->setChecked(true);
     }
-    connect(mi_start, &QAction::triggered, this, [this] { start(); });
-    connect(mi_stop, &QAction::triggered, this, [this] { stop(); });
+    connect(startAction_, &QAction::triggered, this, [this] { start(); });
+    connect(stopAction_, &QAction::triggered, this, [this] { stop(); });
 }
 
 void AutoScroll::addDirectionMenu(QMenu* menu) {
@@ -53,11 +53,11 @@ void AutoScroll::addDirectionMenu(QMenu* menu) {
     direction->menuAction()->setObjectName("mi_scrolldirection");
     auto* group = new QActionGroup(this);
     if (options_.axis == ScrollAxis::Vertical) {
-        mi_forward = addChoice(direction, group, "mi_scrolldown", "向下滚动", true);
-        mi_back = addChoice(direction, group, "mi_scrollup", "向上滚动", false);
+        forwardAction_ = addChoice(direction, group, "mi_scrolldown", "向下滚动", true);
+        backAction_ = addChoice(direction, group, "mi_scrollup", "向上滚动", false);
     } else {
-        mi_forward = addChoice(direction, group, "mi_scrollright", "向右滚动", true);
-        mi_back = addChoice(direction, group, "mi_scrollleft", "向左滚动", false);
+        forwardAction_ = addChoice(direction, group, "mi_scrollright", "向右滚动", true);
+        backAction_ = addChoice(direction, group, "mi_scrollleft", "向左滚动", false);
     }
 }
 
@@ -75,12 +75,12 @@ void AutoScroll::addSpeedMenu(QMenu* menu) {
 void AutoScroll::start() {
     if (options_.canStart && !options_.canStart()) return;
     timer_->start();
-    if (options_.tickState) mi_start->setChecked(true);
+    if (options_.tickState) startAction_->setChecked(true);
 }
 
 void AutoScroll::stop() {
     timer_->stop();
-    if (options_.tickState) mi_stop->setChecked(true);
+    if (options_.tickState) stopAction_->setChecked(true);
 }
 
 bool AutoScroll::running() const {
@@ -92,7 +92,7 @@ int AutoScroll::intervalMs() const {
 }
 
 int AutoScroll::direction() const {
-    return mi_forward->isChecked() ? 1 : -1;
+    return forwardAction_->isChecked() ? 1 : -1;
 }
 
 void AutoScroll::tick() {

@@ -57,11 +57,9 @@ class AutoScroll : public QObject {
     int intervalMs() const;
     int direction() const;
     QTimer* timer() const { return timer_; }
-
-    QAction* mi_start = nullptr;    // 开始滚动
-    QAction* mi_stop = nullptr;     // 停止滚动
-    QAction* mi_forward = nullptr;  // 向下滚动 or 向右滚动
-    QAction* mi_back = nullptr;     // 向上滚动 or 向左滚动
+    // The popup entries "开始滚动" and "停止滚动".
+    QAction* startAction() const { return startAction_; }
+    QAction* stopAction() const { return stopAction_; }
 
   private:
     void addStateEntries(QMenu* menu);
@@ -72,6 +70,10 @@ class AutoScroll : public QObject {
     AutoScrollOptions options_;
     Step step_;
     QTimer* timer_ = nullptr;
+    QAction* startAction_ = nullptr;    // 开始滚动
+    QAction* stopAction_ = nullptr;     // 停止滚动
+    QAction* forwardAction_ = nullptr;  // 向下滚动 or 向右滚动
+    QAction* backAction_ = nullptr;     // 向上滚动 or 向左滚动
 };
 
 // A step that moves `bar` one value and fails at either end instead of pressing on against it.

@@ -21,14 +21,13 @@ class ColdHotDialog : public QDialog {
     // Accepts only when all three boxes hold whole numbers; otherwise says which text is wrong and stays.
     void accept() override;
 
-    QLineEdit* e_qsfield = nullptr;
-    QLineEdit* e_cold = nullptr;
-    QLineEdit* e_hot = nullptr;
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
-
   private:
     std::array<int, 3> values_{};  // period, cold limit, hot limit of the last accepted boxes
+    QLineEdit* periodField_ = nullptr;
+    QLineEdit* coldLimitField_ = nullptr;
+    QLineEdit* hotLimitField_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 inline ColdHotDialog* coldHotDialog = nullptr;

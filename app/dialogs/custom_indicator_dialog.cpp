@@ -27,31 +27,31 @@ QString singleLine(QString text) {
 CustomIndicatorDialog::CustomIndicatorDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("f_addselfzb");
     setWindowTitle(QStringLiteral("添加自定义指标"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName("Edit2");
-    b_fzsr = new QPushButton(QStringLiteral("辅助输入"), this);
-    b_fzsr->setObjectName("b_fzsr");
-    b_ok = new QPushButton(QStringLiteral("确定"), this);
-    b_ok->setObjectName("b_ok");
-    b_ok->setDefault(true);
-    b_cancel = new QPushButton(QStringLiteral("取消"), this);
-    b_cancel->setObjectName("b_cancel");
-    connect(b_fzsr, &QPushButton::clicked, this, &CustomIndicatorDialog::openAssistedInput);
-    connect(b_ok, &QPushButton::clicked, this, &CustomIndicatorDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    formulaField_ = new QLineEdit(this);
+    formulaField_->setObjectName("Edit1");
+    nameField_ = new QLineEdit(this);
+    nameField_->setObjectName("Edit2");
+    assistedInputButton_ = new QPushButton(QStringLiteral("辅助输入"), this);
+    assistedInputButton_->setObjectName("b_fzsr");
+    okButton_ = new QPushButton(QStringLiteral("确定"), this);
+    okButton_->setObjectName("b_ok");
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("取消"), this);
+    cancelButton_->setObjectName("b_cancel");
+    connect(assistedInputButton_, &QPushButton::clicked, this, &CustomIndicatorDialog::openAssistedInput);
+    connect(okButton_, &QPushButton::clicked, this, &CustomIndicatorDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("自定义指标公式："), this), 0, 0);
-    fields->addWidget(Edit1, 0, 1);
-    fields->addWidget(b_fzsr, 0, 2);
+    fields->addWidget(formulaField_, 0, 1);
+    fields->addWidget(assistedInputButton_, 0, 2);
     fields->addWidget(new QLabel(QStringLiteral("自定义指标命名："), this), 1, 0);
-    fields->addWidget(Edit2, 1, 1);
+    fields->addWidget(nameField_, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(buttons);
@@ -66,23 +66,25 @@ std::optional<CustomIndicator> CustomIndicatorDialog::modifyIndicator(const Cust
     return run(QStringLiteral("修改自定义指标"), current);
 }
 
-std::optional<CustomIndicator> CustomIndicatorDialog::run(const QString& caption, const CustomIndicator& start) {
+std::optional<CustomIndicator> CustomIndicatorDialog::run(const QString& caption,
+                                                          const CustomIndicator& start) {
     setWindowTitle(caption);
-    Edit1->setText(fromUtf8(start.formula));
-    Edit2->setText(fromUtf8(start.name));
-    Edit1->setFocus();
+    formulaField_->setText(fromUtf8(start.formula));
+    nameField_->setText(fromUtf8(start.name));
+    formulaField_->setFocus();
     if (exec() != QDialog::Accepted) return std::nullopt;
-    return CustomIndicator{toUtf8(Edit1->text()), toUtf8(singleLine(Edit2->text()))};
+    return CustomIndicator{toUtf8(formulaField_->text()), toUtf8(singleLine(nameField_->text()))};
 }
 
 void CustomIndicatorDialog::openAssistedInput() {
-    if (const std::optional<QString> formula = assistedInputDialog().buildFormula()) Edit1->setText(*formula);
+    if (const std::optional<QString> formula = assistedInputDialog().buildFormula())
+        formulaField_->setText(*formula);
 }
 
 void CustomIndicatorDialog::accept() {
-    Edit1->setText(Edit1->text().trimmed());
+    formulaField_->setText(formulaField_->text().trimmed());
     std::string message;
-    if (!checkFormulaText(toUtf8(Edit1->text()), &message)) {
+    if (!checkFormulaText(toUtf8(formulaField_->text()), &message)) {
         showMessage(fromUtf8(message), this);
         return;
     }

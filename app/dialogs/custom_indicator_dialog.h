@@ -1,5 +1,5 @@
-// CustomIndicatorDialog: the custom-indicator editor ("添加自定义指标" / "修改自定义指标") — a formula and a display
-// name; the formula must pass the plain-text check before the dialog closes with OK.
+// CustomIndicatorDialog: the custom-indicator editor ("添加自定义指标" / "修改自定义指标") — a formula and a
+// display name; the formula must pass the plain-text check before the dialog closes with OK.
 #pragma once
 
 #include <QDialog>
@@ -24,15 +24,15 @@ class CustomIndicatorDialog : public QDialog {
     // Trims the formula and closes with OK only when the plain-text check accepts it.
     void accept() override;
 
-    QLineEdit* Edit1 = nullptr;  // "自定义指标公式："
-    QLineEdit* Edit2 = nullptr;  // "自定义指标命名："
-    QPushButton* b_fzsr = nullptr;
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
-
   private:
     std::optional<CustomIndicator> run(const QString& caption, const CustomIndicator& start);
     void openAssistedInput();
+
+    QLineEdit* formulaField_ = nullptr;  // "自定义指标公式："
+    QLineEdit* nameField_ = nullptr;     // "自定义指标命名："
+    QPushButton* assistedInputButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 inline CustomIndicatorDialog* customIndicatorDialog = nullptr;

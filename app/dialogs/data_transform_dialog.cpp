@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/analysis/data_transform/transform_cell.h"
 #include "app/app_state.h"
 #include "app/main_window.h"
+#include "core/analysis/data_transform/transform_cell.h"
 #include "core/draws/history_edit.h"
 #include "core/draws/transform_table.h"
 #include "core/text/number_text.h"
@@ -99,81 +99,83 @@ DataTransformDialog::DataTransformDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void DataTransformDialog::buildControls() {
-    cb_bhstyle = new QComboBox(this);
-    cb_bhstyle->setObjectName("cb_bhstyle");
-    for (const char* item : kTransformItems) cb_bhstyle->addItem(QString::fromUtf8(item));
-    cb_fq = new QComboBox(this);
-    cb_fq->setObjectName("cb_fq");
-    for (int n = kMinZoneCount; n <= kMaxZoneCount; ++n) cb_fq->addItem(QString::number(n));
-    cb_fq->setCurrentText(QString::number(kDefaultZones));
-    b_cancel = new QPushButton(QStringLiteral("返回"), this);
-    b_cancel->setObjectName("b_cancel");
-    cb_showoriginal = new QCheckBox(QStringLiteral("显示原始号码"), this);
-    cb_showoriginal->setObjectName("cb_showoriginal");
-    rb_main = new QRadioButton(QStringLiteral("主号"), this);
-    rb_main->setObjectName("rb_main");
-    rb_mainspecial = new QRadioButton(QStringLiteral("红号和蓝号"), this);
-    rb_mainspecial->setObjectName("rb_mainspecial");
-    rb_main->setChecked(true);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{cb_showoriginal, rb_main, rb_mainspecial})
+    transformationBox_ = new QComboBox(this);
+    transformationBox_->setObjectName("cb_bhstyle");
+    for (const char* item : kTransformItems) transformationBox_->addItem(QString::fromUtf8(item));
+    zoneCountBox_ = new QComboBox(this);
+    zoneCountBox_->setObjectName("cb_fq");
+    for (int n = kMinZoneCount; n <= kMaxZoneCount; ++n) zoneCountBox_->addItem(QString::number(n));
+    zoneCountBox_->setCurrentText(QString::number(kDefaultZones));
+    returnButton_ = new QPushButton(QStringLiteral("返回"), this);
+    returnButton_->setObjectName("b_cancel");
+    showOriginalCheck_ = new QCheckBox(QStringLiteral("显示原始号码"), this);
+    showOriginalCheck_->setObjectName("cb_showoriginal");
+    mainNumbersRadio_ = new QRadioButton(QStringLiteral("主号"), this);
+    mainNumbersRadio_->setObjectName("rb_main");
+    mainAndSpecialRadio_ = new QRadioButton(QStringLiteral("红号和蓝号"), this);
+    mainAndSpecialRadio_->setObjectName("rb_mainspecial");
+    mainNumbersRadio_->setChecked(true);
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{showOriginalCheck_, mainNumbersRadio_, mainAndSpecialRadio_})
         hidden->hide();
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("开奖数据类型"), this));
-    bar->addWidget(cb_bhstyle);
+    bar->addWidget(transformationBox_);
     bar->addSpacing(16);
     bar->addWidget(new QLabel(QStringLiteral("分区"), this));
-    bar->addWidget(cb_fq);
+    bar->addWidget(zoneCountBox_);
     bar->addStretch();
-    bar->addWidget(b_cancel);
+    bar->addWidget(returnButton_);
 
-    sg_bhdb = new QTableView(this);
-    sg_bhdb->setObjectName("sg_bhdb");
+    transformGrid_ = new QTableView(this);
+    transformGrid_->setObjectName("sg_bhdb");
     model_ = new DataTransformGridModel(selection_, this);
-    sg_bhdb->setModel(model_);
-    sg_bhdb->setItemDelegate(new DataTransformCellPainter(sg_bhdb));
-    sg_bhdb->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sg_bhdb->setSelectionMode(QAbstractItemView::SingleSelection);
-    sg_bhdb->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sg_bhdb->setShowGrid(false);
-    sg_bhdb->verticalHeader()->hide();
-    sg_bhdb->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    sg_bhdb->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    sg_bhdb->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    sg_bhdb->horizontalHeader()->setMinimumSectionSize(kRowHeight);
-    sg_bhdb->horizontalHeader()->setStyleSheet(
+    transformGrid_->setModel(model_);
+    transformGrid_->setItemDelegate(new DataTransformCellPainter(transformGrid_));
+    transformGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    transformGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    transformGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    transformGrid_->setShowGrid(false);
+    transformGrid_->verticalHeader()->hide();
+    transformGrid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    transformGrid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    transformGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    transformGrid_->horizontalHeader()->setMinimumSectionSize(kRowHeight);
+    transformGrid_->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: %1; color: black; border: 0px;"
                        " border-right: 1px solid #dcdcdc; padding: 0px; }")
             .arg(kHeaderBack.name()));
-    sg_bhdb->viewport()->installEventFilter(this);
+    transformGrid_->viewport()->installEventFilter(this);
 
-    pm_select = new QMenu(this);
-    pm_select->setObjectName("pm_select");
-    mi_clearselection = pm_select->addAction(QStringLiteral("清除选号区"));
-    mi_clearselection->setObjectName("mi_clearselection");
-    mi_toforecast = pm_select->addAction(QStringLiteral("将选号导入到预测区"));
-    mi_toforecast->setObjectName("mi_toforecast");
-    mi_clearforecast = pm_select->addAction(QStringLiteral("清除预测区"));
-    mi_clearforecast->setObjectName("mi_clearforecast");
+    selectionRowMenu_ = new QMenu(this);
+    selectionRowMenu_->setObjectName("pm_select");
+    clearSelectionAction_ = selectionRowMenu_->addAction(QStringLiteral("清除选号区"));
+    clearSelectionAction_->setObjectName("mi_clearselection");
+    selectionToForecastAction_ = selectionRowMenu_->addAction(QStringLiteral("将选号导入到预测区"));
+    selectionToForecastAction_->setObjectName("mi_toforecast");
+    clearForecastAction_ = selectionRowMenu_->addAction(QStringLiteral("清除预测区"));
+    clearForecastAction_->setObjectName("mi_clearforecast");
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
-    layout->addWidget(sg_bhdb, 1);
+    layout->addWidget(transformGrid_, 1);
 
-    connect(cb_bhstyle, &QComboBox::currentIndexChanged, this, &DataTransformDialog::applyTransformation);
-    connect(cb_fq, &QComboBox::currentIndexChanged, this, &DataTransformDialog::refreshGrid);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(mi_clearselection, &QAction::triggered, this, &DataTransformDialog::clearSelection);
-    connect(mi_toforecast, &QAction::triggered, this, &DataTransformDialog::selectionToForecast);
-    connect(mi_clearforecast, &QAction::triggered, this, &DataTransformDialog::clearForecast);
+    connect(transformationBox_, &QComboBox::currentIndexChanged, this,
+            &DataTransformDialog::applyTransformation);
+    connect(zoneCountBox_, &QComboBox::currentIndexChanged, this, &DataTransformDialog::refreshGrid);
+    connect(returnButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(clearSelectionAction_, &QAction::triggered, this, &DataTransformDialog::clearSelection);
+    connect(selectionToForecastAction_, &QAction::triggered, this, &DataTransformDialog::selectionToForecast);
+    connect(clearForecastAction_, &QAction::triggered, this, &DataTransformDialog::clearForecast);
 }
 
 void DataTransformDialog::showEvent(QShowEvent* event) {
     placeOverPageArea();
     selection_.fill(false);
     {
-        const QSignalBlocker block(cb_bhstyle);
-        cb_bhstyle->setCurrentIndex(transform_.level(workspace()));
+        const QSignalBlocker block(transformationBox_);
+        transformationBox_->setCurrentIndex(transform_.level(workspace()));
     }
     refreshGrid();
     QDialog::showEvent(event);
@@ -193,32 +195,32 @@ void DataTransformDialog::applyTransformation(int k) {
     const Result<TransformOutcome> applied = transform_.apply(ws, k, selection_);
     if (!applied) {
         showMessage(fromUtf8(applied.error()), this);
-        const QSignalBlocker block(cb_bhstyle);
-        cb_bhstyle->setCurrentIndex(transform_.level(ws));
+        const QSignalBlocker block(transformationBox_);
+        transformationBox_->setCurrentIndex(transform_.level(ws));
     }
     // A failed change leaves the transformation in force, and the window shows that one.
     const TransformOutcome outcome = applied ? *applied : transform_.current(ws);
     if (mainWindow) {
         mainWindow->setWindowTitle(fromUtf8(outcome.caption));
-        if (mainWindow->n_sjgx) mainWindow->n_sjgx->setEnabled(outcome.dataUpdateEnabled);
+        mainWindow->setDataUpdateEnabled(outcome.dataUpdateEnabled);
     }
     refreshGrid();
 }
 
 void DataTransformDialog::refreshGrid() {
     Workspace& ws = workspace();
-    const int zones = std::clamp(cb_fq->currentText().toInt(), kMinZoneCount, kMaxZoneCount);
-    model_->rebuild(ws, zones, rb_mainspecial->isChecked());
+    const int zones = std::clamp(zoneCountBox_->currentText().toInt(), kMinZoneCount, kMaxZoneCount);
+    model_->rebuild(ws, zones, mainAndSpecialRadio_->isChecked());
 
-    QHeaderView* header = sg_bhdb->horizontalHeader();
-    const QFontMetrics metrics(sg_bhdb->font());
+    QHeaderView* header = transformGrid_->horizontalHeader();
+    const QFontMetrics metrics(transformGrid_->font());
     header->resizeSection(0, metrics.horizontalAdvance(QStringLiteral("9999999")) + kIssueColumnExtra);
     for (int column = 1; column <= model_->numberCount(); ++column) header->resizeSection(column, kRowHeight);
     header->resizeSection(model_->numberCount() + 1,
                           metrics.horizontalAdvance(QString::fromLatin1(kWidestDrawText)) + kLastColumnExtra);
     // The grid reads the rows directly, so the history's cursor stays on the draw it was on.
-    sg_bhdb->setCurrentIndex(model_->index(model_->selectionRow(), 0));
-    sg_bhdb->scrollToBottom();
+    transformGrid_->setCurrentIndex(model_->index(model_->selectionRow(), 0));
+    transformGrid_->scrollToBottom();
 }
 
 int DataTransformDialog::selectionRow() const {
@@ -230,11 +232,11 @@ int DataTransformDialog::numberColumn(int number) const {
 }
 
 bool DataTransformDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != sg_bhdb->viewport() || event->type() != QEvent::MouseButtonPress)
+    if (watched != transformGrid_->viewport() || event->type() != QEvent::MouseButtonPress)
         return QDialog::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint pos = mouse->position().toPoint();
-    const QModelIndex index = sg_bhdb->indexAt(pos);
+    const QModelIndex index = transformGrid_->indexAt(pos);
     if (!index.isValid() || index.row() != model_->selectionRow() || !model_->isNumberColumn(index.column()))
         return QDialog::eventFilter(watched, event);
     if (mouse->button() == Qt::LeftButton) {
@@ -244,7 +246,7 @@ bool DataTransformDialog::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (mouse->button() == Qt::RightButton) {
-        pm_select->popup(sg_bhdb->viewport()->mapToGlobal(pos) + QPoint(kPopupOffset, 0));
+        selectionRowMenu_->popup(transformGrid_->viewport()->mapToGlobal(pos) + QPoint(kPopupOffset, 0));
         return true;
     }
     return QDialog::eventFilter(watched, event);

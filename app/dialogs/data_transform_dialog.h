@@ -1,5 +1,5 @@
-// DataTransformDialog: the data transformation dialog ("数据变换"), shown modally from the menu. It switches the history
-// in memory between the draw file's numbers and transformations 1 to 4, shows the history as a
+// DataTransformDialog: the data transformation dialog ("数据变换"), shown modally from the menu. It switches
+// the history in memory between the draw file's numbers and transformations 1 to 4, shows the history as a
 // zone-coloured number table with ball pictures, and fills the forecast row from its selection row.
 #pragma once
 
@@ -38,18 +38,6 @@ class DataTransformDialog : public QDialog {
     // The grid column of a main number.
     int numberColumn(int number) const;
 
-    QTableView* sg_bhdb = nullptr;
-    QComboBox* cb_bhstyle = nullptr;
-    QComboBox* cb_fq = nullptr;
-    QPushButton* b_cancel = nullptr;
-    QCheckBox* cb_showoriginal = nullptr;    // "显示原始号码", hidden
-    QRadioButton* rb_main = nullptr;         // "主号", hidden and selected
-    QRadioButton* rb_mainspecial = nullptr;  // "红号和蓝号", hidden
-    QMenu* pm_select = nullptr;              // popup of the selection row
-    QAction* mi_clearselection = nullptr;    // "清除选号区"
-    QAction* mi_toforecast = nullptr;        // "将选号导入到预测区"
-    QAction* mi_clearforecast = nullptr;     // "清除预测区"
-
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +52,17 @@ class DataTransformDialog : public QDialog {
     DataTransformGridModel* model_ = nullptr;
     DataTransform transform_;
     SelectionFlags selection_{};
+    QTableView* transformGrid_ = nullptr;
+    QComboBox* transformationBox_ = nullptr;
+    QComboBox* zoneCountBox_ = nullptr;
+    QPushButton* returnButton_ = nullptr;
+    QCheckBox* showOriginalCheck_ = nullptr;        // "显示原始号码", hidden
+    QRadioButton* mainNumbersRadio_ = nullptr;      // "主号", hidden and selected
+    QRadioButton* mainAndSpecialRadio_ = nullptr;   // "红号和蓝号", hidden
+    QMenu* selectionRowMenu_ = nullptr;             // popup of the selection row
+    QAction* clearSelectionAction_ = nullptr;       // "清除选号区"
+    QAction* selectionToForecastAction_ = nullptr;  // "将选号导入到预测区"
+    QAction* clearForecastAction_ = nullptr;        // "清除预测区"
 };
 
 inline DataTransformDialog* dataTransformDialog = nullptr;

@@ -26,36 +26,36 @@ QLineEdit* editor(QWidget* parent, const char* name) {
 
 DrawEditDialog::DrawEditDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("f_xgzh");
-    l_qs = named(makeLabel(this, QStringLiteral("期数:")), "l_qs");
-    e_qs = editor(this, "e_qs");
-    applyIssueMask(e_qs);
-    l_zh = named(makeLabel(this, QString()), "l_zh");
-    e_zh = editor(this, "e_zh");
-    l_spec = named(makeLabel(this, QString()), "l_spec");
-    e_spec = editor(this, "e_spec");
-    b_ok = new QPushButton(QStringLiteral("确定"), this);
-    b_ok->setObjectName("b_ok");
-    b_ok->setDefault(true);
-    b_cancel = new QPushButton(QStringLiteral("取消"), this);
-    b_cancel->setObjectName("b_cancel");
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    issueLabel_ = named(makeLabel(this, QStringLiteral("期数:")), "l_qs");
+    issueField_ = editor(this, "e_qs");
+    applyIssueMask(issueField_);
+    mainNumbersLabel_ = named(makeLabel(this, QString()), "l_zh");
+    mainNumbersField_ = editor(this, "e_zh");
+    specialNumbersLabel_ = named(makeLabel(this, QString()), "l_spec");
+    specialNumbersField_ = editor(this, "e_spec");
+    okButton_ = new QPushButton(QStringLiteral("确定"), this);
+    okButton_->setObjectName("b_ok");
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("取消"), this);
+    cancelButton_->setObjectName("b_cancel");
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
-    form->addRow(l_qs, e_qs);
-    form->addRow(l_zh, e_zh);
-    form->addRow(l_spec, e_spec);
+    form->addRow(issueLabel_, issueField_);
+    form->addRow(mainNumbersLabel_, mainNumbersField_);
+    form->addRow(specialNumbersLabel_, specialNumbersField_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    l_qs->hide();
-    e_qs->hide();
-    l_spec->hide();
-    e_spec->hide();
+    issueLabel_->hide();
+    issueField_->hide();
+    specialNumbersLabel_->hide();
+    specialNumbersField_->hide();
 
     const Workspace& ws = workspace();
     applyTypeMasks(ws.params.mainCount, ws.params.specialCount, fromUtf8(ws.mainLabel()),
@@ -63,32 +63,33 @@ DrawEditDialog::DrawEditDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void DrawEditDialog::applyTypeMasks(int mainCount, int specialCount, const QString& mainLabel,
-                             const QString& specialLabel) {
-    applyNumberMask(e_zh, mainCount);
-    applyNumberMask(e_spec, specialCount);
-    l_zh->setText(mainLabel);
-    l_spec->setText(specialLabel);
+                                    const QString& specialLabel) {
+    applyNumberMask(mainNumbersField_, mainCount);
+    applyNumberMask(specialNumbersField_, specialCount);
+    mainNumbersLabel_->setText(mainLabel);
+    specialNumbersLabel_->setText(specialLabel);
 }
 
 std::optional<DrawEditorTexts> DrawEditDialog::editTexts(const QString& caption, const DrawEditorTexts& texts,
-                                                  bool withIssue, bool withSpecials) {
+                                                         bool withIssue, bool withSpecials) {
     setWindowTitle(caption);
-    e_qs->setText(fromUtf8(texts.issue));
-    e_zh->setText(fromUtf8(texts.mains));
-    e_spec->setText(fromUtf8(texts.specials));
-    l_qs->setVisible(withIssue);
-    e_qs->setVisible(withIssue);
-    l_spec->setVisible(withSpecials);
-    e_spec->setVisible(withSpecials);
+    issueField_->setText(fromUtf8(texts.issue));
+    mainNumbersField_->setText(fromUtf8(texts.mains));
+    specialNumbersField_->setText(fromUtf8(texts.specials));
+    issueLabel_->setVisible(withIssue);
+    issueField_->setVisible(withIssue);
+    specialNumbersLabel_->setVisible(withSpecials);
+    specialNumbersField_->setVisible(withSpecials);
     adjustSize();
     if (exec() != QDialog::Accepted) return std::nullopt;
-    return DrawEditorTexts{toUtf8(e_qs->text()), toUtf8(e_zh->text()), toUtf8(e_spec->text())};
+    return DrawEditorTexts{toUtf8(issueField_->text()), toUtf8(mainNumbersField_->text()),
+                           toUtf8(specialNumbersField_->text())};
 }
 
 void DrawEditDialog::clearEditors() {
-    e_qs->clear();
-    e_zh->clear();
-    e_spec->clear();
+    issueField_->clear();
+    mainNumbersField_->clear();
+    specialNumbersField_->clear();
 }
 
 }  // namespace qorvel

@@ -30,14 +30,15 @@ class DrawEditDialog : public QDialog {
 
     void clearEditors();
 
-    QLabel* l_qs = nullptr;
-    QLineEdit* e_qs = nullptr;
-    QLabel* l_zh = nullptr;
-    QLineEdit* e_zh = nullptr;
-    QLabel* l_spec = nullptr;
-    QLineEdit* e_spec = nullptr;
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
+  private:
+    QLabel* issueLabel_ = nullptr;
+    QLineEdit* issueField_ = nullptr;
+    QLabel* mainNumbersLabel_ = nullptr;
+    QLineEdit* mainNumbersField_ = nullptr;
+    QLabel* specialNumbersLabel_ = nullptr;
+    QLineEdit* specialNumbersField_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 inline DrawEditDialog* drawEditDialog = nullptr;

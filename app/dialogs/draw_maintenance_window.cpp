@@ -15,13 +15,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/analysis/draw_maintenance/maintenance_cells.h"
 #include "app/app_state.h"
+#include "app/dialogs/draw_edit_dialog.h"
 #include "app/dialogs/draw_masks.h"
 #include "app/dialogs/graphical_entry_dialog.h"
-#include "app/dialogs/draw_edit_dialog.h"
 #include "app/pages/online_update.h"
 #include "app/status_line.h"
+#include "core/analysis/draw_maintenance/maintenance_cells.h"
 #include "core/draws/draw_entry.h"
 #include "core/draws/graphical_entry.h"
 #include "core/draws/history_edit.h"
@@ -53,19 +53,19 @@ DrawMaintenanceWindow::DrawMaintenanceWindow(QWidget* parent) : QDialog(parent) 
     setObjectName("f_gxsjq");
     setWindowTitle(QString::fromUtf8(kMaintenanceCaption));
     model_ = new CellTableModel(this);
-    sg_sjk = new QTableView(this);
-    sg_sjk->setObjectName("sg_sjk");
-    sg_sjk->setModel(model_);
-    sg_sjk->setSelectionMode(QAbstractItemView::SingleSelection);
-    sg_sjk->setSelectionBehavior(QAbstractItemView::SelectItems);
-    sg_sjk->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sg_sjk->verticalHeader()->hide();
-    sg_sjk->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    sg_sjk->horizontalHeader()->setHighlightSections(false);
-    sg_sjk->setStyleSheet(kGridStyle);
+    drawGrid_ = new QTableView(this);
+    drawGrid_->setObjectName("sg_sjk");
+    drawGrid_->setModel(model_);
+    drawGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    drawGrid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    drawGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    drawGrid_->verticalHeader()->hide();
+    drawGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    drawGrid_->horizontalHeader()->setHighlightSections(false);
+    drawGrid_->setStyleSheet(kGridStyle);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(sg_sjk, 1);
+    top->addWidget(drawGrid_, 1);
     top->addWidget(buildButtons());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
@@ -75,64 +75,64 @@ DrawMaintenanceWindow::DrawMaintenanceWindow(QWidget* parent) : QDialog(parent) 
 
 QWidget* DrawMaintenanceWindow::buildButtons() {
     auto* panel = new QWidget(this);
-    b_modify = makeNonDefaultButton(panel, "b_modify", "修改");
-    b_delete = makeNonDefaultButton(panel, "b_delete", "删除");
-    Button4 = makeNonDefaultButton(panel, "Button4", "清空");
-    b_adddr = makeNonDefaultButton(panel, "b_adddr", "追加导入");
-    b_overlapdr = makeNonDefaultButton(panel, "b_overlapdr", "覆盖导入");
-    b_dc = makeNonDefaultButton(panel, "b_dc", "导出");
-    Button1 = makeNonDefaultButton(panel, "Button1", "在线更新");
-    connect(b_modify, &QPushButton::clicked, this, &DrawMaintenanceWindow::modifySelected);
-    connect(b_delete, &QPushButton::clicked, this, &DrawMaintenanceWindow::deleteSelected);
-    connect(Button4, &QPushButton::clicked, this, &DrawMaintenanceWindow::clearAll);
-    connect(b_adddr, &QPushButton::clicked, this, [this] { importFile(false); });
-    connect(b_overlapdr, &QPushButton::clicked, this, [this] { importFile(true); });
-    connect(b_dc, &QPushButton::clicked, this, &DrawMaintenanceWindow::exportFile);
-    connect(Button1, &QPushButton::clicked, this, &DrawMaintenanceWindow::updateOnline);
+    modifyButton_ = makeNonDefaultButton(panel, "b_modify", "修改");
+    deleteButton_ = makeNonDefaultButton(panel, "b_delete", "删除");
+    clearButton_ = makeNonDefaultButton(panel, "Button4", "清空");
+    appendImportButton_ = makeNonDefaultButton(panel, "b_adddr", "追加导入");
+    replaceImportButton_ = makeNonDefaultButton(panel, "b_overlapdr", "覆盖导入");
+    exportButton_ = makeNonDefaultButton(panel, "b_dc", "导出");
+    onlineUpdateButton_ = makeNonDefaultButton(panel, "Button1", "在线更新");
+    connect(modifyButton_, &QPushButton::clicked, this, &DrawMaintenanceWindow::modifySelected);
+    connect(deleteButton_, &QPushButton::clicked, this, &DrawMaintenanceWindow::deleteSelected);
+    connect(clearButton_, &QPushButton::clicked, this, &DrawMaintenanceWindow::clearAll);
+    connect(appendImportButton_, &QPushButton::clicked, this, [this] { importFile(false); });
+    connect(replaceImportButton_, &QPushButton::clicked, this, [this] { importFile(true); });
+    connect(exportButton_, &QPushButton::clicked, this, &DrawMaintenanceWindow::exportFile);
+    connect(onlineUpdateButton_, &QPushButton::clicked, this, &DrawMaintenanceWindow::updateOnline);
 
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* b : {b_modify, b_delete, Button4}) column->addWidget(b);
+    for (QPushButton* b : {modifyButton_, deleteButton_, clearButton_}) column->addWidget(b);
     column->addSpacing(24);
-    for (QPushButton* b : {b_adddr, b_overlapdr, b_dc}) column->addWidget(b);
+    for (QPushButton* b : {appendImportButton_, replaceImportButton_, exportButton_}) column->addWidget(b);
     column->addSpacing(24);
-    column->addWidget(Button1);
+    column->addWidget(onlineUpdateButton_);
     column->addStretch();
     return panel;
 }
 
 QGroupBox* DrawMaintenanceWindow::buildEntryGroup() {
-    gb_add = new QGroupBox(QStringLiteral("数据添加"), this);
-    gb_add->setObjectName("gb_add");
-    gb_add->installEventFilter(this);
-    e_qs = makeEdit(gb_add, "e_qs");
-    l_zh = new QLabel(gb_add);
-    l_zh->setObjectName("l_zh");
-    e_zh = makeEdit(gb_add, "e_zh");
-    l_spec = new QLabel(gb_add);
-    l_spec->setObjectName("l_spec");
-    e_spec = makeEdit(gb_add, "e_spec");
-    Button2 = makeNonDefaultButton(gb_add, "Button2", "添加");
-    b_picadd = makeNonDefaultButton(gb_add, "b_picadd", "图形化添加");
-    b_picadd->hide();
-    connect(Button2, &QPushButton::clicked, this, &DrawMaintenanceWindow::addFromEditors);
-    connect(b_picadd, &QPushButton::clicked, this, &DrawMaintenanceWindow::addGraphically);
+    entryGroup_ = new QGroupBox(QStringLiteral("数据添加"), this);
+    entryGroup_->setObjectName("gb_add");
+    entryGroup_->installEventFilter(this);
+    issueField_ = makeEdit(entryGroup_, "e_qs");
+    mainNumbersLabel_ = new QLabel(entryGroup_);
+    mainNumbersLabel_->setObjectName("l_zh");
+    mainNumbersField_ = makeEdit(entryGroup_, "e_zh");
+    specialNumbersLabel_ = new QLabel(entryGroup_);
+    specialNumbersLabel_->setObjectName("l_spec");
+    specialNumbersField_ = makeEdit(entryGroup_, "e_spec");
+    addButton_ = makeNonDefaultButton(entryGroup_, "Button2", "添加");
+    graphicalAddButton_ = makeNonDefaultButton(entryGroup_, "b_picadd", "图形化添加");
+    graphicalAddButton_->hide();
+    connect(addButton_, &QPushButton::clicked, this, &DrawMaintenanceWindow::addFromEditors);
+    connect(graphicalAddButton_, &QPushButton::clicked, this, &DrawMaintenanceWindow::addGraphically);
     // Enter in any editor adds the draw, as the window's default action.
-    for (QLineEdit* e : {e_qs, e_zh, e_spec})
+    for (QLineEdit* e : {issueField_, mainNumbersField_, specialNumbersField_})
         connect(e, &QLineEdit::returnPressed, this, &DrawMaintenanceWindow::addFromEditors);
 
-    auto* grid = new QGridLayout(gb_add);
-    grid->addWidget(new QLabel(QStringLiteral("期数:"), gb_add), 0, 0);
-    grid->addWidget(e_qs, 0, 1);
-    grid->addWidget(l_zh, 0, 2);
-    grid->addWidget(e_zh, 0, 3);
-    grid->addWidget(l_spec, 0, 4);
-    grid->addWidget(e_spec, 0, 5);
-    grid->addWidget(Button2, 0, 6);
-    grid->addWidget(b_picadd, 0, 7);
+    auto* grid = new QGridLayout(entryGroup_);
+    grid->addWidget(new QLabel(QStringLiteral("期数:"), entryGroup_), 0, 0);
+    grid->addWidget(issueField_, 0, 1);
+    grid->addWidget(mainNumbersLabel_, 0, 2);
+    grid->addWidget(mainNumbersField_, 0, 3);
+    grid->addWidget(specialNumbersLabel_, 0, 4);
+    grid->addWidget(specialNumbersField_, 0, 5);
+    grid->addWidget(addButton_, 0, 6);
+    grid->addWidget(graphicalAddButton_, 0, 7);
     grid->setColumnStretch(3, 3);
     grid->setColumnStretch(5, 1);
-    return gb_add;
+    return entryGroup_;
 }
 
 void DrawMaintenanceWindow::showEvent(QShowEvent* event) {
@@ -141,7 +141,7 @@ void DrawMaintenanceWindow::showEvent(QShowEvent* event) {
 }
 
 bool DrawMaintenanceWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == gb_add && event->type() == QEvent::MouseButtonDblClick) b_picadd->show();
+    if (watched == entryGroup_ && event->type() == QEvent::MouseButtonDblClick) graphicalAddButton_->show();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -150,33 +150,33 @@ void DrawMaintenanceWindow::prepare() {
     // The special editor is offered whenever the type has special numbers, since adding a draw of such
     // a type needs them.
     const int specials = effectiveSpecialCount(ws.params);
-    applyIssueMask(e_qs);
-    applyNumberMask(e_zh, ws.params.mainCount);
-    applyNumberMask(e_spec, specials);
-    l_zh->setText(fromUtf8(ws.mainLabel()));
-    l_spec->setText(fromUtf8(ws.specialLabel()));
-    l_spec->setVisible(specials > 0);
-    e_spec->setVisible(specials > 0);
+    applyIssueMask(issueField_);
+    applyNumberMask(mainNumbersField_, ws.params.mainCount);
+    applyNumberMask(specialNumbersField_, specials);
+    mainNumbersLabel_->setText(fromUtf8(ws.mainLabel()));
+    specialNumbersLabel_->setText(fromUtf8(ws.specialLabel()));
+    specialNumbersLabel_->setVisible(specials > 0);
+    specialNumbersField_->setVisible(specials > 0);
     refreshGrid();
 }
 
 void DrawMaintenanceWindow::refreshGrid() {
     model_->setTable(maintenanceCellTable(workspace()));
-    const QFontMetrics metrics(sg_sjk->font());
-    sg_sjk->setColumnWidth(0, metrics.horizontalAdvance(QString::fromUtf8(kIssueColumnSample)) + 8);
+    const QFontMetrics metrics(drawGrid_->font());
+    drawGrid_->setColumnWidth(0, metrics.horizontalAdvance(QString::fromUtf8(kIssueColumnSample)) + 8);
     const int numberWidth = metrics.horizontalAdvance(QString::fromUtf8(kNumberColumnSample));
-    for (int c = 1; c < model_->columnCount(); ++c) sg_sjk->setColumnWidth(c, numberWidth);
+    for (int c = 1; c < model_->columnCount(); ++c) drawGrid_->setColumnWidth(c, numberWidth);
     const int last = model_->rowCount() - 1;
     if (last >= 0 && model_->columnCount() > 1) {
         const QModelIndex cell = model_->index(last, 1);
-        sg_sjk->setCurrentIndex(cell);
-        sg_sjk->scrollTo(cell);
+        drawGrid_->setCurrentIndex(cell);
+        drawGrid_->scrollTo(cell);
     }
-    sg_sjk->setFocus();
+    drawGrid_->setFocus();
 }
 
 int DrawMaintenanceWindow::selectedDrawRow() const {
-    const QModelIndex current = sg_sjk->currentIndex();
+    const QModelIndex current = drawGrid_->currentIndex();
     return current.isValid() ? current.row() + 1 : 0;
 }
 
@@ -185,13 +185,14 @@ void DrawMaintenanceWindow::showOutcome(const std::string& message) {
 }
 
 void DrawMaintenanceWindow::clearEditors() {
-    e_qs->clear();
-    e_zh->clear();
-    e_spec->clear();
+    issueField_->clear();
+    mainNumbersField_->clear();
+    specialNumbersField_->clear();
 }
 
 void DrawMaintenanceWindow::addFromEditors() {
-    const DrawEditorTexts texts{toUtf8(e_qs->text()), toUtf8(e_zh->text()), toUtf8(e_spec->text())};
+    const DrawEditorTexts texts{toUtf8(issueField_->text()), toUtf8(mainNumbersField_->text()),
+                                toUtf8(specialNumbersField_->text())};
     const EntryOutcome outcome = addDrawFromEditors(workspace(), texts);
     showOutcome(outcome.message);
     if (!outcome.clearEditors && !outcome.stored) return;
@@ -209,7 +210,7 @@ void DrawMaintenanceWindow::modifySelected() {
     }
     const int specials = effectiveSpecialCount(ws.params);
     drawEditDialog->applyTypeMasks(ws.params.mainCount, specials, fromUtf8(ws.mainLabel()),
-                           fromUtf8(ws.specialLabel()));
+                                   fromUtf8(ws.specialLabel()));
     const auto edited =
         drawEditDialog->editTexts(QString::fromUtf8(kModifyDialogCaption), *current, true, specials > 0);
     if (!edited) return;
@@ -238,7 +239,7 @@ void DrawMaintenanceWindow::clearAll() {
 }
 
 void DrawMaintenanceWindow::addGraphically() {
-    graphicalEntryDialog->e_qs->clear();
+    graphicalEntryDialog->clearIssue();
     graphicalEntryDialog->setWindowTitle(QString::fromUtf8(kGraphicalEntryCaption));
     graphicalEntryDialog->exec();
     refreshGrid();

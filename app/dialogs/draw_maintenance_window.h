@@ -1,6 +1,6 @@
-// DrawMaintenanceWindow: the data maintenance window — the list of every draw of the current type, keyboard and
-// graphical entry of one draw, modify, delete and clear, import, export and the online update. The
-// window only presents; the rules and messages come from the draw entry and import/export code.
+// DrawMaintenanceWindow: the data maintenance window — the list of every draw of the current type, keyboard
+// and graphical entry of one draw, modify, delete and clear, import, export and the online update. The window
+// only presents; the rules and messages come from the draw entry and import/export code.
 #pragma once
 
 #include <QDialog>
@@ -27,31 +27,14 @@ class DrawMaintenanceWindow : public QDialog {
     // The draw row (1-based) of the grid's current cell; 0 when no draw is chosen.
     int selectedDrawRow() const;
 
-    void addFromEditors();          // Button2 "添加"
-    void modifySelected();          // b_modify "修改"
-    void deleteSelected();          // b_delete "删除"
-    void clearAll();                // Button4 "清空"
-    void addGraphically();          // b_picadd "图形化添加"
-    void importFile(bool replace);  // b_adddr "追加导入", b_overlapdr "覆盖导入"
-    void exportFile();              // b_dc "导出"
-    void updateOnline();            // Button1 "在线更新"
-
-    QTableView* sg_sjk = nullptr;
-    QPushButton* b_modify = nullptr;
-    QPushButton* b_delete = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* b_adddr = nullptr;
-    QPushButton* b_overlapdr = nullptr;
-    QPushButton* b_dc = nullptr;
-    QPushButton* Button1 = nullptr;
-    QGroupBox* gb_add = nullptr;  // "数据添加"
-    QLineEdit* e_qs = nullptr;
-    QLabel* l_zh = nullptr;
-    QLineEdit* e_zh = nullptr;
-    QLabel* l_spec = nullptr;
-    QLineEdit* e_spec = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* b_picadd = nullptr;
+    void addFromEditors();          // "添加"
+    void modifySelected();          // "修改"
+    void deleteSelected();          // "删除"
+    void clearAll();                // "清空"
+    void addGraphically();          // "图形化添加"
+    void importFile(bool replace);  // "追加导入", "覆盖导入"
+    void exportFile();              // "导出"
+    void updateOnline();            // "在线更新"
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -64,6 +47,22 @@ class DrawMaintenanceWindow : public QDialog {
     void clearEditors();
 
     CellTableModel* model_ = nullptr;
+    QTableView* drawGrid_ = nullptr;
+    QPushButton* modifyButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* appendImportButton_ = nullptr;
+    QPushButton* replaceImportButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* onlineUpdateButton_ = nullptr;
+    QGroupBox* entryGroup_ = nullptr;  // "数据添加"
+    QLineEdit* issueField_ = nullptr;
+    QLabel* mainNumbersLabel_ = nullptr;
+    QLineEdit* mainNumbersField_ = nullptr;
+    QLabel* specialNumbersLabel_ = nullptr;
+    QLineEdit* specialNumbersField_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* graphicalAddButton_ = nullptr;
 };
 
 inline DrawMaintenanceWindow* drawMaintenanceWindow = nullptr;

@@ -13,8 +13,8 @@
 
 #include "app/app_state.h"
 #include "core/engine/custom_indicators.h"
-#include "core/engine/indicator_menu.h"
 #include "core/engine/formula_evaluator.h"
+#include "core/engine/indicator_menu.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -108,13 +108,13 @@ std::optional<QString> selectedItemText(const QListWidget* list) {
 FormulaAssistDialog::FormulaAssistDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("f_fzsr");
     setWindowTitle(QStringLiteral("辅助输入"));
-    e_fzsr = new QLineEdit(this);
-    e_fzsr->setObjectName("e_fzsr");
-    pagecontrol1 = new QTabWidget(this);
-    pagecontrol1->setObjectName("pagecontrol1");
+    formulaField_ = new QLineEdit(this);
+    formulaField_->setObjectName("e_fzsr");
+    listTabs_ = new QTabWidget(this);
+    listTabs_->setObjectName("pagecontrol1");
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (const PageDef& page : kPages) {
-        auto* list = new QListWidget(pagecontrol1);
+        auto* list = new QListWidget(listTabs_);
         list->setFont(fixed);
         const QStringList lines = page.source == PageSource::Menu        ? menuLines(page.menuTitle)
                                   : page.source == PageSource::Operators ? operatorLines()
@@ -122,41 +122,41 @@ FormulaAssistDialog::FormulaAssistDialog(QWidget* parent) : QDialog(parent) {
         list->addItems(lines);
         if (page.source == PageSource::Saved) {
             list->setObjectName("lb_save");
-            lb_save = list;
+            savedIndicatorsList_ = list;
         } else {
-            list->setObjectName(QStringLiteral("lb_fzsr%1").arg(pagecontrol1->count() + 1));
+            list->setObjectName(QStringLiteral("lb_fzsr%1").arg(listTabs_->count() + 1));
         }
         watchListClicks(list, false, [this](QListWidget* l) { appendSelectedItem(l); });
-        pagecontrol1->addTab(list, QString::fromUtf8(page.caption));
+        listTabs_->addTab(list, QString::fromUtf8(page.caption));
     }
-    b_ok = new QPushButton(QStringLiteral("确定"), this);
-    b_ok->setObjectName("b_ok");
-    b_ok->setDefault(true);
-    b_cancel = new QPushButton(QStringLiteral("取消"), this);
-    b_cancel->setObjectName("b_cancel");
-    connect(b_ok, &QPushButton::clicked, this, &FormulaAssistDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    okButton_ = new QPushButton(QStringLiteral("确定"), this);
+    okButton_->setObjectName("b_ok");
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("取消"), this);
+    cancelButton_->setObjectName("b_cancel");
+    connect(okButton_, &QPushButton::clicked, this, &FormulaAssistDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* heads = new QHBoxLayout;
     heads->addWidget(new QLabel(QStringLiteral("运算符及指标名"), this), 1);
     heads->addWidget(new QLabel(QStringLiteral("中文解释"), this), 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("公式输入："), this));
-    layout->addWidget(e_fzsr);
+    layout->addWidget(formulaField_);
     layout->addWidget(new QLabel(QStringLiteral("辅助列表（双击可自动将指标代码填入上面的文本框）："), this));
     layout->addLayout(heads);
-    layout->addWidget(pagecontrol1, 1);
+    layout->addWidget(listTabs_, 1);
     layout->addLayout(buttons);
     resize(720, 520);
 }
 
 QListWidget* FormulaAssistDialog::pageList(const QString& caption) const {
-    for (int i = 0; i < pagecontrol1->count(); ++i)
-        if (pagecontrol1->tabText(i) == caption) return static_cast<QListWidget*>(pagecontrol1->widget(i));
+    for (int i = 0; i < listTabs_->count(); ++i)
+        if (listTabs_->tabText(i) == caption) return static_cast<QListWidget*>(listTabs_->widget(i));
     return nullptr;
 }
 
@@ -167,20 +167,20 @@ QWidget* FormulaAssistDialog::operatorPage() const {
 // The saved list is read again on every opening, since the indicator pages may have changed the file.
 // The operator page and the focus are set on every opening, whether or not the file exists.
 void FormulaAssistDialog::reloadSavedIndicators() {
-    lb_save->clear();
+    savedIndicatorsList_->clear();
     const auto lines = loadIndicatorLines(workspace().programFolder);
     if (!lines) {
         showMessage(fromUtf8(lines.error()), this);
         return;
     }
-    for (const std::string& line : *lines) lb_save->addItem(fromUtf8(line));
+    for (const std::string& line : *lines) savedIndicatorsList_->addItem(fromUtf8(line));
 }
 
 std::optional<QString> FormulaAssistDialog::buildFormula(const QString& initial) {
     reloadSavedIndicators();
-    e_fzsr->setText(initial);
-    pagecontrol1->setCurrentWidget(operatorPage());
-    e_fzsr->setFocus();
+    formulaField_->setText(initial);
+    listTabs_->setCurrentWidget(operatorPage());
+    formulaField_->setFocus();
     result_.clear();
     if (exec() != QDialog::Accepted) return std::nullopt;
     return result_;
@@ -199,13 +199,13 @@ void FormulaAssistDialog::appendSelectedItem(QListWidget* list) {
         showMessage(QStringLiteral("请在列表框中双击你要输入的内容"), this);
         return;
     }
-    e_fzsr->setText(e_fzsr->text() + fromUtf8(parseMenuLine(toUtf8(*text)).expression));
-    e_fzsr->setCursorPosition(static_cast<int>(e_fzsr->text().size()));
+    formulaField_->setText(formulaField_->text() + fromUtf8(parseMenuLine(toUtf8(*text)).expression));
+    formulaField_->setCursorPosition(static_cast<int>(formulaField_->text().size()));
 }
 
 void FormulaAssistDialog::accept() {
-    const QString formula = e_fzsr->text().trimmed();
-    e_fzsr->setText(formula);
+    const QString formula = formulaField_->text().trimmed();
+    formulaField_->setText(formula);
     std::string message;
     if (!checkFormulaText(toUtf8(formula), &message)) {
         showMessage(fromUtf8(message), this);

@@ -1,6 +1,6 @@
-// FormulaAssistDialog: the assisted-input dialog ("辅助输入") — builds a formula by double-clicking indicator menu
-// items, operators and functions, and saved custom indicators. Reusable: open it for a line edit or ask it
-// for the built text.
+// FormulaAssistDialog: the assisted-input dialog ("辅助输入") — builds a formula by double-clicking indicator
+// menu items, operators and functions, and saved custom indicators. Reusable: open it for a line edit or ask
+// it for the built text.
 #pragma once
 
 #include <QDialog>
@@ -29,20 +29,18 @@ class FormulaAssistDialog : public QDialog {
     // Accepts only a formula that passes the plain-text check; otherwise shows its message and stays.
     void accept() override;
 
+  private:
     // The list of a page by its caption ("常规", "运算符及函数", "保存的自定义指标", ...).
     QListWidget* pageList(const QString& caption) const;
-
-    QLineEdit* e_fzsr = nullptr;
-    QTabWidget* pagecontrol1 = nullptr;
-    QListWidget* lb_save = nullptr;
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
-
-  private:
     void reloadSavedIndicators();
     QWidget* operatorPage() const;
 
     QString result_;
+    QLineEdit* formulaField_ = nullptr;
+    QTabWidget* listTabs_ = nullptr;
+    QListWidget* savedIndicatorsList_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 inline FormulaAssistDialog* formulaAssistDialog = nullptr;

@@ -63,26 +63,26 @@ GraphicalEntryDialog::GraphicalEntryDialog(QWidget* parent) : QDialog(parent) {
     cellPanel_->setObjectName("cellPanel");
 
     auto* issueLabel = new QLabel(QStringLiteral("期数:"), this);
-    e_qs = new QLineEdit(this);
-    e_qs->setObjectName("e_qs");
-    applyIssueMask(e_qs);
-    b_reset = makeButton(this, "b_reset", QStringLiteral("重置"));
-    b_add = makeButton(this, "b_add", QStringLiteral("添加"));
-    b_cancel = makeButton(this, "b_cancel", QStringLiteral("取消"));
-    b_add->setDefault(true);
-    connect(b_reset, &QPushButton::clicked, this, &GraphicalEntryDialog::reset);
-    connect(b_add, &QPushButton::clicked, this, &GraphicalEntryDialog::addDraw);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    issueField_ = new QLineEdit(this);
+    issueField_->setObjectName("e_qs");
+    applyIssueMask(issueField_);
+    resetButton_ = makeButton(this, "b_reset", QStringLiteral("重置"));
+    addButton_ = makeButton(this, "b_add", QStringLiteral("添加"));
+    cancelButton_ = makeButton(this, "b_cancel", QStringLiteral("取消"));
+    addButton_->setDefault(true);
+    connect(resetButton_, &QPushButton::clicked, this, &GraphicalEntryDialog::reset);
+    connect(addButton_, &QPushButton::clicked, this, &GraphicalEntryDialog::addDraw);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* issueRow = new QHBoxLayout;
     issueRow->addWidget(issueLabel);
-    issueRow->addWidget(e_qs);
+    issueRow->addWidget(issueField_);
     issueRow->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(b_reset);
-    buttons->addWidget(b_add);
-    buttons->addWidget(b_cancel);
+    buttons->addWidget(resetButton_);
+    buttons->addWidget(addButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(issueRow);
     layout->addWidget(numberPanel);
@@ -145,9 +145,13 @@ void GraphicalEntryDialog::showState() {
 }
 
 void GraphicalEntryDialog::addDraw() {
-    const EntryOutcome outcome = entry_->add(workspace(), toUtf8(e_qs->text()));
+    const EntryOutcome outcome = entry_->add(workspace(), toUtf8(issueField_->text()));
     if (!outcome.message.empty()) showMessage(fromUtf8(outcome.message), this);
     if (outcome.stored) accept();
+}
+
+void GraphicalEntryDialog::clearIssue() {
+    issueField_->clear();
 }
 
 QString GraphicalEntryDialog::cellText(int i) const {

@@ -1,6 +1,6 @@
-// GraphicalEntryDialog: the graphical entry dialog ("添加开奖数据") — forty number buttons in four rows of ten, a row
-// of result cells filled in ascending order per zone, and the issue editor. The picking rules live in
-// GraphicalEntry; the dialog shows its state.
+// GraphicalEntryDialog: the graphical entry dialog ("添加开奖数据") — forty number buttons in four rows of
+// ten, a row of result cells filled in ascending order per zone, and the issue editor. The picking rules live
+// in GraphicalEntry; the dialog shows its state.
 #pragma once
 
 #include <QDialog>
@@ -29,22 +29,21 @@ class GraphicalEntryDialog : public QDialog {
     // "添加": checks the issue and the picks and adds the draw; closes with OK when it was stored.
     void addDraw();
 
+    // Empties the issue editor, so that an entry started from the maintenance window begins without the
+    // issue typed for the previous draw.
+    void clearIssue();
+
     // The text of result cell i (1-based).
     QString cellText(int i) const;
     int cellCount() const { return static_cast<int>(resultCells_.size()); }
-    QPushButton* numberButton(int number) const {
-        return numberButtons_[static_cast<std::size_t>(number - 1)];
-    }
-
-    QLineEdit* e_qs = nullptr;
-    QPushButton* b_reset = nullptr;
-    QPushButton* b_add = nullptr;
-    QPushButton* b_cancel = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
+    QPushButton* numberButton(int number) const {
+        return numberButtons_[static_cast<std::size_t>(number - 1)];
+    }
     void showState();
     void layOutCells(int count);
 
@@ -52,6 +51,10 @@ class GraphicalEntryDialog : public QDialog {
     std::array<QPushButton*, kEntryButtons> numberButtons_{};
     std::vector<QLabel*> resultCells_;
     QWidget* cellPanel_ = nullptr;
+    QLineEdit* issueField_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 inline GraphicalEntryDialog* graphicalEntryDialog = nullptr;

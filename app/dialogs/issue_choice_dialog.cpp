@@ -15,20 +15,20 @@ namespace qorvel {
 IssueChoiceDialog::IssueChoiceDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("f_qh");
     setWindowTitle(QStringLiteral("选择期号"));
-    cb_qh = new QComboBox(this);
-    cb_qh->setObjectName("cb_qh");
-    cb_qh->setMinimumContentsLength(9);
-    b_ok = new QPushButton(QStringLiteral("确定"), this);
-    b_ok->setObjectName("b_ok");
-    b_ok->setDefault(true);
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
+    issueBox_ = new QComboBox(this);
+    issueBox_->setObjectName("cb_qh");
+    issueBox_->setMinimumContentsLength(9);
+    okButton_ = new QPushButton(QStringLiteral("确定"), this);
+    okButton_->setObjectName("b_ok");
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("期号:"), this));
-    row->addWidget(cb_qh, 1);
+    row->addWidget(issueBox_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(b_ok);
+    buttons->addWidget(okButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addLayout(buttons);
@@ -42,10 +42,10 @@ void IssueChoiceDialog::showEvent(QShowEvent* event) {
 void IssueChoiceDialog::fillIssues(std::optional<int> preset) {
     QStringList issues;
     for (const std::string& issue : issueChoices(workspace().mainStore)) issues << fromUtf8(issue);
-    cb_qh->clear();
-    cb_qh->addItems(issues);
+    issueBox_->clear();
+    issueBox_->addItems(issues);
     const int presetIndex = preset ? static_cast<int>(issues.indexOf(QString::number(*preset))) : -1;
-    cb_qh->setCurrentIndex(presetIndex >= 0 ? presetIndex : static_cast<int>(issues.size()) - 1);
+    issueBox_->setCurrentIndex(presetIndex >= 0 ? presetIndex : static_cast<int>(issues.size()) - 1);
 }
 
 std::optional<int> IssueChoiceDialog::chooseIssue(std::optional<int> preset) {
@@ -56,7 +56,7 @@ std::optional<int> IssueChoiceDialog::chooseIssue(std::optional<int> preset) {
 }
 
 std::optional<int> IssueChoiceDialog::chosenIssue() const {
-    return parseWholeNumber(toUtf8(cb_qh->currentText()));
+    return parseWholeNumber(toUtf8(issueBox_->currentText()));
 }
 
 }  // namespace qorvel

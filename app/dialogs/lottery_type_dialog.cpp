@@ -50,59 +50,59 @@ void LotteryTypeDialog::buildControls() {
     auto* radios = new QButtonGroup(this);
     auto* radioColumn = new QVBoxLayout;
     for (int n = 0; n < kTypeSlots; ++n) {
-        rb[n] = new QRadioButton(this);
-        rb[n]->setObjectName(QStringLiteral("rb%1").arg(n));
-        rb[n]->setVisible(n < kShownTypeRadios);
-        radios->addButton(rb[n], n);
-        radioColumn->addWidget(rb[n]);
+        typeRadios_[n] = new QRadioButton(this);
+        typeRadios_[n]->setObjectName(QStringLiteral("rb%1").arg(n));
+        typeRadios_[n]->setVisible(n < kShownTypeRadios);
+        radios->addButton(typeRadios_[n], n);
+        radioColumn->addWidget(typeRadios_[n]);
     }
     radioColumn->addStretch();
     connect(radios, &QButtonGroup::idClicked, this, &LotteryTypeDialog::selectSlot);
 
-    e_cpmm = new QLineEdit(this);
-    e_cpmm->setObjectName("e_cpmm");
-    combo_zh_from = numberCombo(this, "combo_zh_from", 0, kRangeListMax);
-    combo_zh_to = numberCombo(this, "combo_zh_to", 0, kRangeListMax);
-    combo_spec_from = numberCombo(this, "combo_spec_from", 0, kRangeListMax);
-    combo_spec_to = numberCombo(this, "combo_spec_to", 0, kRangeListMax);
-    combo_zhgs = numberCombo(this, "combo_zhgs", 1, kMaxCount);
-    combo_fhgs = numberCombo(this, "combo_fhgs", 0, kMaxCount);
-    cb_hasspec = new QCheckBox(QStringLiteral("有特别号"), this);
-    cb_hasspec->setObjectName("cb_hasspec");
-    connect(cb_hasspec, &QCheckBox::toggled, this, &LotteryTypeDialog::enableSpecialEditors);
-    combo_ltorsz = new QComboBox(this);
-    combo_ltorsz->setObjectName("combo_ltorsz");
-    combo_ltorsz->addItems({QString::fromUtf8(kLottoKind), QString::fromUtf8(kDigitKind)});
-    cb_run = new QCheckBox(QStringLiteral("启动时选中"), this);
-    cb_run->setObjectName("cb_run");
-    Button1 = new QPushButton(QStringLiteral("确定修改"), this);
-    Button1->setObjectName("Button1");
-    connect(Button1, &QPushButton::clicked, this, &LotteryTypeDialog::applyEditors);
-    b_ok = new QPushButton(QStringLiteral("确定"), this);
-    b_ok->setObjectName("b_ok");
-    b_ok->setDefault(true);
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
-    Button3 = new QPushButton(QStringLiteral("取消"), this);
-    Button3->setObjectName("Button3");
-    connect(Button3, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    typeNameField_ = new QLineEdit(this);
+    typeNameField_->setObjectName("e_cpmm");
+    mainFromBox_ = numberCombo(this, "combo_zh_from", 0, kRangeListMax);
+    mainToBox_ = numberCombo(this, "combo_zh_to", 0, kRangeListMax);
+    specialFromBox_ = numberCombo(this, "combo_spec_from", 0, kRangeListMax);
+    specialToBox_ = numberCombo(this, "combo_spec_to", 0, kRangeListMax);
+    mainCountBox_ = numberCombo(this, "combo_zhgs", 1, kMaxCount);
+    specialCountBox_ = numberCombo(this, "combo_fhgs", 0, kMaxCount);
+    hasSpecialCheck_ = new QCheckBox(QStringLiteral("有特别号"), this);
+    hasSpecialCheck_->setObjectName("cb_hasspec");
+    connect(hasSpecialCheck_, &QCheckBox::toggled, this, &LotteryTypeDialog::enableSpecialEditors);
+    typeKindBox_ = new QComboBox(this);
+    typeKindBox_->setObjectName("combo_ltorsz");
+    typeKindBox_->addItems({QString::fromUtf8(kLottoKind), QString::fromUtf8(kDigitKind)});
+    selectAtStartCheck_ = new QCheckBox(QStringLiteral("启动时选中"), this);
+    selectAtStartCheck_->setObjectName("cb_run");
+    applyChangesButton_ = new QPushButton(QStringLiteral("确定修改"), this);
+    applyChangesButton_->setObjectName("Button1");
+    connect(applyChangesButton_, &QPushButton::clicked, this, &LotteryTypeDialog::applyEditors);
+    okButton_ = new QPushButton(QStringLiteral("确定"), this);
+    okButton_->setObjectName("b_ok");
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    cancelButton_ = new QPushButton(QStringLiteral("取消"), this);
+    cancelButton_->setObjectName("Button3");
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     // These editors only carry the slot's stored values through an apply.
     for (QWidget* hidden :
-         std::initializer_list<QWidget*>{combo_zhgs, combo_fhgs, combo_spec_from, combo_spec_to, cb_hasspec,
-                                         combo_ltorsz, cb_run, Button3})
+         std::initializer_list<QWidget*>{mainCountBox_, specialCountBox_, specialFromBox_, specialToBox_,
+                                         hasSpecialCheck_, typeKindBox_, selectAtStartCheck_, cancelButton_})
         hidden->setVisible(false);
 
     auto* settings = new QGroupBox(QStringLiteral("当前选中的彩种设置"), this);
     auto* grid = new QGridLayout(settings);
     grid->addWidget(new QLabel(QStringLiteral("彩种命名:"), settings), 0, 0);
-    grid->addWidget(e_cpmm, 0, 1, 1, 3);
-    l_zhgs = new QLabel(settings);
-    l_zhgs->setObjectName("l_zhgs");
-    grid->addWidget(l_zhgs, 1, 0, 1, 4);
+    grid->addWidget(typeNameField_, 0, 1, 1, 3);
+    mainCountLabel_ = new QLabel(settings);
+    mainCountLabel_->setObjectName("l_zhgs");
+    grid->addWidget(mainCountLabel_, 1, 0, 1, 4);
     grid->addWidget(new QLabel(QStringLiteral("彩种范围设置:（支持49以下的取值）"), settings), 2, 0, 1, 4);
-    grid->addWidget(combo_zh_from, 3, 0);
+    grid->addWidget(mainFromBox_, 3, 0);
     grid->addWidget(new QLabel(QStringLiteral("<=主号取值范围<="), settings), 3, 1);
-    grid->addWidget(combo_zh_to, 3, 2);
-    grid->addWidget(Button1, 4, 2, 1, 2);
+    grid->addWidget(mainToBox_, 3, 2);
+    grid->addWidget(applyChangesButton_, 4, 2, 1, 2);
     grid->setRowStretch(5, 1);
 
     auto* body = new QHBoxLayout;
@@ -110,8 +110,8 @@ void LotteryTypeDialog::buildControls() {
     body->addWidget(settings, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(Button3);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addLayout(buttons);
@@ -120,9 +120,9 @@ void LotteryTypeDialog::buildControls() {
 void LotteryTypeDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     const Workspace& ws = workspace();
-    for (int n = 0; n < kTypeSlots; ++n) rb[n]->setText(fromUtf8(ws.types.slots[n].name));
+    for (int n = 0; n < kTypeSlots; ++n) typeRadios_[n]->setText(fromUtf8(ws.types.slots[n].name));
     const int current = ws.currentSlot;
-    rb[current]->setChecked(true);
+    typeRadios_[current]->setChecked(true);
     selectSlot(current);
 }
 
@@ -133,30 +133,30 @@ void LotteryTypeDialog::reject() {
 void LotteryTypeDialog::selectSlot(int n) {
     Workspace& ws = workspace();
     const LotteryType& slot = ws.types.slots[n];
-    e_cpmm->setText(fromUtf8(slot.name));
-    combo_zhgs->setEditText(QString::number(slot.mainCount));
-    l_zhgs->setText(QStringLiteral("开奖主号个数：%1个").arg(slot.mainCount));
-    combo_fhgs->setEditText(QString::number(slot.specialCount));
-    combo_zh_from->setEditText(QString::number(slot.mainFrom));
-    combo_zh_to->setEditText(QString::number(slot.mainTo));
-    combo_spec_from->setEditText(QString::number(slot.specialFrom));
-    combo_spec_to->setEditText(QString::number(slot.specialTo));
-    cb_hasspec->setChecked(slot.hasSpecial != 0);
-    combo_ltorsz->setCurrentText(QString::fromUtf8(slot.typeKind == 1 ? kLottoKind : kDigitKind));
+    typeNameField_->setText(fromUtf8(slot.name));
+    mainCountBox_->setEditText(QString::number(slot.mainCount));
+    mainCountLabel_->setText(QStringLiteral("开奖主号个数：%1个").arg(slot.mainCount));
+    specialCountBox_->setEditText(QString::number(slot.specialCount));
+    mainFromBox_->setEditText(QString::number(slot.mainFrom));
+    mainToBox_->setEditText(QString::number(slot.mainTo));
+    specialFromBox_->setEditText(QString::number(slot.specialFrom));
+    specialToBox_->setEditText(QString::number(slot.specialTo));
+    hasSpecialCheck_->setChecked(slot.hasSpecial != 0);
+    typeKindBox_->setCurrentText(QString::fromUtf8(slot.typeKind == 1 ? kLottoKind : kDigitKind));
     enableSpecialEditors();
     ws.currentSlot = n;
 }
 
 void LotteryTypeDialog::enableSpecialEditors() {
-    const bool on = cb_hasspec->isChecked();
-    for (QWidget* editor : {combo_fhgs, combo_spec_from, combo_spec_to}) editor->setEnabled(on);
+    const bool on = hasSpecialCheck_->isChecked();
+    for (QWidget* editor : {specialCountBox_, specialFromBox_, specialToBox_}) editor->setEnabled(on);
 }
 
 void LotteryTypeDialog::applyEditors() {
     // Every numeric editor must hold a whole number a byte can keep; the first that does not stops the
     // apply before anything changes.
-    QComboBox* const numeric[] = {combo_zhgs,  combo_fhgs,      combo_zh_from,
-                                  combo_zh_to, combo_spec_from, combo_spec_to};
+    QComboBox* const numeric[] = {mainCountBox_, specialCountBox_, mainFromBox_,
+                                  mainToBox_,    specialFromBox_,  specialToBox_};
     std::array<uint8_t, std::size(numeric)> values{};
     for (std::size_t i = 0; i < std::size(numeric); ++i) {
         const QString text = numeric[i]->currentText();
@@ -171,16 +171,16 @@ void LotteryTypeDialog::applyEditors() {
     LotteryType& slot = ws.types.slots[ws.currentSlot];
     slot.mainCount = values[0];
     slot.specialCount = values[1];
-    slot.name = storableName(e_cpmm->text());
-    slot.hasSpecial = cb_hasspec->isChecked() ? 1 : 0;
+    slot.name = storableName(typeNameField_->text());
+    slot.hasSpecial = hasSpecialCheck_->isChecked() ? 1 : 0;
     if (slot.hasSpecial == 0) slot.specialCount = 0;
     slot.mainFrom = values[2];
     slot.mainTo = values[3];
     slot.specialFrom = values[4];
     slot.specialTo = values[5];
-    slot.typeKind = combo_ltorsz->currentText() == QString::fromUtf8(kLottoKind) ? 1 : 0;
-    rb[ws.currentSlot]->setText(fromUtf8(slot.name));
-    if (cb_run->isChecked()) ws.types.startType = static_cast<uint8_t>(ws.currentSlot);
+    slot.typeKind = typeKindBox_->currentText() == QString::fromUtf8(kLottoKind) ? 1 : 0;
+    typeRadios_[ws.currentSlot]->setText(fromUtf8(slot.name));
+    if (selectAtStartCheck_->isChecked()) ws.types.startType = static_cast<uint8_t>(ws.currentSlot);
     if (Status saved = saveLotteryTypes(ws.file("database\\cps.typ"), ws.types); !saved)
         showMessage(fromUtf8(saved.error()), this);
 }

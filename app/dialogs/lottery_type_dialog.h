@@ -1,5 +1,6 @@
-// LotteryTypeDialog: the type dialog ("彩种") — one radio per slot, the editors of the selected slot, "确定修改" to
-// store the editors into the slot and save the type file, and "确定" to close with the selected slot.
+// LotteryTypeDialog: the type dialog ("彩种") — one radio per slot, the editors of the selected slot,
+// "确定修改" to store the editors into the slot and save the type file, and "确定" to close with the selected
+// slot.
 #pragma once
 
 #include <QDialog>
@@ -26,22 +27,6 @@ class LotteryTypeDialog : public QDialog {
     // Closing by the title bar (or Escape) counts as OK; only the hidden "取消" cancels.
     void reject() override;
 
-    std::array<QRadioButton*, kTypeSlots> rb{};  // rb0 .. rb20
-    QLineEdit* e_cpmm = nullptr;
-    QComboBox* combo_zh_from = nullptr;
-    QComboBox* combo_zh_to = nullptr;
-    QPushButton* Button1 = nullptr;  // 确定修改
-    QPushButton* b_ok = nullptr;     // 确定
-    QComboBox* combo_zhgs = nullptr;
-    QLabel* l_zhgs = nullptr;  // "开奖主号个数：N个" of the selected slot
-    QComboBox* combo_fhgs = nullptr;
-    QComboBox* combo_spec_from = nullptr;
-    QComboBox* combo_spec_to = nullptr;
-    QCheckBox* cb_hasspec = nullptr;
-    QComboBox* combo_ltorsz = nullptr;
-    QCheckBox* cb_run = nullptr;
-    QPushButton* Button3 = nullptr;  // 取消
-
   protected:
     void showEvent(QShowEvent* event) override;
 
@@ -52,6 +37,22 @@ class LotteryTypeDialog : public QDialog {
     void enableSpecialEditors();
     // "确定修改": stores the editors into the current slot and saves all slots.
     void applyEditors();
+
+    std::array<QRadioButton*, kTypeSlots> typeRadios_{};  // object names rb0 .. rb20
+    QLineEdit* typeNameField_ = nullptr;
+    QComboBox* mainFromBox_ = nullptr;
+    QComboBox* mainToBox_ = nullptr;
+    QPushButton* applyChangesButton_ = nullptr;  // 确定修改
+    QPushButton* okButton_ = nullptr;            // 确定
+    QComboBox* mainCountBox_ = nullptr;
+    QLabel* mainCountLabel_ = nullptr;  // "开奖主号个数：N个" of the selected slot
+    QComboBox* specialCountBox_ = nullptr;
+    QComboBox* specialFromBox_ = nullptr;
+    QComboBox* specialToBox_ = nullptr;
+    QCheckBox* hasSpecialCheck_ = nullptr;
+    QComboBox* typeKindBox_ = nullptr;
+    QCheckBox* selectAtStartCheck_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;  // 取消
 };
 
 inline LotteryTypeDialog* lotteryTypeDialog = nullptr;

@@ -15,33 +15,34 @@ namespace qorvel {
 PageSizeDialog::PageSizeDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("f_largerset");
     setWindowTitle(QStringLiteral("设置"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setEditable(true);
-    for (int n = kMinRecordsPerPage; n <= kMaxRecordsPerPage; ++n) ComboBox1->addItem(QString::number(n));
-    ComboBox1->setEditText(QStringLiteral("60"));
-    b_ok = new QPushButton(QStringLiteral("确定"), this);
-    b_ok->setObjectName("b_ok");
-    b_ok->setDefault(true);
-    b_cancel = new QPushButton(QStringLiteral("取消"), this);
-    b_cancel->setObjectName("b_cancel");
-    connect(b_ok, &QPushButton::clicked, this, &PageSizeDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    recordsPerPageBox_ = new QComboBox(this);
+    recordsPerPageBox_->setObjectName("ComboBox1");
+    recordsPerPageBox_->setEditable(true);
+    for (int n = kMinRecordsPerPage; n <= kMaxRecordsPerPage; ++n)
+        recordsPerPageBox_->addItem(QString::number(n));
+    recordsPerPageBox_->setEditText(QStringLiteral("60"));
+    okButton_ = new QPushButton(QStringLiteral("确定"), this);
+    okButton_->setObjectName("b_ok");
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("取消"), this);
+    cancelButton_->setObjectName("b_cancel");
+    connect(okButton_, &QPushButton::clicked, this, &PageSizeDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("一页最多显示的记录数："), this));
-    row->addWidget(ComboBox1);
+    row->addWidget(recordsPerPageBox_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addLayout(buttons);
 }
 
 void PageSizeDialog::accept() {
-    const QString text = ComboBox1->currentText();
+    const QString text = recordsPerPageBox_->currentText();
     const auto value = parseWholeNumber(toUtf8(text));
     if (!value) {
         showMessage(invalidNumberMessage(text), this);

@@ -22,12 +22,11 @@ class PageSizeDialog : public QDialog {
     // Accepts only a whole number from 1 to 500; otherwise says which text is wrong and stays.
     void accept() override;
 
-    QComboBox* ComboBox1 = nullptr;
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
-
   private:
     int chosen_ = 0;
+    QComboBox* recordsPerPageBox_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 inline PageSizeDialog* pageSizeDialog = nullptr;

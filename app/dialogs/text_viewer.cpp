@@ -33,24 +33,25 @@ TextViewer::TextViewer(const QString& path, QWidget* parent) : QDialog(parent), 
     setWindowTitle(QFileInfo(path).fileName());
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
-    m_text = new QTextBrowser(this);
-    m_text->setObjectName("m_text");
-    m_text->setOpenLinks(false);
+    textView_ = new QTextBrowser(this);
+    textView_->setObjectName("m_text");
+    textView_->setOpenLinks(false);
     const auto bytes = readFileBytes(toUtf8(path));
     const QString text = bytes ? fromUtf8(gbkToUtf8(*bytes)) : fromUtf8(bytes.error());
     if (bytes && isHtml(path))
-        m_text->setHtml(text);
+        textView_->setHtml(text);
     else
-        m_text->setPlainText(text);
-    layout->addWidget(m_text, 1);
+        textView_->setPlainText(text);
+    layout->addWidget(textView_, 1);
 
     auto* buttons = new QHBoxLayout();
     const struct {
         QPushButton** button;
         const char* name;
         const char* caption;
-    } buttonTable[] = {
-        {&b_copy, "b_copy", "复制"}, {&b_saveas, "b_saveas", "另存为..."}, {&b_close, "b_close", "关闭"}};
+    } buttonTable[] = {{&copyButton_, "b_copy", "复制"},
+                       {&saveAsButton_, "b_saveas", "另存为..."},
+                       {&closeButton_, "b_close", "关闭"}};
     buttons->addStretch();
     for (const auto& b : buttonTable) {
         *b.button = new QPushButton(QString::fromUtf8(b.caption), this);
@@ -58,12 +59,12 @@ TextViewer::TextViewer(const QString& path, QWidget* parent) : QDialog(parent), 
         buttons->addWidget(*b.button);
     }
     layout->addLayout(buttons);
-    connect(b_copy, &QPushButton::clicked, this, [this] {
-        const QString selected = m_text->textCursor().selectedText();
-        QApplication::clipboard()->setText(selected.isEmpty() ? m_text->toPlainText() : selected);
+    connect(copyButton_, &QPushButton::clicked, this, [this] {
+        const QString selected = textView_->textCursor().selectedText();
+        QApplication::clipboard()->setText(selected.isEmpty() ? textView_->toPlainText() : selected);
     });
-    connect(b_saveas, &QPushButton::clicked, this, &TextViewer::saveAs);
-    connect(b_close, &QPushButton::clicked, this, &QDialog::close);
+    connect(saveAsButton_, &QPushButton::clicked, this, &TextViewer::saveAs);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
     resize(kViewerWidth, kViewerHeight);
 }
 

@@ -15,15 +15,14 @@ class TextViewer : public QDialog {
     // Loads the file; an HTML file (".htm", ".html") is shown as a page, anything else as GBK text.
     TextViewer(const QString& path, QWidget* parent = nullptr);
 
-    QTextBrowser* m_text = nullptr;
-    QPushButton* b_copy = nullptr;
-    QPushButton* b_saveas = nullptr;
-    QPushButton* b_close = nullptr;
-
   private:
     void saveAs();
 
     QString path_;
+    QTextBrowser* textView_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* saveAsButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };
 
 // Asks the desktop to open the file; when it cannot, shows the file in a TextViewer (not modal, closed by

@@ -37,22 +37,22 @@ QSize screenSize() {
 UpdateNotice::UpdateNotice(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), clock_(monotonicMs) {
     setObjectName("f_informdownload");
-    b_inform = new QPushButton(this);
-    b_inform->setObjectName("b_inform");
+    noticeButton_ = new QPushButton(this);
+    noticeButton_->setObjectName("b_inform");
     // A push button cannot wrap its caption, so a word-wrapped label that lets clicks through carries it.
     // Both are placed by hand: a layout would impose minimum sizes on the window that the size rule does not.
-    text_ = new QLabel(b_inform);
+    text_ = new QLabel(noticeButton_);
     text_->setObjectName("l_inform");
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignCenter);
     text_->setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(kNoticeWidth, 100);
 
-    closeTimer = new QTimer(this);
-    closeTimer->setObjectName("closeTimer");
-    closeTimer->setInterval(kLifetimeCheckMs);
-    connect(closeTimer, &QTimer::timeout, this, &UpdateNotice::checkLifetime);
-    connect(b_inform, &QPushButton::clicked, this, &UpdateNotice::openDownloads);
+    closeTimer_ = new QTimer(this);
+    closeTimer_->setObjectName("closeTimer");
+    closeTimer_->setInterval(kLifetimeCheckMs);
+    connect(closeTimer_, &QTimer::timeout, this, &UpdateNotice::checkLifetime);
+    connect(noticeButton_, &QPushButton::clicked, this, &UpdateNotice::openDownloads);
 }
 
 void UpdateNotice::showNotice() {
@@ -63,30 +63,30 @@ void UpdateNotice::showNotice() {
 
     // The button fills the window, so its width is the window's; the height leaves room for the wrapped
     // lines of the text plus four more.
-    const QFontMetrics metrics(b_inform->font());
+    const QFontMetrics metrics(noticeButton_->font());
     const int height = noticeClientHeight(metrics.horizontalAdvance(text), width(), metrics.height());
     resize(width(), height);
     const QSize screen = screenSize();
     move(screen.width() - width(), screen.height() - height - kNoticeBottomGap);
     show();
-    closeTimer->start();
+    closeTimer_->start();
 }
 
 void UpdateNotice::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    b_inform->setGeometry(rect());
+    noticeButton_->setGeometry(rect());
     text_->setGeometry(
-        b_inform->rect().adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin));
+        noticeButton_->rect().adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin));
 }
 
 void UpdateNotice::checkLifetime() {
     if (clock_() - shownAt_ <= kNoticeLifetimeMs) return;
-    closeTimer->stop();
+    closeTimer_->stop();
     close();
 }
 
 void UpdateNotice::openDownloads() {
-    closeTimer->stop();
+    closeTimer_->stop();
     close();
     ShellLauncher* shell = platform().shell;
     if (shell == nullptr) return;

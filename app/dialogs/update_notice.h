@@ -35,9 +35,6 @@ class UpdateNotice : public QWidget {
     // Closes the popup once its lifetime has passed (the timer calls this).
     void checkLifetime();
 
-    QPushButton* b_inform = nullptr;
-    QTimer* closeTimer = nullptr;
-
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -48,6 +45,8 @@ class UpdateNotice : public QWidget {
     OnlineNotice notice_;
     Clock clock_;
     qint64 shownAt_ = 0;
+    QPushButton* noticeButton_ = nullptr;
+    QTimer* closeTimer_ = nullptr;
 };
 
 inline UpdateNotice* updateNotice = nullptr;

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -153,14 +155,24 @@ void whenDialogShown(const QString& name, const std::function<void(QDialog*)>& h
     whenModalAccepted([name](const QDialog* dialog) { return dialog->objectName() == name; }, handler);
 }
 
+void chooseTypeSlot(QDialog* dialog, int slot) {
+    control<QRadioButton>(dialog, QStringLiteral("rb%1").arg(slot))->click();
+    control<QPushButton>(dialog, "b_ok")->click();
+}
+
 QAction* mainAction(const char* name) {
     return mainWindow->findChild<QAction*>(name);
 }
 
+QTabWidget* pageTabs() {
+    return control<QTabWidget>(mainWindow, "pc_main");
+}
+
 QStringList visibleTabs() {
     QStringList names;
-    for (int i = 0; i < mainWindow->pc_main->count(); ++i)
-        if (mainWindow->pc_main->isTabVisible(i)) names << mainWindow->pc_main->widget(i)->objectName();
+    QTabWidget* tabs = pageTabs();
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i)) names << tabs->widget(i)->objectName();
     return names;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/platform.h"
 
 class QAction;
+class QTabWidget;
 
 namespace qorvel::testing {
 
@@ -151,8 +152,14 @@ void whenModalShown(const std::function<void(QDialog*)>& handler);
 // inside another dialog that is already modal.
 void whenDialogShown(const QString& name, const std::function<void(QDialog*)>& handler);
 
+// Answers the lottery type dialog as a user would: clicks the radio of `slot`, then "确定".
+void chooseTypeSlot(QDialog* dialog, int slot);
+
 // A main-window menu entry or popup entry by its object name.
 QAction* mainAction(const char* name);
+
+// The main window's page control, which holds one tab per open page.
+QTabWidget* pageTabs();
 
 // The object names of the visible tabs, left to right.
 QStringList visibleTabs();

@@ -12,11 +12,12 @@
 
 #include "app/app_state.h"
 #include "app/dialogs/data_transform_dialog.h"
-#include "app/pages/online_update.h"
 #include "app/main_window.h"
 #include "tests/app/app_test_support.h"
 #include "core/workspace/draw_store.h"
+#include "app/pages/online_update.h"
 #include "core/text/gbk.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -53,8 +54,9 @@ std::vector<std::vector<int>> fileMains() {
 
 // Clicks a number cell of the selection row with the given button.
 void clickSelection(int number, Qt::MouseButton button = Qt::LeftButton) {
-    QTableView* grid = dataTransformDialog->sg_bhdb;
-    const QModelIndex index = grid->model()->index(dataTransformDialog->selectionRow(), dataTransformDialog->numberColumn(number));
+    QTableView* grid = control<QTableView>(dataTransformDialog, "sg_bhdb");
+    const QModelIndex index =
+        grid->model()->index(dataTransformDialog->selectionRow(), dataTransformDialog->numberColumn(number));
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), button, {}, grid->visualRect(index).center());
 }
@@ -67,7 +69,7 @@ std::vector<int> forecastRow() {
 }
 
 QString gridText(int row, int column) {
-    return dataTransformDialog->sg_bhdb->model()->index(row, column).data().toString();
+    return control<QTableView>(dataTransformDialog, "sg_bhdb")->model()->index(row, column).data().toString();
 }
 
 }  // namespace
@@ -99,7 +101,7 @@ void DataTransformTest::backToOriginalRestoresTheFileNumbers() {
     const QString typeName = fromUtf8(workspace().currentType().name);
     dataTransformDialog->show();
 
-    dataTransformDialog->cb_bhstyle->setCurrentIndex(level);
+    control<QComboBox>(dataTransformDialog, "cb_bhstyle")->setCurrentIndex(level);
     const auto transformed = memoryMains();
     const auto original = fileMains();
     QCOMPARE(transformed.size(), original.size());
@@ -113,18 +115,19 @@ void DataTransformTest::backToOriginalRestoresTheFileNumbers() {
     }
     QVERIFY(changed > kHistoryDraws / 2);
     QCOMPARE(mainWindow->windowTitle(), typeName + QString("(变换数据%1)").arg(level));
-    QVERIFY(!mainWindow->n_sjgx->isEnabled());
+    QVERIFY(!control<QAction>(mainWindow, "n_sjgx")->isEnabled());
     QVERIFY(workspace().dataTransformed);
     // The grid shows the numbers in memory.
     const int last = kHistoryDraws - 1;
     QString text;
     for (int c = 1; c <= 6; ++c) text += QString("%1 ").arg(transformed.back()[c], 2, 10, QChar('0'));
-    QCOMPARE(gridText(last, dataTransformDialog->sg_bhdb->model()->columnCount() - 1), text);
+    QCOMPARE(gridText(last, control<QTableView>(dataTransformDialog, "sg_bhdb")->model()->columnCount() - 1),
+             text);
 
-    dataTransformDialog->cb_bhstyle->setCurrentIndex(0);
+    control<QComboBox>(dataTransformDialog, "cb_bhstyle")->setCurrentIndex(0);
     QCOMPARE(memoryMains(), original);
     QCOMPARE(mainWindow->windowTitle(), typeName + "(原始数据)");
-    QVERIFY(mainWindow->n_sjgx->isEnabled());
+    QVERIFY(control<QAction>(mainWindow, "n_sjgx")->isEnabled());
     QVERIFY(!workspace().dataTransformed);
     QCOMPARE(drawFile(program), before);
     QCOMPARE(program.platform.messages.texts(), QStringList());
@@ -138,30 +141,30 @@ void DataTransformTest::forecastRowAndSelectionSurviveATransformation() {
     for (int x : chosen) clickSelection(x);
     clickSelection(5);
     clickSelection(5);  // a second click takes a number back
-    dataTransformDialog->mi_toforecast->trigger();
+    control<QAction>(dataTransformDialog, "mi_toforecast")->trigger();
     QCOMPARE(forecastRow(), (std::vector<int>{3, 9, 14, 21, 27, 33, 1, 2}));
     QCOMPARE(gridText(kHistoryDraws, 0), QString("预测区"));
     QCOMPARE(gridText(kHistoryDraws + 1, 0), QString("选号区"));
 
-    dataTransformDialog->cb_bhstyle->setCurrentIndex(2);
+    control<QComboBox>(dataTransformDialog, "cb_bhstyle")->setCurrentIndex(2);
     std::vector<int> transformed = forecastRow();
     QCOMPARE(transformed.size(), std::size_t{8});
     QVERIFY(std::vector<int>(transformed.begin(), transformed.begin() + 6) !=
             (std::vector<int>{3, 9, 14, 21, 27, 33}));
     QCOMPARE(selectedNumbers(dataTransformDialog->selection()).size(), chosen.size());
     // The results page maps a ticket of transformed numbers back to the draw file's numbers.
-    QCOMPARE(
-        dataTransformDialog->transform().originalCombination(workspace(), {transformed.begin(), transformed.begin() + 6}),
-        chosen);
+    QCOMPARE(dataTransformDialog->transform().originalCombination(
+                 workspace(), {transformed.begin(), transformed.begin() + 6}),
+             chosen);
 
-    dataTransformDialog->cb_bhstyle->setCurrentIndex(0);
+    control<QComboBox>(dataTransformDialog, "cb_bhstyle")->setCurrentIndex(0);
     QCOMPARE(forecastRow(), (std::vector<int>{3, 9, 14, 21, 27, 33, 1, 2}));
     QCOMPARE(selectedNumbers(dataTransformDialog->selection()), chosen);
 
-    dataTransformDialog->mi_clearforecast->trigger();
+    control<QAction>(dataTransformDialog, "mi_clearforecast")->trigger();
     QCOMPARE(forecastRow(), std::vector<int>());
     QCOMPARE(workspace().mainStore.count(), kHistoryDraws);
-    dataTransformDialog->mi_clearselection->trigger();
+    control<QAction>(dataTransformDialog, "mi_clearselection")->trigger();
     QCOMPARE(selectedNumbers(dataTransformDialog->selection()), std::vector<int>());
     QCOMPARE(drawFile(program), before);
 }
@@ -171,9 +174,9 @@ void DataTransformTest::wrongSelectionCountChangesNothing() {
     dataTransformDialog->show();
     for (int x : {1, 2, 3, 4, 5}) clickSelection(x);
     clickSelection(7, Qt::RightButton);
-    QVERIFY(dataTransformDialog->pm_select->isVisible());
-    dataTransformDialog->pm_select->hide();
-    dataTransformDialog->mi_toforecast->trigger();
+    QVERIFY(control<QMenu>(dataTransformDialog, "pm_select")->isVisible());
+    control<QMenu>(dataTransformDialog, "pm_select")->hide();
+    control<QAction>(dataTransformDialog, "mi_toforecast")->trigger();
     QCOMPARE(program.platform.messages.texts(), QStringList{"选号区红号个数应为6个"});
     QCOMPARE(workspace().mainStore.count(), kHistoryDraws);
     QCOMPARE(forecastRow(), std::vector<int>());
@@ -198,17 +201,17 @@ void DataTransformTest::drawFileIsNeverWrittenWhileTransformed() {
                               QString("http://127.0.0.1:%1/d.txt").arg(server.serverPort()).toStdString());
     const QByteArray before = drawFile(program);
     dataTransformDialog->show();
-    dataTransformDialog->cb_bhstyle->setCurrentIndex(3);
+    control<QComboBox>(dataTransformDialog, "cb_bhstyle")->setCurrentIndex(3);
     for (int x : {2, 4, 6, 8, 10, 12}) clickSelection(x);
-    dataTransformDialog->mi_toforecast->trigger();
+    control<QAction>(dataTransformDialog, "mi_toforecast")->trigger();
     QCOMPARE(runOnlineUpdateFromButton(), 0);
-    dataTransformDialog->cb_bhstyle->setCurrentIndex(1);
+    control<QComboBox>(dataTransformDialog, "cb_bhstyle")->setCurrentIndex(1);
     mainWindow->close();  // the shutdown step writes nothing of the history either
     QCOMPARE(drawFile(program), before);
     QCOMPARE(workspace().mainStore.count(), kHistoryDraws + 1);  // the forecast row only, in memory
 
     // Back on the draw file's numbers the same update adds its draw.
-    dataTransformDialog->cb_bhstyle->setCurrentIndex(0);
+    control<QComboBox>(dataTransformDialog, "cb_bhstyle")->setCurrentIndex(0);
     QCOMPARE(runOnlineUpdateFromButton(), 1);
     QVERIFY(drawFile(program) != before);
 }
@@ -229,8 +232,8 @@ void DataTransformTest::gridShadesZonesAndDrawsBalls() {
     dataTransformDialog->show();
     dataTransformDialog->resize(1300, 500);
     QApplication::processEvents();
-    dataTransformDialog->cb_fq->setCurrentText(zones);
-    QTableView* grid = dataTransformDialog->sg_bhdb;
+    control<QComboBox>(dataTransformDialog, "cb_fq")->setCurrentText(zones);
+    QTableView* grid = control<QTableView>(dataTransformDialog, "sg_bhdb");
     const int row = kHistoryDraws - 1;
     grid->scrollTo(grid->model()->index(row, 0));
     const QImage image = grid->viewport()->grab().toImage();
@@ -255,15 +258,15 @@ void DataTransformTest::gridShadesZonesAndDrawsBalls() {
 void DataTransformTest::menuOpensTheDialogOnTheCurrentState() {
     StartedProgram program(prepareHistory);
     dataTransformDialog->show();
-    dataTransformDialog->cb_bhstyle->setCurrentIndex(4);
+    control<QComboBox>(dataTransformDialog, "cb_bhstyle")->setCurrentIndex(4);
     clickSelection(3);
     dataTransformDialog->hide();
     QString shownItem;
     int selectedCount = -1;
     whenModalShown([&](QDialog*) {
-        shownItem = dataTransformDialog->cb_bhstyle->currentText();
+        shownItem = control<QComboBox>(dataTransformDialog, "cb_bhstyle")->currentText();
         selectedCount = static_cast<int>(selectedNumbers(dataTransformDialog->selection()).size());
-        dataTransformDialog->b_cancel->click();
+        control<QPushButton>(dataTransformDialog, "b_cancel")->click();
     });
     mainAction("n_sjbh")->trigger();
     QCOMPARE(shownItem, QString("变换4"));
@@ -272,7 +275,7 @@ void DataTransformTest::menuOpensTheDialogOnTheCurrentState() {
     QCOMPARE(visibleTabs(), QStringList());
     // The transformation stays active after the dialog closes.
     QVERIFY(workspace().dataTransformed);
-    QVERIFY(!mainWindow->n_sjgx->isEnabled());
+    QVERIFY(!control<QAction>(mainWindow, "n_sjgx")->isEnabled());
 }
 
 QTEST_MAIN(DataTransformTest)

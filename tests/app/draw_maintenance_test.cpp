@@ -11,13 +11,13 @@
 #include <QtTest>
 
 #include "app/app_state.h"
-#include "app/dialogs/draw_maintenance_window.h"
 #include "app/dialogs/draw_edit_dialog.h"
+#include "app/dialogs/draw_maintenance_window.h"
 #include "app/main_window.h"
 #include "app/wait_notice.h"
-#include "tests/app/app_test_support.h"
 #include "core/draws/history_edit.h"
 #include "core/draws/online_update.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -73,7 +73,9 @@ class FixedHttp : public HttpClient {
     }
     ~FixedHttp() override { installPlatform(previous_); }
     std::optional<QByteArray> get(const QString&, int) override {
-        noticeWhileFetching = waitNotice && waitNotice->isVisible() ? waitNotice->l_showpic->text() : QString();
+        noticeWhileFetching = waitNotice && waitNotice->isVisible()
+                                  ? control<QLabel>(waitNotice, "l_showpic")->text()
+                                  : QString();
         return document_;
     }
 
@@ -96,7 +98,7 @@ struct OpenWindow {
 };
 
 QAbstractItemModel* grid() {
-    return drawMaintenanceWindow->sg_sjk->model();
+    return control<QTableView>(drawMaintenanceWindow, "sg_sjk")->model();
 }
 
 QStringList gridRow(int row) {
@@ -127,7 +129,7 @@ void press(const char* name) {
 
 // Clicks the issue cell of grid row `row` (0-based) as a user would.
 void chooseRow(int row) {
-    QTableView* view = drawMaintenanceWindow->sg_sjk;
+    QTableView* view = control<QTableView>(drawMaintenanceWindow, "sg_sjk");
     const QModelIndex cell = grid()->index(row, 0);
     view->scrollTo(cell);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
@@ -141,8 +143,9 @@ QByteArray drawFile(const OpenWindow& w) {
 // True when none of the three entry editors holds a digit (the masks keep their "-" separators).
 bool editorsEmpty() {
     const QRegularExpression digit(QStringLiteral("\\d"));
-    return !drawMaintenanceWindow->e_qs->text().contains(digit) && !drawMaintenanceWindow->e_zh->text().contains(digit) &&
-           !drawMaintenanceWindow->e_spec->text().contains(digit);
+    return !control<QLineEdit>(drawMaintenanceWindow, "e_qs")->text().contains(digit) &&
+           !control<QLineEdit>(drawMaintenanceWindow, "e_zh")->text().contains(digit) &&
+           !control<QLineEdit>(drawMaintenanceWindow, "e_spec")->text().contains(digit);
 }
 
 // Works a modal dialog once it shows; a dialog a failed check left open is closed so the test goes on.
@@ -198,12 +201,14 @@ void DrawMaintenanceTest::gridListsEveryDrawWithItsColours() {
     QCOMPARE(issue.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
     QCOMPARE(number.data(Qt::BackgroundRole).value<QColor>(), QColor(206, 255, 255));
     QCOMPARE(number.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
-    const int numberWidth =
-        QFontMetrics(drawMaintenanceWindow->sg_sjk->font()).horizontalAdvance(QStringLiteral(" 红号一 "));
-    for (int c = 1; c < grid()->columnCount(); ++c) QCOMPARE(drawMaintenanceWindow->sg_sjk->columnWidth(c), numberWidth);
+    const int numberWidth = QFontMetrics(control<QTableView>(drawMaintenanceWindow, "sg_sjk")->font())
+                                .horizontalAdvance(QStringLiteral(" 红号一 "));
+    for (int c = 1; c < grid()->columnCount(); ++c)
+        QCOMPARE(control<QTableView>(drawMaintenanceWindow, "sg_sjk")->columnWidth(c), numberWidth);
 
     // The last draw is chosen after every refresh; a forecast row held in memory is listed last.
-    QCOMPARE(drawMaintenanceWindow->sg_sjk->currentIndex(), grid()->index(kHistoryDraws - 1, 1));
+    QCOMPARE(control<QTableView>(drawMaintenanceWindow, "sg_sjk")->currentIndex(),
+             grid()->index(kHistoryDraws - 1, 1));
     Workspace& ws = workspace();
     const int cursor = ws.mainStore.cursor();
     appendDrawRow(ws.mainStore, DrawFields{kForecastIssue, 1, 2, 3, 4, 5, 6, 7});
@@ -216,18 +221,19 @@ void DrawMaintenanceTest::gridListsEveryDrawWithItsColours() {
 
 void DrawMaintenanceTest::editorsFollowTheType() {
     OpenWindow w(sampleDraws(3));
-    QCOMPARE(drawMaintenanceWindow->l_zh->text(), QStringLiteral("红号"));
-    QCOMPARE(drawMaintenanceWindow->l_spec->text(), QStringLiteral("蓝号"));
-    QCOMPARE(drawMaintenanceWindow->e_qs->inputMask(), QStringLiteral("9999999;_"));
-    QCOMPARE(drawMaintenanceWindow->e_zh->inputMask(), QStringLiteral("99-99-99-99-99-99;_"));
-    QCOMPARE(drawMaintenanceWindow->e_spec->inputMask(), QStringLiteral("99;_"));
+    QCOMPARE(control<QLabel>(drawMaintenanceWindow, "l_zh")->text(), QStringLiteral("红号"));
+    QCOMPARE(control<QLabel>(drawMaintenanceWindow, "l_spec")->text(), QStringLiteral("蓝号"));
+    QCOMPARE(control<QLineEdit>(drawMaintenanceWindow, "e_qs")->inputMask(), QStringLiteral("9999999;_"));
+    QCOMPARE(control<QLineEdit>(drawMaintenanceWindow, "e_zh")->inputMask(),
+             QStringLiteral("99-99-99-99-99-99;_"));
+    QCOMPARE(control<QLineEdit>(drawMaintenanceWindow, "e_spec")->inputMask(), QStringLiteral("99;_"));
     // A type with special numbers needs their editor to add a draw at all.
-    QVERIFY(drawMaintenanceWindow->e_spec->isVisible());
+    QVERIFY(control<QLineEdit>(drawMaintenanceWindow, "e_spec")->isVisible());
     // The graphical entry is offered only after a double click on the group box.
-    QVERIFY(!drawMaintenanceWindow->b_picadd->isVisible());
-    QCOMPARE(drawMaintenanceWindow->gb_add->title(), QStringLiteral("数据添加"));
-    QTest::mouseDClick(drawMaintenanceWindow->gb_add, Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(drawMaintenanceWindow->b_picadd->isVisible());
+    QVERIFY(!control<QPushButton>(drawMaintenanceWindow, "b_picadd")->isVisible());
+    QCOMPARE(control<QGroupBox>(drawMaintenanceWindow, "gb_add")->title(), QStringLiteral("数据添加"));
+    QTest::mouseDClick(control<QGroupBox>(drawMaintenanceWindow, "gb_add"), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(control<QPushButton>(drawMaintenanceWindow, "b_picadd")->isVisible());
 }
 
 void DrawMaintenanceTest::keyboardEntry_data() {
@@ -270,9 +276,9 @@ void DrawMaintenanceTest::keyboardEntry() {
     const QByteArray before = drawFile(w);
     const QStringList issuesBefore = historyIssues();
 
-    QTest::keyClicks(drawMaintenanceWindow->e_qs, issue);
-    QTest::keyClicks(drawMaintenanceWindow->e_zh, mains);
-    QTest::keyClicks(drawMaintenanceWindow->e_spec, special);
+    QTest::keyClicks(control<QLineEdit>(drawMaintenanceWindow, "e_qs"), issue);
+    QTest::keyClicks(control<QLineEdit>(drawMaintenanceWindow, "e_zh"), mains);
+    QTest::keyClicks(control<QLineEdit>(drawMaintenanceWindow, "e_spec"), special);
     press("Button2");
 
     QCOMPARE(w.program.platform.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -300,13 +306,14 @@ void DrawMaintenanceTest::modifyMovesTheDrawToItsSortedPlace() {
         [&](QDialog* dialog) {
             QCOMPARE(dialog, static_cast<QDialog*>(drawEditDialog));
             QCOMPARE(drawEditDialog->windowTitle(), QStringLiteral("修改开奖号"));
-            QVERIFY(drawEditDialog->e_qs->isVisible());
-            QVERIFY(drawEditDialog->e_spec->isVisible());
-            QCOMPARE(drawEditDialog->e_qs->text(), QStringLiteral("2020002"));
-            QCOMPARE(drawEditDialog->e_zh->text().size(), 17);  // six two-digit numbers joined by "-"
-            drawEditDialog->e_qs->setText(QStringLiteral("2020050"));
-            drawEditDialog->e_spec->setText(QStringLiteral("16"));
-            drawEditDialog->b_ok->click();
+            QVERIFY(control<QLineEdit>(drawEditDialog, "e_qs")->isVisible());
+            QVERIFY(control<QLineEdit>(drawEditDialog, "e_spec")->isVisible());
+            QCOMPARE(control<QLineEdit>(drawEditDialog, "e_qs")->text(), QStringLiteral("2020002"));
+            QCOMPARE(control<QLineEdit>(drawEditDialog, "e_zh")->text().size(),
+                     17);  // six two-digit numbers joined by "-"
+            control<QLineEdit>(drawEditDialog, "e_qs")->setText(QStringLiteral("2020050"));
+            control<QLineEdit>(drawEditDialog, "e_spec")->setText(QStringLiteral("16"));
+            control<QPushButton>(drawEditDialog, "b_ok")->click();
         },
         &shown);
     press("b_modify");
@@ -349,9 +356,11 @@ void DrawMaintenanceTest::modifyRefusalsKeepTheHistory() {
     const QByteArray before = drawFile(w);
     chooseRow(1);
     inModal([&](QDialog*) {
-        drawEditDialog->e_qs->setText(issue);
-        drawEditDialog->e_spec->setText(special);
-        (confirm ? drawEditDialog->b_ok : drawEditDialog->b_cancel)->click();
+        control<QLineEdit>(drawEditDialog, "e_qs")->setText(issue);
+        control<QLineEdit>(drawEditDialog, "e_spec")->setText(special);
+        (confirm ? control<QPushButton>(drawEditDialog, "b_ok")
+                 : control<QPushButton>(drawEditDialog, "b_cancel"))
+            ->click();
     });
     press("b_modify");
     QCOMPARE(w.program.platform.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});

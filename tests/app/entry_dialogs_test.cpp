@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "app/app_state.h"
-#include "app/dialogs/graphical_entry_dialog.h"
 #include "app/dialogs/draw_maintenance_window.h"
+#include "app/dialogs/graphical_entry_dialog.h"
 #include "app/dialogs/issue_choice_dialog.h"
 #include "tests/app/app_test_support.h"
 
@@ -51,12 +51,20 @@ void clickNumbers(const QString& numbers) {
     }
 }
 
+// Number button n (1..40), found by its object name ("b_number07").
+QPushButton* numberButton(int n) {
+    return control<QPushButton>(graphicalEntryDialog,
+                                QStringLiteral("b_number%1").arg(n, 2, 10, QLatin1Char('0')));
+}
+
 bool picked(const char* number) {
-    return graphicalEntryDialog->findChild<QPushButton*>(QStringLiteral("b_number") + number)->property("picked").toBool();
+    return graphicalEntryDialog->findChild<QPushButton*>(QStringLiteral("b_number") + number)
+        ->property("picked")
+        .toBool();
 }
 
 QStringList gridRow(int row) {
-    QAbstractItemModel* grid = drawMaintenanceWindow->sg_sjk->model();
+    QAbstractItemModel* grid = control<QTableView>(drawMaintenanceWindow, "sg_sjk")->model();
     QStringList texts;
     for (int c = 0; c < grid->columnCount(); ++c) texts << grid->index(row, c).data().toString();
     return texts;
@@ -66,14 +74,14 @@ QStringList gridRow(int row) {
 // by a failed check is cancelled. Returns whether the dialog was reached.
 bool workGraphicalEntry(const std::function<void()>& work) {
     drawMaintenanceWindow->show();
-    QTest::mouseDClick(drawMaintenanceWindow->gb_add, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(control<QGroupBox>(drawMaintenanceWindow, "gb_add"), Qt::LeftButton, {}, QPoint(5, 5));
     bool reached = false;
     whenModalShown([&](QDialog* dialog) {
         reached = dialog == graphicalEntryDialog;
         if (reached) work();
         if (dialog->isVisible()) dialog->done(QDialog::Rejected);
     });
-    drawMaintenanceWindow->b_picadd->click();
+    control<QPushButton>(drawMaintenanceWindow, "b_picadd")->click();
     return reached;
 }
 
@@ -95,13 +103,13 @@ void EntryDialogsTest::graphicalEntryPicksInAscendingOrder() {
     StartedProgram program(prepareFiveOfTwentyTwo, false);
     const bool reached = workGraphicalEntry([&] {
         QCOMPARE(graphicalEntryDialog->windowTitle(), QStringLiteral("添加开奖数据"));
-        QCOMPARE(graphicalEntryDialog->numberButton(1)->text(), QStringLiteral("01"));
-        QCOMPARE(graphicalEntryDialog->numberButton(40)->text(), QStringLiteral("40"));
+        QCOMPARE(numberButton(1)->text(), QStringLiteral("01"));
+        QCOMPARE(numberButton(40)->text(), QStringLiteral("40"));
         // Four rows of ten, 30 pixels square, 35 apart; button k of a row at 35k - 33.
-        QCOMPARE(graphicalEntryDialog->numberButton(1)->geometry().size(), QSize(30, 30));
-        QCOMPARE(graphicalEntryDialog->numberButton(10)->x() - graphicalEntryDialog->numberButton(1)->x(), 9 * 35);
-        QCOMPARE(graphicalEntryDialog->numberButton(1)->x(), 2);
-        QCOMPARE(graphicalEntryDialog->numberButton(11)->y() - graphicalEntryDialog->numberButton(1)->y(), 35);
+        QCOMPARE(numberButton(1)->geometry().size(), QSize(30, 30));
+        QCOMPARE(numberButton(10)->x() - numberButton(1)->x(), 9 * 35);
+        QCOMPARE(numberButton(1)->x(), 2);
+        QCOMPARE(numberButton(11)->y() - numberButton(1)->y(), 35);
         QCOMPARE(cells(), QStringList(6, QString()));
 
         clickNumbers("30");  // above the main range: refused, the button keeps its colour
@@ -118,18 +126,18 @@ void EntryDialogsTest::graphicalEntryPicksInAscendingOrder() {
         QCOMPARE(cells().last(), QStringLiteral("09"));
 
         // "重置" starts over.
-        graphicalEntryDialog->b_reset->click();
+        control<QPushButton>(graphicalEntryDialog, "b_reset")->click();
         QCOMPARE(cells(), QStringList(6, QString()));
         QVERIFY(!picked("07"));
         clickNumbers("22 01 15 03 07 09");
-        QTest::keyClicks(graphicalEntryDialog->e_qs, "2021050");
-        graphicalEntryDialog->b_add->click();
+        QTest::keyClicks(control<QLineEdit>(graphicalEntryDialog, "e_qs"), "2021050");
+        control<QPushButton>(graphicalEntryDialog, "b_add")->click();
         QVERIFY(!graphicalEntryDialog->isVisible());  // stored: the dialog closed with OK
         QCOMPARE(graphicalEntryDialog->result(), int(QDialog::Accepted));
     });
     QVERIFY(reached);
     QCOMPARE(program.platform.messages.texts(), QStringList());
-    QCOMPARE(drawMaintenanceWindow->sg_sjk->model()->rowCount(), kHistoryDraws + 1);
+    QCOMPARE(control<QTableView>(drawMaintenanceWindow, "sg_sjk")->model()->rowCount(), kHistoryDraws + 1);
     QCOMPARE(gridRow(kHistoryDraws), (QStringList{"2021050", "01", "03", "07", "15", "22", "09"}));
     QCOMPARE(fileBytes(program.home.file("database/basedata0.rec")).size(),
              (kHistoryDraws + 1) * kDrawRecordBytes);
@@ -158,16 +166,16 @@ void EntryDialogsTest::graphicalEntryRefusals() {
     bool stayedOpen = false;
     const bool reached = workGraphicalEntry([&] {
         clickNumbers(numbers);
-        QTest::keyClicks(graphicalEntryDialog->e_qs, issue);
-        graphicalEntryDialog->b_add->click();
+        QTest::keyClicks(control<QLineEdit>(graphicalEntryDialog, "e_qs"), issue);
+        control<QPushButton>(graphicalEntryDialog, "b_add")->click();
         stayedOpen = graphicalEntryDialog->isVisible();
-        graphicalEntryDialog->b_cancel->click();
+        control<QPushButton>(graphicalEntryDialog, "b_cancel")->click();
     });
     QVERIFY(reached);
     QVERIFY(stayedOpen);
     QCOMPARE(program.platform.messages.texts(), QStringList{message});
     QCOMPARE(fileBytes(program.home.file("database/basedata0.rec")), before);
-    QCOMPARE(drawMaintenanceWindow->sg_sjk->model()->rowCount(), kHistoryDraws);
+    QCOMPARE(control<QTableView>(drawMaintenanceWindow, "sg_sjk")->model()->rowCount(), kHistoryDraws);
     drawMaintenanceWindow->hide();
 }
 
@@ -197,15 +205,17 @@ void EntryDialogsTest::issueChoice() {
     QString shown;
     whenModalShown([&](QDialog* dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("选择期号"));
-        for (int i = 0; i < issueChoiceDialog->cb_qh->count(); ++i) listed << issueChoiceDialog->cb_qh->itemText(i);
-        shown = issueChoiceDialog->cb_qh->currentText();
-        if (userChoice >= 0) issueChoiceDialog->cb_qh->setCurrentIndex(userChoice);
+        for (int i = 0; i < control<QComboBox>(issueChoiceDialog, "cb_qh")->count(); ++i)
+            listed << control<QComboBox>(issueChoiceDialog, "cb_qh")->itemText(i);
+        shown = control<QComboBox>(issueChoiceDialog, "cb_qh")->currentText();
+        if (userChoice >= 0) control<QComboBox>(issueChoiceDialog, "cb_qh")->setCurrentIndex(userChoice);
         if (confirmed)
-            issueChoiceDialog->b_ok->click();
+            control<QPushButton>(issueChoiceDialog, "b_ok")->click();
         else
             dialog->close();
     });
-    const std::optional<int> chosen = issueChoiceDialog->chooseIssue(preset ? std::optional<int>(preset) : std::nullopt);
+    const std::optional<int> chosen =
+        issueChoiceDialog->chooseIssue(preset ? std::optional<int>(preset) : std::nullopt);
     QCOMPARE(listed.size(), kHistoryDraws);
     QCOMPARE(listed.first(), QStringLiteral("2021001"));
     QCOMPARE(listed.last(), QStringLiteral("2021012"));

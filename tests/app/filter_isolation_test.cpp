@@ -162,9 +162,7 @@ void FilterIsolationTest::theHistoryCanBeUsedWhileARunWorks() {
         reached = true;
         // The run goes on while the new type's history is loaded, until the change cancels it.
         release.release();
-        auto* types = static_cast<LotteryTypeDialog*>(dialog);
-        types->rb[1]->click();
-        types->b_ok->click();
+        chooseTypeSlot(dialog, 1);
     });
     mainAction("n_czxz")->trigger();
     QVERIFY(reached);

@@ -11,11 +11,11 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "app/main_window.h"
 #include "app/pages/dissection/dissection_page.h"
 #include "app/pages/filter/filter_page.h"
-#include "app/main_window.h"
-#include "tests/app/app_test_support.h"
 #include "core/types/lottery_type.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -124,7 +124,7 @@ void HandoverTest::formulaIsPlacedInFrontOfTheFilter() {
     conditionPages->setCurrentIndex(0);
     QVERIFY(handover::placeFormulaInFilter(QStringLiteral("z_hz+z_ac")));
 
-    QCOMPARE(mainWindow->pc_main->currentWidget(), mainWindow->tabSheet(PageId::filter));
+    QCOMPARE(pageTabs()->currentWidget(), mainWindow->tabSheet(PageId::filter));
     QCOMPARE(control<QLineEdit>(filterPage, "e_selfzb")->text(), QStringLiteral("z_hz+z_ac"));
     QCOMPARE(conditionPages->currentWidget(), control<QWidget>(filterPage, "ts_zh_selfzb"));
     QVERIFY(control<QTabWidget>(filterPage, "pc_zh")->currentWidget()->isAncestorOf(conditionPages));
@@ -165,7 +165,7 @@ void HandoverTest::formulaIsDissectedUnderItsName() {
     QCOMPARE(dissectionPage->input().formula, std::string("z_hz%7"));
     QCOMPARE(QString::fromStdString(dissectionPage->input().name), QStringLiteral("和值除七"));
     QCOMPARE(mainWindow->statusText(), QStringLiteral("和值除七的分析"));
-    QCOMPARE(mainWindow->pc_main->currentWidget(), mainWindow->tabSheet(PageId::dissection));
+    QCOMPARE(pageTabs()->currentWidget(), mainWindow->tabSheet(PageId::dissection));
 
     QVERIFY(handover::dissectIndicator(QStringLiteral("z_hz"), QStringLiteral("和值")));
     QCOMPARE(dissectionPage->input().formula, std::string("z_hz"));

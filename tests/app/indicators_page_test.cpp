@@ -1,5 +1,7 @@
 // The indicator management page: saved custom indicators and their file, the editor and the
 // assisted-input dialog, picking list items, computing a dissection and handing it to the dissection tab.
+#include "app/pages/indicators/indicators_page.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,8 +17,8 @@
 #include "app/app_state.h"
 #include "app/dialogs/custom_indicator_dialog.h"
 #include "app/dialogs/formula_assist_dialog.h"
+#include "app/main_window.h"
 #include "app/pages/current_indicator.h"
-#include "app/pages/indicators/indicators_page.h"
 #include "app/pages/dissection/dissection_page.h"
 #include "app/pages/dissection/signal_page.h"
 #include "app/main_window.h"
@@ -24,6 +26,7 @@
 #include "core/workspace/draw_store.h"
 #include "core/engine/custom_indicators.h"
 #include "core/text/gbk.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -64,7 +67,8 @@ QStringList listLines(const QListWidget* list) {
 
 // A started program without the messages of its start (the offscreen screen is narrower than 1024).
 struct IndicatorsProgram : StartedProgram {
-    explicit IndicatorsProgram(const std::function<void(const TestHome&)>& prepare) : StartedProgram(prepare) {
+    explicit IndicatorsProgram(const std::function<void(const TestHome&)>& prepare)
+        : StartedProgram(prepare) {
         platform.messages.messages.clear();
     }
 };
@@ -105,7 +109,7 @@ void clickItem(QListWidget* list, int row, bool twice = false) {
 }
 
 QString dissectionTabCaption() {
-    return mainWindow->pc_main->tabText(mainWindow->pc_main->indexOf(mainWindow->tabSheet(PageId::dissection)));
+    return pageTabs()->tabText(pageTabs()->indexOf(mainWindow->tabSheet(PageId::dissection)));
 }
 
 void setRange(const QString& from, const QString& to) {
@@ -478,7 +482,7 @@ void IndicatorsTest::handOverNamesTheTabAndStatusLines() {
 
     QVERIFY(program.platform.messages.texts().isEmpty());
     QCOMPARE(dissectionTabCaption(), tabCaption);
-    QCOMPARE(mainWindow->pc_main->currentWidget(), mainWindow->tabSheet(PageId::dissection));
+    QCOMPARE(pageTabs()->currentWidget(), mainWindow->tabSheet(PageId::dissection));
     QCOMPARE(visibleTabs().last(), QString("ts_zbpxz"));
     QCOMPARE(mainWindow->openPageCount(), openBefore + 1);
     QCOMPARE(mainWindow->statusText(), name + QStringLiteral("的分析"));
@@ -537,8 +541,9 @@ void IndicatorsTest::dissectionViewCountsValues() {
     int modalColumns = 0;
     whenModalShown([&](QDialog* dialog) {
         modalTitle = dialog->windowTitle();
-        modalColumns =
-            int(pagePart<DissectionSignalPage>(child<DissectionPage>(dialog, "f_zbpxz"), "ts_ftc")->columns().size());
+        modalColumns = int(pagePart<DissectionSignalPage>(child<DissectionPage>(dialog, "f_zbpxz"), "ts_ftc")
+                               ->columns()
+                               .size());
         dialog->reject();
     });
     showDissectionModally(input, mainWindow);
@@ -567,7 +572,7 @@ void IndicatorsTest::sampleHistoryDissectsQuickly() {
     mainWindow->resize(1024, 768);
     mainWindow->openPage(PageId::indicators);
     mainWindow->grab().save(shots + "/zbpx.png");
-    mainWindow->pc_main->setCurrentWidget(mainWindow->tabSheet(PageId::dissection));
+    pageTabs()->setCurrentWidget(mainWindow->tabSheet(PageId::dissection));
     mainWindow->grab().save(shots + "/zbpxz.png");
     for (QPushButton* button :
          {control<QPushButton>(indicatorsPage, "b_fzsr"), control<QPushButton>(indicatorsPage, "b_add")}) {

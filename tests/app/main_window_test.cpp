@@ -1,5 +1,7 @@
 // The main window: first start, start-up position and forecast clean-up, page tabs and their order, the
 // tab popup, the modal actions, exit, shutdown, help and the desktop tools.
+#include "app/main_window.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -15,9 +17,8 @@
 #include "app/app_state.h"
 #include "app/desktop_tools.h"
 #include "app/help_page.h"
-#include "app/pages/trend/trend_page.h"
 #include "app/pages/statistics/statistics_page.h"
-#include "app/main_window.h"
+#include "app/pages/trend/trend_page.h"
 #include "tests/app/app_test_support.h"
 
 using namespace qorvel;
@@ -91,7 +92,7 @@ void MainWindowTest::tabsStayHiddenUntilTheWindowIsShown() {
     mainWindow->show();
     // The first show opens the trend analysis page.
     QCOMPARE(visibleTabs(), QStringList{"ts_fxd"});
-    QCOMPARE(mainWindow->pc_main->indexOf(mainWindow->tabSheet(PageId::trend)), 0);
+    QCOMPARE(pageTabs()->indexOf(mainWindow->tabSheet(PageId::trend)), 0);
     QCOMPARE(mainWindow->openPageCount(), 1);
     QCOMPARE(mainWindow->statusText(), QStringLiteral("综合分析"));
     QVERIFY(trendPage->isVisible());
@@ -188,9 +189,9 @@ void MainWindowTest::pagesOpenInOrder() {
     QCOMPARE(visibleTabs(), expectedTabs);
     // The open tabs occupy the first positions.
     for (int i = 0; i < expectedTabs.size(); ++i)
-        QCOMPARE(mainWindow->pc_main->widget(i)->objectName(), expectedTabs[i]);
+        QCOMPARE(pageTabs()->widget(i)->objectName(), expectedTabs[i]);
     QCOMPARE(mainWindow->openPageCount(), int(expectedTabs.size()));
-    QCOMPARE(mainWindow->pc_main->currentWidget()->objectName(), expectedCurrent);
+    QCOMPARE(pageTabs()->currentWidget()->objectName(), expectedCurrent);
     QCOMPARE(mainWindow->statusText(), expectedStatus);
 }
 
@@ -198,43 +199,44 @@ void MainWindowTest::clickingATabNamesItInTheStatusBar() {
     StartedProgram program;
     mainAction("n_tjq")->trigger();
     QCOMPARE(mainWindow->statusText(), QStringLiteral("统计区"));
-    QTabBar* bar = mainWindow->pc_main->tabBar();
+    QTabBar* bar = pageTabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
-    QCOMPARE(mainWindow->pc_main->currentWidget(), mainWindow->tabSheet(PageId::trend));
-    QCOMPARE(mainWindow->statusText(), QStringLiteral(" 综合分析"));  // the tab's caption, leading blank included
+    QCOMPARE(pageTabs()->currentWidget(), mainWindow->tabSheet(PageId::trend));
+    QCOMPARE(mainWindow->statusText(),
+             QStringLiteral(" 综合分析"));  // the tab's caption, leading blank included
 }
 
 void MainWindowTest::tabPopupClosesTheCurrentPage() {
     StartedProgram program;
     mainAction("n_tjq")->trigger();
     mainAction("n_zh")->trigger();
-    QTabBar* bar = mainWindow->pc_main->tabBar();
+    QTabBar* bar = pageTabs()->tabBar();
     QTest::qWait(1);  // lets the tab bar lay out its tabs
     const QPoint click = bar->tabRect(1).center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, click, bar->mapToGlobal(click));
     QApplication::sendEvent(bar, &event);
-    QTRY_VERIFY(mainWindow->pm_tabs->isVisible());
-    QCOMPARE(mainWindow->pm_tabs->pos(), bar->mapToGlobal(click) + QPoint(5, 0));
-    QCOMPARE(mainWindow->pm_tabs->actions().size(), 1);
-    QCOMPARE(mainWindow->mi_closepage->text(), QStringLiteral("关闭当前页"));
-    mainWindow->pm_tabs->hide();
+    QTRY_VERIFY(control<QMenu>(mainWindow, "pm_tabs")->isVisible());
+    QCOMPARE(control<QMenu>(mainWindow, "pm_tabs")->pos(), bar->mapToGlobal(click) + QPoint(5, 0));
+    QCOMPARE(control<QMenu>(mainWindow, "pm_tabs")->actions().size(), 1);
+    QCOMPARE(control<QAction>(mainWindow, "mi_closepage")->text(), QStringLiteral("关闭当前页"));
+    control<QMenu>(mainWindow, "pm_tabs")->hide();
 
-    mainWindow->mi_closepage->trigger();  // closes the active tab, 超强组号
+    control<QAction>(mainWindow, "mi_closepage")->trigger();  // closes the active tab, 超强组号
     QCOMPARE(visibleTabs(), (QStringList{"ts_fxd", "ts_tjq"}));
     QCOMPARE(mainWindow->openPageCount(), 2);
     mainAction("n_zh")->trigger();
     QCOMPARE(visibleTabs(), (QStringList{"ts_fxd", "ts_tjq", "ts_zh"}));
     QCOMPARE(mainWindow->openPageCount(), 3);
 
-    for (int n = 0; n < 3; ++n) mainWindow->mi_closepage->trigger();
+    for (int n = 0; n < 3; ++n) control<QAction>(mainWindow, "mi_closepage")->trigger();
     QCOMPARE(visibleTabs(), QStringList());
     QCOMPARE(mainWindow->openPageCount(), 0);
-    mainWindow->mi_closepage->trigger();  // nothing left to close
+    control<QAction>(mainWindow, "mi_closepage")->trigger();  // nothing left to close
     QCOMPARE(mainWindow->openPageCount(), 0);
     // The page windows were hidden with their tabs only, so reopening starts at position 0.
     mainAction("n_tjq")->trigger();
     QCOMPARE(visibleTabs(), QStringList{"ts_tjq"});
-    QCOMPARE(mainWindow->pc_main->indexOf(mainWindow->tabSheet(PageId::statistics)), 0);
+    QCOMPARE(pageTabs()->indexOf(mainWindow->tabSheet(PageId::statistics)), 0);
 }
 
 void MainWindowTest::modalActionsLeaveNoTab_data() {
@@ -272,7 +274,7 @@ void MainWindowTest::modalActionsLeaveNoTab() {
 
     mainAction("n_zh")->trigger();
     QCOMPARE(visibleTabs(), QStringList{"ts_zh"});
-    QCOMPARE(mainWindow->pc_main->indexOf(mainWindow->tabSheet(PageId::filter)), 0);
+    QCOMPARE(pageTabs()->indexOf(mainWindow->tabSheet(PageId::filter)), 0);
     QCOMPARE(mainWindow->openPageCount(), 1);
 }
 

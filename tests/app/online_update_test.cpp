@@ -19,6 +19,7 @@
 #include "core/workspace/draw_store.h"
 #include "core/text/gbk.h"
 #include "core/text/number_text.h"
+#include "tests/app/app_test_support.h"
 #include "ui/platform.h"
 
 using namespace qorvel;
@@ -251,7 +252,7 @@ void OnlineUpdateTest::buttonRunAddsDrawsAndHidesTheWaitNotice() {
     QString noticeText;
     QTimer::singleShot(0, [&] {
         noticeShown = waitNotice->isVisible();
-        noticeText = waitNotice->l_showpic->text();
+        noticeText = control<QLabel>(waitNotice, "l_showpic")->text();
     });
     QCOMPARE(runOnlineUpdateFromButton(), 1);
     QVERIFY(noticeShown);
@@ -327,13 +328,13 @@ void OnlineUpdateTest::popupHeightFollowsTheText() {
     const QString text = QStringLiteral("本期开奖数据已经更新，请注意查看新的开奖号码与下载地址。");
     settingsStore().writeInt("newbbh", 21);  // the stored notice replaces the last update's
     settingsStore().writeText("inform", toUtf8(text));
-    const QFontMetrics metrics(updateNotice->b_inform->font());
+    const QFontMetrics metrics(control<QPushButton>(updateNotice, "b_inform")->font());
     const int textWidth = metrics.horizontalAdvance(text);
     updateNotice->resize(textWidth * 10 / textWidths, 50);
     updateNotice->showNotice();
 
     QCOMPARE(popupText(), text);
-    QCOMPARE(updateNotice->b_inform->width(), updateNotice->width());
+    QCOMPARE(control<QPushButton>(updateNotice, "b_inform")->width(), updateNotice->width());
     QCOMPARE(updateNotice->height(), lines * metrics.height());
     const AppState& state = appState();
     QCOMPARE(updateNotice->x(), state.screenWidth - updateNotice->width());
@@ -346,23 +347,22 @@ void OnlineUpdateTest::popupClosesItselfAfterEightSeconds() {
     updateNotice->setClock([&now] { return now; });
     updateNotice->showNotice();
     QVERIFY(updateNotice->isVisible());
-    QVERIFY(updateNotice->closeTimer->isActive());
+    QVERIFY(control<QTimer>(updateNotice, "closeTimer")->isActive());
     now += 8000;
     updateNotice->checkLifetime();
     QVERIFY(updateNotice->isVisible());  // exactly eight seconds is not yet "more than"
     now += 1;
     // The running timer notices within its next tick.
     QTRY_VERIFY_WITH_TIMEOUT(!updateNotice->isVisible(), 2000);
-    QVERIFY(!updateNotice->closeTimer->isActive());
+    QVERIFY(!control<QTimer>(updateNotice, "closeTimer")->isActive());
     QCOMPARE(program.platform.shell.requested, QStringList());
 }
 
 void OnlineUpdateTest::popupClickOpensTheDownloadAddresses() {
     StartedProgram program({}, false);
-    updateNotice->setNotice(
-        {"新版本", " http://127.0.0.1/a.zip $$http://127.0.0.1/b.zip$after last", false});
+    updateNotice->setNotice({"新版本", " http://127.0.0.1/a.zip $$http://127.0.0.1/b.zip$after last", false});
     updateNotice->showNotice();
-    QTest::mouseClick(updateNotice->b_inform, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(updateNotice, "b_inform"), Qt::LeftButton);
     QVERIFY(!updateNotice->isVisible());
     QCOMPARE(program.platform.shell.requested,
              (QStringList{"http://127.0.0.1/a.zip", "http://127.0.0.1/b.zip"}));

@@ -12,8 +12,8 @@
 #include "app/dialogs/cold_hot_dialog.h"
 #include "app/dialogs/lottery_type_dialog.h"
 #include "app/dialogs/page_size_dialog.h"
-#include "app/pages/settings/settings_page.h"
 #include "app/main_window.h"
+#include "app/pages/settings/settings_page.h"
 #include "tests/app/app_test_support.h"
 
 using namespace qorvel;
@@ -41,13 +41,14 @@ struct Boxes {
 bool runColdHotDialog(bool mainZone, int issue, const Boxes& typed, Boxes* shown, bool* stayedOpen) {
     whenModalShown([&](QDialog* dialog) {
         auto* d = static_cast<ColdHotDialog*>(dialog);
-        *shown = {d->e_qsfield->text(), d->e_cold->text(), d->e_hot->text()};
-        d->e_qsfield->setText(typed.period);
-        d->e_cold->setText(typed.cold);
-        d->e_hot->setText(typed.hot);
-        d->b_ok->click();
+        *shown = {control<QLineEdit>(d, "e_qsfield")->text(), control<QLineEdit>(d, "e_cold")->text(),
+                  control<QLineEdit>(d, "e_hot")->text()};
+        control<QLineEdit>(d, "e_qsfield")->setText(typed.period);
+        control<QLineEdit>(d, "e_cold")->setText(typed.cold);
+        control<QLineEdit>(d, "e_hot")->setText(typed.hot);
+        control<QPushButton>(d, "b_ok")->click();
         *stayedOpen = d->isVisible();
-        if (*stayedOpen) d->b_cancel->click();
+        if (*stayedOpen) control<QPushButton>(d, "b_cancel")->click();
     });
     return coldHotDialog->editZone(mainZone, issue);
 }
@@ -175,19 +176,19 @@ void SettingsTest::recordsPerPageDialog() {
     StartedProgram program;
     program.platform.messages.messages.clear();
     QCOMPARE(pageSizeDialog->windowTitle(), QStringLiteral("设置"));
-    QCOMPARE(pageSizeDialog->ComboBox1->count(), 500);
+    QCOMPARE(control<QComboBox>(pageSizeDialog, "ComboBox1")->count(), 500);
     bool stayedOpen = false;
     whenModalShown([&](QDialog* dialog) {
         auto* d = static_cast<PageSizeDialog*>(dialog);
-        QCOMPARE(d->ComboBox1->currentText(), QString("60"));
+        QCOMPARE(control<QComboBox>(d, "ComboBox1")->currentText(), QString("60"));
         if (typed == "cancel") {
-            d->b_cancel->click();
+            control<QPushButton>(d, "b_cancel")->click();
             return;
         }
-        if (!typed.isEmpty()) d->ComboBox1->setEditText(typed);
-        d->b_ok->click();
+        if (!typed.isEmpty()) control<QComboBox>(d, "ComboBox1")->setEditText(typed);
+        control<QPushButton>(d, "b_ok")->click();
         stayedOpen = d->isVisible();
-        if (stayedOpen) d->b_cancel->click();
+        if (stayedOpen) control<QPushButton>(d, "b_cancel")->click();
     });
     const std::optional<int> chosen = pageSizeDialog->chooseRecordsPerPage();
     QCOMPARE(chosen.has_value(), expected > 0);
@@ -203,7 +204,7 @@ void SettingsTest::settingsPageShowsBothListings() {
         QVERIFY(saveLotteryTypes(home.file("database/cps.typ").toStdString(), table).ok());
     });
     mainAction("n_set")->trigger();
-    QCOMPARE(mainWindow->pc_main->currentWidget(), mainWindow->tabSheet(PageId::settings));
+    QCOMPARE(pageTabs()->currentWidget(), mainWindow->tabSheet(PageId::settings));
     QVERIFY(settingsPage->isVisible());
     auto* sheets = control<QTabWidget>(settingsPage, "pc_set");
     QWidget* zoneSheet = control<QWidget>(settingsPage, "ts_fqsm");
@@ -227,10 +228,7 @@ void SettingsTest::settingsPageShowsBothListings() {
     QCOMPARE(patternLines.size(), 35);
 
     // After a switch to a 35-number type the page, shown again, lists the new zones on its first sheet.
-    whenModalShown([](QDialog* dialog) {
-        static_cast<LotteryTypeDialog*>(dialog)->rb[1]->click();
-        static_cast<LotteryTypeDialog*>(dialog)->b_ok->click();
-    });
+    whenModalShown([](QDialog* dialog) { chooseTypeSlot(dialog, 1); });
     mainAction("n_czxz")->trigger();
     mainAction("n_set")->trigger();
     QCOMPARE(sheets->currentWidget(), zoneSheet);

@@ -20,15 +20,15 @@
 #include <QtTest>
 
 #include "app/app_state.h"
+#include "app/dialogs/filter/dual_prize_dialog.h"
 #include "app/dialogs/lottery_type_dialog.h"
 #include "app/dialogs/text_viewer.h"
-#include "app/dialogs/filter/dual_prize_dialog.h"
-#include "app/pages/indicators/indicators_page.h"
-#include "app/pages/filter/filter_page.h"
 #include "app/main_window.h"
-#include "tests/app/app_test_support.h"
+#include "app/pages/filter/filter_page.h"
+#include "app/pages/indicators/indicators_page.h"
 #include "core/text/file_io.h"
 #include "core/text/gbk.h"
+#include "tests/app/app_test_support.h"
 #include "ui/pass_progress.h"
 
 using namespace qorvel;
@@ -91,8 +91,8 @@ void ShellDefectsTest::aTextTheDesktopCannotOpenIsShownInTheProgram() {
     mainAction("n_bzzt")->trigger();
     TextViewer* viewer = openViewer();
     QVERIFY(viewer);
-    QVERIFY(viewer->m_text->isReadOnly());
-    QVERIFY(!viewer->m_text->toPlainText().trimmed().isEmpty());
+    QVERIFY(control<QTextBrowser>(viewer, "m_text")->isReadOnly());
+    QVERIFY(!control<QTextBrowser>(viewer, "m_text")->toPlainText().trimmed().isEmpty());
     closeViewers();
 
     // A GBK text file, copied and saved under another name byte for byte.
@@ -101,12 +101,13 @@ void ShellDefectsTest::aTextTheDesktopCannotOpenIsShownInTheProgram() {
     QVERIFY(writeFileAtomically(toUtf8(text), bytes).ok());
     viewer = openTextDocument(text, mainWindow);
     QVERIFY(viewer);
-    QCOMPARE(viewer->m_text->toPlainText(), QStringLiteral("第1条       01 02 03\n"));
-    viewer->b_copy->click();
-    QCOMPARE(QApplication::clipboard()->text(), viewer->m_text->toPlainText());
+    QCOMPARE(control<QTextBrowser>(viewer, "m_text")->toPlainText(),
+             QStringLiteral("第1条       01 02 03\n"));
+    control<QPushButton>(viewer, "b_copy")->click();
+    QCOMPARE(QApplication::clipboard()->text(), control<QTextBrowser>(viewer, "m_text")->toPlainText());
     const QString copy = program.home.file("copy.txt");
     answers.answers = {copy};
-    viewer->b_saveas->click();
+    control<QPushButton>(viewer, "b_saveas")->click();
     QCOMPARE(readFileBytes(toUtf8(copy)).value_or(""), bytes);
     closeViewers();
 
@@ -148,7 +149,7 @@ void ShellDefectsTest::aTypeChangeClearsTheFilterPageTexts() {
     auto* memo = control<QPlainTextEdit>(filterPage, "m_djjg");
     status->setText(QStringLiteral("超强组号  已得到符合条件的主号组有1203个"));
     memo->setPlainText(QStringLiteral("一等奖:1个;"));
-    whenModalShown([](QDialog* dialog) { static_cast<LotteryTypeDialog*>(dialog)->b_ok->click(); });
+    whenModalShown([](QDialog* dialog) { control<QPushButton>(dialog, "b_ok")->click(); });
     mainAction("n_czxz")->trigger();
     QCOMPARE(status->text(), QString());
     QCOMPARE(memo->toPlainText(), QString());

@@ -317,13 +317,13 @@ void TrendCombinationTest::valueDialogAssistantAndNumericKinds() {
 
     QTest::mouseClick(control<QPushButton>(trend, "b_zbzhxt_zbpx"), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(dissectionPage->input().formula), "getzb(" + kThreeTailCode + ")");
-    QCOMPARE(mainWindow->pc_main->currentWidget(), mainWindow->tabSheet(PageId::dissection));
+    QCOMPARE(pageTabs()->currentWidget(), mainWindow->tabSheet(PageId::dissection));
 
     mainWindow->openPage(PageId::trend);
     showSubPage("ts_zbzhxt");
     control<QRadioButton>(trend, "rb_zbzhxt_k18")->click();
     QTest::mouseClick(control<QPushButton>(trend, "b_zbzhxt_filter"), Qt::LeftButton);
-    QCOMPARE(mainWindow->pc_main->currentWidget(), mainWindow->tabSheet(PageId::filter));
+    QCOMPARE(pageTabs()->currentWidget(), mainWindow->tabSheet(PageId::filter));
     QCOMPARE(control<QLineEdit>(filterPage, "e_selfzb")->text(),
              QString("getzb(c_3zbzh:z_num1_w|z_num2_w|z_num3_w:18)"));
     mainWindow->openPage(PageId::trend);

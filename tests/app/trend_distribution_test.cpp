@@ -243,11 +243,7 @@ void TrendDistributionTest::aTypeChangeShowsTheNewHistoryFromItsNewestRows() {
     for (int n : {1, 2, 3, 4, 5, 6}) clickCell(view, kNumberColumn + n - 1, selectionGridRow(view));
     QCOMPARE(selectedNumbers(view->selection()).size(), std::size_t{6});
 
-    whenModalShown([](QDialog* dialog) {
-        auto* d = static_cast<LotteryTypeDialog*>(dialog);
-        d->rb[1]->click();
-        d->b_ok->click();
-    });
+    whenModalShown([](QDialog* dialog) { chooseTypeSlot(dialog, 1); });
     mainAction("n_czxz")->trigger();
     mainWindow->openPage(PageId::trend);
     view = distributionView();

@@ -357,10 +357,10 @@ void TrendImageViewsTest::relatedValueHandOvers() {
     QVERIFY(v.program.platform.messages.texts().isEmpty());
     QCOMPARE(dissectionPage->input().formula, std::string("getzb(c_hz_9)"));
     QCOMPARE(dissectionPage->input().series, series.values);
-    QCOMPARE(mainWindow->pc_main->currentWidget(), mainWindow->tabSheet(PageId::dissection));
+    QCOMPARE(pageTabs()->currentWidget(), mainWindow->tabSheet(PageId::dissection));
 
     QTest::mouseClick(control<QPushButton>(view, "b_kzxl_tofilter"), Qt::LeftButton);
-    QCOMPARE(mainWindow->pc_main->currentWidget(), mainWindow->tabSheet(PageId::filter));
+    QCOMPARE(pageTabs()->currentWidget(), mainWindow->tabSheet(PageId::filter));
     CustomIndicatorTab* custom = pagePart<CustomIndicatorTab>(filterPage, "ts_zh_selfzb");
     QCOMPARE(control<QLineEdit>(custom, "e_selfzb")->text(), QStringLiteral("getzb(c_hz_9)"));
     QVERIFY(custom->isVisibleTo(filterPage));

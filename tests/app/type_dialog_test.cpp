@@ -13,13 +13,13 @@
 
 #include "app/app_state.h"
 #include "app/dialogs/lottery_type_dialog.h"
-#include "app/pages/banker_kill/banker_kill_sub_page.h"
-#include "app/pages/banker_kill/banker_kill_page.h"
-#include "app/type_change.h"
 #include "app/main_window.h"
-#include "tests/app/app_test_support.h"
+#include "app/pages/banker_kill/banker_kill_page.h"
+#include "app/pages/banker_kill/banker_kill_sub_page.h"
+#include "app/type_change.h"
 #include "core/killbanker/formula_set_files.h"
 #include "core/text/gbk.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -90,19 +90,26 @@ void TypeDialogTest::dialogShowsSevenSlotsAndItsEditors() {
     chooseType([](LotteryTypeDialog* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("彩种"));
         for (int n = 0; n < kTypeSlots; ++n) {
-            QCOMPARE(d->rb[n]->objectName(), QString("rb%1").arg(n));
-            QCOMPARE(d->rb[n]->isVisibleTo(d), n < 7);
-            QCOMPARE(d->rb[n]->text(), fromUtf8(workspace().types.slots[n].name));
+            // Every slot has its radio under the name rb0 .. rb20; a missing one stops the test.
+            const QRadioButton* radio = control<QRadioButton>(d, QStringLiteral("rb%1").arg(n));
+            QCOMPARE(radio->isVisibleTo(d), n < 7);
+            QCOMPARE(radio->text(), fromUtf8(workspace().types.slots[n].name));
         }
-        QVERIFY(d->rb[0]->isChecked());
-        for (QWidget* shown : std::initializer_list<QWidget*>{d->e_cpmm, d->combo_zh_from, d->combo_zh_to,
-                                                              d->Button1, d->b_ok})
+        QVERIFY(control<QRadioButton>(d, "rb0")->isChecked());
+        for (QWidget* shown : std::initializer_list<QWidget*>{
+                 control<QLineEdit>(d, "e_cpmm"), control<QComboBox>(d, "combo_zh_from"),
+                 control<QComboBox>(d, "combo_zh_to"), control<QPushButton>(d, "Button1"),
+                 control<QPushButton>(d, "b_ok")})
             QVERIFY2(shown->isVisibleTo(d), qPrintable(shown->objectName()));
         for (QWidget* hidden : std::initializer_list<QWidget*>{
-                 d->combo_zhgs, d->combo_fhgs, d->combo_spec_from, d->combo_spec_to, d->cb_hasspec,
-                 d->combo_ltorsz, d->cb_run, d->Button3})
+                 control<QComboBox>(d, "combo_zhgs"), control<QComboBox>(d, "combo_fhgs"),
+                 control<QComboBox>(d, "combo_spec_from"), control<QComboBox>(d, "combo_spec_to"),
+                 control<QCheckBox>(d, "cb_hasspec"), control<QComboBox>(d, "combo_ltorsz"),
+                 control<QCheckBox>(d, "cb_run"), control<QPushButton>(d, "Button3")})
             QVERIFY2(!hidden->isVisibleTo(d), qPrintable(hidden->objectName()));
-        for (QComboBox* range : {d->combo_zh_from, d->combo_zh_to, d->combo_spec_from, d->combo_spec_to}) {
+        for (QComboBox* range :
+             {control<QComboBox>(d, "combo_zh_from"), control<QComboBox>(d, "combo_zh_to"),
+              control<QComboBox>(d, "combo_spec_from"), control<QComboBox>(d, "combo_spec_to")}) {
             QCOMPARE(range->count(), 50);
             QCOMPARE(range->itemText(0), QString("0"));
             QCOMPARE(range->itemText(49), QString("49"));
@@ -113,21 +120,21 @@ void TypeDialogTest::dialogShowsSevenSlotsAndItsEditors() {
         for (const char* text :
              {"彩种命名:", "开奖主号个数：6个", "彩种范围设置:（支持49以下的取值）", "<=主号取值范围<="})
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
-        QCOMPARE(d->Button1->text(), QStringLiteral("确定修改"));
-        QCOMPARE(d->b_ok->text(), QStringLiteral("确定"));
+        QCOMPARE(control<QPushButton>(d, "Button1")->text(), QStringLiteral("确定修改"));
+        QCOMPARE(control<QPushButton>(d, "b_ok")->text(), QStringLiteral("确定"));
 
         // Clicking a radio loads its slot and makes it current at once.
-        QTest::mouseClick(d->rb[1], Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(d, "rb1"), Qt::LeftButton);
         QCOMPARE(workspace().currentSlot, 1);
-        QCOMPARE(d->e_cpmm->text(), QStringLiteral("超级大乐透"));
-        QCOMPARE(d->combo_zh_to->currentText(), QString("35"));
-        QCOMPARE(d->combo_fhgs->currentText(), QString("2"));
-        QCOMPARE(d->combo_ltorsz->currentText(), QStringLiteral("数字型"));
+        QCOMPARE(control<QLineEdit>(d, "e_cpmm")->text(), QStringLiteral("超级大乐透"));
+        QCOMPARE(control<QComboBox>(d, "combo_zh_to")->currentText(), QString("35"));
+        QCOMPARE(control<QComboBox>(d, "combo_fhgs")->currentText(), QString("2"));
+        QCOMPARE(control<QComboBox>(d, "combo_ltorsz")->currentText(), QStringLiteral("数字型"));
         // The static count text follows the selected slot (five main numbers here).
-        QCOMPARE(d->l_zhgs->text(), QStringLiteral("开奖主号个数：5个"));
-        QVERIFY(d->cb_hasspec->isChecked());
-        QVERIFY(d->combo_spec_to->isEnabled());
-        d->Button3->click();
+        QCOMPARE(control<QLabel>(d, "l_zhgs")->text(), QStringLiteral("开奖主号个数：5个"));
+        QVERIFY(control<QCheckBox>(d, "cb_hasspec")->isChecked());
+        QVERIFY(control<QComboBox>(d, "combo_spec_to")->isEnabled());
+        control<QPushButton>(d, "Button3")->click();
     });
 }
 
@@ -145,11 +152,11 @@ void TypeDialogTest::closingTheDialog() {
     QFETCH(int, expectedType);
     StartedProgram program([](const TestHome& home) { prepareTypes(home); });
     chooseType([&](LotteryTypeDialog* d) {
-        d->rb[1]->click();
-        if (how == "b_ok") d->b_ok->click();
+        control<QRadioButton>(d, "rb1")->click();
+        if (how == "b_ok") control<QPushButton>(d, "b_ok")->click();
         if (how == "close") d->close();
         if (how == "escape") QTest::keyClick(d, Qt::Key_Escape);
-        if (how == "Button3") d->Button3->click();
+        if (how == "Button3") control<QPushButton>(d, "Button3")->click();
     });
     const Workspace& ws = workspace();
     QCOMPARE(ws.currentSlot, expectedType);
@@ -188,10 +195,10 @@ void TypeDialogTest::renamingAppliesTheLabelRule() {
     QFETCH(QString, specialLabel);
     StartedProgram program;
     chooseType([&](LotteryTypeDialog* d) {
-        d->e_cpmm->setText(name);
-        d->Button1->click();
-        QCOMPARE(d->rb[0]->text(), name);
-        d->b_ok->click();
+        control<QLineEdit>(d, "e_cpmm")->setText(name);
+        control<QPushButton>(d, "Button1")->click();
+        QCOMPARE(control<QRadioButton>(d, "rb0")->text(), name);
+        control<QPushButton>(d, "b_ok")->click();
     });
     const Workspace& ws = workspace();
     QCOMPARE(fromUtf8(ws.mainLabel()), mainLabel);
@@ -204,11 +211,11 @@ void TypeDialogTest::applyKeepsTheHiddenValuesOfTheSlot() {
     StartedProgram program([](const TestHome& home) { prepareTypes(home); });
     const LotteryType before = storedSlot(program.home, 1);
     chooseType([](LotteryTypeDialog* d) {
-        d->rb[1]->click();
-        d->Button1->click();
+        control<QRadioButton>(d, "rb1")->click();
+        control<QPushButton>(d, "Button1")->click();
         // An apply changes the slot and the file, not the parameters of the running type.
         QCOMPARE(workspace().params.mainTo, 33);
-        d->Button3->click();
+        control<QPushButton>(d, "Button3")->click();
     });
     // Counts, special range, kind and labels went through the hidden editors unchanged.
     QVERIFY(storedSlot(program.home, 1) == before);
@@ -219,13 +226,13 @@ void TypeDialogTest::applyKeepsTheHiddenValuesOfTheSlot() {
 void TypeDialogTest::applyWithoutSpecialNumbersStoresNone() {
     StartedProgram program([](const TestHome& home) { prepareTypes(home); });
     chooseType([](LotteryTypeDialog* d) {
-        d->rb[2]->click();
-        d->cb_hasspec->setChecked(false);
-        QVERIFY(!d->combo_spec_from->isEnabled());
-        QVERIFY(!d->combo_fhgs->isEnabled());
-        d->combo_zh_to->setEditText("30");
-        d->Button1->click();
-        d->b_ok->click();
+        control<QRadioButton>(d, "rb2")->click();
+        control<QCheckBox>(d, "cb_hasspec")->setChecked(false);
+        QVERIFY(!control<QComboBox>(d, "combo_spec_from")->isEnabled());
+        QVERIFY(!control<QComboBox>(d, "combo_fhgs")->isEnabled());
+        control<QComboBox>(d, "combo_zh_to")->setEditText("30");
+        control<QPushButton>(d, "Button1")->click();
+        control<QPushButton>(d, "b_ok")->click();
     });
     const LotteryType stored = storedSlot(program.home, 2);
     QCOMPARE(int(stored.hasSpecial), 0);
@@ -262,11 +269,11 @@ void TypeDialogTest::invalidNumbersAreRefused() {
     const QByteArray before = fileBytes(program.home.file("database/cps.typ"));
     program.platform.messages.messages.clear();
     chooseType([&](LotteryTypeDialog* d) {
-        d->e_cpmm->setText(QStringLiteral("新名字"));
+        control<QLineEdit>(d, "e_cpmm")->setText(QStringLiteral("新名字"));
         d->findChild<QComboBox*>(editor)->setEditText(text);
-        d->Button1->click();
-        QCOMPARE(d->rb[0]->text(), QStringLiteral("自定义彩种0"));
-        d->Button3->click();
+        control<QPushButton>(d, "Button1")->click();
+        QCOMPARE(control<QRadioButton>(d, "rb0")->text(), QStringLiteral("自定义彩种0"));
+        control<QPushButton>(d, "Button3")->click();
     });
     QCOMPARE(program.platform.messages.texts(), QStringList{invalidNumberMessage(text)});
     QCOMPARE(fileBytes(program.home.file("database/cps.typ")), before);
@@ -276,10 +283,10 @@ void TypeDialogTest::invalidNumbersAreRefused() {
 void TypeDialogTest::startTypeBoxMarksEveryRecord() {
     StartedProgram program;
     chooseType([](LotteryTypeDialog* d) {
-        d->rb[3]->click();
-        d->cb_run->setChecked(true);
-        d->Button1->click();
-        d->Button3->click();
+        control<QRadioButton>(d, "rb3")->click();
+        control<QCheckBox>(d, "cb_run")->setChecked(true);
+        control<QPushButton>(d, "Button1")->click();
+        control<QPushButton>(d, "Button3")->click();
     });
     const QByteArray bytes = fileBytes(program.home.file("database/cps.typ"));
     QCOMPARE(bytes.size(), kTypeSlots * kTypeRecordBytes);
@@ -297,17 +304,17 @@ void TypeDialogTest::typeChangeReloadsHistoryAndFormulaSets() {
     });
     Workspace& ws = workspace();
     ws.dataTransformed = true;
-    mainWindow->n_sjgx->setEnabled(false);
+    control<QAction>(mainWindow, "n_sjgx")->setEnabled(false);
     chooseType([](LotteryTypeDialog* d) {
-        d->rb[1]->click();
-        d->b_ok->click();
+        control<QRadioButton>(d, "rb1")->click();
+        control<QPushButton>(d, "b_ok")->click();
     });
     // The forecast row is deleted and the file rewritten; the cursor rests nine draws before the last.
     QCOMPARE(ws.mainStore.count(), kSlotOneDraws);
     QCOMPARE(fileBytes(program.home.file("database/basedata1.rec")).size(), kSlotOneDraws * kDrawRecordBytes);
     QCOMPARE(ws.mainStore.cursor(), kSlotOneDraws - 9);
     QVERIFY(!ws.dataTransformed);
-    QVERIFY(mainWindow->n_sjgx->isEnabled());
+    QVERIFY(control<QAction>(mainWindow, "n_sjgx")->isEnabled());
 
     for (const auto& kind : kFormulaSetKinds) {
         const QString file =
@@ -329,20 +336,22 @@ void TypeDialogTest::emptyWindowNamesTheNewType() {
     StartedProgram program([](const TestHome& home) { prepareTypes(home); });
     mainWindow->setStatusText(QStringLiteral("超强组号  已得到符合条件的主号组有5个"));
     chooseType([](LotteryTypeDialog* d) {
-        d->rb[1]->click();
-        d->b_ok->click();
+        control<QRadioButton>(d, "rb1")->click();
+        control<QPushButton>(d, "b_ok")->click();
     });
-    QVERIFY(!mainWindow->pc_main->isVisible());
-    QVERIFY(mainWindow->l_nopage->isVisible());
-    QVERIFY(mainWindow->l_nopage->text().contains(QStringLiteral("超级大乐透")));
-    QVERIFY(mainWindow->l_nopage->text().contains(QStringLiteral("请从“组件”菜单打开所需的页面")));
+    QVERIFY(!pageTabs()->isVisible());
+    QVERIFY(control<QLabel>(mainWindow, "l_nopage")->isVisible());
+    QVERIFY(control<QLabel>(mainWindow, "l_nopage")->text().contains(QStringLiteral("超级大乐透")));
+    QVERIFY(control<QLabel>(mainWindow, "l_nopage")
+                ->text()
+                .contains(QStringLiteral("请从“组件”菜单打开所需的页面")));
     QCOMPARE(mainWindow->statusText(), QStringLiteral("当前彩种：超级大乐透"));
     // Opening a page replaces the hint; closing the last page brings it back.
     mainWindow->openPage(PageId::statistics);
-    QVERIFY(mainWindow->pc_main->isVisible());
-    QVERIFY(!mainWindow->l_nopage->isVisible());
+    QVERIFY(pageTabs()->isVisible());
+    QVERIFY(!control<QLabel>(mainWindow, "l_nopage")->isVisible());
     mainWindow->closeCurrentPage();
-    QVERIFY(mainWindow->l_nopage->isVisible());
+    QVERIFY(control<QLabel>(mainWindow, "l_nopage")->isVisible());
     QCOMPARE(mainWindow->statusText(), QStringLiteral("当前彩种：超级大乐透"));
 }
 
@@ -370,13 +379,13 @@ void TypeDialogTest::specialBankerTabFollowsTheType() {
     StartedProgram program([](const TestHome& home) { prepareTypes(home); });
     QVERIFY(!shown());
     chooseType([](LotteryTypeDialog* d) {
-        d->rb[1]->click();
-        d->b_ok->click();
+        control<QRadioButton>(d, "rb1")->click();
+        control<QPushButton>(d, "b_ok")->click();
     });
     QVERIFY(shown());
     chooseType([](LotteryTypeDialog* d) {
-        d->rb[0]->click();
-        d->b_ok->click();
+        control<QRadioButton>(d, "rb0")->click();
+        control<QPushButton>(d, "b_ok")->click();
     });
     QVERIFY(!shown());
 }

@@ -15,8 +15,8 @@
 #include "app/dialogs/custom_indicator_dialog.h"
 #include "app/dialogs/formula_assist_dialog.h"
 #include "app/handover.h"
-#include "app/pages/current_indicator.h"
 #include "app/main_window.h"
+#include "app/pages/current_indicator.h"
 #include "core/engine/custom_indicators.h"
 #include "core/engine/indicator_catalogue.h"
 #include "core/engine/indicator_menu.h"
@@ -49,87 +49,87 @@ IndicatorsPage::IndicatorsPage(QWidget* parent) : QWidget(parent) {
 }
 
 void IndicatorsPage::buildControls() {
-    rb_yyzb = new QRadioButton(QStringLiteral("选择系统已有指标"), this);
-    rb_yyzb->setObjectName("rb_yyzb");
-    rb_yyzb->setChecked(true);
-    e_yyzb = makeEdit(this, "e_yyzb", QStringLiteral("z_num1"));
-    e_yyzb->setReadOnly(true);
-    rb_selfzb = new QRadioButton(QStringLiteral("自定义指标(公式)"), this);
-    rb_selfzb->setObjectName("rb_selfzb");
-    e_selfzb = makeEdit(this, "e_selfzb");
-    b_fzsr = makeButton(this, "b_fzsr", QStringLiteral(" 辅助输入"));
-    e_zbmm = makeEdit(this, "e_zbmm", QStringLiteral("红号一"));
-    me_zbqzfrom = makeEdit(this, "me_zbqzfrom");
-    me_zbqzto = makeEdit(this, "me_zbqzto");
-    for (QLineEdit* field : {me_zbqzfrom, me_zbqzto}) {
+    existingIndicatorRadio_ = new QRadioButton(QStringLiteral("选择系统已有指标"), this);
+    existingIndicatorRadio_->setObjectName("rb_yyzb");
+    existingIndicatorRadio_->setChecked(true);
+    existingIndicatorField_ = makeEdit(this, "e_yyzb", QStringLiteral("z_num1"));
+    existingIndicatorField_->setReadOnly(true);
+    formulaRadio_ = new QRadioButton(QStringLiteral("自定义指标(公式)"), this);
+    formulaRadio_->setObjectName("rb_selfzb");
+    formulaField_ = makeEdit(this, "e_selfzb");
+    assistedInputButton_ = makeButton(this, "b_fzsr", QStringLiteral(" 辅助输入"));
+    indicatorNameField_ = makeEdit(this, "e_zbmm", QStringLiteral("红号一"));
+    rangeFromField_ = makeEdit(this, "me_zbqzfrom");
+    rangeToField_ = makeEdit(this, "me_zbqzto");
+    for (QLineEdit* field : {rangeFromField_, rangeToField_}) {
         field->setMaxLength(kRangeFieldDigits);
         field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
         field->setAlignment(Qt::AlignRight);
     }
-    b_ok = makeButton(this, "b_ok", QStringLiteral("开始剖析"));
-    b_cancel = makeButton(this, "b_cancel", QStringLiteral("取消"));
+    startButton_ = makeButton(this, "b_ok", QStringLiteral("开始剖析"));
+    cancelButton_ = makeButton(this, "b_cancel", QStringLiteral("取消"));
 
-    pagecontrol1 = new QTabWidget(this);
-    pagecontrol1->setObjectName("pagecontrol1");
+    menuTabs_ = new QTabWidget(this);
+    menuTabs_->setObjectName("pagecontrol1");
     const auto pick = [this](QListWidget* list) { pickListItem(list); };
     int n = 0;
     for (const IndicatorMenuPage& page : indicatorMenuPages()) {
-        QListWidget* list = makeList(pagecontrol1, QStringLiteral("lb_menu%1").arg(++n));
+        QListWidget* list = makeList(menuTabs_, QStringLiteral("lb_menu%1").arg(++n));
         for (const IndicatorMenuItem& item : page.items) list->addItem(fromUtf8(item.text()));
         watchListClicks(list, true, pick);
-        pagecontrol1->addTab(list, fromUtf8(page.title));
+        menuTabs_->addTab(list, fromUtf8(page.title));
     }
-    pagecontrol1->addTab(savedPage(), QString::fromUtf8(kSavedPageCaption));
-    watchListClicks(lb_save, true, pick);
+    menuTabs_->addTab(savedPage(), QString::fromUtf8(kSavedPageCaption));
+    watchListClicks(savedIndicatorsList_, true, pick);
 
-    connect(rb_yyzb, &QRadioButton::toggled, this, &IndicatorsPage::chooseExisting);
-    connect(rb_selfzb, &QRadioButton::toggled, this, &IndicatorsPage::chooseFormula);
-    connect(b_fzsr, &QPushButton::clicked, this, &IndicatorsPage::openAssistedInput);
-    connect(b_ok, &QPushButton::clicked, this, &IndicatorsPage::startDissection);
-    connect(b_cancel, &QPushButton::clicked, this, &IndicatorsPage::closePage);
+    connect(existingIndicatorRadio_, &QRadioButton::toggled, this, &IndicatorsPage::chooseExisting);
+    connect(formulaRadio_, &QRadioButton::toggled, this, &IndicatorsPage::chooseFormula);
+    connect(assistedInputButton_, &QPushButton::clicked, this, &IndicatorsPage::openAssistedInput);
+    connect(startButton_, &QPushButton::clicked, this, &IndicatorsPage::startDissection);
+    connect(cancelButton_, &QPushButton::clicked, this, &IndicatorsPage::closePage);
 }
 
 QWidget* IndicatorsPage::savedPage() {
-    auto* page = new QWidget(pagecontrol1);
-    lb_save = makeList(page, "lb_save");
-    b_add = makeButton(page, "b_add", QStringLiteral("添加"));
-    b_delete = makeButton(page, "b_delete", QStringLiteral("删除"));
-    b_mod = makeButton(page, "b_mod", QStringLiteral("修改"));
-    connect(b_add, &QPushButton::clicked, this, &IndicatorsPage::addIndicator);
-    connect(b_delete, &QPushButton::clicked, this, &IndicatorsPage::deleteIndicator);
-    connect(b_mod, &QPushButton::clicked, this, &IndicatorsPage::modifyIndicator);
+    auto* page = new QWidget(menuTabs_);
+    savedIndicatorsList_ = makeList(page, "lb_save");
+    addButton_ = makeButton(page, "b_add", QStringLiteral("添加"));
+    deleteButton_ = makeButton(page, "b_delete", QStringLiteral("删除"));
+    modifyButton_ = makeButton(page, "b_mod", QStringLiteral("修改"));
+    connect(addButton_, &QPushButton::clicked, this, &IndicatorsPage::addIndicator);
+    connect(deleteButton_, &QPushButton::clicked, this, &IndicatorsPage::deleteIndicator);
+    connect(modifyButton_, &QPushButton::clicked, this, &IndicatorsPage::modifyIndicator);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b : {b_add, b_delete, b_mod}) buttons->addWidget(b);
+    for (QPushButton* b : {addButton_, deleteButton_, modifyButton_}) buttons->addWidget(b);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(lb_save, 1);
+    layout->addWidget(savedIndicatorsList_, 1);
     layout->addLayout(buttons);
     return page;
 }
 
 void IndicatorsPage::layOut() {
     auto* existing = new QHBoxLayout;
-    existing->addWidget(rb_yyzb);
-    existing->addWidget(e_yyzb, 1);
+    existing->addWidget(existingIndicatorRadio_);
+    existing->addWidget(existingIndicatorField_, 1);
     auto* formula = new QHBoxLayout;
-    formula->addWidget(rb_selfzb);
-    formula->addWidget(e_selfzb, 1);
-    formula->addWidget(b_fzsr);
+    formula->addWidget(formulaRadio_);
+    formula->addWidget(formulaField_, 1);
+    formula->addWidget(assistedInputButton_);
     auto* naming = new QHBoxLayout;
     naming->addWidget(new QLabel(QStringLiteral("指标命名："), this));
-    naming->addWidget(e_zbmm, 1);
+    naming->addWidget(indicatorNameField_, 1);
     naming->addSpacing(24);
-    naming->addWidget(me_zbqzfrom);
+    naming->addWidget(rangeFromField_);
     naming->addWidget(new QLabel(QStringLiteral("<=指标取值范围<="), this));
-    naming->addWidget(me_zbqzto);
+    naming->addWidget(rangeToField_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
+    buttons->addWidget(startButton_);
+    buttons->addWidget(cancelButton_);
 
     auto* column = new QVBoxLayout;
     column->addLayout(existing);
-    column->addWidget(pagecontrol1, 1);
+    column->addWidget(menuTabs_, 1);
     column->addLayout(formula);
     column->addLayout(naming);
     column->addLayout(buttons);
@@ -140,65 +140,64 @@ void IndicatorsPage::layOut() {
 
 void IndicatorsPage::chooseExisting(bool checked) {
     if (!checked) return;
-    e_yyzb->setEnabled(true);
-    e_selfzb->setEnabled(false);
-    b_fzsr->setEnabled(false);
-    lookupIndicator(workspace(), toUtf8(e_yyzb->text().trimmed()));
+    existingIndicatorField_->setEnabled(true);
+    formulaField_->setEnabled(false);
+    assistedInputButton_->setEnabled(false);
+    lookupIndicator(workspace(), toUtf8(existingIndicatorField_->text().trimmed()));
 }
 
 void IndicatorsPage::chooseFormula(bool checked) {
     if (!checked) return;
-    e_zbmm->setText(QStringLiteral("自定义指标"));
+    indicatorNameField_->setText(QStringLiteral("自定义指标"));
     clearRange();
-    e_yyzb->setEnabled(false);
-    e_selfzb->setEnabled(true);
-    b_fzsr->setEnabled(true);
+    existingIndicatorField_->setEnabled(false);
+    formulaField_->setEnabled(true);
+    assistedInputButton_->setEnabled(true);
 }
 
 void IndicatorsPage::clearRange() {
-    me_zbqzfrom->clear();
-    me_zbqzto->clear();
+    rangeFromField_->clear();
+    rangeToField_->clear();
 }
 
 void IndicatorsPage::pickListItem(QListWidget* list) {
-    rb_yyzb->setChecked(true);
+    existingIndicatorRadio_->setChecked(true);
     const std::optional<QString> text = selectedItemText(list);
     if (!text) {
         showMessage(QStringLiteral("请在列表框中单击你要输入的内容"), this);
         return;
     }
     const CustomIndicator item = splitIndicatorLine(toUtf8(*text));
-    e_yyzb->setText(fromUtf8(item.formula));
-    e_zbmm->setText(fromUtf8(item.name));
+    existingIndicatorField_->setText(fromUtf8(item.formula));
+    indicatorNameField_->setText(fromUtf8(item.name));
     clearRange();
 }
 
 void IndicatorsPage::openAssistedInput() {
-    assistedInputDialog().fillLineEdit(e_selfzb);
+    assistedInputDialog().fillLineEdit(formulaField_);
 }
 
 // Closing the page hides it and, when it sits in the main window's active tab, that tab too.
 void IndicatorsPage::closePage() {
-    if (mainWindow && mainWindow->pc_main->currentWidget() == mainWindow->tabSheet(PageId::indicators))
-        mainWindow->closeCurrentPage();
+    if (mainWindow && mainWindow->isCurrentPage(PageId::indicators)) mainWindow->closeCurrentPage();
     hide();
 }
 
 // ---- saved custom indicators ----
 
 void IndicatorsPage::loadSavedIndicators() {
-    lb_save->clear();
+    savedIndicatorsList_->clear();
     const auto lines = loadIndicatorLines(workspace().programFolder);
     if (!lines) {
         showMessage(fromUtf8(lines.error()), this);
         return;
     }
-    for (const std::string& line : *lines) lb_save->addItem(fromUtf8(line));
+    for (const std::string& line : *lines) savedIndicatorsList_->addItem(fromUtf8(line));
 }
 
 QStringList IndicatorsPage::savedLines() const {
     QStringList lines;
-    for (int i = 0; i < lb_save->count(); ++i) lines << lb_save->item(i)->text();
+    for (int i = 0; i < savedIndicatorsList_->count(); ++i) lines << savedIndicatorsList_->item(i)->text();
     return lines;
 }
 
@@ -210,10 +209,10 @@ bool IndicatorsPage::rewriteSavedIndicators(const QStringList& lines) {
         showMessage(fromUtf8(saved.error()), this);
         return false;
     }
-    const int row = lb_save->currentRow();
-    lb_save->clear();
-    lb_save->addItems(lines);
-    if (row >= 0 && row < lb_save->count()) lb_save->setCurrentRow(row);
+    const int row = savedIndicatorsList_->currentRow();
+    savedIndicatorsList_->clear();
+    savedIndicatorsList_->addItems(lines);
+    if (row >= 0 && row < savedIndicatorsList_->count()) savedIndicatorsList_->setCurrentRow(row);
     return true;
 }
 
@@ -226,8 +225,8 @@ void IndicatorsPage::addIndicator() {
 }
 
 void IndicatorsPage::deleteIndicator() {
-    const int row = lb_save->currentRow();
-    if (!selectedItemText(lb_save) || row < 0) {
+    const int row = savedIndicatorsList_->currentRow();
+    if (!selectedItemText(savedIndicatorsList_) || row < 0) {
         showMessage(QStringLiteral("请先选择你要删除的指标"), this);
         return;
     }
@@ -237,8 +236,8 @@ void IndicatorsPage::deleteIndicator() {
 }
 
 void IndicatorsPage::modifyIndicator() {
-    const int row = lb_save->currentRow();
-    if (!selectedItemText(lb_save) || row < 0) {
+    const int row = savedIndicatorsList_->currentRow();
+    if (!selectedItemText(savedIndicatorsList_) || row < 0) {
         showMessage(QStringLiteral("请先选择你要修改的指标"), this);
         return;
     }
@@ -253,28 +252,29 @@ void IndicatorsPage::modifyIndicator() {
 // ---- dissection ----
 
 bool IndicatorsPage::dissectExistingIndicator(const QString& code, const QString& name, int from, int to) {
-    e_yyzb->setText(code);
-    rb_yyzb->setChecked(true);
-    e_zbmm->setText(name);
-    me_zbqzfrom->setText(QString::number(from));
-    me_zbqzto->setText(QString::number(to));
+    existingIndicatorField_->setText(code);
+    existingIndicatorRadio_->setChecked(true);
+    indicatorNameField_->setText(name);
+    rangeFromField_->setText(QString::number(from));
+    rangeToField_->setText(QString::number(to));
     return startDissection();
 }
 
 bool IndicatorsPage::dissect(const QString& expression, const QString& name, bool existing) {
     // Choosing the formula radio renames the indicator "自定义指标", so it goes before the name is
     // written; choosing the existing radio looks up the code in its field, so it goes after the code.
-    if (!existing) rb_selfzb->setChecked(true);
-    (existing ? e_yyzb : e_selfzb)->setText(expression);
-    e_zbmm->setText(name);
+    if (!existing) formulaRadio_->setChecked(true);
+    (existing ? existingIndicatorField_ : formulaField_)->setText(expression);
+    indicatorNameField_->setText(name);
     clearRange();
-    if (existing) rb_yyzb->setChecked(true);
+    if (existing) existingIndicatorRadio_->setChecked(true);
     return startDissection();
 }
 
 bool IndicatorsPage::startDissection() {
-    const bool existing = rb_yyzb->isChecked();
-    const std::string expression = toUtf8((existing ? e_yyzb : e_selfzb)->text().trimmed());
+    const bool existing = existingIndicatorRadio_->isChecked();
+    const std::string expression =
+        toUtf8((existing ? existingIndicatorField_ : formulaField_)->text().trimmed());
     currentIndicatorCode = existing ? expression : std::string();
     currentIndicatorFormula = existing ? std::string() : expression;
 
@@ -295,8 +295,8 @@ bool IndicatorsPage::startDissection() {
         showMessage(QStringLiteral("公式有误:") + fromUtf8(series.error), this);
         return false;
     }
-    const std::optional<DissectionRange> range =
-        dissectionRange(series, toUtf8(me_zbqzfrom->text()), toUtf8(me_zbqzto->text()), ws.params.mainCount);
+    const std::optional<DissectionRange> range = dissectionRange(
+        series, toUtf8(rangeFromField_->text()), toUtf8(rangeToField_->text()), ws.params.mainCount);
     if (!range) {
         showMessage(QString::fromUtf8(kRangeNotNumber), this);
         return false;
@@ -306,7 +306,7 @@ bool IndicatorsPage::startDissection() {
         return false;
     }
 
-    const QString name = e_zbmm->text();
+    const QString name = indicatorNameField_->text();
     DissectionInput input;
     input.series.reserve(static_cast<std::size_t>(store.count()));
     for (int r = 1; r <= store.count(); ++r) input.series.push_back(store.row(r).value);

@@ -1,6 +1,6 @@
-// IndicatorsPage: the indicator management page, docked into the tab "指标管理" — choose a menu indicator, a saved
-// custom indicator or a typed formula, compute it for every draw into the value column and hand the series
-// to the dissection page. It also keeps the saved custom indicators ("save\selfzb.txt").
+// IndicatorsPage: the indicator management page, docked into the tab "指标管理" — choose a menu indicator, a
+// saved custom indicator or a typed formula, compute it for every draw into the value column and hand the
+// series to the dissection page. It also keeps the saved custom indicators ("save\selfzb.txt").
 #pragma once
 
 #include <QString>
@@ -32,27 +32,27 @@ class IndicatorsPage : public QWidget, public Page {
     // "开始剖析": computes the chosen expression for every draw and hands the series over. False when a
     // message stopped it.
     bool startDissection();
-    // A click or double click in a menu list or in lb_save.
+    // A click or double click in a menu list or in savedIndicatorsList_.
     void pickListItem(QListWidget* list);
     void addIndicator();
     void deleteIndicator();
     void modifyIndicator();
 
-    QRadioButton* rb_yyzb = nullptr;
-    QLineEdit* e_yyzb = nullptr;
-    QTabWidget* pagecontrol1 = nullptr;
-    QListWidget* lb_save = nullptr;
-    QPushButton* b_add = nullptr;
-    QPushButton* b_delete = nullptr;
-    QPushButton* b_mod = nullptr;
-    QRadioButton* rb_selfzb = nullptr;
-    QLineEdit* e_selfzb = nullptr;
-    QPushButton* b_fzsr = nullptr;
-    QLineEdit* e_zbmm = nullptr;
-    QLineEdit* me_zbqzfrom = nullptr;
-    QLineEdit* me_zbqzto = nullptr;
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
+    QRadioButton* existingIndicatorRadio_ = nullptr;
+    QLineEdit* existingIndicatorField_ = nullptr;
+    QTabWidget* menuTabs_ = nullptr;
+    QListWidget* savedIndicatorsList_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* modifyButton_ = nullptr;
+    QRadioButton* formulaRadio_ = nullptr;
+    QLineEdit* formulaField_ = nullptr;
+    QPushButton* assistedInputButton_ = nullptr;
+    QLineEdit* indicatorNameField_ = nullptr;
+    QLineEdit* rangeFromField_ = nullptr;
+    QLineEdit* rangeToField_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 
     void buildControls();
     void layOut();

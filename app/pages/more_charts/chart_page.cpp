@@ -206,8 +206,8 @@ void MoreChartsChartPage::buildMenu() {
             return true;
         },
         this);
-    mi_startscroll = scroll_->mi_start;
-    mi_stopscroll = scroll_->mi_stop;
+    mi_startscroll = scroll_->startAction();
+    mi_stopscroll = scroll_->stopAction();
     t_zsd = scroll_->timer();
     QAction* clear = pm_zsd->addAction(QString::fromUtf8("清除选号区"));
     clear->setObjectName("mi_clearselection");

@@ -8,8 +8,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/analysis/settings/settings_listings.h"
 #include "app/app_state.h"
+#include "core/analysis/settings/settings_listings.h"
 #include "ui/widget_making.h"
 
 namespace qorvel {
@@ -35,57 +35,57 @@ QString joinLines(const std::vector<std::string>& lines) {
 
 SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
     setObjectName("f_set");
-    pc_set = new QTabWidget(this);
-    pc_set->setObjectName("pc_set");
+    sheetTabs_ = new QTabWidget(this);
+    sheetTabs_->setObjectName("pc_set");
 
-    ts_fqsm = new QWidget(pc_set);
-    ts_fqsm->setObjectName("ts_fqsm");
-    m_fqsm = listingMemo(ts_fqsm, "m_fqsm");
-    b_sx = new QPushButton(QStringLiteral("刷新"), ts_fqsm);
-    b_sx->setObjectName("b_sx");
-    connect(b_sx, &QPushButton::clicked, this, &SettingsPage::refreshZoneListing);
+    zoneSheet_ = new QWidget(sheetTabs_);
+    zoneSheet_->setObjectName("ts_fqsm");
+    zoneListingMemo_ = listingMemo(zoneSheet_, "m_fqsm");
+    refreshButton_ = new QPushButton(QStringLiteral("刷新"), zoneSheet_);
+    refreshButton_->setObjectName("b_sx");
+    connect(refreshButton_, &QPushButton::clicked, this, &SettingsPage::refreshZoneListing);
     auto* zoneButtons = new QHBoxLayout;
-    zoneButtons->addWidget(b_sx);
+    zoneButtons->addWidget(refreshButton_);
     zoneButtons->addStretch();
-    auto* zoneLayout = new QVBoxLayout(ts_fqsm);
-    zoneLayout->addWidget(m_fqsm);
+    auto* zoneLayout = new QVBoxLayout(zoneSheet_);
+    zoneLayout->addWidget(zoneListingMemo_);
     zoneLayout->addLayout(zoneButtons);
-    pc_set->addTab(ts_fqsm, QStringLiteral("分区说明"));
+    sheetTabs_->addTab(zoneSheet_, QStringLiteral("分区说明"));
 
-    TabSheet1 = new QWidget(pc_set);
-    TabSheet1->setObjectName("TabSheet1");
-    m_xtsm = listingMemo(TabSheet1, "m_xtsm");
-    auto* patternLayout = new QVBoxLayout(TabSheet1);
-    patternLayout->addWidget(m_xtsm);
-    pc_set->addTab(TabSheet1, QStringLiteral("形态取值说明"));
+    patternSheet_ = new QWidget(sheetTabs_);
+    patternSheet_->setObjectName("TabSheet1");
+    patternListingMemo_ = listingMemo(patternSheet_, "m_xtsm");
+    auto* patternLayout = new QVBoxLayout(patternSheet_);
+    patternLayout->addWidget(patternListingMemo_);
+    sheetTabs_->addTab(patternSheet_, QStringLiteral("形态取值说明"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pc_set);
-    connect(pc_set, &QTabWidget::currentChanged, this, &SettingsPage::onSheetChanged);
+    layout->addWidget(sheetTabs_);
+    connect(sheetTabs_, &QTabWidget::currentChanged, this, &SettingsPage::onSheetChanged);
 }
 
 void SettingsPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (pc_set->currentWidget() == ts_fqsm)
+    if (sheetTabs_->currentWidget() == zoneSheet_)
         refreshZoneListing();  // selecting the sheet it is already on would not rebuild it
     else
-        pc_set->setCurrentWidget(ts_fqsm);
+        sheetTabs_->setCurrentWidget(zoneSheet_);
 }
 
 void SettingsPage::onSheetChanged(int index) {
-    if (pc_set->widget(index) == ts_fqsm)
+    if (sheetTabs_->widget(index) == zoneSheet_)
         refreshZoneListing();
-    else if (pc_set->widget(index) == TabSheet1)
+    else if (sheetTabs_->widget(index) == patternSheet_)
         refreshPatternListing();
 }
 
 void SettingsPage::refreshZoneListing() {
-    m_fqsm->setPlainText(joinLines(zoneDivisionListing(workspace().zones)));
+    zoneListingMemo_->setPlainText(joinLines(zoneDivisionListing(workspace().zones)));
 }
 
 void SettingsPage::refreshPatternListing() {
-    m_xtsm->setPlainText(joinLines(patternValueListing()));
+    patternListingMemo_->setPlainText(joinLines(patternValueListing()));
 }
 
 }  // namespace qorvel

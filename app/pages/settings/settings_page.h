@@ -26,12 +26,12 @@ class SettingsPage : public QWidget, public Page {
     void refreshPatternListing();
     void onSheetChanged(int index);
 
-    QTabWidget* pc_set = nullptr;
-    QWidget* ts_fqsm = nullptr;
-    QWidget* TabSheet1 = nullptr;
-    QPlainTextEdit* m_fqsm = nullptr;
-    QPlainTextEdit* m_xtsm = nullptr;
-    QPushButton* b_sx = nullptr;  // 刷新
+    QTabWidget* sheetTabs_ = nullptr;
+    QWidget* zoneSheet_ = nullptr;
+    QWidget* patternSheet_ = nullptr;
+    QPlainTextEdit* zoneListingMemo_ = nullptr;
+    QPlainTextEdit* patternListingMemo_ = nullptr;
+    QPushButton* refreshButton_ = nullptr;  // 刷新
 };
 
 inline SettingsPage* settingsPage = nullptr;

@@ -26,10 +26,10 @@ constexpr Colour kSpecialNumberText = rgbColour(0, 0, 200);
 }  // namespace
 
 DataTablesView::DataTablesView(TrendPage* page, QWidget* parent) : TrendSubPage(page, parent) {
-    pc_sjb = new QTabWidget(this);
-    pc_sjb->setObjectName("pc_sjb");
+    tableTabs_ = new QTabWidget(this);
+    tableTabs_->setObjectName("pc_sjb");
     for (int k = 0; k < kDataTableCount; ++k) {
-        auto* grid = new CellGrid(pc_sjb);
+        auto* grid = new CellGrid(tableTabs_);
         grid->setObjectName(QStringLiteral("sg_sjb%1").arg(k + 1));
         grid->showHeaderRow(kHeaderColour);
         grid->setCellPainter([this, k](DrawSurface& s, const Rect& cell, int row, int col) {
@@ -40,18 +40,18 @@ DataTablesView::DataTablesView(TrendPage* page, QWidget* parent) : TrendSubPage(
             if (grid->rowCount() > 0 && grid->currentRow() == grid->rowCount() - 1) grid->scrollToBottom();
         });
         grids_[k] = grid;
-        pc_sjb->addTab(grid, QStringLiteral("数据表%1").arg(k + 1));
+        tableTabs_->addTab(grid, QStringLiteral("数据表%1").arg(k + 1));
     }
-    b_sjb_refresh = new QPushButton(QString::fromUtf8("刷新"), this);
-    b_sjb_refresh->setObjectName("b_sjb_refresh");
-    connect(b_sjb_refresh, &QPushButton::clicked, this, [this] { refresh(); });
+    refreshButton_ = new QPushButton(QString::fromUtf8("刷新"), this);
+    refreshButton_->setObjectName("b_sjb_refresh");
+    connect(refreshButton_, &QPushButton::clicked, this, [this] { refresh(); });
     auto* bar = new QHBoxLayout;
-    bar->addWidget(b_sjb_refresh);
+    bar->addWidget(refreshButton_);
     bar->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(bar);
-    layout->addWidget(pc_sjb, 1);
+    layout->addWidget(tableTabs_, 1);
 }
 
 void DataTablesView::refresh() {
@@ -107,7 +107,7 @@ void DataTablesView::paintCell(int k, DrawSurface& s, const Rect& cell, int row,
 }
 
 bool DataTablesView::scrollStep(int direction) {
-    QScrollBar* bar = grids_[pc_sjb->currentIndex()]->verticalScrollBar();
+    QScrollBar* bar = grids_[tableTabs_->currentIndex()]->verticalScrollBar();
     const int before = bar->value();
     bar->setValue(before + direction * grids_[0]->verticalHeader()->defaultSectionSize());
     return bar->value() != before;

@@ -27,8 +27,8 @@ class DataTablesView : public TrendSubPage {
     CellGrid* grid(int k) const { return grids_[k]; }
 
   private:
-    QTabWidget* pc_sjb = nullptr;
-    QPushButton* b_sjb_refresh = nullptr;
+    QTabWidget* tableTabs_ = nullptr;
+    QPushButton* refreshButton_ = nullptr;
 
     void fillGrid(int k);
     void paintCell(int k, DrawSurface& s, const Rect& cell, int row, int col);

@@ -13,23 +13,23 @@ namespace {
 constexpr const char* kPrecedingTab = "ts_kzxl1";  // 扩展系列一
 }  // namespace
 
-void addCombinationTabs(TrendPage* page, QTabWidget* pc_fxd) {
+void addCombinationTabs(TrendPage* page, QTabWidget* tabs) {
     struct Tab {
         QWidget* view;
         const char* name;
         const char* caption;
     };
     const Tab tabs[] = {
-        {new GroupView(page, pc_fxd), "ts_zbzhfx", "指标组合"},
-        {new PatternTrendView(page, pc_fxd), "ts_zbzhxt", "形态走势"},
-        {new PatternTableView(page, pc_fxd), "ts_xttb", "形态图表"},
-        {new MosaicView(page, pc_fxd), "ts_zbpt", "指标拼图"},
+        {new GroupView(page, tabs), "ts_zbzhfx", "指标组合"},
+        {new PatternTrendView(page, tabs), "ts_zbzhxt", "形态走势"},
+        {new PatternTableView(page, tabs), "ts_xttb", "形态图表"},
+        {new MosaicView(page, tabs), "ts_zbpt", "指标拼图"},
     };
-    QWidget* preceding = pc_fxd->findChild<QWidget*>(kPrecedingTab);
-    int at = preceding && pc_fxd->indexOf(preceding) >= 0 ? pc_fxd->indexOf(preceding) + 1 : pc_fxd->count();
+    QWidget* preceding = tabs->findChild<QWidget*>(kPrecedingTab);
+    int at = preceding && tabs->indexOf(preceding) >= 0 ? tabs->indexOf(preceding) + 1 : tabs->count();
     for (const Tab& t : tabs) {
         t.view->setObjectName(t.name);
-        pc_fxd->insertTab(at++, t.view, QString::fromUtf8(t.caption));
+        tabs->insertTab(at++, t.view, QString::fromUtf8(t.caption));
     }
 }
 

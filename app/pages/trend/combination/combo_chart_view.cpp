@@ -36,43 +36,47 @@ ComboChartView::ComboChartView(TrendPage* page, QWidget* parent, const QString& 
     host_->setObjectName("i_" + group);
     host_->setCrosshairEnabled(true);
     host_->setRenderer([this](DrawSurface& s, int w, int h) {
-        drawComboCharts(axes_, s, w, h, window_data_, windowLength(), upperTitle(), lowerTitle());
+        drawComboCharts(s, w, h, axes_,
+                        {.window = &windowData_,
+                         .shown = windowLength(),
+                         .upperTitle = upperTitle(),
+                         .lowerTitle = lowerTitle()});
     });
     // A right click opens the page's view menu (display, scrolling, "保存图片…"), as on the table views.
     connect(host_, &DrawingHost::clicked, this, [this](int, int, QPoint pos, Qt::MouseButton button) {
         if (button == Qt::RightButton && this->page())
             this->page()->popupViewMenu(this, host_, host_->mapToGlobal(pos));
     });
-    scroll_ = new QScrollBar(Qt::Horizontal, this);
-    scroll_->setObjectName("sb_" + group);
-    scroll_->setRange(1, 1);
-    connect(scroll_, &QScrollBar::valueChanged, this, [this] { evaluate(false); });
-    connect(host_, &DrawingHost::wheelStepped, scroll_,
-            [this](int steps) { scroll_->setValue(scroll_->value() + steps); });
+    scrollBar_ = new QScrollBar(Qt::Horizontal, this);
+    scrollBar_->setObjectName("sb_" + group);
+    scrollBar_->setRange(1, 1);
+    connect(scrollBar_, &QScrollBar::valueChanged, this, [this] { evaluate(false); });
+    connect(host_, &DrawingHost::wheelStepped, scrollBar_,
+            [this](int steps) { scrollBar_->setValue(scrollBar_->value() + steps); });
 
-    charts_ = new QVBoxLayout;
-    charts_->setSpacing(2);
-    charts_->addWidget(host_, 1);
-    charts_->addWidget(scroll_);
+    chartColumn_ = new QVBoxLayout;
+    chartColumn_->setSpacing(2);
+    chartColumn_->addWidget(host_, 1);
+    chartColumn_->addWidget(scrollBar_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(scrollArea);
-    layout->addLayout(charts_, 1);
+    layout->addLayout(chartColumn_, 1);
 }
 
 QComboBox* ComboChartView::makeWindowChoice() {
-    window_ = new QComboBox(this);
-    window_->setObjectName("cb_" + group_ + "_qs");
-    for (int n : kWindowChoices) window_->addItem(QStringLiteral("显示%1期").arg(n), n);
-    connect(window_, &QComboBox::currentIndexChanged, this, [this] {
+    windowBox_ = new QComboBox(this);
+    windowBox_->setObjectName("cb_" + group_ + "_qs");
+    for (int n : kWindowChoices) windowBox_->addItem(QStringLiteral("显示%1期").arg(n), n);
+    connect(windowBox_, &QComboBox::currentIndexChanged, this, [this] {
         rangeScrollBar(false);
         evaluate(false);
     });
-    return window_;
+    return windowBox_;
 }
 
 int ComboChartView::windowLength() const {
-    return window_ ? window_->currentData().toInt() : kComboDefaultWindow;
+    return windowBox_ ? windowBox_->currentData().toInt() : kComboDefaultWindow;
 }
 
 void ComboChartView::refresh() {
@@ -87,29 +91,29 @@ void ComboChartView::recompute() {
 }
 
 bool ComboChartView::scrollStep(int direction) {
-    const int before = scroll_->value();
-    scroll_->setValue(before + direction);
-    return scroll_->value() != before;
+    const int before = scrollBar_->value();
+    scrollBar_->setValue(before + direction);
+    return scrollBar_->value() != before;
 }
 
 // The scroll bar offers every first draw that keeps the window full; a window at the newest draws stays
 // there when its length changes.
 void ComboChartView::rangeScrollBar(bool newest) {
     const int last = lastWindowStart(workspace().mainStore.count(), windowLength());
-    const bool atEnd = newest || scroll_->value() >= scroll_->maximum();
-    const QSignalBlocker quiet(scroll_);
-    scroll_->setRange(1, last);
-    scroll_->setPageStep(windowLength());
-    scroll_->setValue(atEnd ? last : std::min(scroll_->value(), last));
+    const bool atEnd = newest || scrollBar_->value() >= scrollBar_->maximum();
+    const QSignalBlocker quiet(scrollBar_);
+    scrollBar_->setRange(1, last);
+    scrollBar_->setPageStep(windowLength());
+    scrollBar_->setValue(atEnd ? last : std::min(scrollBar_->value(), last));
 }
 
 // A failure is shown once: again only after the controls changed, not at every step of the scroll bar.
 void ComboChartView::evaluate(bool report) {
-    window_data_ = evaluateComboWindow(workspace(), formula(), scroll_->value());
+    windowData_ = evaluateComboWindow(workspace(), formula(), scrollBar_->value());
     host_->redraw();
-    if (!window_data_.failed() || (!report && window_data_.error == reported_)) return;
-    reported_ = window_data_.error;
-    showMessage(fromUtf8(window_data_.error), this);
+    if (!windowData_.failed() || (!report && windowData_.error == reported_)) return;
+    reported_ = windowData_.error;
+    showMessage(fromUtf8(windowData_.error), this);
 }
 
 }  // namespace qorvel

@@ -28,9 +28,9 @@ class ComboChartView : public TrendSubPage {
     bool scrollStep(int direction) override;
 
     DrawingHost* host() const { return host_; }
-    QScrollBar* scrollBar() const { return scroll_; }
-    QComboBox* windowBox() const { return window_; }
-    const ComboWindow& window() const { return window_data_; }
+    QScrollBar* scrollBar() const { return scrollBar_; }
+    QComboBox* windowBox() const { return windowBox_; }
+    const ComboWindow& window() const { return windowData_; }
     int windowLength() const;
     // The formula the charts show.
     virtual std::string formula() const = 0;
@@ -39,7 +39,7 @@ class ComboChartView : public TrendSubPage {
     // The control panel's column, for the subclass's controls.
     QVBoxLayout* panel() const { return panel_; }
     // The column of the charts and their scroll bar, for what goes under them.
-    QVBoxLayout* chartColumn() const { return charts_; }
+    QVBoxLayout* chartColumn() const { return chartColumn_; }
     QComboBox* makeWindowChoice();
     // The controls changed: the same window is evaluated again (a failure is reported).
     void recompute();
@@ -52,12 +52,12 @@ class ComboChartView : public TrendSubPage {
     void evaluate(bool report);
 
     QVBoxLayout* panel_ = nullptr;
-    QVBoxLayout* charts_ = nullptr;
+    QVBoxLayout* chartColumn_ = nullptr;
     DrawingHost* host_ = nullptr;
-    QScrollBar* scroll_ = nullptr;
-    QComboBox* window_ = nullptr;
+    QScrollBar* scrollBar_ = nullptr;
+    QComboBox* windowBox_ = nullptr;
     QString group_;
-    ComboWindow window_data_;
+    ComboWindow windowData_;
     std::string reported_;  // the failure last shown, so scrolling does not repeat it
     ChartAxes axes_;
 };

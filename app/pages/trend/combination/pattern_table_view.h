@@ -23,11 +23,11 @@ class PatternTableView : public TrendSubPage {
     void updateTable();
 
   private:
-    PatternChoice* choice = nullptr;
-    QComboBox* cb_xttb_startfrom = nullptr;
-    QComboBox* cb_xttb_to = nullptr;
-    QPushButton* b_xttb_update = nullptr;  // "更新"
-    ComboTableGrid* sg_xttb = nullptr;
+    PatternChoice* patternChoice_ = nullptr;
+    QComboBox* fromIssueBox_ = nullptr;
+    QComboBox* toIssueBox_ = nullptr;
+    QPushButton* updateButton_ = nullptr;  // "更新"
+    ComboTableGrid* tableGrid_ = nullptr;
 };
 
 }  // namespace qorvel

@@ -118,11 +118,7 @@ void OmissionView::rebuild() {
     header_ = table_.header();
     statistics_ = table_.statisticsRows();
     const int dataRows = static_cast<int>(table_.rows.size());
-    tableGrid_->setColumnCount(static_cast<int>(table_.ordering.numbers.size()) + 2);
-    tableGrid_->setRowCount(omissionGridRows(table_));
-    QStringList captions;
-    for (const std::string& caption : header_) captions << fromUtf8(caption);
-    tableGrid_->setHorizontalHeaderLabels(captions);
+    tableGrid_->setShape(header_, omissionGridRows(table_));
     layOutColumns();
     if (dataRows > 0) {
         // The newest draws with the selection and statistics rows under them.
@@ -187,11 +183,7 @@ void OmissionView::cellPressed(int row, int col, Qt::MouseButton button, QPoint 
 }
 
 bool OmissionView::scrollStep(int direction) {
-    QScrollBar* bar = tableGrid_->verticalScrollBar();
-    const int before = bar->value();
-    // One row a step.
-    bar->setValue(before + direction * tableGrid_->verticalHeader()->defaultSectionSize());
-    return bar->value() != before;
+    return tableGrid_->scrollRows(direction);
 }
 
 void OmissionView::displayModeChanged() {

@@ -1,14 +1,11 @@
 #include "app/pages/trend/combination/combo_chart_view.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "core/analysis/trend/image_charts.h"
-#include "core/analysis/trend/image_series.h"
 #include "app/app_state.h"
+#include "app/pages/trend/chart_frame.h"
 #include "app/pages/trend/trend_page.h"
 #include "ui/drawing_host.h"
 #include "ui/platform.h"
@@ -20,7 +17,7 @@ constexpr int kPanelWidth = 320;
 }  // namespace
 
 ComboChartView::ComboChartView(TrendPage* page, QWidget* parent, const QString& group)
-    : TrendSubPage(page, parent), group_(group) {
+    : TrendSubPage(page, parent) {
     auto* panelWidget = new QWidget;
     panel_ = new QVBoxLayout(panelWidget);
     panel_->setContentsMargins(2, 2, 2, 2);
@@ -32,10 +29,11 @@ ComboChartView::ComboChartView(TrendPage* page, QWidget* parent, const QString& 
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setFixedWidth(kPanelWidth);
 
-    host_ = new DrawingHost(this);
-    host_->setObjectName("i_" + group);
-    host_->setCrosshairEnabled(true);
-    host_->setRenderer([this](DrawSurface& s, int w, int h) {
+    frame_ = new ChartFrame(
+        this, group, kComboDefaultWindow, [] { return workspace().mainStore.count(); },
+        [this] { evaluate(false); });
+    DrawingHost* host = frame_->host();
+    host->setRenderer([this](DrawSurface& s, int w, int h) {
         drawComboCharts(s, w, h, axes_,
                         {.window = &windowData_,
                          .shown = windowLength(),
@@ -43,45 +41,44 @@ ComboChartView::ComboChartView(TrendPage* page, QWidget* parent, const QString& 
                          .lowerTitle = lowerTitle()});
     });
     // A right click opens the page's view menu (display, scrolling, "保存图片…"), as on the table views.
-    connect(host_, &DrawingHost::clicked, this, [this](int, int, QPoint pos, Qt::MouseButton button) {
+    connect(host, &DrawingHost::clicked, this, [this, host](int, int, QPoint pos, Qt::MouseButton button) {
         if (button == Qt::RightButton && this->page())
-            this->page()->popupViewMenu(this, host_, host_->mapToGlobal(pos));
+            this->page()->popupViewMenu(this, host, host->mapToGlobal(pos));
     });
-    scrollBar_ = new QScrollBar(Qt::Horizontal, this);
-    scrollBar_->setObjectName("sb_" + group);
-    scrollBar_->setRange(1, 1);
-    connect(scrollBar_, &QScrollBar::valueChanged, this, [this] { evaluate(false); });
-    connect(host_, &DrawingHost::wheelStepped, scrollBar_,
-            [this](int steps) { scrollBar_->setValue(scrollBar_->value() + steps); });
 
     chartColumn_ = new QVBoxLayout;
     chartColumn_->setSpacing(2);
-    chartColumn_->addWidget(host_, 1);
-    chartColumn_->addWidget(scrollBar_);
+    chartColumn_->addWidget(host, 1);
+    chartColumn_->addWidget(frame_->scrollBar());
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(scrollArea);
     layout->addLayout(chartColumn_, 1);
 }
 
+DrawingHost* ComboChartView::host() const {
+    return frame_->host();
+}
+
+QScrollBar* ComboChartView::scrollBar() const {
+    return frame_->scrollBar();
+}
+
+QComboBox* ComboChartView::windowBox() const {
+    return frame_->windowBox();
+}
+
 QComboBox* ComboChartView::makeWindowChoice() {
-    windowBox_ = new QComboBox(this);
-    windowBox_->setObjectName("cb_" + group_ + "_qs");
-    for (int n : kWindowChoices) windowBox_->addItem(QStringLiteral("显示%1期").arg(n), n);
-    connect(windowBox_, &QComboBox::currentIndexChanged, this, [this] {
-        rangeScrollBar(false);
-        evaluate(false);
-    });
-    return windowBox_;
+    return frame_->makeWindowChoice();
 }
 
 int ComboChartView::windowLength() const {
-    return windowBox_ ? windowBox_->currentData().toInt() : kComboDefaultWindow;
+    return frame_->windowLength();
 }
 
 void ComboChartView::refresh() {
     reported_.clear();
-    rangeScrollBar(true);
+    frame_->rangeScrollBar(true);
     evaluate(true);
 }
 
@@ -91,26 +88,13 @@ void ComboChartView::recompute() {
 }
 
 bool ComboChartView::scrollStep(int direction) {
-    const int before = scrollBar_->value();
-    scrollBar_->setValue(before + direction);
-    return scrollBar_->value() != before;
-}
-
-// The scroll bar offers every first draw that keeps the window full; a window at the newest draws stays
-// there when its length changes.
-void ComboChartView::rangeScrollBar(bool newest) {
-    const int last = lastWindowStart(workspace().mainStore.count(), windowLength());
-    const bool atEnd = newest || scrollBar_->value() >= scrollBar_->maximum();
-    const QSignalBlocker quiet(scrollBar_);
-    scrollBar_->setRange(1, last);
-    scrollBar_->setPageStep(windowLength());
-    scrollBar_->setValue(atEnd ? last : std::min(scrollBar_->value(), last));
+    return frame_->scrollStep(direction);
 }
 
 // A failure is shown once: again only after the controls changed, not at every step of the scroll bar.
 void ComboChartView::evaluate(bool report) {
-    windowData_ = evaluateComboWindow(workspace(), formula(), scrollBar_->value());
-    host_->redraw();
+    windowData_ = evaluateComboWindow(workspace(), formula(), frame_->firstShown());
+    frame_->host()->redraw();
     if (!windowData_.failed() || (!report && windowData_.error == reported_)) return;
     reported_ = windowData_.error;
     showMessage(fromUtf8(windowData_.error), this);

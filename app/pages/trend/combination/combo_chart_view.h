@@ -16,6 +16,7 @@ class QVBoxLayout;
 
 namespace qorvel {
 
+class ChartFrame;
 class DrawingHost;
 
 class ComboChartView : public TrendSubPage {
@@ -27,9 +28,9 @@ class ComboChartView : public TrendSubPage {
     void refresh() override;
     bool scrollStep(int direction) override;
 
-    DrawingHost* host() const { return host_; }
-    QScrollBar* scrollBar() const { return scrollBar_; }
-    QComboBox* windowBox() const { return windowBox_; }
+    DrawingHost* host() const;
+    QScrollBar* scrollBar() const;
+    QComboBox* windowBox() const;
     const ComboWindow& window() const { return windowData_; }
     int windowLength() const;
     // The formula the charts show.
@@ -48,15 +49,11 @@ class ComboChartView : public TrendSubPage {
     virtual std::string lowerTitle() const = 0;
 
   private:
-    void rangeScrollBar(bool newest);
     void evaluate(bool report);
 
     QVBoxLayout* panel_ = nullptr;
     QVBoxLayout* chartColumn_ = nullptr;
-    DrawingHost* host_ = nullptr;
-    QScrollBar* scrollBar_ = nullptr;
-    QComboBox* windowBox_ = nullptr;
-    QString group_;
+    ChartFrame* frame_ = nullptr;
     ComboWindow windowData_;
     std::string reported_;  // the failure last shown, so scrolling does not repeat it
     ChartAxes axes_;

@@ -8,10 +8,11 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "core/analysis/trend/combination/pattern_table.h"
 #include "app/app_state.h"
 #include "app/dialogs/trend/mosaic_list_dialog.h"
 #include "app/pages/trend/combination/combo_table_grid.h"
-#include "app/pages/trend/combination/issue_range.h"
+#include "ui/issue_range_picker.h"
 #include "ui/platform.h"
 #include "ui/widget_making.h"
 
@@ -50,10 +51,7 @@ void MosaicView::buildControls() {
     cellWidthBox_->setObjectName("cb_zbpt_width");
     for (int w : cellWidths()) cellWidthBox_->addItem(QString::number(w), w);
     cellWidthBox_->setCurrentIndex(cellWidthBox_->findData(kDefaultCellWidth));
-    fromIssueBox_ = new QComboBox(this);
-    fromIssueBox_->setObjectName("cb_zbpt_startfrom");
-    toIssueBox_ = new QComboBox(this);
-    toIssueBox_->setObjectName("cb_zbpt_to");
+    range_ = new IssueRangePicker(this, "cb_zbpt_startfrom", "cb_zbpt_to", tableDefaultFromRow);
     refreshButton_ = makeButton(this, "b_zbpt_refresh", "刷新");
     modifyButton_ = makeButton(this, "b_zbpt_modify", "修改");
     createButton_ = makeButton(this, "b_zbpt_create", "创建");
@@ -65,9 +63,9 @@ void MosaicView::buildControls() {
     bar->addWidget(cellWidthBox_);
     bar->addSpacing(8);
     bar->addWidget(new QLabel(QStringLiteral("从"), this));
-    bar->addWidget(fromIssueBox_);
+    bar->addWidget(range_->from());
     bar->addWidget(new QLabel(QStringLiteral("到"), this));
-    bar->addWidget(toIssueBox_);
+    bar->addWidget(range_->to());
     for (QPushButton* b : {refreshButton_, modifyButton_, createButton_, loadButton_, defaultButton_})
         bar->addWidget(b);
     bar->addStretch(1);
@@ -90,13 +88,12 @@ int MosaicView::cellWidth() const {
 }
 
 void MosaicView::refresh() {
-    fillIssueRange(fromIssueBox_, toIssueBox_);
+    range_->refill(issueTexts(workspace().mainStore));
     updateTable();
 }
 
 void MosaicView::updateTable() {
-    const auto [from, to] = chosenRows(fromIssueBox_, toIssueBox_);
-    ComboTable table = buildMosaicTable(workspace(), entries_, from, to);
+    ComboTable table = buildMosaicTable(workspace(), entries_, range_->fromRow(), range_->toRow());
     const std::string error = table.error;
     tableGrid_->showTable(std::move(table), kFirstFormulaColumn, cellWidth());
     if (!error.empty()) showMessage(fromUtf8(error), this);
@@ -155,10 +152,7 @@ bool MosaicView::saveAsDefault() {
 }
 
 bool MosaicView::scrollStep(int direction) {
-    QScrollBar* bar = tableGrid_->verticalScrollBar();
-    const int before = bar->value();
-    bar->setValue(before + direction * tableGrid_->verticalHeader()->defaultSectionSize());
-    return bar->value() != before;
+    return tableGrid_->scrollRows(direction);
 }
 
 }  // namespace qorvel

@@ -15,6 +15,7 @@ class QPushButton;
 namespace qorvel {
 
 class ComboTableGrid;
+class IssueRangePicker;
 class MosaicListDialog;
 
 class MosaicView : public TrendSubPage {
@@ -37,8 +38,7 @@ class MosaicView : public TrendSubPage {
   private:
     ComboTableGrid* tableGrid_ = nullptr;
     QComboBox* cellWidthBox_ = nullptr;  // "单元格宽度"
-    QComboBox* fromIssueBox_ = nullptr;
-    QComboBox* toIssueBox_ = nullptr;
+    IssueRangePicker* range_ = nullptr;
     QPushButton* refreshButton_ = nullptr;  // "刷新"
     QPushButton* modifyButton_ = nullptr;   // "修改"
     QPushButton* createButton_ = nullptr;   // "创建"

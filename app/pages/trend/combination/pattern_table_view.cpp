@@ -11,8 +11,8 @@
 #include "core/analysis/trend/combination/pattern_table.h"
 #include "app/app_state.h"
 #include "app/pages/trend/combination/combo_table_grid.h"
-#include "app/pages/trend/combination/issue_range.h"
 #include "app/pages/trend/combination/pattern_choice.h"
+#include "ui/issue_range_picker.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -26,19 +26,16 @@ PatternTableView::PatternTableView(TrendPage* page, QWidget* parent) : TrendSubP
         "xttb", [this] { updateTable(); }, this);
     patternChoice_->setObjectName("choice");
     patternChoice_->setFixedWidth(kChoiceWidth);
-    fromIssueBox_ = new QComboBox(this);
-    fromIssueBox_->setObjectName("cb_xttb_startfrom");
-    toIssueBox_ = new QComboBox(this);
-    toIssueBox_->setObjectName("cb_xttb_to");
+    range_ = new IssueRangePicker(this, "cb_xttb_startfrom", "cb_xttb_to", tableDefaultFromRow);
     updateButton_ = new QPushButton(QStringLiteral("更新"), this);
     updateButton_->setObjectName("b_xttb_update");
     tableGrid_ = new ComboTableGrid("sg_xttb", this);
 
     auto* range = new QHBoxLayout;
     range->addWidget(new QLabel(QStringLiteral("从"), this));
-    range->addWidget(fromIssueBox_);
+    range->addWidget(range_->from());
     range->addWidget(new QLabel(QStringLiteral("到"), this));
-    range->addWidget(toIssueBox_);
+    range->addWidget(range_->to());
     range->addWidget(updateButton_);
     range->addStretch(1);
     auto* side = new QVBoxLayout;
@@ -57,23 +54,20 @@ PatternTableView::PatternTableView(TrendPage* page, QWidget* parent) : TrendSubP
 
 void PatternTableView::refresh() {
     patternChoice_->reloadPresets();
-    fillIssueRange(fromIssueBox_, toIssueBox_);
+    range_->refill(issueTexts(workspace().mainStore));
     updateTable();
 }
 
 void PatternTableView::updateTable() {
-    const auto [from, to] = chosenRows(fromIssueBox_, toIssueBox_);
-    ComboTable table = buildPatternTable(workspace(), patternChoice_->indicators(), from, to);
+    ComboTable table =
+        buildPatternTable(workspace(), patternChoice_->indicators(), range_->fromRow(), range_->toRow());
     const std::string error = table.error;
     tableGrid_->showTable(std::move(table));
     if (!error.empty()) showMessage(fromUtf8(error), this);
 }
 
 bool PatternTableView::scrollStep(int direction) {
-    QScrollBar* bar = tableGrid_->verticalScrollBar();
-    const int before = bar->value();
-    bar->setValue(before + direction * tableGrid_->verticalHeader()->defaultSectionSize());
-    return bar->value() != before;
+    return tableGrid_->scrollRows(direction);
 }
 
 }  // namespace qorvel

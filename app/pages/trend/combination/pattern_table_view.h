@@ -4,12 +4,12 @@
 
 #include "app/pages/trend/trend_sub_page.h"
 
-class QComboBox;
 class QPushButton;
 
 namespace qorvel {
 
 class ComboTableGrid;
+class IssueRangePicker;
 class PatternChoice;
 
 class PatternTableView : public TrendSubPage {
@@ -24,8 +24,7 @@ class PatternTableView : public TrendSubPage {
 
   private:
     PatternChoice* patternChoice_ = nullptr;
-    QComboBox* fromIssueBox_ = nullptr;
-    QComboBox* toIssueBox_ = nullptr;
+    IssueRangePicker* range_ = nullptr;
     QPushButton* updateButton_ = nullptr;  // "更新"
     ComboTableGrid* tableGrid_ = nullptr;
 };

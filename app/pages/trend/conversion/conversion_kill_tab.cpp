@@ -11,6 +11,7 @@
 #include "core/analysis/trend/conversion/conversion_table.h"
 #include "app/app_state.h"
 #include "ui/cell_grid.h"
+#include "ui/issue_range_picker.h"
 #include "ui/widget_making.h"
 
 namespace qorvel {
@@ -32,17 +33,6 @@ QComboBox* levelChoice(QWidget* parent, const char* name, int preset) {
     return c;
 }
 
-// Fills an issue combo, keeping its choice while that issue is still there, else choosing `fallback`; with
-// `followLast` a choice of the last issue moves on to the new last one.
-void fillIssues(QComboBox* c, const QStringList& issues, int fallback, bool followLast) {
-    const QString kept = c->currentText();
-    const bool onLast = c->count() == 0 || c->currentIndex() == c->count() - 1;
-    c->clear();
-    c->addItems(issues);
-    const int at = c->findText(kept);
-    c->setCurrentIndex(at >= 0 && !(followLast && onLast) ? at : fallback);
-}
-
 }  // namespace
 
 ConversionKillTab::ConversionKillTab(QWidget* parent) : QWidget(parent) {
@@ -52,8 +42,8 @@ ConversionKillTab::ConversionKillTab(QWidget* parent) : QWidget(parent) {
         indicatorBox_->addItem(fromUtf8(conversionIndicatorItem(i)));
     firstLevelBox_ = levelChoice(this, "cb_zhb1sh_param1", kDefaultKillLevelFrom);
     lastLevelBox_ = levelChoice(this, "cb_zhb1sh_param2", kDefaultKillLevelTo);
-    fromIssueBox_ = makeCombo(this, "cb_zhb1sh_qsfrom");
-    toIssueBox_ = makeCombo(this, "cb_zhb1sh_qsto");
+    // The sheet starts at the oldest draw unless the user chose otherwise.
+    range_ = new IssueRangePicker(this, "cb_zhb1sh_qsfrom", "cb_zhb1sh_qsto", [](int) { return 1; });
     killColumnWidthBox_ = makeCombo(this, "cb_zhb1sh_shwidth");
     for (int w = kWidthFrom; w <= kWidthTo; w += kWidthStep) killColumnWidthBox_->addItem(QString::number(w));
     refreshButton_ = makeButton(this, "b_zhb1sh_refresh", "刷新");
@@ -65,10 +55,7 @@ ConversionKillTab::ConversionKillTab(QWidget* parent) : QWidget(parent) {
     sheetGrid_->setCellPainter(
         [this](DrawSurface& s, const Rect& cell, int row, int col) { paintCell(s, cell, row, col); });
     // A sheet laid out before its tab had its size keeps the hit rate in view once it gets it.
-    sheetGrid_->setResizeHandler([this] {
-        if (sheetGrid_->rowCount() > 0 && sheetGrid_->currentRow() == sheetGrid_->rowCount() - 1)
-            sheetGrid_->scrollToBottom();
-    });
+    sheetGrid_->keepLastRowInView();
 
     auto* first = new QHBoxLayout;
     first->addWidget(makeLabel(this, "要杀号指标"));
@@ -77,9 +64,9 @@ ConversionKillTab::ConversionKillTab(QWidget* parent) : QWidget(parent) {
     first->addWidget(makeLabel(this, "<=转换表使用范围<="));
     first->addWidget(lastLevelBox_);
     first->addSpacing(8);
-    first->addWidget(fromIssueBox_);
+    first->addWidget(range_->from());
     first->addWidget(makeLabel(this, "<=分析期数<="));
-    first->addWidget(toIssueBox_);
+    first->addWidget(range_->to());
     first->addStretch();
     auto* second = new QHBoxLayout;
     second->addWidget(makeLabel(this, "杀号列的宽度："));
@@ -97,17 +84,13 @@ ConversionKillTab::ConversionKillTab(QWidget* parent) : QWidget(parent) {
 }
 
 void ConversionKillTab::fillRanges() {
-    const DrawStore& store = workspace().mainStore;
-    QStringList issues;
-    for (int r = 1; r <= store.count(); ++r) issues << QString::number(store.row(r).fields[0]);
-    fillIssues(fromIssueBox_, issues, 0, false);
-    fillIssues(toIssueBox_, issues, static_cast<int>(issues.size()) - 1, true);
+    range_->refill(issueTexts(workspace().mainStore));
 }
 
 void ConversionKillTab::rebuild() {
     const DrawStore& store = workspace().mainStore;
-    const int first = store.keyRowOfIssue(fromIssueBox_->currentText().toInt());
-    int last = store.keyRowOfIssue(toIssueBox_->currentText().toInt());
+    const int first = store.keyRowOfIssue(range_->from()->currentText().toInt());
+    int last = store.keyRowOfIssue(range_->to()->currentText().toInt());
     // A first issue not in the history builds nothing; a last one not in it means the last draw.
     if (first == 0) return;
     if (last == 0) last = store.count();
@@ -128,18 +111,11 @@ void ConversionKillTab::rebuild() {
 
 void ConversionKillTab::fillGrid() {
     const int columns = static_cast<int>(sheet_.header.size());
-    sheetGrid_->setColumnCount(columns);
-    sheetGrid_->setRowCount(static_cast<int>(sheet_.rows.size()));
-    QStringList captions;
-    for (const std::string& c : sheet_.header) captions << fromUtf8(c);
-    sheetGrid_->setHorizontalHeaderLabels(captions);
+    sheetGrid_->setShape(sheet_.header, static_cast<int>(sheet_.rows.size()));
     for (int c = 0; c < columns; ++c) sheetGrid_->setColumnWidth(c, kColumnWidths[c]);
     sheetGrid_->setColumnHidden(kSpecialColumn, !workspace().params.hasSpecial);
     setTextColumnWidths();
-    if (sheetGrid_->rowCount() > 0) {
-        sheetGrid_->setCurrentCell(sheetGrid_->rowCount() - 1, 0);
-        sheetGrid_->scrollToBottom();
-    }
+    sheetGrid_->showLastRow();
     sheetGrid_->repaintCells();
 }
 
@@ -160,13 +136,9 @@ void ConversionKillTab::paintCell(DrawSurface& s, const Rect& cell, int row, int
     if (rate) s.fill(cell, kRateRow);
     const std::string* texts[] = {&r.issue, &r.numbers, &r.special,  &r.value,
                                   &r.kills, &r.correct, &r.positions};
-    const std::string& text = *texts[col];
-    Font font;
-    const TextSize size = s.measureText(text, font);
     // The long kill texts read from the left; the short ones are centred.
     const bool left = col == kKillsColumn || col == kPositionsColumn;
-    const int x = left ? cell.left + 4 : cell.left + (cell.width() - size.width) / 2;
-    s.text({x, cell.top + (cell.height() - size.height) / 2}, text, font);
+    drawCellText(s, cell, *texts[col], Font{}, left ? CellAlignment::Left : CellAlignment::Centred);
 }
 
 }  // namespace qorvel

@@ -14,6 +14,7 @@ class QPushButton;
 namespace qorvel {
 
 class CellGrid;
+class IssueRangePicker;
 
 class ConversionKillTab : public QWidget {
   public:
@@ -30,8 +31,7 @@ class ConversionKillTab : public QWidget {
     QComboBox* indicatorBox_ = nullptr;
     QComboBox* firstLevelBox_ = nullptr;
     QComboBox* lastLevelBox_ = nullptr;
-    QComboBox* fromIssueBox_ = nullptr;
-    QComboBox* toIssueBox_ = nullptr;
+    IssueRangePicker* range_ = nullptr;
     QComboBox* killColumnWidthBox_ = nullptr;   // 杀号列的宽度
     QPushButton* refreshButton_ = nullptr;  // 刷新
     QProgressBar* progressBar_ = nullptr;

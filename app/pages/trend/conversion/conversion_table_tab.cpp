@@ -42,10 +42,7 @@ ConversionTableTab::ConversionTableTab(QWidget* parent) : QWidget(parent) {
     tableGrid_->showHeaderRow(kHeaderColour);
     tableGrid_->setCellPainter(
         [this](DrawSurface& s, const Rect& cell, int row, int col) { paintCell(s, cell, row, col); });
-    tableGrid_->setResizeHandler([this] {
-        if (tableGrid_->rowCount() > 0 && tableGrid_->currentRow() == tableGrid_->rowCount() - 1)
-            tableGrid_->scrollToBottom();
-    });
+    tableGrid_->keepLastRowInView();
     columnBox_ = makeCombo(this, "cb_zhb1_dc");
     for (int k = 0; k <= kConversionLevels; ++k) columnBox_->addItem(fromUtf8(conversionColumnName(k)));
     columnBox_->setCurrentIndex(kDefaultColumn);
@@ -106,20 +103,13 @@ void ConversionTableTab::rebuild() {
         numbers_.push_back(conversionNumbersText(ws.mainStore.row(r), ws.params, true));
     const int rows = table_->cascade.rows();
     const std::vector<std::string> header = conversionHeader(table_->caption, kConversionLevels, true);
-    tableGrid_->setColumnCount(static_cast<int>(header.size()));
-    tableGrid_->setRowCount(rows);
-    QStringList captions;
-    for (const std::string& c : header) captions << fromUtf8(c);
-    tableGrid_->setHorizontalHeaderLabels(captions);
+    tableGrid_->setShape(header, rows);
     // The default width first: setting it later would undo the widths of the first three columns.
     tableGrid_->horizontalHeader()->setDefaultSectionSize(kLevelWidth);
     tableGrid_->setColumnWidth(0, kIssueWidth);
     tableGrid_->setColumnWidth(1, kNumbersWidth);
     tableGrid_->setColumnWidth(2, kValueWidth);
-    if (rows > 0) {
-        tableGrid_->setCurrentCell(rows - 1, 0);
-        tableGrid_->scrollToBottom();
-    }
+    tableGrid_->showLastRow();
     tableGrid_->repaintCells();
 }
 
@@ -133,10 +123,7 @@ void ConversionTableTab::paintCell(DrawSurface& s, const Rect& cell, int row, in
     if (!table_ || row >= table_->cascade.rows() || col - 2 > table_->cascade.levels()) return;
     Font font;
     font.colour = col == 0 ? kIssueText : col == 1 ? kNumbersText : kBlack;
-    const std::string text = cellText(row, col);
-    const TextSize size = s.measureText(text, font);
-    s.text({cell.left + (cell.width() - size.width) / 2, cell.top + (cell.height() - size.height) / 2}, text,
-           font);
+    drawCellText(s, cell, cellText(row, col), font);
 }
 
 void ConversionTableTab::computeCorresponding() {

@@ -14,24 +14,24 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "core/analysis/trend/combination/pattern_export.h"
 #include "app/dialogs/trend/mosaic_list_dialog.h"
 #include "app/dialogs/trend/pattern_value_dialog.h"
 #include "app/dialogs/trend/preset_entry_dialog.h"
 #include "app/dialogs/trend/preset_list_dialog.h"
 #include "app/page_table.h"
+#include "app/pages/dissection/dissection_page.h"
+#include "app/pages/filter/custom_indicator_tab.h"
+#include "app/pages/filter/filter_page.h"
+#include "app/pages/filter/self_set_tab.h"
 #include "app/pages/trend/combination/combo_table_grid.h"
 #include "app/pages/trend/combination/formula_field.h"
 #include "app/pages/trend/combination/group_view.h"
 #include "app/pages/trend/combination/mosaic_view.h"
 #include "app/pages/trend/combination/pattern_table_view.h"
 #include "app/pages/trend/combination/pattern_trend_view.h"
-#include "app/pages/dissection/dissection_page.h"
-#include "app/pages/filter/filter_page.h"
-#include "app/pages/filter/custom_indicator_tab.h"
-#include "app/pages/filter/self_set_tab.h"
-#include "tests/app/trend_test_support.h"
+#include "core/analysis/trend/combination/pattern_export.h"
 #include "core/text/gbk.h"
+#include "tests/app/trend_test_support.h"
 #include "ui/drawing_host.h"
 
 using namespace qorvel;

@@ -43,7 +43,8 @@ MosaicListDialog::MosaicListDialog(QWidget* parent)
     layout->addLayout(list, 1);
     resize(560, 420);
 
-    connect(assistButton_, &QPushButton::clicked, this, [this] { assistedInputDialog().fillLineEdit(formulaField_); });
+    connect(assistButton_, &QPushButton::clicked, this,
+            [this] { assistedInputDialog().fillLineEdit(formulaField_); });
     connect(addButton_, &QPushButton::clicked, this, [this] { addEntry(); });
     connect(insertButton_, &QPushButton::clicked, this, [this] { insertEntry(); });
     connect(modifyButton_, &QPushButton::clicked, this, [this] { modifyEntry(); });

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/analysis/trend/combination/pattern_export.h"
-#include "core/analysis/trend/combination/pattern_kinds.h"
 #include "app/app_state.h"
 #include "app/handover.h"
+#include "core/analysis/trend/combination/pattern_export.h"
+#include "core/analysis/trend/combination/pattern_kinds.h"
 #include "ui/platform.h"
 #include "ui/widget_making.h"
 

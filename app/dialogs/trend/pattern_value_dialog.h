@@ -32,7 +32,7 @@ class PatternValueDialog : public QDialog {
 
   private:
     QListWidget* valueList_ = nullptr;
-    QCheckBox* toleranceCheck_ = nullptr;    // "容错"
+    QCheckBox* toleranceCheck_ = nullptr;     // "容错"
     QPushButton* okButton_ = nullptr;         // "确定"
     QPushButton* backButton_ = nullptr;       // "返回"
     QPushButton* noneButton_ = nullptr;       // "全不选"

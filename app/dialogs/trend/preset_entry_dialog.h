@@ -20,8 +20,8 @@ class PresetEntryDialog : public QDialog {
                                                     const QString& codes);
 
   private:
-    QLineEdit* nameField_ = nullptr;   // "指标组合命名："
-    QLineEdit* codesField_ = nullptr;  // "指标组合代码设置(多个指标间请以空格隔开)："
+    QLineEdit* nameField_ = nullptr;       // "指标组合命名："
+    QLineEdit* codesField_ = nullptr;      // "指标组合代码设置(多个指标间请以空格隔开)："
     QPushButton* assistButton_ = nullptr;  // "辅助输入"
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

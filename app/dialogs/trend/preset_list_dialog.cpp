@@ -4,9 +4,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "core/analysis/trend/combination/combination_presets.h"
 #include "app/app_state.h"
 #include "app/dialogs/trend/preset_entry_dialog.h"
+#include "core/analysis/trend/combination/combination_presets.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -41,7 +41,8 @@ void PresetListDialog::modifyPreset() {
         return;
     }
     const auto [name, codes] = splitPresetLine(toUtf8(item->text()));
-    const auto texts = entryDialog_->edit(QStringLiteral("修改常用指标组合"), fromUtf8(name), fromUtf8(codes));
+    const auto texts =
+        entryDialog_->edit(QStringLiteral("修改常用指标组合"), fromUtf8(name), fromUtf8(codes));
     if (!texts) return;
     item->setText(fromUtf8(presetLine(toUtf8(texts->first), toUtf8(texts->second))));
 }

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "core/analysis/trend/data_tables.h"
 #include "app/pages/trend/trend_sub_page.h"
+#include "core/analysis/trend/data_tables.h"
 #include "core/views/draw_surface.h"
 
 class QPushButton;

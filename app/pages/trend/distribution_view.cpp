@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/analysis/trend/distribution_marks.h"
 #include "app/app_state.h"
 #include "app/dialogs/cold_hot_dialog.h"
 #include "app/pages/trend/trend_page.h"
+#include "core/analysis/trend/distribution_marks.h"
 #include "core/text/number_text.h"
 #include "ui/drawing_host.h"
 #include "ui/platform.h"
@@ -187,8 +187,8 @@ void DistributionView::render(DrawSurface& surface, int width, int height) {
         const std::vector<DistributionRow> rows =
             temperature
                 ? temperatureRows(ws.mainStore, ws.params, ws.coldHot, topRow_, grid_.visibleRows, selection_)
-                : associationRows(ws.mainStore, ws.params, topRow_, grid_.visibleRows, markingBox_->currentIndex(),
-                                  selection_);
+                : associationRows(ws.mainStore, ws.params, topRow_, grid_.visibleRows,
+                                  markingBox_->currentIndex(), selection_);
         for (std::size_t k = 0; k < rows.size(); ++k)
             fillRow(grid_.fixedRows + static_cast<int>(k), rows[k], temperature);
     }

@@ -44,7 +44,7 @@ class DistributionView : public TrendSubPage {
     int historyIndexOfRow(int row) const;
 
   private:
-    QRadioButton* associationRadio_ = nullptr;   // 关联分布
+    QRadioButton* associationRadio_ = nullptr;  // 关联分布
     QRadioButton* temperatureRadio_ = nullptr;  // 冷温热分布
     QComboBox* markingBox_ = nullptr;
     QPushButton* coldHotButton_ = nullptr;

@@ -222,7 +222,8 @@ TrendFeatureChoice IndicatorTrendView::featureChoice() const {
     } else if (remainderRadio_->isChecked()) {
         choice.feature = TrendFeature::Remainder;
     } else {
-        choice.feature = parseTrendFeature(toUtf8(featureBox_->currentText())).value_or(TrendFeature::OddEven);
+        choice.feature =
+            parseTrendFeature(toUtf8(featureBox_->currentText())).value_or(TrendFeature::OddEven);
     }
     choice.middle = middleValueBox_->currentIndex() + 1;
     choice.divisor = divisorBox_->currentIndex() + kMinDivisor;

@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "core/analysis/trend/indicator_trend.h"
 #include "app/pages/trend/trend_chart_properties.h"
 #include "app/pages/trend/trend_sub_page.h"
+#include "core/analysis/trend/indicator_trend.h"
 #include "core/views/trend_chart.h"
 
 class QComboBox;

@@ -9,18 +9,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/app_state.h"
+#include "app/pages/trend/trend_page.h"
 #include "core/analysis/trend/distribution_marks.h"
 #include "core/analysis/trend/number_ordering.h"
 #include "core/analysis/trend/omission_cells.h"
-#include "app/app_state.h"
-#include "app/pages/trend/trend_page.h"
 #include "core/text/number_text.h"
+#include "core/views/view_colours.h"
 #include "ui/cell_grid.h"
 #include "ui/image_surface.h"
 #include "ui/issue_range_picker.h"
 #include "ui/platform.h"
 #include "ui/widget_making.h"
-#include "core/views/view_colours.h"
 
 namespace qorvel {
 
@@ -48,7 +48,8 @@ OmissionView::OmissionView(TrendPage* page, QWidget* parent, bool tails)
     orderBox_ = makeCombo(this, prefix + "sortaccofq");
     for (int k = 0; k < kOrderingKinds; ++k) orderBox_->addItem(fromUtf8(orderingCaption(k)));
     zoneCountBox_ = makeCombo(this, prefix + "fq");
-    for (int parts = kMinZoneParts; parts <= kMaxZoneParts; ++parts) zoneCountBox_->addItem(QString::number(parts));
+    for (int parts = kMinZoneParts; parts <= kMaxZoneParts; ++parts)
+        zoneCountBox_->addItem(QString::number(parts));
     zoneCountBox_->setCurrentIndex((tails ? kDefaultTailZoneParts : kDefaultMainZoneParts) - kMinZoneParts);
     typeFilterBox_ = makeCombo(this, prefix + "specshow");
     for (const char* caption : specShowCaptions()) typeFilterBox_->addItem(QString::fromUtf8(caption));
@@ -136,8 +137,8 @@ void OmissionView::layOutColumns() {
         probe.measureText(tails_ ? kTailsSample : kMainNumbersSample, Font{}).width + kLastColumnPadding;
     tableGrid_->setColumnWidth(0, kIssueColumnWidth);
     tableGrid_->setColumnWidth(slots + 1, last);
-    const int client =
-        tableGrid_->width() - 2 * tableGrid_->frameWidth() - tableGrid_->verticalScrollBar()->sizeHint().width();
+    const int client = tableGrid_->width() - 2 * tableGrid_->frameWidth() -
+                       tableGrid_->verticalScrollBar()->sizeHint().width();
     const int shared = slots > 0 ? std::max(16, (client - kIssueColumnWidth - last) / slots - 1) : 0;
     for (int s = 1; s <= slots; ++s) tableGrid_->setColumnWidth(s, tails_ ? kTailColumnWidth : shared);
 }

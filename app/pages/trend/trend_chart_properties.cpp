@@ -14,9 +14,9 @@
 #include <array>
 
 #include "core/analysis/trend/omission_table.h"
+#include "core/views/view_text.h"
 #include "ui/issue_range_picker.h"
 #include "ui/widget_making.h"
-#include "core/views/view_text.h"
 
 namespace qorvel {
 
@@ -27,8 +27,8 @@ constexpr std::array<int, 23> kYMaxChoices = {10,  20,  30,  40,  50,  60,  70, 
 
 }  // namespace
 
-TrendChartProperties::TrendChartProperties(const TrendChartSettings& settings, const std::vector<int32_t>& issues,
-                                       QWidget* parent)
+TrendChartProperties::TrendChartProperties(const TrendChartSettings& settings,
+                                           const std::vector<int32_t>& issues, QWidget* parent)
     : QDialog(parent), settings_(settings) {
     setObjectName("f_zbzs_props");
     setWindowTitle(QString::fromUtf8("图表属性设置"));
@@ -76,7 +76,8 @@ TrendChartProperties::TrendChartProperties(const TrendChartSettings& settings, c
     for (int v : kYMaxChoices) yMaxBox_->addItem(QString::number(v));
     const auto at = std::find(kYMaxChoices.begin(), kYMaxChoices.end(), settings.yMaxLimit);
     yMaxBox_->setCurrentIndex(at == kYMaxChoices.end() ? 9 : static_cast<int>(at - kYMaxChoices.begin()));
-    std::array<QRadioButton*, 3> modeRadios = {normalDisplayRadio_, compactDisplayRadio_, limitedDisplayRadio_};
+    std::array<QRadioButton*, 3> modeRadios = {normalDisplayRadio_, compactDisplayRadio_,
+                                               limitedDisplayRadio_};
     modeRadios[std::clamp(settings.displayMode, 0, 2)]->setChecked(true);
     yMaxBox_->setEnabled(limitedDisplayRadio_->isChecked());
     connect(limitedDisplayRadio_, &QRadioButton::toggled, yMaxBox_, &QComboBox::setEnabled);

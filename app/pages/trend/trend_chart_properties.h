@@ -25,7 +25,7 @@ class TrendChartProperties : public QDialog {
   public:
     // issues: the issue of every draw, oldest first (the combos list them).
     TrendChartProperties(const TrendChartSettings& settings, const std::vector<int32_t>& issues,
-                       QWidget* parent = nullptr);
+                         QWidget* parent = nullptr);
 
     // The settings as the dialog shows them.
     TrendChartSettings chosen() const;

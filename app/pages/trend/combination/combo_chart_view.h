@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/analysis/trend/combination/combination_window.h"
 #include "app/pages/trend/trend_sub_page.h"
+#include "core/analysis/trend/combination/combination_window.h"
 #include "core/views/chart_axes.h"
 
 class QComboBox;

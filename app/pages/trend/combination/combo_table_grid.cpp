@@ -1,6 +1,5 @@
 #include "app/pages/trend/combination/combo_table_grid.h"
 
-
 namespace qorvel {
 
 namespace {

@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/analysis/trend/combination/combination_presets.h"
-#include "core/analysis/trend/combination/pattern_export.h"
 #include "app/app_state.h"
 #include "app/dialogs/trend/preset_list_dialog.h"
 #include "app/handover.h"
 #include "app/pages/trend/combination/formula_field.h"
+#include "core/analysis/trend/combination/combination_presets.h"
+#include "core/analysis/trend/combination/pattern_export.h"
 #include "core/combos/value_criteria.h"
 #include "ui/platform.h"
 #include "ui/widget_making.h"

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "core/analysis/trend/combination/pattern_kinds.h"
 #include "app/pages/trend/combination/combo_chart_view.h"
+#include "core/analysis/trend/combination/pattern_kinds.h"
 
 class QListWidget;
 class QPushButton;
@@ -37,12 +37,12 @@ class GroupView : public ComboChartView {
 
   private:
     std::array<FormulaField*, kGroupFields> indicatorFields_{};  // e_zbzhfx_1 … e_zbzhfx_7
-    QPushButton* updateButton_ = nullptr;              // "更新"
-    QListWidget* presetList_ = nullptr;             // "常用指标组合"
-    QPushButton* presetSetupButton_ = nullptr;                 // "设置"
-    QListWidget* featureList_ = nullptr;            // "要分析的特征"
-    QPushButton* dissectButton_ = nullptr;                // "指标剖析"
-    QPushButton* filterButton_ = nullptr;              // "过滤设置"
+    QPushButton* updateButton_ = nullptr;                        // "更新"
+    QListWidget* presetList_ = nullptr;                          // "常用指标组合"
+    QPushButton* presetSetupButton_ = nullptr;                   // "设置"
+    QListWidget* featureList_ = nullptr;                         // "要分析的特征"
+    QPushButton* dissectButton_ = nullptr;                       // "指标剖析"
+    QPushButton* filterButton_ = nullptr;                        // "过滤设置"
 
     void buildFields();
     void buildLists();

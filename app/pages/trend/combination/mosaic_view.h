@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/analysis/trend/combination/mosaic.h"
 #include "app/pages/trend/trend_sub_page.h"
+#include "core/analysis/trend/combination/mosaic.h"
 
 class QComboBox;
 class QPushButton;

@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/analysis/trend/combination/combination_presets.h"
-#include "core/analysis/trend/combination/pattern_kinds.h"
 #include "app/app_state.h"
 #include "app/dialogs/trend/preset_list_dialog.h"
 #include "app/pages/trend/combination/formula_field.h"
+#include "core/analysis/trend/combination/combination_presets.h"
+#include "core/analysis/trend/combination/pattern_kinds.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -46,7 +46,7 @@ PatternChoice::PatternChoice(const QString& group, std::function<void()> changed
     grid->setVerticalSpacing(2);
     for (int k = 0; k < 3; ++k) {
         indicatorFields_[k] = new FormulaField(QStringLiteral("e_%1_zb%2").arg(group).arg(k + 1),
-                                     QString::fromUtf8(kDefaultComboIndicators[k]), this);
+                                               QString::fromUtf8(kDefaultComboIndicators[k]), this);
         grid->addWidget(new QLabel(QString::fromUtf8(kFieldLabels[k]), this), k, 0);
         grid->addWidget(indicatorFields_[k], k, 1);
     }
@@ -92,8 +92,8 @@ void PatternChoice::reloadPresets() {
 void PatternChoice::applyPreset(const QString& line) {
     const std::vector<std::string> codes = presetCodes(toUtf8(line));
     for (int k = 0; k < 3; ++k)
-        indicatorFields_[k]->setText(k < static_cast<int>(codes.size()) ? fromUtf8(codes[static_cast<std::size_t>(k)])
-                                                              : QString());
+        indicatorFields_[k]->setText(
+            k < static_cast<int>(codes.size()) ? fromUtf8(codes[static_cast<std::size_t>(k)]) : QString());
     const QSignalBlocker quiet(threeIndicatorsRadio_);
     if (codes.size() == 2) twoIndicatorsRadio_->setChecked(true);
     if (codes.size() == 3) threeIndicatorsRadio_->setChecked(true);

@@ -8,10 +8,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "core/analysis/trend/combination/pattern_table.h"
 #include "app/app_state.h"
 #include "app/pages/trend/combination/combo_table_grid.h"
 #include "app/pages/trend/combination/pattern_choice.h"
+#include "core/analysis/trend/combination/pattern_table.h"
 #include "ui/issue_range_picker.h"
 #include "ui/platform.h"
 

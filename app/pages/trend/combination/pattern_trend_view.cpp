@@ -10,11 +10,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/analysis/trend/combination/pattern_export.h"
 #include "app/app_state.h"
 #include "app/dialogs/trend/pattern_value_dialog.h"
 #include "app/handover.h"
 #include "app/pages/trend/combination/pattern_choice.h"
+#include "core/analysis/trend/combination/pattern_export.h"
 #include "ui/widget_making.h"
 
 namespace qorvel {
@@ -26,7 +26,8 @@ constexpr int kMemoHeight = 60;
 
 }  // namespace
 
-PatternTrendView::PatternTrendView(TrendPage* page, QWidget* parent) : ComboChartView(page, parent, "zbzhxt") {
+PatternTrendView::PatternTrendView(TrendPage* page, QWidget* parent)
+    : ComboChartView(page, parent, "zbzhxt") {
     patternChoice_ = new PatternChoice(
         "zbzhxt", [this] { updateCharts(); }, this);
     patternChoice_->setObjectName("choice");

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "core/analysis/trend/combination/pattern_kinds.h"
 #include "app/pages/trend/combination/combo_chart_view.h"
+#include "core/analysis/trend/combination/pattern_kinds.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -40,9 +40,9 @@ class PatternTrendView : public ComboChartView {
   private:
     PatternChoice* patternChoice_ = nullptr;
     std::array<QRadioButton*, kPatternKinds> kindRadios_{};  // rb_zbzhxt_k0 … rb_zbzhxt_k30
-    QPushButton* updateButton_ = nullptr;               // "更新"
-    QPushButton* dissectButton_ = nullptr;                 // "指标剖析"
-    QPushButton* filterButton_ = nullptr;               // "过滤设置"
+    QPushButton* updateButton_ = nullptr;                    // "更新"
+    QPushButton* dissectButton_ = nullptr;                   // "指标剖析"
+    QPushButton* filterButton_ = nullptr;                    // "过滤设置"
     QPlainTextEdit* valueMemo_ = nullptr;
     PatternValueDialog* valueDialog_ = nullptr;
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/analysis/trend/conversion/conversion_table.h"
 #include "app/app_state.h"
+#include "core/analysis/trend/conversion/conversion_table.h"
 #include "ui/cell_grid.h"
 #include "ui/issue_range_picker.h"
 #include "ui/widget_making.h"

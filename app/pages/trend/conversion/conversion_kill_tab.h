@@ -32,8 +32,8 @@ class ConversionKillTab : public QWidget {
     QComboBox* firstLevelBox_ = nullptr;
     QComboBox* lastLevelBox_ = nullptr;
     IssueRangePicker* range_ = nullptr;
-    QComboBox* killColumnWidthBox_ = nullptr;   // 杀号列的宽度
-    QPushButton* refreshButton_ = nullptr;  // 刷新
+    QComboBox* killColumnWidthBox_ = nullptr;  // 杀号列的宽度
+    QPushButton* refreshButton_ = nullptr;     // 刷新
     QProgressBar* progressBar_ = nullptr;
     CellGrid* sheetGrid_ = nullptr;
 

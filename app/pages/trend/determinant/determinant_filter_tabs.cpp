@@ -75,8 +75,8 @@ DeterminantCountTab::DeterminantCountTab(const DeterminantView* view, QWidget* p
     auto* columns = new QHBoxLayout;
     columns->addWidget(makeLabel(this, "选择列号："));
     for (int i = 0; i < kLineBoxes; ++i) {
-        rowChecks_[static_cast<std::size_t>(i)] = named(new QCheckBox(QString::fromUtf8(kRowCaptions[i]), this),
-                                                  QStringLiteral("cb_r%1").arg(i + 1));
+        rowChecks_[static_cast<std::size_t>(i)] = named(
+            new QCheckBox(QString::fromUtf8(kRowCaptions[i]), this), QStringLiteral("cb_r%1").arg(i + 1));
         columnChecks_[static_cast<std::size_t>(i)] =
             named(new QCheckBox(QString::number(i + 1), this), QStringLiteral("cb_c%1").arg(i + 1));
         rows->addWidget(rowChecks_[static_cast<std::size_t>(i)]);
@@ -182,8 +182,7 @@ DeterminantEmptyTab::DeterminantEmptyTab(const DeterminantView* view, QWidget* p
     kinds->addWidget(rowCountField_);
     kinds->addStretch();
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {exportButton_, resetButton_, assistantButton_})
-        buttons->addWidget(b);
+    for (QPushButton* b : {exportButton_, resetButton_, assistantButton_}) buttons->addWidget(b);
     buttons->addStretch();
     auto* left = new QVBoxLayout;
     left->addLayout(count);

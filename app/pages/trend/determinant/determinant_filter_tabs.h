@@ -27,7 +27,7 @@ class DeterminantCountTab : public QWidget {
     TickedLines tickedLines() const;
 
   private:
-    std::array<QCheckBox*, kLineBoxes> rowChecks_{};  // cb_r1 … cb_r11
+    std::array<QCheckBox*, kLineBoxes> rowChecks_{};     // cb_r1 … cb_r11
     std::array<QCheckBox*, kLineBoxes> columnChecks_{};  // cb_c1 … cb_c11
     QLineEdit* countField_ = nullptr;
     QCheckBox* toleranceCheck_ = nullptr;

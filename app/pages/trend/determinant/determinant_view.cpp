@@ -136,7 +136,8 @@ QWidget* DeterminantView::buildOperationsTab() {
     second->addWidget(makeLabel(tab, "转到"));
     second->addWidget(jumpIssueField_);
     second->addWidget(makeLabel(tab, "期"));
-    for (QPushButton* b : {jumpButton_, previousPageButton_, nextPageButton_, previousDrawButton_, nextDrawButton_, randomOrderButton_, designButton_})
+    for (QPushButton* b : {jumpButton_, previousPageButton_, nextPageButton_, previousDrawButton_,
+                           nextDrawButton_, randomOrderButton_, designButton_})
         second->addWidget(b);
     second->addStretch();
     auto* third = new QHBoxLayout;
@@ -192,7 +193,8 @@ void DeterminantView::loadList() {
     const Result<std::vector<std::string>> list = loadDeterminantList(workspace());
     if (!list) showMessage(fromUtf8(list.error()), this);
     listChoiceBox_->clear();
-    for (const std::string& name : list ? *list : defaultDeterminantList()) listChoiceBox_->addItem(fromUtf8(name));
+    for (const std::string& name : list ? *list : defaultDeterminantList())
+        listChoiceBox_->addItem(fromUtf8(name));
     listChoiceBox_->setCurrentIndex(0);
 }
 
@@ -298,7 +300,8 @@ void DeterminantView::designMatrix() {
     const std::optional<Determinant> designed = design.design();
     if (!designed) return;
     QStringList names;
-    for (int k = 1; k < listChoiceBox_->count() && k <= kBuiltInDeterminants; ++k) names << listChoiceBox_->itemText(k);
+    for (int k = 1; k < listChoiceBox_->count() && k <= kBuiltInDeterminants; ++k)
+        names << listChoiceBox_->itemText(k);
     MatrixSaveDialog save(names, this);
     if (save.exec() == QDialog::Accepted) {
         Status saved;

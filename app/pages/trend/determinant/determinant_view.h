@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/analysis/trend/determinant/determinant_drawing.h"
 #include "app/pages/trend/trend_sub_page.h"
+#include "core/analysis/trend/determinant/determinant_drawing.h"
 
 class QComboBox;
 class QLineEdit;
@@ -50,19 +50,19 @@ class DeterminantView : public TrendSubPage {
   private:
     DrawingHost* pictureHost_ = nullptr;
     QTabWidget* tabs_ = nullptr;
-    QComboBox* perPageBox_ = nullptr;   // 每页行列个数
-    QComboBox* perRowBox_ = nullptr;  // 每排行列个数
-    QComboBox* listChoiceBox_ = nullptr;         // 行列类型
+    QComboBox* perPageBox_ = nullptr;     // 每页行列个数
+    QComboBox* perRowBox_ = nullptr;      // 每排行列个数
+    QComboBox* listChoiceBox_ = nullptr;  // 行列类型
     QRadioButton* regularSizeRadio_ = nullptr;
     QRadioButton* customSizeRadio_ = nullptr;
     QComboBox* customColumnsBox_ = nullptr;
     QComboBox* customRowsBox_ = nullptr;
     QLineEdit* jumpIssueField_ = nullptr;
-    QPushButton* jumpButton_ = nullptr;   // 跳转
-    QPushButton* previousPageButton_ = nullptr;   // 上一页
-    QPushButton* nextPageButton_ = nullptr;   // 下一页
+    QPushButton* jumpButton_ = nullptr;          // 跳转
+    QPushButton* previousPageButton_ = nullptr;  // 上一页
+    QPushButton* nextPageButton_ = nullptr;      // 下一页
     QPushButton* previousDrawButton_ = nullptr;  // 上一条
-    QPushButton* nextDrawButton_ = nullptr;  // 下一条
+    QPushButton* nextDrawButton_ = nullptr;      // 下一条
     QPushButton* randomOrderButton_ = nullptr;
     QPushButton* designButton_ = nullptr;
     QLineEdit* determinantNameField_ = nullptr;

@@ -78,7 +78,8 @@ void ExtensionView::buildControls() {
     omissionSelectBox_ = selectBox(panel, "cb_kzxl_ylz_s");
     row(0, 0,
         {radio(omissionRadio_, "rb_kzxl_ylz", "遗漏值相关："), omissionSelectBox_,
-         combo(omissionFromBox_, "cb_kzxl_ylz_a"), label("<=遗漏值<="), combo(omissionToBox_, "cb_kzxl_ylz_b")});
+         combo(omissionFromBox_, "cb_kzxl_ylz_a"), label("<=遗漏值<="),
+         combo(omissionToBox_, "cb_kzxl_ylz_b")});
     zoneSelectBox_ = selectBox(panel, "cb_kzxl_fq_s");
     row(0, 1,
         {radio(zoneRadio_, "rb_kzxl_fq", "分区相关："), zoneSelectBox_, label("分区数"),
@@ -90,11 +91,15 @@ void ExtensionView::buildControls() {
     row(1, 1,
         {radio(differenceRadio_, "rb_kzxl_cz", "差值相关："), combo(differenceBox_, "cb_kzxl_cz"),
          radio(sumRadio_, "rb_kzxl_hz", "和值相关："), combo(sumBox_, "cb_kzxl_hz")});
-    row(2, 0, {radio(previousDifferenceRadio_, "rb_kzxl_xwcz", "与上期差值相关："), combo(previousDifferenceBox_, "cb_kzxl_xwcz")});
-    row(2, 1, {radio(previousSumRadio_, "rb_kzxl_xwhz", "与上期和值相关："), combo(previousSumBox_, "cb_kzxl_xwhz")});
-    for (QRadioButton* off :
-         {radio(countRadio_, "rb_kzxl_cs", "次数相关："), radio(similarityRadio_, "rb_kzxl_lsx", "类似性相关："),
-          radio(skipDrawRadio_, "rb_kzxl_gq", "隔期出号相关：")})
+    row(2, 0,
+        {radio(previousDifferenceRadio_, "rb_kzxl_xwcz", "与上期差值相关："),
+         combo(previousDifferenceBox_, "cb_kzxl_xwcz")});
+    row(2, 1,
+        {radio(previousSumRadio_, "rb_kzxl_xwhz", "与上期和值相关："),
+         combo(previousSumBox_, "cb_kzxl_xwhz")});
+    for (QRadioButton* off : {radio(countRadio_, "rb_kzxl_cs", "次数相关："),
+                              radio(similarityRadio_, "rb_kzxl_lsx", "类似性相关："),
+                              radio(skipDrawRadio_, "rb_kzxl_gq", "隔期出号相关：")})
         off->setEnabled(false);
     dissectButton_ = new QPushButton(QStringLiteral("指标剖析"), panel);
     dissectButton_->setObjectName("b_kzxl_zbpx");
@@ -112,12 +117,19 @@ void ExtensionView::buildControls() {
 
     // A parameter change redraws when it belongs to the chosen code; the zone and remainder lists follow
     // their zone count and divisor.
-    const std::pair<QComboBox*, QRadioButton*> owners[] = {
-        {omissionSelectBox_, omissionRadio_}, {omissionFromBox_, omissionRadio_}, {omissionToBox_, omissionRadio_},
-        {zoneSelectBox_, zoneRadio_},   {zoneCountBox_, zoneRadio_},   {zoneBox_, zoneRadio_},
-        {remainderSelectBox_, remainderRadio_},   {divisorBox_, remainderRadio_},   {remainderBox_, remainderRadio_},
-        {differenceBox_, differenceRadio_},     {sumBox_, sumRadio_},     {previousDifferenceBox_, previousDifferenceRadio_},
-        {previousSumBox_, previousSumRadio_}};
+    const std::pair<QComboBox*, QRadioButton*> owners[] = {{omissionSelectBox_, omissionRadio_},
+                                                           {omissionFromBox_, omissionRadio_},
+                                                           {omissionToBox_, omissionRadio_},
+                                                           {zoneSelectBox_, zoneRadio_},
+                                                           {zoneCountBox_, zoneRadio_},
+                                                           {zoneBox_, zoneRadio_},
+                                                           {remainderSelectBox_, remainderRadio_},
+                                                           {divisorBox_, remainderRadio_},
+                                                           {remainderBox_, remainderRadio_},
+                                                           {differenceBox_, differenceRadio_},
+                                                           {sumBox_, sumRadio_},
+                                                           {previousDifferenceBox_, previousDifferenceRadio_},
+                                                           {previousSumBox_, previousSumRadio_}};
     for (const auto& [box, owner] : owners) {
         connect(box, &QComboBox::currentIndexChanged, this, [this, box = box, owner = owner] {
             if (box == zoneCountBox_) listParts(zoneBox_, valueOf(zoneCountBox_), 1);
@@ -150,7 +162,8 @@ void ExtensionView::listValues() {
     listRange(remainderBox_, 0, valueOf(divisorBox_) - 1, remainderDefaults.second);
     listRange(differenceBox_, 1, top - 1, defaultExtensionChoice(ExtensionKind::Difference).first);
     listRange(sumBox_, 3, 2 * top - 1, defaultExtensionChoice(ExtensionKind::Sum).first);
-    listRange(previousDifferenceBox_, 0, top - 1, defaultExtensionChoice(ExtensionKind::PreviousDifference).first);
+    listRange(previousDifferenceBox_, 0, top - 1,
+              defaultExtensionChoice(ExtensionKind::PreviousDifference).first);
     listRange(previousSumBox_, 2, 2 * top, defaultExtensionChoice(ExtensionKind::PreviousSum).first);
 }
 
@@ -160,7 +173,8 @@ ExtensionChoice ExtensionView::choice() const {
         c = {ExtensionKind::OmissionRange, valueOf(omissionSelectBox_), valueOf(omissionFromBox_),
              valueOf(omissionToBox_)};
     } else if (remainderRadio_->isChecked()) {
-        c = {ExtensionKind::Remainder, valueOf(remainderSelectBox_), valueOf(divisorBox_), valueOf(remainderBox_)};
+        c = {ExtensionKind::Remainder, valueOf(remainderSelectBox_), valueOf(divisorBox_),
+             valueOf(remainderBox_)};
     } else if (differenceRadio_->isChecked()) {
         c = {ExtensionKind::Difference, 0, valueOf(differenceBox_), 0};
     } else if (sumRadio_->isChecked()) {

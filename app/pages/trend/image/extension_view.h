@@ -49,11 +49,11 @@ class ExtensionView : public ImageView {
     QComboBox* previousDifferenceBox_ = nullptr;
     QRadioButton* previousSumRadio_ = nullptr;  // "与上期和值相关："
     QComboBox* previousSumBox_ = nullptr;
-    QRadioButton* countRadio_ = nullptr;      // "次数相关：", disabled
-    QRadioButton* similarityRadio_ = nullptr;     // "类似性相关：", disabled
-    QRadioButton* skipDrawRadio_ = nullptr;      // "隔期出号相关：", disabled
-    QPushButton* dissectButton_ = nullptr;      // "指标剖析"
-    QPushButton* toFilterButton_ = nullptr;  // "转至过滤设置"
+    QRadioButton* countRadio_ = nullptr;       // "次数相关：", disabled
+    QRadioButton* similarityRadio_ = nullptr;  // "类似性相关：", disabled
+    QRadioButton* skipDrawRadio_ = nullptr;    // "隔期出号相关：", disabled
+    QPushButton* dissectButton_ = nullptr;     // "指标剖析"
+    QPushButton* toFilterButton_ = nullptr;    // "转至过滤设置"
 
     void buildControls();
     void listValues();

@@ -45,7 +45,7 @@ void GapView::rebuild() {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].first > mainCount || items[i].second > mainCount) continue;
         pairBox_->addItem(QStringLiteral("%1_%2显示").arg(items[i].first).arg(items[i].second),
-                         static_cast<int>(i) + 1);
+                          static_cast<int>(i) + 1);
     }
     pairBox_->setCurrentIndex(0);
 }

@@ -20,8 +20,8 @@ class GapView : public ImageView {
     void render(DrawSurface& surface, int width, int height) override;
 
   private:
-    QComboBox* pairBox_ = nullptr;        // "全部显示", "2_1显示", …
-    QRadioButton* gapMarkRadio_ = nullptr;  // "间距标识"
+    QComboBox* pairBox_ = nullptr;             // "全部显示", "2_1显示", …
+    QRadioButton* gapMarkRadio_ = nullptr;     // "间距标识"
     QRadioButton* numberMarkRadio_ = nullptr;  // "主号标识"
 
     int itemsFor_ = -1;  // the main-number count the pair items were listed for

@@ -6,8 +6,8 @@
 
 #include <QWidget>
 
-#include "core/views/draw_surface.h"
 #include "core/views/chart_axes.h"
+#include "core/views/draw_surface.h"
 
 class QComboBox;
 class QBoxLayout;

@@ -20,8 +20,8 @@ class RemainderView : public ImageView {
 
   private:
     QRadioButton* byThreeRadio_ = nullptr;  // "除三余数"
-    QRadioButton* byFourRadio_ = nullptr;  // "除四余数"
-    QRadioButton* byFiveRadio_ = nullptr;  // "除五余数"
+    QRadioButton* byFourRadio_ = nullptr;   // "除四余数"
+    QRadioButton* byFiveRadio_ = nullptr;   // "除五余数"
 };
 
 }  // namespace qorvel

@@ -42,9 +42,9 @@ int SpreadView::seriesLength() const {
 
 void SpreadView::render(DrawSurface& surface, int width, int height) {
     const Workspace& ws = workspace();
-    const QRadioButton* chosen = deviationRadio_->isChecked()    ? deviationRadio_
+    const QRadioButton* chosen = deviationRadio_->isChecked()   ? deviationRadio_
                                  : variationRadio_->isChecked() ? variationRadio_
-                                                            : meanRadio_;
+                                                                : meanRadio_;
     drawSpreadChart(surface, width, height, axes_,
                     {.store = &ws.mainStore,
                      .params = &ws.params,

@@ -20,8 +20,8 @@ class SpreadView : public ImageView {
     void render(DrawSurface& surface, int width, int height) override;
 
   private:
-    QRadioButton* meanRadio_ = nullptr;   // "平均量"
-    QRadioButton* deviationRadio_ = nullptr;   // "标准差"
+    QRadioButton* meanRadio_ = nullptr;       // "平均量"
+    QRadioButton* deviationRadio_ = nullptr;  // "标准差"
     QRadioButton* variationRadio_ = nullptr;  // "离散系数"
 };
 

@@ -5,8 +5,8 @@
 
 #include "core/analysis/trend/combination/pattern_kinds.h"
 #include "core/engine/derived_series.h"
-#include "core/engine/formula.h"
 #include "core/engine/evaluation_memo.h"
+#include "core/engine/formula.h"
 
 namespace qorvel {
 

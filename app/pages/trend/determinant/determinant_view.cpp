@@ -50,7 +50,8 @@ DeterminantView::DeterminantView(TrendPage* page, QWidget* parent) : TrendSubPag
     pictureHost_ = named(new DrawingHost(this), "i_hns");
     pictureHost_->setCrosshairEnabled(false);
     pictureHost_->setRenderer([this](DrawSurface& s, int, int) {
-        selectionArea_ = drawDeterminants(s, {&determinant_, &entries_, &selection_, perPage(), perRow()});
+        selectionArea_ =
+            qorvel::drawDeterminants(s, {&determinant_, &entries_, &selection_, perPage(), perRow()});
     });
     connect(pictureHost_, &DrawingHost::clicked, this,
             [this](int, int, QPoint pos, Qt::MouseButton button) { picturePressed(pos, button); });

@@ -81,7 +81,7 @@ TEST(StoredDraw, MainNumbersAreAscendingOnEveryPathIntoTheHistory) {
 }
 
 TEST(StoredDraw, SortingLeavesTheSpecialNumbersAndTheRestOfTheRecordAlone) {
-    DrawFields Draw{};
+    DrawFields draw{};
     const Draw given = {2026097, 30, 5, 10, 20, 1, 11, 3, 44};
     std::copy(given.begin(), given.end(), draw.begin());
     sortMainNumbers(draw, 5);

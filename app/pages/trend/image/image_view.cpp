@@ -1,7 +1,9 @@
 #include "app/pages/trend/image/image_view.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 

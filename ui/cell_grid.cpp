@@ -3,7 +3,9 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "ui/image_surface.h"
 
@@ -12,6 +14,9 @@ namespace qorvel {
 namespace {
 
 constexpr int kRowHeight = 20;
+constexpr int kCellPadding = 12;    // added to a fitted column's widest text
+constexpr int kMeasuredRows = 300;  // the newest rows a fitted column is measured on
+constexpr int kLeftIndent = 4;      // of left-aligned texts
 
 class CellDelegate : public QStyledItemDelegate {
   public:
@@ -101,6 +106,56 @@ void CellGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     PainterSurface surface(painter, viewport()->width(), viewport()->height());
     overlay_(surface);
+}
+
+void CellGrid::keepLastRowInView() {
+    setResizeHandler([this] {
+        if (rowCount() > 0 && currentRow() == rowCount() - 1) scrollToBottom();
+    });
+}
+
+void CellGrid::setShape(const std::vector<std::string>& captions, int rows) {
+    setColumnCount(static_cast<int>(captions.size()));
+    setRowCount(rows);
+    QStringList labels;
+    for (const std::string& c : captions) labels << QString::fromStdString(c);
+    setHorizontalHeaderLabels(labels);
+}
+
+void CellGrid::fitColumnsToTexts(const std::vector<std::string>& captions,
+                                 const std::vector<std::vector<std::string>>& rows) {
+    ImageSurface probe(1, 1);
+    const Font font;
+    const int rowCount = static_cast<int>(rows.size());
+    for (std::size_t c = 0; c < captions.size(); ++c) {
+        int width = probe.measureText(captions[c], font).width;
+        for (int r = std::max(0, rowCount - kMeasuredRows); r < rowCount; ++r) {
+            const auto& row = rows[static_cast<std::size_t>(r)];
+            if (c < row.size()) width = std::max(width, probe.measureText(row[c], font).width);
+        }
+        setColumnWidth(static_cast<int>(c), width + kCellPadding);
+    }
+}
+
+void CellGrid::showLastRow(int column) {
+    if (rowCount() == 0) return;
+    setCurrentCell(rowCount() - 1, column);
+    scrollToBottom();
+}
+
+bool CellGrid::scrollRows(int rows) {
+    QScrollBar* bar = verticalScrollBar();
+    const int before = bar->value();
+    bar->setValue(before + rows * verticalHeader()->defaultSectionSize());
+    return bar->value() != before;
+}
+
+void drawCellText(DrawSurface& surface, const Rect& cell, const std::string& text, const Font& font,
+                  CellAlignment alignment) {
+    const TextSize size = surface.measureText(text, font);
+    const int x = alignment == CellAlignment::Left ? cell.left + kLeftIndent
+                                                   : cell.left + (cell.width() - size.width) / 2;
+    surface.text({x, cell.top + (cell.height() - size.height) / 2}, text, font);
 }
 
 void CellGrid::resizeEvent(QResizeEvent* event) {

@@ -6,6 +6,8 @@
 #include <QTableWidget>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/views/draw_surface.h"
 #include "core/views/view_colours.h"
@@ -35,6 +37,20 @@ class CellGrid : public QTableWidget {
     void repaintCells() { viewport()->update(); }
     // Shows the column captions in a header row that stays in view, black on `background`.
     void showHeaderRow(RgbColour background);
+    // A grid whose cursor is on its last row scrolls that row back into view after every resize (a grid
+    // laid out while its tab was hidden gets its size only when shown). Takes the resize handler.
+    void keepLastRowInView();
+
+    // One column per caption (the captions in the header row) and `rows` rows.
+    void setShape(const std::vector<std::string>& captions, int rows);
+    // Every column as wide as its caption or its widest text among the newest `measuredRows` rows, plus
+    // a padding.
+    void fitColumnsToTexts(const std::vector<std::string>& captions,
+                           const std::vector<std::vector<std::string>>& rows);
+    // The cursor on the last row (in `column`), scrolled into view; nothing for an empty grid.
+    void showLastRow(int column = 0);
+    // Scrolls by `rows` rows (down when positive); false when the grid was already at that end.
+    bool scrollRows(int rows);
 
     void paintCell(QPainter* painter, const QRect& rect, int row, int col) const;
 
@@ -54,6 +70,11 @@ class CellGrid : public QTableWidget {
     std::function<void()> resized_;
     std::function<void(DrawSurface&)> overlay_;
 };
+
+// A cell's text in `font`, vertically centred, and centred or (with a small indent) from the left.
+enum class CellAlignment { Centred, Left };
+void drawCellText(DrawSurface& surface, const Rect& cell, const std::string& text, const Font& font,
+                  CellAlignment alignment = CellAlignment::Centred);
 
 // The rectangle of `r` as the surface takes it.
 inline Rect toRect(const QRect& r) {

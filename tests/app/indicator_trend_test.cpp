@@ -14,11 +14,11 @@
 
 #include "app/app_state.h"
 #include "app/dialogs/page_size_dialog.h"
+#include "app/pages/dissection/dissection_page.h"
 #include "app/pages/trend/indicator_trend_view.h"
 #include "app/pages/trend/trend_page.h"
-#include "app/pages/dissection/dissection_page.h"
-#include "tests/app/trend_test_support.h"
 #include "core/text/gbk.h"
+#include "tests/app/trend_test_support.h"
 #include "ui/drawing_host.h"
 
 using namespace qorvel;

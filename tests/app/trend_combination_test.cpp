@@ -14,24 +14,24 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "core/analysis/trend/combination/pattern_export.h"
 #include "app/dialogs/trend/mosaic_list_dialog.h"
 #include "app/dialogs/trend/pattern_value_dialog.h"
 #include "app/dialogs/trend/preset_entry_dialog.h"
 #include "app/dialogs/trend/preset_list_dialog.h"
 #include "app/page_table.h"
+#include "app/pages/dissection/dissection_page.h"
+#include "app/pages/filter/custom_indicator_tab.h"
+#include "app/pages/filter/filter_page.h"
+#include "app/pages/filter/self_set_tab.h"
 #include "app/pages/trend/combination/combo_table_grid.h"
 #include "app/pages/trend/combination/formula_field.h"
 #include "app/pages/trend/combination/group_view.h"
 #include "app/pages/trend/combination/mosaic_view.h"
 #include "app/pages/trend/combination/pattern_table_view.h"
 #include "app/pages/trend/combination/pattern_trend_view.h"
-#include "app/pages/dissection/dissection_page.h"
-#include "app/pages/filter/filter_page.h"
-#include "app/pages/filter/custom_indicator_tab.h"
-#include "app/pages/filter/self_set_tab.h"
-#include "tests/app/trend_test_support.h"
+#include "core/analysis/trend/combination/pattern_export.h"
 #include "core/text/gbk.h"
+#include "tests/app/trend_test_support.h"
 #include "ui/drawing_host.h"
 
 using namespace qorvel;
@@ -245,12 +245,12 @@ void TrendCombinationTest::presetsFillTheFieldsAndAreEdited() {
         whenDialogShown("f_presetentry", [](QDialog* e) {
             QCOMPARE(e->windowTitle(), QString("添加常用指标组合"));
             auto* entry = static_cast<PresetEntryDialog*>(e);
-            entry->e_name->setText("和尾");
-            entry->e_codes->setText("z_hz z_ws z_num1");
-            entry->b_ok->click();
+            control<QLineEdit>(entry, "e_name")->setText("和尾");
+            control<QLineEdit>(entry, "e_codes")->setText("z_hz z_ws z_num1");
+            control<QPushButton>(entry, "b_ok")->click();
         });
-        list->b_add->click();
-        list->b_ok->click();
+        control<QPushButton>(list, "b_add")->click();
+        control<QPushButton>(list, "b_ok")->click();
     });
     QTest::mouseClick(control<QPushButton>(table, "b_xttb_set"), Qt::LeftButton);
     QCOMPARE(presets->count(), 3);
@@ -274,19 +274,20 @@ void TrendCombinationTest::valueDialogExportsACondition() {
     whenDialogShown("f_xtqz", [](QDialog* d) {
         auto* dialog = static_cast<PatternValueDialog*>(d);
         QCOMPARE(dialog->windowTitle(), QString("形态取值"));
-        QCOMPARE(dialog->lb_values->count(), 8);
-        QCOMPARE(dialog->lb_values->item(5)->text(), QString("5=  奇偶奇"));
+        auto* values = control<QListWidget>(dialog, "lb_values");
+        QCOMPARE(values->count(), 8);
+        QCOMPARE(values->item(5)->text(), QString("5=  奇偶奇"));
         QVERIFY(dialog->checkedValues().empty());
         grabDialogIfAsked(dialog, "fxd_xtqz");
-        dialog->b_all->click();
+        control<QPushButton>(dialog, "b_all")->click();
         QCOMPARE(dialog->checkedValues().size(), std::size_t{8});
-        dialog->b_none->click();
-        dialog->lb_values->item(0)->setCheckState(Qt::Checked);
-        dialog->lb_values->item(5)->setCheckState(Qt::Checked);
-        dialog->b_invert->click();
-        dialog->b_invert->click();
-        dialog->cb_tolerant->setChecked(true);
-        dialog->b_ok->click();
+        control<QPushButton>(dialog, "b_none")->click();
+        values->item(0)->setCheckState(Qt::Checked);
+        values->item(5)->setCheckState(Qt::Checked);
+        control<QPushButton>(dialog, "b_invert")->click();
+        control<QPushButton>(dialog, "b_invert")->click();
+        control<QCheckBox>(dialog, "cb_tolerant")->setChecked(true);
+        control<QPushButton>(dialog, "b_ok")->click();
     });
     QTest::mouseClick(control<QPushButton>(trend, "b_zbzhxt_filter"), Qt::LeftButton);
     QCOMPARE(messages().texts(), QStringList({"指标组合形态设置现已成功导出到超强组号的自定义指标中"}));
@@ -295,7 +296,7 @@ void TrendCombinationTest::valueDialogExportsACondition() {
     messages().messages.clear();
 
     // "返回" exports nothing.
-    whenDialogShown("f_xtqz", [](QDialog* d) { static_cast<PatternValueDialog*>(d)->b_back->click(); });
+    whenDialogShown("f_xtqz", [](QDialog* d) { control<QPushButton>(d, "b_back")->click(); });
     QTest::mouseClick(control<QPushButton>(trend, "b_zbzhxt_filter"), Qt::LeftButton);
     QCOMPARE(conditions->count(), before + 1);
     QVERIFY(messages().texts().isEmpty());
@@ -309,7 +310,7 @@ void TrendCombinationTest::valueDialogAssistantAndNumericKinds() {
             caption = m->windowTitle();
             m->reject();
         });
-        static_cast<PatternValueDialog*>(d)->b_assistant->click();
+        control<QPushButton>(d, "b_assistant")->click();
         d->reject();
     });
     QTest::mouseClick(control<QPushButton>(trend, "b_zbzhxt_filter"), Qt::LeftButton);
@@ -404,10 +405,10 @@ void TrendCombinationTest::mosaicListFilesAndWidth() {
     whenDialogShown("f_mosaiclist", [](QDialog* d) {
         auto* dialog = static_cast<MosaicListDialog*>(d);
         QCOMPARE(control<QListWidget>(dialog, "lb_items")->count(), 3);
-        dialog->e_code->setText("z_num2");
-        dialog->e_name->setText("第二");
-        dialog->b_add->click();
-        dialog->b_ok->click();
+        control<QLineEdit>(dialog, "e_code")->setText("z_num2");
+        control<QLineEdit>(dialog, "e_name")->setText("第二");
+        control<QPushButton>(dialog, "b_add")->click();
+        control<QPushButton>(dialog, "b_ok")->click();
     });
     QTest::mouseClick(control<QPushButton>(mosaic, "b_zbpt_modify"), Qt::LeftButton);
     QCOMPARE(grid->table().header.back(), std::string("第二"));
@@ -420,10 +421,10 @@ void TrendCombinationTest::mosaicListFilesAndWidth() {
     whenDialogShown("f_mosaiclist", [](QDialog* d) {
         auto* dialog = static_cast<MosaicListDialog*>(d);
         QCOMPARE(control<QListWidget>(dialog, "lb_items")->count(), 0);
-        dialog->e_code->setText("z_num6");
-        dialog->e_name->setText("末号");
-        dialog->b_add->click();
-        dialog->b_ok->click();
+        control<QLineEdit>(dialog, "e_code")->setText("z_num6");
+        control<QLineEdit>(dialog, "e_name")->setText("末号");
+        control<QPushButton>(dialog, "b_add")->click();
+        control<QPushButton>(dialog, "b_ok")->click();
     });
     QTest::mouseClick(control<QPushButton>(mosaic, "b_zbpt_create"), Qt::LeftButton);
     QCOMPARE(fileBytes(saved + ".zbz"), QByteArray::fromStdString(utf8ToGbk("z_num6 末号\r\n")));
@@ -443,21 +444,23 @@ void TrendCombinationTest::mosaicListFilesAndWidth() {
 void TrendCombinationTest::mosaicListEditor() {
     MosaicListDialog d;
     auto* items = control<QListWidget>(&d, "lb_items");
+    auto* code = control<QLineEdit>(&d, "e_code");
+    auto* name = control<QLineEdit>(&d, "e_name");
     items->addItems({"z_hz 和值", " 空列"});
     d.modifyEntry();
     QCOMPARE(messages().texts(), QStringList({"请先在列表中选中要修改的指标组合"}));
     messages().messages.clear();
     items->setCurrentRow(1);
-    d.e_code->setText("z_num1");
-    d.e_name->setText("首号");
+    code->setText("z_num1");
+    name->setText("首号");
     d.insertEntry();
     QCOMPARE(d.lines(), QStringList({"z_hz 和值", "z_num1 首号", " 空列"}));
-    QVERIFY(d.e_code->text().isEmpty() && d.e_name->text().isEmpty());
+    QVERIFY(code->text().isEmpty() && name->text().isEmpty());
     items->setCurrentRow(0);
     d.entryClicked();
-    QCOMPARE(d.e_code->text(), QString("z_hz"));
-    QCOMPARE(d.e_name->text(), QString("和值"));
-    d.e_name->setText("总和");
+    QCOMPARE(code->text(), QString("z_hz"));
+    QCOMPARE(name->text(), QString("和值"));
+    name->setText("总和");
     d.modifyEntry();
     QCOMPARE(d.lines().first(), QString("z_hz 总和"));
     items->setCurrentRow(2);
@@ -478,10 +481,10 @@ void TrendCombinationTest::mosaicListEditor() {
     whenDialogShown("f_presetentry", [](QDialog* e) {
         auto* entry = static_cast<PresetEntryDialog*>(e);
         QCOMPARE(e->windowTitle(), QString("修改常用指标组合"));
-        QCOMPARE(entry->e_name->text(), QString("前三"));
-        QCOMPARE(entry->e_codes->text(), QString("z_num1 z_num2 z_num3"));
-        entry->e_codes->setText("z_num1 z_num2");
-        entry->b_ok->click();
+        QCOMPARE(control<QLineEdit>(entry, "e_name")->text(), QString("前三"));
+        QCOMPARE(control<QLineEdit>(entry, "e_codes")->text(), QString("z_num1 z_num2 z_num3"));
+        control<QLineEdit>(entry, "e_codes")->setText("z_num1 z_num2");
+        control<QPushButton>(entry, "b_ok")->click();
     });
     presets.modifyPreset();
     QCOMPARE(presets.lines().first(), QString("前三        z_num1 z_num2"));

@@ -8,15 +8,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "core/analysis/trend/conversion/conversion_kill.h"
 #include "app/app_state.h"
+#include "app/pages/dissection/dissection_page.h"
 #include "app/pages/trend/conversion/conversion_kill_tab.h"
 #include "app/pages/trend/conversion/conversion_table_tab.h"
 #include "app/pages/trend/conversion/conversion_view.h"
-#include "app/pages/dissection/dissection_page.h"
+#include "core/analysis/trend/conversion/conversion_kill.h"
+#include "core/text/file_io.h"
 #include "tests/app/trend_screen_grab.h"
 #include "tests/app/trend_test_support.h"
-#include "core/text/file_io.h"
 #include "ui/cell_grid.h"
 
 using namespace qorvel;

@@ -11,15 +11,15 @@
 
 #include "app/app_state.h"
 #include "app/handover.h"
+#include "app/pages/dissection/dissection_page.h"
+#include "app/pages/filter/custom_indicator_tab.h"
+#include "app/pages/filter/filter_page.h"
+#include "app/pages/filter/self_set_tab.h"
 #include "app/pages/trend/determinant/determinant_filter_tabs.h"
 #include "app/pages/trend/determinant/determinant_view.h"
-#include "app/pages/dissection/dissection_page.h"
-#include "app/pages/filter/filter_page.h"
-#include "app/pages/filter/custom_indicator_tab.h"
-#include "app/pages/filter/self_set_tab.h"
+#include "core/text/file_io.h"
 #include "tests/app/trend_screen_grab.h"
 #include "tests/app/trend_test_support.h"
-#include "core/text/file_io.h"
 #include "ui/drawing_host.h"
 
 using namespace qorvel;
@@ -453,11 +453,13 @@ void TrendDeterminantTest::assistantsHandSeriesToTheDissection() {
     auto* empty = control<DeterminantEmptyTab>(view, "ts_hns_empty");
     control<QRadioButton>(empty, "rb_kngs")->setChecked(true);
     control<QPushButton>(empty, "b_hns_filter2_history")->click();
-    QCOMPARE(QString::fromStdString(dissectionPage->input().title), QStringLiteral("空列个数走势图（过滤助手）"));
+    QCOMPARE(QString::fromStdString(dissectionPage->input().title),
+             QStringLiteral("空列个数走势图（过滤助手）"));
     QCOMPARE(dissectionPage->input().cursorRow, static_cast<int>(sample_.size()) - 36);
     auto* pattern = control<DeterminantPatternTab>(view, "ts_hns_pattern");
     control<QPushButton>(pattern, "b_hns_filter3_glzs")->click();
-    QCOMPARE(QString::fromStdString(dissectionPage->input().title), QStringLiteral("行组合形态走势图（过滤助手）"));
+    QCOMPARE(QString::fromStdString(dissectionPage->input().title),
+             QStringLiteral("行组合形态走势图（过滤助手）"));
     // The order was only lent, and the history's cursor is back.
     QVERIFY(workspace().determinantOrder == before);
     QCOMPARE(workspace().mainStore.cursor(), cursor);

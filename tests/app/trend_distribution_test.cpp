@@ -9,12 +9,12 @@
 
 #include "app/app_state.h"
 #include "app/dialogs/lottery_type_dialog.h"
+#include "app/main_window.h"
 #include "app/pages/trend/distribution_view.h"
 #include "app/pages/trend/trend_page.h"
-#include "app/main_window.h"
 #include "core/draws/forecast_row.h"
-#include "tests/app/trend_test_support.h"
 #include "core/types/lottery_type.h"
+#include "tests/app/trend_test_support.h"
 #include "ui/drawing_host.h"
 
 using namespace qorvel;

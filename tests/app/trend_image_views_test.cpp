@@ -4,8 +4,6 @@
 // and the filter page.
 //
 // Pictures of every view: QORVEL_GRAB_DIR=/some/folder ./build/tests/trend_image_views_test
-#include "app/pages/trend/image_views.h"
-
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,9 +15,12 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "core/analysis/trend/image_series.h"
 #include "app/app_state.h"
+#include "app/main_window.h"
 #include "app/page_table.h"
+#include "app/pages/dissection/dissection_page.h"
+#include "app/pages/filter/custom_indicator_tab.h"
+#include "app/pages/filter/filter_page.h"
 #include "app/pages/trend/image/extension_view.h"
 #include "app/pages/trend/image/omission_trend_view.h"
 #include "app/pages/dissection/dissection_page.h"
@@ -28,6 +29,8 @@
 #include "app/main_window.h"
 #include "tests/app/app_test_support.h"
 #include "core/workspace/draw_store.h"
+#include "app/pages/trend/image_views.h"
+#include "core/analysis/trend/image_series.h"
 #include "ui/drawing_host.h"
 
 using namespace qorvel;

@@ -6,11 +6,11 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "core/analysis/trend/data_tables.h"
 #include "app/app_state.h"
 #include "app/pages/trend/data_tables_view.h"
 #include "app/pages/trend/distribution_view.h"
 #include "app/pages/trend/indicator_trend_view.h"
+#include "core/analysis/trend/data_tables.h"
 #include "tests/app/trend_test_support.h"
 #include "ui/cell_grid.h"
 #include "ui/drawing_host.h"

@@ -11,8 +11,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/pages/trend/trend_page.h"
 #include "app/main_window.h"
+#include "app/pages/trend/trend_page.h"
 #include "tests/app/app_test_support.h"
 
 namespace qorvel::testing::trend {

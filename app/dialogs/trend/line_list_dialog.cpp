@@ -19,19 +19,19 @@ QHBoxLayout* LineListDialog::buildList(const char* listName, std::initializer_li
                                        std::vector<QPushButton*>& made) {
     list_ = named(new QListWidget(this), listName);
     for (const ButtonText& b : editing) made.push_back(makeButton(this, b.name, b.caption));
-    b_ok = makeButton(this, "b_ok", "确定");
-    b_cancel = makeButton(this, "b_cancel", "取消");
+    okButton_ = makeButton(this, "b_ok", "确定");
+    cancelButton_ = makeButton(this, "b_cancel", "取消");
 
     auto* side = new QVBoxLayout;
     for (QPushButton* b : made) side->addWidget(b);
     side->addStretch(1);
-    side->addWidget(b_ok);
-    side->addWidget(b_cancel);
+    side->addWidget(okButton_);
+    side->addWidget(cancelButton_);
     auto* row = new QHBoxLayout;
     row->addWidget(list_, 1);
     row->addLayout(side);
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     return row;
 }
 

@@ -22,9 +22,6 @@ class LineListDialog : public QDialog {
     std::optional<QStringList> edit(const QStringList& lines);
     QStringList lines() const;
 
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
-
   protected:
     struct ButtonText {
         const char* name;
@@ -44,6 +41,10 @@ class LineListDialog : public QDialog {
     virtual void aboutToEdit() {}
 
     QListWidget* list_ = nullptr;
+
+  private:
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace qorvel

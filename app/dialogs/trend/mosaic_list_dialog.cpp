@@ -15,9 +15,9 @@ namespace qorvel {
 
 MosaicListDialog::MosaicListDialog(QWidget* parent)
     : LineListDialog("f_mosaiclist", QStringLiteral("指标组合设置"), parent) {
-    e_code = named(new QLineEdit(this), "e_code");
-    e_name = named(new QLineEdit(this), "e_name");
-    b_fzsr = makeButton(this, "b_fzsr", "辅助输入");
+    formulaField_ = named(new QLineEdit(this), "e_code");
+    nameField_ = named(new QLineEdit(this), "e_name");
+    assistButton_ = makeButton(this, "b_fzsr", "辅助输入");
     std::vector<QPushButton*> editing;
     QHBoxLayout* list = buildList("lb_items",
                                   {{"b_add", "添加"},
@@ -26,39 +26,40 @@ MosaicListDialog::MosaicListDialog(QWidget* parent)
                                    {"b_delete", "删除"},
                                    {"b_clear", "清空"}},
                                   editing);
-    b_add = editing[0];
-    b_insert = editing[1];
-    b_modify = editing[2];
-    b_delete = editing[3];
-    b_clear = editing[4];
+    addButton_ = editing[0];
+    insertButton_ = editing[1];
+    modifyButton_ = editing[2];
+    deleteButton_ = editing[3];
+    clearButton_ = editing[4];
 
     auto* fields = new QGridLayout;
     fields->addWidget(makeLabel(this, "指标代码："), 0, 0);
-    fields->addWidget(e_code, 0, 1);
-    fields->addWidget(b_fzsr, 0, 2);
+    fields->addWidget(formulaField_, 0, 1);
+    fields->addWidget(assistButton_, 0, 2);
     fields->addWidget(makeLabel(this, "指标命名："), 1, 0);
-    fields->addWidget(e_name, 1, 1, 1, 2);
+    fields->addWidget(nameField_, 1, 1, 1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(list, 1);
     resize(560, 420);
 
-    connect(b_fzsr, &QPushButton::clicked, this, [this] { assistedInputDialog().fillLineEdit(e_code); });
-    connect(b_add, &QPushButton::clicked, this, [this] { addEntry(); });
-    connect(b_insert, &QPushButton::clicked, this, [this] { insertEntry(); });
-    connect(b_modify, &QPushButton::clicked, this, [this] { modifyEntry(); });
-    connect(b_delete, &QPushButton::clicked, this, [this] { deleteEntry(); });
-    connect(b_clear, &QPushButton::clicked, this, [this] { clearEntries(); });
+    connect(assistButton_, &QPushButton::clicked, this,
+            [this] { assistedInputDialog().fillLineEdit(formulaField_); });
+    connect(addButton_, &QPushButton::clicked, this, [this] { addEntry(); });
+    connect(insertButton_, &QPushButton::clicked, this, [this] { insertEntry(); });
+    connect(modifyButton_, &QPushButton::clicked, this, [this] { modifyEntry(); });
+    connect(deleteButton_, &QPushButton::clicked, this, [this] { deleteEntry(); });
+    connect(clearButton_, &QPushButton::clicked, this, [this] { clearEntries(); });
     connect(list_, &QListWidget::itemClicked, this, [this] { entryClicked(); });
 }
 
 QString MosaicListDialog::entryText() const {
-    return e_code->text() + ' ' + e_name->text();
+    return formulaField_->text() + ' ' + nameField_->text();
 }
 
 void MosaicListDialog::clearFields() {
-    e_code->clear();
-    e_name->clear();
+    formulaField_->clear();
+    nameField_->clear();
 }
 
 void MosaicListDialog::addEntry() {
@@ -98,8 +99,8 @@ void MosaicListDialog::entryClicked() {
     if (!item) return;
     const QString text = item->text();
     const qsizetype blank = text.indexOf(' ');
-    e_code->setText(blank < 0 ? text : text.left(blank));
-    e_name->setText(blank < 0 ? QString() : text.mid(blank + 1).trimmed());
+    formulaField_->setText(blank < 0 ? text : text.left(blank));
+    nameField_->setText(blank < 0 ? QString() : text.mid(blank + 1).trimmed());
 }
 
 }  // namespace qorvel

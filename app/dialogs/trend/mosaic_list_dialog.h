@@ -20,19 +20,19 @@ class MosaicListDialog : public LineListDialog {
     // A click on an entry splits it at its first blank into the two fields.
     void entryClicked();
 
-    QLineEdit* e_code = nullptr;  // "指标代码："
-    QLineEdit* e_name = nullptr;  // "指标命名："
-    QPushButton* b_fzsr = nullptr;
-    QPushButton* b_add = nullptr;     // "添加"
-    QPushButton* b_insert = nullptr;  // "插入"
-    QPushButton* b_modify = nullptr;  // "修改"
-    QPushButton* b_delete = nullptr;  // "删除"
-    QPushButton* b_clear = nullptr;   // "清空"
-
   protected:
     void aboutToEdit() override { clearFields(); }
 
   private:
+    QLineEdit* formulaField_ = nullptr;    // "指标代码："
+    QLineEdit* nameField_ = nullptr;       // "指标命名："
+    QPushButton* assistButton_ = nullptr;  // "辅助输入"
+    QPushButton* addButton_ = nullptr;     // "添加"
+    QPushButton* insertButton_ = nullptr;  // "插入"
+    QPushButton* modifyButton_ = nullptr;  // "修改"
+    QPushButton* deleteButton_ = nullptr;  // "删除"
+    QPushButton* clearButton_ = nullptr;   // "清空"
+
     QString entryText() const;
     void clearFields();
 };

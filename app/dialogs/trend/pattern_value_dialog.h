@@ -30,16 +30,16 @@ class PatternValueDialog : public QDialog {
     // "确定": appends the condition to the filter page; closes when it was added.
     void exportCondition();
 
-    QListWidget* lb_values = nullptr;
-    QCheckBox* cb_tolerant = nullptr;    // "容错"
-    QPushButton* b_ok = nullptr;         // "确定"
-    QPushButton* b_back = nullptr;       // "返回"
-    QPushButton* b_none = nullptr;       // "全不选"
-    QPushButton* b_all = nullptr;        // "全选"
-    QPushButton* b_invert = nullptr;     // "反选"
-    QPushButton* b_assistant = nullptr;  // "过滤助手"
-
   private:
+    QListWidget* valueList_ = nullptr;
+    QCheckBox* toleranceCheck_ = nullptr;     // "容错"
+    QPushButton* okButton_ = nullptr;         // "确定"
+    QPushButton* backButton_ = nullptr;       // "返回"
+    QPushButton* noneButton_ = nullptr;       // "全不选"
+    QPushButton* allButton_ = nullptr;        // "全选"
+    QPushButton* invertButton_ = nullptr;     // "反选"
+    QPushButton* assistantButton_ = nullptr;  // "过滤助手"
+
     std::string code_;
 };
 

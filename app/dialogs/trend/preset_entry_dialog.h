@@ -19,13 +19,13 @@ class PresetEntryDialog : public QDialog {
     std::optional<std::pair<QString, QString>> edit(const QString& caption, const QString& name,
                                                     const QString& codes);
 
-    QLineEdit* e_name = nullptr;   // "指标组合命名："
-    QLineEdit* e_codes = nullptr;  // "指标组合代码设置(多个指标间请以空格隔开)："
-    QPushButton* b_fzsr = nullptr;
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
-
   private:
+    QLineEdit* nameField_ = nullptr;       // "指标组合命名："
+    QLineEdit* codesField_ = nullptr;      // "指标组合代码设置(多个指标间请以空格隔开)："
+    QPushButton* assistButton_ = nullptr;  // "辅助输入"
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+
     void appendAssistedCode();
 };
 

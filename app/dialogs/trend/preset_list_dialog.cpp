@@ -4,9 +4,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "core/analysis/trend/combination/combination_presets.h"
 #include "app/app_state.h"
 #include "app/dialogs/trend/preset_entry_dialog.h"
+#include "core/analysis/trend/combination/combination_presets.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -16,20 +16,20 @@ PresetListDialog::PresetListDialog(QWidget* parent)
     std::vector<QPushButton*> editing;
     QHBoxLayout* list =
         buildList("lb_presets", {{"b_add", "添加"}, {"b_modify", "修改"}, {"b_delete", "删除"}}, editing);
-    b_add = editing[0];
-    b_modify = editing[1];
-    b_delete = editing[2];
-    entry = new PresetEntryDialog(this);
+    addButton_ = editing[0];
+    modifyButton_ = editing[1];
+    deleteButton_ = editing[2];
+    entryDialog_ = new PresetEntryDialog(this);
     setLayout(list);
     resize(560, 360);
 
-    connect(b_add, &QPushButton::clicked, this, [this] { addPreset(); });
-    connect(b_modify, &QPushButton::clicked, this, [this] { modifyPreset(); });
-    connect(b_delete, &QPushButton::clicked, this, [this] { deletePreset(); });
+    connect(addButton_, &QPushButton::clicked, this, [this] { addPreset(); });
+    connect(modifyButton_, &QPushButton::clicked, this, [this] { modifyPreset(); });
+    connect(deleteButton_, &QPushButton::clicked, this, [this] { deletePreset(); });
 }
 
 void PresetListDialog::addPreset() {
-    const auto texts = entry->edit(QStringLiteral("添加常用指标组合"), {}, {});
+    const auto texts = entryDialog_->edit(QStringLiteral("添加常用指标组合"), {}, {});
     if (!texts) return;
     list_->addItem(fromUtf8(presetLine(toUtf8(texts->first), toUtf8(texts->second))));
 }
@@ -41,7 +41,8 @@ void PresetListDialog::modifyPreset() {
         return;
     }
     const auto [name, codes] = splitPresetLine(toUtf8(item->text()));
-    const auto texts = entry->edit(QStringLiteral("修改常用指标组合"), fromUtf8(name), fromUtf8(codes));
+    const auto texts =
+        entryDialog_->edit(QStringLiteral("修改常用指标组合"), fromUtf8(name), fromUtf8(codes));
     if (!texts) return;
     item->setText(fromUtf8(presetLine(toUtf8(texts->first), toUtf8(texts->second))));
 }

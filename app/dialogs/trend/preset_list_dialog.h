@@ -18,10 +18,11 @@ class PresetListDialog : public LineListDialog {
     void modifyPreset();
     void deletePreset();
 
-    QPushButton* b_add = nullptr;     // "添加"
-    QPushButton* b_modify = nullptr;  // "修改"
-    QPushButton* b_delete = nullptr;  // "删除"
-    PresetEntryDialog* entry = nullptr;
+  private:
+    QPushButton* addButton_ = nullptr;     // "添加"
+    QPushButton* modifyButton_ = nullptr;  // "修改"
+    QPushButton* deleteButton_ = nullptr;  // "删除"
+    PresetEntryDialog* entryDialog_ = nullptr;
 };
 
 // Edits a preset file in the dialog and rewrites it on "确定"; true when the file was rewritten. A file

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "core/analysis/trend/data_tables.h"
 #include "app/pages/trend/trend_sub_page.h"
+#include "core/analysis/trend/data_tables.h"
 #include "core/views/draw_surface.h"
 
 class QPushButton;
@@ -27,8 +27,8 @@ class DataTablesView : public TrendSubPage {
     CellGrid* grid(int k) const { return grids_[k]; }
 
   private:
-    QTabWidget* pc_sjb = nullptr;
-    QPushButton* b_sjb_refresh = nullptr;
+    QTabWidget* tableTabs_ = nullptr;
+    QPushButton* refreshButton_ = nullptr;
 
     void fillGrid(int k);
     void paintCell(int k, DrawSurface& s, const Rect& cell, int row, int col);

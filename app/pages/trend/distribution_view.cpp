@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/analysis/trend/distribution_marks.h"
 #include "app/app_state.h"
 #include "app/dialogs/cold_hot_dialog.h"
 #include "app/pages/trend/trend_page.h"
+#include "core/analysis/trend/distribution_marks.h"
 #include "core/text/number_text.h"
 #include "ui/drawing_host.h"
 #include "ui/platform.h"
@@ -52,64 +52,64 @@ Colour temperatureColour(Temperature t) {
 DistributionView::DistributionView(TrendPage* page, QWidget* parent) : TrendSubPage(page, parent) {
     grid_.create(kDistributionColumns, kDistributionRows);
 
-    rb_fbd_gl = new QRadioButton(QString::fromUtf8("关联分布"), this);
-    rb_fbd_gl->setObjectName("rb_fbd_gl");
-    rb_fbd_gl->setChecked(true);
-    rb_fbd_lrh = new QRadioButton(QString::fromUtf8("冷温热分布"), this);
-    rb_fbd_lrh->setObjectName("rb_fbd_lrh");
-    cb_fbd = new QComboBox(this);
-    cb_fbd->setObjectName("cb_fbd");
-    for (const char* caption : markingCaptions()) cb_fbd->addItem(QString::fromUtf8(caption));
-    b_fbd_coldhot = new QPushButton(QString::fromUtf8("主号冷热设置"), this);
-    b_fbd_coldhot->setObjectName("b_fbd_coldhot");
-    b_fbd_coldhot->setEnabled(false);
-    connect(rb_fbd_gl, &QRadioButton::toggled, this, [this](bool association) {
-        cb_fbd->setEnabled(association);
-        b_fbd_coldhot->setEnabled(!association);
-        i_fbd->redraw();
+    associationRadio_ = new QRadioButton(QString::fromUtf8("关联分布"), this);
+    associationRadio_->setObjectName("rb_fbd_gl");
+    associationRadio_->setChecked(true);
+    temperatureRadio_ = new QRadioButton(QString::fromUtf8("冷温热分布"), this);
+    temperatureRadio_->setObjectName("rb_fbd_lrh");
+    markingBox_ = new QComboBox(this);
+    markingBox_->setObjectName("cb_fbd");
+    for (const char* caption : markingCaptions()) markingBox_->addItem(QString::fromUtf8(caption));
+    coldHotButton_ = new QPushButton(QString::fromUtf8("主号冷热设置"), this);
+    coldHotButton_->setObjectName("b_fbd_coldhot");
+    coldHotButton_->setEnabled(false);
+    connect(associationRadio_, &QRadioButton::toggled, this, [this](bool association) {
+        markingBox_->setEnabled(association);
+        coldHotButton_->setEnabled(!association);
+        gridHost_->redraw();
     });
-    connect(cb_fbd, &QComboBox::currentIndexChanged, this, [this] { i_fbd->redraw(); });
-    connect(b_fbd_coldhot, &QPushButton::clicked, this, [this] { editColdHot(); });
+    connect(markingBox_, &QComboBox::currentIndexChanged, this, [this] { gridHost_->redraw(); });
+    connect(coldHotButton_, &QPushButton::clicked, this, [this] { editColdHot(); });
 
-    i_fbd = new DrawingHost(this);
-    i_fbd->setObjectName("i_fbd");
-    i_fbd->setCrosshairEnabled(false);
-    i_fbd->setRenderer([this](DrawSurface& s, int w, int h) { render(s, w, h); });
-    i_fbd->setHitTest([this](Point p) { return grid_.hitTest(p); });
-    connect(i_fbd, &DrawingHost::clicked, this, &DistributionView::cellClicked);
-    connect(i_fbd, &DrawingHost::wheelStepped, this,
-            [this](int steps) { sb_fbd_v->setValue(sb_fbd_v->value() + steps); });
-    sb_fbd_v = new QScrollBar(Qt::Vertical, this);
-    sb_fbd_v->setObjectName("sb_fbd_v");
-    sb_fbd_v->setPageStep(kVerticalPageStep);
-    connect(sb_fbd_v, &QScrollBar::valueChanged, this, [this](int v) {
+    gridHost_ = new DrawingHost(this);
+    gridHost_->setObjectName("i_fbd");
+    gridHost_->setCrosshairEnabled(false);
+    gridHost_->setRenderer([this](DrawSurface& s, int w, int h) { render(s, w, h); });
+    gridHost_->setHitTest([this](Point p) { return grid_.hitTest(p); });
+    connect(gridHost_, &DrawingHost::clicked, this, &DistributionView::cellClicked);
+    connect(gridHost_, &DrawingHost::wheelStepped, this,
+            [this](int steps) { verticalScrollBar_->setValue(verticalScrollBar_->value() + steps); });
+    verticalScrollBar_ = new QScrollBar(Qt::Vertical, this);
+    verticalScrollBar_->setObjectName("sb_fbd_v");
+    verticalScrollBar_->setPageStep(kVerticalPageStep);
+    connect(verticalScrollBar_, &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_) return;
         topRow_ = v;
         userScrolled_ = true;
-        i_fbd->redraw();
+        gridHost_->redraw();
     });
-    sb_fbd_h = new QScrollBar(Qt::Horizontal, this);
-    sb_fbd_h->setObjectName("sb_fbd_h");
-    sb_fbd_h->setSingleStep(kHorizontalStep);
-    sb_fbd_h->setPageStep(kHorizontalPageStep);
-    connect(sb_fbd_h, &QScrollBar::valueChanged, this, [this](int v) {
+    horizontalScrollBar_ = new QScrollBar(Qt::Horizontal, this);
+    horizontalScrollBar_->setObjectName("sb_fbd_h");
+    horizontalScrollBar_->setSingleStep(kHorizontalStep);
+    horizontalScrollBar_->setPageStep(kHorizontalPageStep);
+    connect(horizontalScrollBar_, &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_) return;
         grid_.scrollX = v;
-        i_fbd->redraw();
+        gridHost_->redraw();
     });
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(rb_fbd_gl);
-    bar->addWidget(cb_fbd);
+    bar->addWidget(associationRadio_);
+    bar->addWidget(markingBox_);
     bar->addSpacing(16);
-    bar->addWidget(rb_fbd_lrh);
-    bar->addWidget(b_fbd_coldhot);
+    bar->addWidget(temperatureRadio_);
+    bar->addWidget(coldHotButton_);
     bar->addStretch();
     auto* chart = new QGridLayout;
     chart->setSpacing(0);
-    chart->addWidget(i_fbd, 0, 0);
-    chart->addWidget(sb_fbd_v, 0, 1);
-    chart->addWidget(sb_fbd_h, 1, 0);
+    chart->addWidget(gridHost_, 0, 0);
+    chart->addWidget(verticalScrollBar_, 0, 1);
+    chart->addWidget(horizontalScrollBar_, 1, 0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(bar);
@@ -117,12 +117,12 @@ DistributionView::DistributionView(TrendPage* page, QWidget* parent) : TrendSubP
 }
 
 bool DistributionView::temperatureMode() const {
-    return rb_fbd_lrh->isChecked();
+    return temperatureRadio_->isChecked();
 }
 
 void DistributionView::refresh() {
     syncScrollBars();
-    i_fbd->redraw();
+    gridHost_->redraw();
 }
 
 // A new history starts at its newest rows, with no highlighted row and only selections the type can draw.
@@ -134,7 +134,7 @@ void DistributionView::typeChanged() {
 }
 
 void DistributionView::displayModeChanged() {
-    i_fbd->redraw();
+    gridHost_->redraw();
 }
 
 void DistributionView::setUpGrid(DrawSurface& surface, int width, int height) {
@@ -187,8 +187,8 @@ void DistributionView::render(DrawSurface& surface, int width, int height) {
         const std::vector<DistributionRow> rows =
             temperature
                 ? temperatureRows(ws.mainStore, ws.params, ws.coldHot, topRow_, grid_.visibleRows, selection_)
-                : associationRows(ws.mainStore, ws.params, topRow_, grid_.visibleRows, cb_fbd->currentIndex(),
-                                  selection_);
+                : associationRows(ws.mainStore, ws.params, topRow_, grid_.visibleRows,
+                                  markingBox_->currentIndex(), selection_);
         for (std::size_t k = 0; k < rows.size(); ++k)
             fillRow(grid_.fixedRows + static_cast<int>(k), rows[k], temperature);
     }
@@ -222,11 +222,11 @@ void DistributionView::fillRow(int row, const DistributionRow& data, bool temper
 void DistributionView::syncScrollBars() {
     syncing_ = true;
     const int count = workspace().mainStore.count();
-    sb_fbd_v->setRange(1, std::max(count, 1));
-    if (topRow_ > 0) sb_fbd_v->setValue(topRow_);
-    const int imageWidth = i_fbd->width();
-    sb_fbd_h->setRange(0, std::max(0, grid_.totalWidth - imageWidth + kHorizontalSlack));
-    sb_fbd_h->setValue(grid_.scrollX);
+    verticalScrollBar_->setRange(1, std::max(count, 1));
+    if (topRow_ > 0) verticalScrollBar_->setValue(topRow_);
+    const int imageWidth = gridHost_->width();
+    horizontalScrollBar_->setRange(0, std::max(0, grid_.totalWidth - imageWidth + kHorizontalSlack));
+    horizontalScrollBar_->setValue(grid_.scrollX);
     syncing_ = false;
 }
 
@@ -237,7 +237,7 @@ int DistributionView::historyIndexOfRow(int row) const {
 void DistributionView::cellClicked(int col, int row, QPoint pos, Qt::MouseButton button) {
     const int count = workspace().mainStore.count();
     const int index = row < 0 ? 0 : historyIndexOfRow(row);
-    const QPoint global = i_fbd->mapToGlobal(pos);
+    const QPoint global = gridHost_->mapToGlobal(pos);
     if (index == count + 1 && count > 0) {
         if (button == Qt::RightButton) {
             page()->popupSelectionMenu(this, global);
@@ -247,32 +247,32 @@ void DistributionView::cellClicked(int col, int row, QPoint pos, Qt::MouseButton
         const int n = col - kFirstNumberColumn + p.mainFrom;
         if (button == Qt::LeftButton && col >= kFirstNumberColumn && n <= p.mainTo &&
             toggleDistributionSelection(selection_, n, p.mainCount))
-            i_fbd->redraw();
+            gridHost_->redraw();
         return;
     }
     if (button == Qt::RightButton) {
-        page()->popupViewMenu(this, i_fbd, global);
+        page()->popupViewMenu(this, gridHost_, global);
     } else if (button == Qt::LeftButton && index >= 1 && index <= count) {
         selectedRow_ = index;
-        i_fbd->redraw();
+        gridHost_->redraw();
     }
 }
 
 bool DistributionView::scrollStep(int direction) {
-    const int before = sb_fbd_v->value();
-    sb_fbd_v->setValue(before + direction);
-    return sb_fbd_v->value() != before;
+    const int before = verticalScrollBar_->value();
+    verticalScrollBar_->setValue(before + direction);
+    return verticalScrollBar_->value() != before;
 }
 
 void DistributionView::editColdHot() {
     DrawStore& store = workspace().mainStore;
     if (!coldHotDialog || store.count() == 0) return;
-    if (coldHotDialog->editZone(true, store.row(store.count()).fields[0])) i_fbd->redraw();
+    if (coldHotDialog->editZone(true, store.row(store.count()).fields[0])) gridHost_->redraw();
 }
 
 void DistributionView::clearSelection() {
     selection_ = {};
-    i_fbd->redraw();
+    gridHost_->redraw();
 }
 
 std::vector<int> DistributionView::selectedMainNumbers() const {

@@ -44,13 +44,13 @@ class DistributionView : public TrendSubPage {
     int historyIndexOfRow(int row) const;
 
   private:
-    QRadioButton* rb_fbd_gl = nullptr;   // 关联分布
-    QRadioButton* rb_fbd_lrh = nullptr;  // 冷温热分布
-    QComboBox* cb_fbd = nullptr;
-    QPushButton* b_fbd_coldhot = nullptr;
-    DrawingHost* i_fbd = nullptr;
-    QScrollBar* sb_fbd_v = nullptr;
-    QScrollBar* sb_fbd_h = nullptr;
+    QRadioButton* associationRadio_ = nullptr;  // 关联分布
+    QRadioButton* temperatureRadio_ = nullptr;  // 冷温热分布
+    QComboBox* markingBox_ = nullptr;
+    QPushButton* coldHotButton_ = nullptr;
+    DrawingHost* gridHost_ = nullptr;
+    QScrollBar* verticalScrollBar_ = nullptr;
+    QScrollBar* horizontalScrollBar_ = nullptr;
 
     void render(DrawSurface& surface, int width, int height);
     void setUpGrid(DrawSurface& surface, int width, int height);

@@ -10,22 +10,22 @@
 
 namespace qorvel {
 
-void addImageViewTabs(QTabWidget* pc_fxd) {
+void addImageViewTabs(QTabWidget* subPages) {
     struct Tab {
         QWidget* view;
         const char* name;
         const char* caption;
     };
     const Tab tabs[] = {
-        {new ExtensionView(pc_fxd), "ts_kzxl1", "扩展系列一"},
-        {new RemainderView(pc_fxd), "ts_zhysz", "主号余数图"},
-        {new GapView(pc_fxd), "ts_jgfx", "间隔分析"},
-        {new OmissionTrendView(pc_fxd), "ts_zhylzs", "主号遗漏走势"},
-        {new SpreadView(pc_fxd), "ts_lzl", "离中量"},
+        {new ExtensionView(subPages), "ts_kzxl1", "扩展系列一"},
+        {new RemainderView(subPages), "ts_zhysz", "主号余数图"},
+        {new GapView(subPages), "ts_jgfx", "间隔分析"},
+        {new OmissionTrendView(subPages), "ts_zhylzs", "主号遗漏走势"},
+        {new SpreadView(subPages), "ts_lzl", "离中量"},
     };
     for (const Tab& t : tabs) {
         t.view->setObjectName(t.name);
-        pc_fxd->addTab(t.view, QString::fromUtf8(t.caption));
+        subPages->addTab(t.view, QString::fromUtf8(t.caption));
     }
 }
 

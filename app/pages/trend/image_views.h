@@ -7,6 +7,6 @@ class QTabWidget;
 namespace qorvel {
 
 // Appends the five sub-pages, in their tab order, to the page's tab control.
-void addImageViewTabs(QTabWidget* pc_fxd);
+void addImageViewTabs(QTabWidget* subPages);
 
 }  // namespace qorvel

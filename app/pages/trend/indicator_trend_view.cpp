@@ -48,46 +48,46 @@ IndicatorTrendView::IndicatorTrendView(TrendPage* page, QWidget* parent) : Trend
     value_.lineColor = kBlue;
     feature_.lineColor = feature_.markerColor = kRed;
 
-    i_zbzs = new DrawingHost(this);
-    i_zbzs->setObjectName("i_zbzs");
-    i_zbzs->setRenderer([this](DrawSurface& s, int w, int h) { render(s, w, h); });
-    connect(i_zbzs, &DrawingHost::clicked, this, [this](int, int, QPoint pos, Qt::MouseButton b) {
-        if (b == Qt::RightButton) this->page()->popupViewMenu(this, i_zbzs, i_zbzs->mapToGlobal(pos));
+    chartHost_ = new DrawingHost(this);
+    chartHost_->setObjectName("i_zbzs");
+    chartHost_->setRenderer([this](DrawSurface& s, int w, int h) { render(s, w, h); });
+    connect(chartHost_, &DrawingHost::clicked, this, [this](int, int, QPoint pos, Qt::MouseButton b) {
+        if (b == Qt::RightButton) this->page()->popupViewMenu(this, chartHost_, chartHost_->mapToGlobal(pos));
     });
-    connect(i_zbzs, &DrawingHost::wheelStepped, this,
+    connect(chartHost_, &DrawingHost::wheelStepped, this,
             [this](int steps) { scrollTo(value_.startIndex + steps); });
-    sb_zbzs_h = new QScrollBar(Qt::Horizontal, this);
-    sb_zbzs_h->setObjectName("sb_zbzs_h");
-    sb_zbzs_h->setPageStep(kScrollPageStep);
-    connect(sb_zbzs_h, &QScrollBar::valueChanged, this, [this](int v) {
+    windowScrollBar_ = new QScrollBar(Qt::Horizontal, this);
+    windowScrollBar_->setObjectName("sb_zbzs_h");
+    windowScrollBar_->setPageStep(kScrollPageStep);
+    connect(windowScrollBar_, &QScrollBar::valueChanged, this, [this](int v) {
         if (!syncing_) scrollTo(v);
     });
-    m_zbzs_tj = new QPlainTextEdit(this);
-    m_zbzs_tj->setObjectName("m_zbzs_tj");
-    m_zbzs_tj->setReadOnly(true);
-    m_zbzs_tj->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_zbzs_tj->setFixedHeight(m_zbzs_tj->fontMetrics().lineSpacing() * kMemoLines + 12);
+    statisticsMemo_ = new QPlainTextEdit(this);
+    statisticsMemo_->setObjectName("m_zbzs_tj");
+    statisticsMemo_->setReadOnly(true);
+    statisticsMemo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    statisticsMemo_->setFixedHeight(statisticsMemo_->fontMetrics().lineSpacing() * kMemoLines + 12);
 
     QWidget* column = buildControlColumn();
     rebuildTree();
-    b_zbzs_hide = makeButton(this, "b_zbzs_hide", "<<");
-    b_zbzs_hide->setFixedWidth(22);
-    b_zbzs_hide->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    connect(b_zbzs_hide, &QPushButton::clicked, this, [this, column] {
+    hideButton_ = makeButton(this, "b_zbzs_hide", "<<");
+    hideButton_->setFixedWidth(22);
+    hideButton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    connect(hideButton_, &QPushButton::clicked, this, [this, column] {
         column->setVisible(!column->isVisible());
-        b_zbzs_hide->setText(column->isVisible() ? "<<" : ">>");
+        hideButton_->setText(column->isVisible() ? "<<" : ">>");
     });
 
     auto* right = new QVBoxLayout;
     right->setSpacing(2);
-    right->addWidget(i_zbzs, 1);
-    right->addWidget(sb_zbzs_h);
-    right->addWidget(m_zbzs_tj);
+    right->addWidget(chartHost_, 1);
+    right->addWidget(windowScrollBar_);
+    right->addWidget(statisticsMemo_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     layout->addWidget(column);
-    layout->addWidget(b_zbzs_hide);
+    layout->addWidget(hideButton_);
     layout->addLayout(right, 1);
 }
 
@@ -95,18 +95,18 @@ QWidget* IndicatorTrendView::buildControlColumn() {
     auto* column = new QWidget(this);
     column->setObjectName("p_zbzs_controls");
     column->setFixedWidth(kControlColumnWidth);
-    tv_zbzs = new QTreeWidget(column);
-    tv_zbzs->setObjectName("tv_zbzs");
-    tv_zbzs->setHeaderHidden(true);
-    connect(tv_zbzs, &QTreeWidget::currentItemChanged, this, [this] { computeAndDraw(); });
+    indicatorTree_ = new QTreeWidget(column);
+    indicatorTree_->setObjectName("tv_zbzs");
+    indicatorTree_->setHeaderHidden(true);
+    connect(indicatorTree_, &QTreeWidget::currentItemChanged, this, [this] { computeAndDraw(); });
 
-    cb_zbzs_showzbtz = new QComboBox(column);
-    cb_zbzs_showzbtz->setObjectName("cb_zbzs_showzbtz");
-    for (const char* c : kShowChoices) cb_zbzs_showzbtz->addItem(QString::fromUtf8(c));
-    connect(cb_zbzs_showzbtz, &QComboBox::currentIndexChanged, this, [this] { i_zbzs->redraw(); });
+    chartsShownBox_ = new QComboBox(column);
+    chartsShownBox_->setObjectName("cb_zbzs_showzbtz");
+    for (const char* c : kShowChoices) chartsShownBox_->addItem(QString::fromUtf8(c));
+    connect(chartsShownBox_, &QComboBox::currentIndexChanged, this, [this] { chartHost_->redraw(); });
 
-    b_zbzs_set = makeButton(column, "b_zbzs_set", "设置");
-    auto* setMenu = new QMenu(b_zbzs_set);
+    setupButton_ = makeButton(column, "b_zbzs_set", "设置");
+    auto* setMenu = new QMenu(setupButton_);
     setMenu->setObjectName("pm_zbzs_set");
     QAction* update = setMenu->addAction(QString::fromUtf8("更新"));
     update->setObjectName("mi_zbzs_update");
@@ -120,71 +120,71 @@ QWidget* IndicatorTrendView::buildControlColumn() {
     QAction* props = setMenu->addAction(QString::fromUtf8("图表属性"));
     props->setObjectName("mi_zbzs_props");
     connect(props, &QAction::triggered, this, [this] { editProperties(); });
-    b_zbzs_set->setMenu(setMenu);
-    b_zbzs_sx = makeButton(column, "b_zbzs_sx", "缩小");
-    connect(b_zbzs_sx, &QPushButton::clicked, this, [this] { zoomOut(); });
-    b_zbzs_fd = makeButton(column, "b_zbzs_fd", "放大");
-    connect(b_zbzs_fd, &QPushButton::clicked, this, [this] { zoomIn(); });
-    b_zbzs_kz = makeButton(column, "b_zbzs_kz", "扩至");
-    connect(b_zbzs_kz, &QPushButton::clicked, this, [this] { extendTo(); });
-    b_zbzs_px = makeButton(column, "b_zbzs_px", "剖析");
-    connect(b_zbzs_px, &QPushButton::clicked, this, [this] { dissect(); });
+    setupButton_->setMenu(setMenu);
+    zoomOutButton_ = makeButton(column, "b_zbzs_sx", "缩小");
+    connect(zoomOutButton_, &QPushButton::clicked, this, [this] { zoomOut(); });
+    zoomInButton_ = makeButton(column, "b_zbzs_fd", "放大");
+    connect(zoomInButton_, &QPushButton::clicked, this, [this] { zoomIn(); });
+    extendButton_ = makeButton(column, "b_zbzs_kz", "扩至");
+    connect(extendButton_, &QPushButton::clicked, this, [this] { extendTo(); });
+    dissectButton_ = makeButton(column, "b_zbzs_px", "剖析");
+    connect(dissectButton_, &QPushButton::clicked, this, [this] { dissect(); });
 
     auto* buttons = new QGridLayout;
     buttons->setSpacing(3);
-    buttons->addWidget(b_zbzs_set, 0, 0);
-    buttons->addWidget(b_zbzs_px, 0, 1);
-    buttons->addWidget(b_zbzs_fd, 1, 0);
-    buttons->addWidget(b_zbzs_sx, 1, 1);
-    buttons->addWidget(b_zbzs_kz, 2, 0);
+    buttons->addWidget(setupButton_, 0, 0);
+    buttons->addWidget(dissectButton_, 0, 1);
+    buttons->addWidget(zoomInButton_, 1, 0);
+    buttons->addWidget(zoomOutButton_, 1, 1);
+    buttons->addWidget(extendButton_, 2, 0);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(tv_zbzs, 1);
+    layout->addWidget(indicatorTree_, 1);
     layout->addWidget(buildFeatureGroup(column));
-    layout->addWidget(cb_zbzs_showzbtz);
+    layout->addWidget(chartsShownBox_);
     layout->addLayout(buttons);
     return column;
 }
 
 QWidget* IndicatorTrendView::buildFeatureGroup(QWidget* parent) {
-    gb_zbzs_tz = new QGroupBox(QString::fromUtf8("指标特征"), parent);
-    gb_zbzs_tz->setObjectName("gb_zbzs_tz");
-    rb_zbzs_tz = new QRadioButton(gb_zbzs_tz);
-    rb_zbzs_tz->setObjectName("rb_zbzs_tz");
-    rb_zbzs_tz->setChecked(true);
-    cb_zbzs_tz = new QComboBox(gb_zbzs_tz);
-    cb_zbzs_tz->setObjectName("cb_zbzs_tz");
-    for (const char* f : kFeatureNames) cb_zbzs_tz->addItem(QString::fromUtf8(f));
-    rb_zbzs_dx = new QRadioButton(QString::fromUtf8("大小"), gb_zbzs_tz);
-    rb_zbzs_dx->setObjectName("rb_zbzs_dx");
-    cb_zbzs_zjz = new QComboBox(gb_zbzs_tz);
-    cb_zbzs_zjz->setObjectName("cb_zbzs_zjz");
-    for (int v = 1; v <= kMaxMiddleValue; ++v) cb_zbzs_zjz->addItem(QString::number(v));
-    cb_zbzs_zjz->setCurrentIndex(kDefaultTrendMiddle - 1);
-    rb_zbzs_ys = new QRadioButton(QString::fromUtf8("除"), gb_zbzs_tz);
-    rb_zbzs_ys->setObjectName("rb_zbzs_ys");
-    cb_zbzs_ys = new QComboBox(gb_zbzs_tz);
-    cb_zbzs_ys->setObjectName("cb_zbzs_ys");
-    for (int v = kMinDivisor; v <= kMaxDivisor; ++v) cb_zbzs_ys->addItem(QString::number(v));
-    cb_zbzs_ys->setCurrentIndex(kDefaultTrendDivisor - kMinDivisor);
+    featureGroup_ = new QGroupBox(QString::fromUtf8("指标特征"), parent);
+    featureGroup_->setObjectName("gb_zbzs_tz");
+    featureRadio_ = new QRadioButton(featureGroup_);
+    featureRadio_->setObjectName("rb_zbzs_tz");
+    featureRadio_->setChecked(true);
+    featureBox_ = new QComboBox(featureGroup_);
+    featureBox_->setObjectName("cb_zbzs_tz");
+    for (const char* f : kFeatureNames) featureBox_->addItem(QString::fromUtf8(f));
+    sizeRadio_ = new QRadioButton(QString::fromUtf8("大小"), featureGroup_);
+    sizeRadio_->setObjectName("rb_zbzs_dx");
+    middleValueBox_ = new QComboBox(featureGroup_);
+    middleValueBox_->setObjectName("cb_zbzs_zjz");
+    for (int v = 1; v <= kMaxMiddleValue; ++v) middleValueBox_->addItem(QString::number(v));
+    middleValueBox_->setCurrentIndex(kDefaultTrendMiddle - 1);
+    remainderRadio_ = new QRadioButton(QString::fromUtf8("除"), featureGroup_);
+    remainderRadio_->setObjectName("rb_zbzs_ys");
+    divisorBox_ = new QComboBox(featureGroup_);
+    divisorBox_->setObjectName("cb_zbzs_ys");
+    for (int v = kMinDivisor; v <= kMaxDivisor; ++v) divisorBox_->addItem(QString::number(v));
+    divisorBox_->setCurrentIndex(kDefaultTrendDivisor - kMinDivisor);
 
-    auto* grid = new QGridLayout(gb_zbzs_tz);
+    auto* grid = new QGridLayout(featureGroup_);
     grid->setContentsMargins(6, 4, 6, 4);
-    grid->addWidget(rb_zbzs_tz, 0, 0);
-    grid->addWidget(cb_zbzs_tz, 0, 1);
-    grid->addWidget(rb_zbzs_dx, 1, 0);
-    grid->addWidget(cb_zbzs_zjz, 1, 1);
-    grid->addWidget(rb_zbzs_ys, 2, 0);
-    grid->addWidget(cb_zbzs_ys, 2, 1);
+    grid->addWidget(featureRadio_, 0, 0);
+    grid->addWidget(featureBox_, 0, 1);
+    grid->addWidget(sizeRadio_, 1, 0);
+    grid->addWidget(middleValueBox_, 1, 1);
+    grid->addWidget(remainderRadio_, 2, 0);
+    grid->addWidget(divisorBox_, 2, 1);
     grid->setColumnStretch(1, 1);
-    for (QRadioButton* r : {rb_zbzs_tz, rb_zbzs_dx, rb_zbzs_ys})
+    for (QRadioButton* r : {featureRadio_, sizeRadio_, remainderRadio_})
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
             if (on) computeAndDraw();
         });
-    for (QComboBox* c : {cb_zbzs_tz, cb_zbzs_zjz, cb_zbzs_ys})
+    for (QComboBox* c : {featureBox_, middleValueBox_, divisorBox_})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { computeAndDraw(); });
-    return gb_zbzs_tz;
+    return featureGroup_;
 }
 
 // The saved custom indicators form one branch. A saved-indicator file that cannot be read leaves the branch
@@ -195,37 +195,38 @@ void IndicatorTrendView::rebuildTree(bool reportUnreadable) {
     const auto saved = loadIndicatorLines(ws.programFolder);
     if (!saved && reportUnreadable) showMessage(fromUtf8(saved.error()), this);
     const QString selected = selectedIndicator() ? selectedIndicator()->text(0) : QString();
-    const QSignalBlocker block(tv_zbzs);
-    tv_zbzs->clear();
+    const QSignalBlocker block(indicatorTree_);
+    indicatorTree_->clear();
     QTreeWidgetItem* again = nullptr;
     for (const TrendTreeCategory& category :
          trendTree(ws.specialLabel(), saved ? *saved : std::vector<std::string>{})) {
-        auto* node = new QTreeWidgetItem(tv_zbzs, {fromUtf8(category.title)});
+        auto* node = new QTreeWidgetItem(indicatorTree_, {fromUtf8(category.title)});
         for (const TrendTreeItem& item : category.items) {
             auto* child = new QTreeWidgetItem(node, {fromUtf8(item.name)});
             child->setData(0, Qt::UserRole, fromUtf8(item.formula));
             if (!again && !selected.isEmpty() && child->text(0) == selected) again = child;
         }
     }
-    if (again) tv_zbzs->setCurrentItem(again);
+    if (again) indicatorTree_->setCurrentItem(again);
 }
 
 QTreeWidgetItem* IndicatorTrendView::selectedIndicator() const {
-    QTreeWidgetItem* item = tv_zbzs ? tv_zbzs->currentItem() : nullptr;
+    QTreeWidgetItem* item = indicatorTree_ ? indicatorTree_->currentItem() : nullptr;
     return item && item->parent() ? item : nullptr;
 }
 
 TrendFeatureChoice IndicatorTrendView::featureChoice() const {
     TrendFeatureChoice choice;
-    if (rb_zbzs_dx->isChecked()) {
+    if (sizeRadio_->isChecked()) {
         choice.feature = TrendFeature::Size;
-    } else if (rb_zbzs_ys->isChecked()) {
+    } else if (remainderRadio_->isChecked()) {
         choice.feature = TrendFeature::Remainder;
     } else {
-        choice.feature = parseTrendFeature(toUtf8(cb_zbzs_tz->currentText())).value_or(TrendFeature::OddEven);
+        choice.feature =
+            parseTrendFeature(toUtf8(featureBox_->currentText())).value_or(TrendFeature::OddEven);
     }
-    choice.middle = cb_zbzs_zjz->currentIndex() + 1;
-    choice.divisor = cb_zbzs_ys->currentIndex() + kMinDivisor;
+    choice.middle = middleValueBox_->currentIndex() + 1;
+    choice.divisor = divisorBox_->currentIndex() + kMinDivisor;
     return choice;
 }
 
@@ -236,17 +237,17 @@ void IndicatorTrendView::refresh() {
 }
 
 bool IndicatorTrendView::computeAndDraw() {
-    if (!tv_zbzs->currentItem() && tv_zbzs->topLevelItemCount() > 0 &&
-        tv_zbzs->topLevelItem(0)->childCount() > 0) {
-        const QSignalBlocker block(tv_zbzs);
-        tv_zbzs->setCurrentItem(tv_zbzs->topLevelItem(0)->child(0));
+    if (!indicatorTree_->currentItem() && indicatorTree_->topLevelItemCount() > 0 &&
+        indicatorTree_->topLevelItem(0)->childCount() > 0) {
+        const QSignalBlocker block(indicatorTree_);
+        indicatorTree_->setCurrentItem(indicatorTree_->topLevelItem(0)->child(0));
     }
     QTreeWidgetItem* item = selectedIndicator();
     Workspace& ws = workspace();
     if (!item || ws.mainStore.count() == 0) {
         drawn_ = false;
-        m_zbzs_tj->clear();
-        i_zbzs->redraw();
+        statisticsMemo_->clear();
+        chartHost_->redraw();
         return true;
     }
     // A long formula shows the progress window; "取消" or Esc keeps the previous picture.
@@ -267,7 +268,7 @@ bool IndicatorTrendView::computeAndDraw() {
                     [](int32_t v) { return v == kInaccessibleValue; }))
         showMessage(QString::fromUtf8(kTrendInaccessible), this);
     syncScrollBar();
-    i_zbzs->redraw();
+    chartHost_->redraw();
     updateStatistics();
     return true;
 }
@@ -294,7 +295,7 @@ void IndicatorTrendView::fillCharts() {
 }
 
 void IndicatorTrendView::layOutCharts(int width, int height, int textHeight) {
-    const int show = cb_zbzs_showzbtz->currentIndex();
+    const int show = chartsShownBox_->currentIndex();
     value_.enabled = show != 2;
     feature_.enabled = show != 1;
     const Rect whole{kChartMargin, kChartMargin, width - 2 * kChartMargin, height - 2 * kChartMargin};
@@ -353,13 +354,13 @@ void IndicatorTrendView::updateStatistics() {
                                         runLengths(chart->fallRuns(range.from, range.to))));
     }
     lines << fromUtf8(trendMemoRangeLine(value_.at(range.from).issue, value_.at(range.to).issue));
-    m_zbzs_tj->setPlainText(lines.join('\n'));
+    statisticsMemo_->setPlainText(lines.join('\n'));
 }
 
 void IndicatorTrendView::syncScrollBar() {
     syncing_ = true;
-    sb_zbzs_h->setRange(1, std::max(1, value_.lastIndex));
-    sb_zbzs_h->setValue(std::max(1, value_.startIndex));
+    windowScrollBar_->setRange(1, std::max(1, value_.lastIndex));
+    windowScrollBar_->setValue(std::max(1, value_.startIndex));
     syncing_ = false;
 }
 
@@ -367,7 +368,7 @@ void IndicatorTrendView::windowChanged() {
     feature_.startIndex = value_.startIndex;
     feature_.pointCount = value_.pointCount;
     syncScrollBar();
-    i_zbzs->redraw();
+    chartHost_->redraw();
     if (settings_.statMode == 1) updateStatistics();
 }
 
@@ -416,7 +417,7 @@ void IndicatorTrendView::applySettings(const TrendChartSettings& settings) {
     value_.statTo = feature_.statTo = settings.statTo;
     value_.displayMode = feature_.displayMode = static_cast<uint8_t>(settings.displayMode);
     value_.yMaxLimit = feature_.yMaxLimit = settings.yMaxLimit;
-    i_zbzs->redraw();
+    chartHost_->redraw();
     updateStatistics();
 }
 

@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "core/analysis/trend/indicator_trend.h"
 #include "app/pages/trend/trend_chart_properties.h"
 #include "app/pages/trend/trend_sub_page.h"
+#include "core/analysis/trend/indicator_trend.h"
 #include "core/views/trend_chart.h"
 
 class QComboBox;
@@ -52,24 +52,24 @@ class IndicatorTrendView : public TrendSubPage {
     void applySettings(const TrendChartSettings& settings);
 
   private:
-    QTreeWidget* tv_zbzs = nullptr;
-    QGroupBox* gb_zbzs_tz = nullptr;
-    QRadioButton* rb_zbzs_tz = nullptr;
-    QComboBox* cb_zbzs_tz = nullptr;
-    QRadioButton* rb_zbzs_dx = nullptr;
-    QComboBox* cb_zbzs_zjz = nullptr;
-    QRadioButton* rb_zbzs_ys = nullptr;
-    QComboBox* cb_zbzs_ys = nullptr;
-    QComboBox* cb_zbzs_showzbtz = nullptr;
-    QPushButton* b_zbzs_set = nullptr;
-    QPushButton* b_zbzs_sx = nullptr;
-    QPushButton* b_zbzs_fd = nullptr;
-    QPushButton* b_zbzs_kz = nullptr;
-    QPushButton* b_zbzs_px = nullptr;
-    QPushButton* b_zbzs_hide = nullptr;
-    DrawingHost* i_zbzs = nullptr;
-    QScrollBar* sb_zbzs_h = nullptr;
-    QPlainTextEdit* m_zbzs_tj = nullptr;
+    QTreeWidget* indicatorTree_ = nullptr;
+    QGroupBox* featureGroup_ = nullptr;
+    QRadioButton* featureRadio_ = nullptr;
+    QComboBox* featureBox_ = nullptr;
+    QRadioButton* sizeRadio_ = nullptr;
+    QComboBox* middleValueBox_ = nullptr;
+    QRadioButton* remainderRadio_ = nullptr;
+    QComboBox* divisorBox_ = nullptr;
+    QComboBox* chartsShownBox_ = nullptr;
+    QPushButton* setupButton_ = nullptr;
+    QPushButton* zoomOutButton_ = nullptr;
+    QPushButton* zoomInButton_ = nullptr;
+    QPushButton* extendButton_ = nullptr;
+    QPushButton* dissectButton_ = nullptr;
+    QPushButton* hideButton_ = nullptr;
+    DrawingHost* chartHost_ = nullptr;
+    QScrollBar* windowScrollBar_ = nullptr;
+    QPlainTextEdit* statisticsMemo_ = nullptr;
 
     QWidget* buildControlColumn();
     QWidget* buildFeatureGroup(QWidget* parent);

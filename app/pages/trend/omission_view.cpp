@@ -9,18 +9,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/app_state.h"
+#include "app/pages/trend/trend_page.h"
 #include "core/analysis/trend/distribution_marks.h"
 #include "core/analysis/trend/number_ordering.h"
 #include "core/analysis/trend/omission_cells.h"
-#include "app/app_state.h"
-#include "app/pages/trend/trend_page.h"
 #include "core/text/number_text.h"
+#include "core/views/view_colours.h"
 #include "ui/cell_grid.h"
 #include "ui/image_surface.h"
 #include "ui/issue_range_picker.h"
 #include "ui/platform.h"
 #include "ui/widget_making.h"
-#include "core/views/view_colours.h"
 
 namespace qorvel {
 
@@ -41,61 +41,62 @@ OmissionView::OmissionView(TrendPage* page, QWidget* parent, bool tails)
     const QString prefix = tails ? "cb_ws_" : "cb_";
     range_ = new IssueRangePicker(this, "cb_" + range + "_startfrom", "cb_" + range + "_to",
                                   omissionDefaultFromRow);
-    cb_startfrom = range_->from();
-    cb_to = range_->to();
-    b_refresh = new QPushButton(QString::fromUtf8("刷新"), this);
-    b_refresh->setObjectName("b_" + range + "_refresh");
-    cb_sortaccofq = makeCombo(this, prefix + "sortaccofq");
-    for (int k = 0; k < kOrderingKinds; ++k) cb_sortaccofq->addItem(fromUtf8(orderingCaption(k)));
-    cb_fq = makeCombo(this, prefix + "fq");
-    for (int parts = kMinZoneParts; parts <= kMaxZoneParts; ++parts) cb_fq->addItem(QString::number(parts));
-    cb_fq->setCurrentIndex((tails ? kDefaultTailZoneParts : kDefaultMainZoneParts) - kMinZoneParts);
-    cb_specshow = makeCombo(this, prefix + "specshow");
-    for (const char* caption : specShowCaptions()) cb_specshow->addItem(QString::fromUtf8(caption));
+    fromIssueBox_ = range_->from();
+    toIssueBox_ = range_->to();
+    refreshButton_ = new QPushButton(QString::fromUtf8("刷新"), this);
+    refreshButton_->setObjectName("b_" + range + "_refresh");
+    orderBox_ = makeCombo(this, prefix + "sortaccofq");
+    for (int k = 0; k < kOrderingKinds; ++k) orderBox_->addItem(fromUtf8(orderingCaption(k)));
+    zoneCountBox_ = makeCombo(this, prefix + "fq");
+    for (int parts = kMinZoneParts; parts <= kMaxZoneParts; ++parts)
+        zoneCountBox_->addItem(QString::number(parts));
+    zoneCountBox_->setCurrentIndex((tails ? kDefaultTailZoneParts : kDefaultMainZoneParts) - kMinZoneParts);
+    typeFilterBox_ = makeCombo(this, prefix + "specshow");
+    for (const char* caption : specShowCaptions()) typeFilterBox_->addItem(QString::fromUtf8(caption));
 
-    sg_table = new CellGrid(this);
-    sg_table->setObjectName(tails ? "sg_wsyltb" : "sg_zhyltb");
-    sg_table->showHeaderRow(omission_colours::kHeader);
-    sg_table->setCellPainter(
+    tableGrid_ = new CellGrid(this);
+    tableGrid_->setObjectName(tails ? "sg_wsyltb" : "sg_zhyltb");
+    tableGrid_->showHeaderRow(omission_colours::kHeader);
+    tableGrid_->setCellPainter(
         [this](DrawSurface& s, const Rect& cell, int row, int col) { paintCell(s, cell, row, col); });
-    sg_table->setResizeHandler([this] {
+    tableGrid_->setResizeHandler([this] {
         layOutColumns();
-        if (!table_.rows.empty() && sg_table->currentRow() == static_cast<int>(table_.rows.size()) - 1)
-            sg_table->scrollToBottom();
+        if (!table_.rows.empty() && tableGrid_->currentRow() == static_cast<int>(table_.rows.size()) - 1)
+            tableGrid_->scrollToBottom();
     });
-    sg_table->setPressHandler(
+    tableGrid_->setPressHandler(
         [this](int row, int col, Qt::MouseButton b, QPoint global) { cellPressed(row, col, b, global); });
 
-    connect(b_refresh, &QPushButton::clicked, this, [this] { rebuild(); });
-    for (QComboBox* c : {cb_startfrom, cb_to, cb_sortaccofq})
+    connect(refreshButton_, &QPushButton::clicked, this, [this] { rebuild(); });
+    for (QComboBox* c : {fromIssueBox_, toIssueBox_, orderBox_})
         connect(c, &QComboBox::currentIndexChanged, this, [this] {
             if (!filling_) rebuild();
         });
-    for (QComboBox* c : {cb_fq, cb_specshow})
+    for (QComboBox* c : {zoneCountBox_, typeFilterBox_})
         connect(c, &QComboBox::currentIndexChanged, this, [this] {
             if (filling_) return;
-            zones_ = columnZones(table_.ordering, cb_sortaccofq->currentIndex(),
-                                 cb_fq->currentIndex() + kMinZoneParts);
-            sg_table->repaintCells();
+            zones_ = columnZones(table_.ordering, orderBox_->currentIndex(),
+                                 zoneCountBox_->currentIndex() + kMinZoneParts);
+            tableGrid_->repaintCells();
         });
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QString::fromUtf8("从"), this));
-    bar->addWidget(cb_startfrom);
+    bar->addWidget(fromIssueBox_);
     bar->addWidget(new QLabel(QString::fromUtf8("至"), this));
-    bar->addWidget(cb_to);
-    bar->addWidget(b_refresh);
+    bar->addWidget(toIssueBox_);
+    bar->addWidget(refreshButton_);
     bar->addSpacing(12);
-    bar->addWidget(cb_sortaccofq);
+    bar->addWidget(orderBox_);
     bar->addWidget(new QLabel(QString::fromUtf8("常规顺序分区"), this));
-    bar->addWidget(cb_fq);
+    bar->addWidget(zoneCountBox_);
     bar->addWidget(new QLabel(QString::fromUtf8("按类型显示"), this));
-    bar->addWidget(cb_specshow);
+    bar->addWidget(typeFilterBox_);
     bar->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(bar);
-    layout->addWidget(sg_table, 1);
+    layout->addWidget(tableGrid_, 1);
 }
 
 void OmissionView::fillRangeCombos() {
@@ -110,26 +111,22 @@ void OmissionView::refresh() {
 
 void OmissionView::rebuild() {
     Workspace& ws = workspace();
-    const int kind = cb_sortaccofq->currentIndex();
-    const int fromRow = cb_startfrom->currentIndex() + 1, toRow = cb_to->currentIndex() + 1;
+    const int kind = orderBox_->currentIndex();
+    const int fromRow = fromIssueBox_->currentIndex() + 1, toRow = toIssueBox_->currentIndex() + 1;
     table_ = tails_ ? buildTailOmissionTable(ws.mainStore, ws.params, fromRow, toRow, kind)
                     : buildNumberOmissionTable(ws.mainStore, ws.params, fromRow, toRow, kind);
-    zones_ = columnZones(table_.ordering, kind, cb_fq->currentIndex() + kMinZoneParts);
+    zones_ = columnZones(table_.ordering, kind, zoneCountBox_->currentIndex() + kMinZoneParts);
     header_ = table_.header();
     statistics_ = table_.statisticsRows();
     const int dataRows = static_cast<int>(table_.rows.size());
-    sg_table->setColumnCount(static_cast<int>(table_.ordering.numbers.size()) + 2);
-    sg_table->setRowCount(omissionGridRows(table_));
-    QStringList captions;
-    for (const std::string& caption : header_) captions << fromUtf8(caption);
-    sg_table->setHorizontalHeaderLabels(captions);
+    tableGrid_->setShape(header_, omissionGridRows(table_));
     layOutColumns();
     if (dataRows > 0) {
         // The newest draws with the selection and statistics rows under them.
-        sg_table->setCurrentCell(dataRows - 1, 1);
-        sg_table->scrollToBottom();
+        tableGrid_->setCurrentCell(dataRows - 1, 1);
+        tableGrid_->scrollToBottom();
     }
-    sg_table->repaintCells();
+    tableGrid_->repaintCells();
 }
 
 void OmissionView::layOutColumns() {
@@ -138,12 +135,12 @@ void OmissionView::layOutColumns() {
     ImageSurface probe(1, 1);
     const int last =
         probe.measureText(tails_ ? kTailsSample : kMainNumbersSample, Font{}).width + kLastColumnPadding;
-    sg_table->setColumnWidth(0, kIssueColumnWidth);
-    sg_table->setColumnWidth(slots + 1, last);
-    const int client =
-        sg_table->width() - 2 * sg_table->frameWidth() - sg_table->verticalScrollBar()->sizeHint().width();
+    tableGrid_->setColumnWidth(0, kIssueColumnWidth);
+    tableGrid_->setColumnWidth(slots + 1, last);
+    const int client = tableGrid_->width() - 2 * tableGrid_->frameWidth() -
+                       tableGrid_->verticalScrollBar()->sizeHint().width();
     const int shared = slots > 0 ? std::max(16, (client - kIssueColumnWidth - last) / slots - 1) : 0;
-    for (int s = 1; s <= slots; ++s) sg_table->setColumnWidth(s, tails_ ? kTailColumnWidth : shared);
+    for (int s = 1; s <= slots; ++s) tableGrid_->setColumnWidth(s, tails_ ? kTailColumnWidth : shared);
 }
 
 void OmissionView::paintCell(DrawSurface& s, const Rect& cell, int row, int col) {
@@ -151,7 +148,7 @@ void OmissionView::paintCell(DrawSurface& s, const Rect& cell, int row, int col)
     view.table = &table_;
     view.statistics = &statistics_;
     view.zones = &zones_;
-    view.specShow = cb_specshow->currentIndex();
+    view.specShow = typeFilterBox_->currentIndex();
     view.ball = page()->ballMode();
     view.numberOnMark = page()->numberOnMark();
     // A selected main number is a ball of tile 0; a tail's state s > 0 is a ball of tile s − 1.
@@ -183,25 +180,21 @@ void OmissionView::cellPressed(int row, int col, Qt::MouseButton button, QPoint 
         tailStates_[n] = nextTailSelectionState(tailStates_[n]);
     else
         selection_[n] = !selection_[n];
-    sg_table->repaintCells();
+    tableGrid_->repaintCells();
 }
 
 bool OmissionView::scrollStep(int direction) {
-    QScrollBar* bar = sg_table->verticalScrollBar();
-    const int before = bar->value();
-    // One row a step.
-    bar->setValue(before + direction * sg_table->verticalHeader()->defaultSectionSize());
-    return bar->value() != before;
+    return tableGrid_->scrollRows(direction);
 }
 
 void OmissionView::displayModeChanged() {
-    sg_table->repaintCells();
+    tableGrid_->repaintCells();
 }
 
 void OmissionView::clearSelection() {
     selection_ = {};
     tailStates_ = {};
-    sg_table->repaintCells();
+    tableGrid_->repaintCells();
 }
 
 std::vector<int> OmissionView::selectedMainNumbers() const {
@@ -218,7 +211,7 @@ void OmissionView::importSelection() {
     // The range now ends on the forecast row.
     fillRangeCombos();
     filling_ = true;
-    cb_to->setCurrentIndex(cb_to->count() - 1);
+    toIssueBox_->setCurrentIndex(toIssueBox_->count() - 1);
     filling_ = false;
     rebuild();
 }
@@ -227,7 +220,7 @@ void OmissionView::clearForecast() {
     if (!clearForecastRow(workspace().mainStore)) return;
     fillRangeCombos();
     filling_ = true;
-    cb_to->setCurrentIndex(cb_to->count() - 1);
+    toIssueBox_->setCurrentIndex(toIssueBox_->count() - 1);
     filling_ = false;
     rebuild();
 }

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "core/analysis/trend/omission_table.h"
 #include "app/pages/trend/trend_sub_page.h"
+#include "core/analysis/trend/omission_table.h"
 #include "core/draws/forecast_row.h"
 #include "core/views/draw_surface.h"
 
@@ -43,13 +43,13 @@ class OmissionView : public TrendSubPage {
     int selectionRow() const { return static_cast<int>(table_.rows.size()); }
 
   private:
-    QComboBox* cb_startfrom = nullptr;  // cb_zhyltb_startfrom / cb_wsyltb_startfrom
-    QComboBox* cb_to = nullptr;         // cb_zhyltb_to / cb_wsyltb_to
-    QPushButton* b_refresh = nullptr;
-    QComboBox* cb_sortaccofq = nullptr;  // cb_sortaccofq / cb_ws_sortaccofq
-    QComboBox* cb_fq = nullptr;          // cb_fq / cb_ws_fq
-    QComboBox* cb_specshow = nullptr;    // cb_specshow / cb_ws_specshow
-    CellGrid* sg_table = nullptr;        // sg_zhyltb / sg_wsyltb
+    QComboBox* fromIssueBox_ = nullptr;  // cb_zhyltb_startfrom / cb_wsyltb_startfrom
+    QComboBox* toIssueBox_ = nullptr;    // cb_zhyltb_to / cb_wsyltb_to
+    QPushButton* refreshButton_ = nullptr;
+    QComboBox* orderBox_ = nullptr;       // cb_sortaccofq / cb_ws_sortaccofq
+    QComboBox* zoneCountBox_ = nullptr;   // cb_fq / cb_ws_fq
+    QComboBox* typeFilterBox_ = nullptr;  // cb_specshow / cb_ws_specshow
+    CellGrid* tableGrid_ = nullptr;       // sg_zhyltb / sg_wsyltb
 
     IssueRangePicker* range_ = nullptr;
     void fillRangeCombos();

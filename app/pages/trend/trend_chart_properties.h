@@ -25,23 +25,23 @@ class TrendChartProperties : public QDialog {
   public:
     // issues: the issue of every draw, oldest first (the combos list them).
     TrendChartProperties(const TrendChartSettings& settings, const std::vector<int32_t>& issues,
-                       QWidget* parent = nullptr);
+                         QWidget* parent = nullptr);
 
     // The settings as the dialog shows them.
     TrendChartSettings chosen() const;
 
   private:
-    QCheckBox* cb_grid = nullptr;
-    QCheckBox* cb_bs = nullptr;
-    QRadioButton* rb_tj_all = nullptr;
-    QRadioButton* rb_tj_show = nullptr;
-    QRadioButton* rb_tj_range = nullptr;
-    QComboBox* cb_fxtj_from = nullptr;
-    QComboBox* cb_fxtj_to = nullptr;
-    QRadioButton* rb_xs_normal = nullptr;
-    QRadioButton* rb_xs_compact = nullptr;
-    QRadioButton* rb_xs_limit = nullptr;
-    QComboBox* cb_y_max = nullptr;
+    QCheckBox* gridCheck_ = nullptr;
+    QCheckBox* valuesCheck_ = nullptr;
+    QRadioButton* allRecordsRadio_ = nullptr;
+    QRadioButton* shownRecordsRadio_ = nullptr;
+    QRadioButton* rangeRadio_ = nullptr;
+    QComboBox* statisticsFromBox_ = nullptr;
+    QComboBox* statisticsToBox_ = nullptr;
+    QRadioButton* normalDisplayRadio_ = nullptr;
+    QRadioButton* compactDisplayRadio_ = nullptr;
+    QRadioButton* limitedDisplayRadio_ = nullptr;
+    QComboBox* yMaxBox_ = nullptr;
 
     TrendChartSettings settings_;
 };

@@ -9,12 +9,12 @@
 #include "app/pages/display_modes.h"
 #include "app/pages/trend/combination/combination_tabs.h"
 #include "app/pages/trend/conversion/conversion_view.h"
-#include "app/pages/trend/determinant/determinant_view.h"
 #include "app/pages/trend/data_tables_view.h"
+#include "app/pages/trend/determinant/determinant_view.h"
 #include "app/pages/trend/distribution_view.h"
 #include "app/pages/trend/image_views.h"
-#include "app/pages/trend/omission_view.h"
 #include "app/pages/trend/indicator_trend_view.h"
+#include "app/pages/trend/omission_view.h"
 #include "app/pages/trend/trend_sub_page.h"
 #include "ui/auto_scroll.h"
 #include "ui/drawing_host.h"
@@ -23,60 +23,60 @@ namespace qorvel {
 
 TrendPage::TrendPage(QWidget* parent) : QWidget(parent) {
     setObjectName("f_fxd");
-    pc_fxd = new QTabWidget(this);
-    pc_fxd->setObjectName("pc_fxd");
+    subPageTabs_ = new QTabWidget(this);
+    subPageTabs_->setObjectName("pc_fxd");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pc_fxd);
+    layout->addWidget(subPageTabs_);
 
     buildViewMenu();
     buildSelectionMenu();
 
-    addView(new DeterminantView(this, pc_fxd), "ts_hns", "行列式");
-    addView(new IndicatorTrendView(this, pc_fxd), "ts_zbzs", "指标走势");
-    addView(new DataTablesView(this, pc_fxd), "ts_cgsjb", "常规数据表");
-    addView(new DistributionView(this, pc_fxd), "ts_fbt", "主号分布图");
-    addView(new OmissionView(this, pc_fxd, false), "ts_zhyltb", "主号遗漏图表");
-    addView(new OmissionView(this, pc_fxd, true), "ts_wsyltb", "尾数遗漏图表");
-    addView(new ConversionView(this, pc_fxd), "ts_zhb1", "转换法杀号");
-    addImageViewTabs(pc_fxd);
-    addCombinationTabs(this, pc_fxd);
+    addView(new DeterminantView(this, subPageTabs_), "ts_hns", "行列式");
+    addView(new IndicatorTrendView(this, subPageTabs_), "ts_zbzs", "指标走势");
+    addView(new DataTablesView(this, subPageTabs_), "ts_cgsjb", "常规数据表");
+    addView(new DistributionView(this, subPageTabs_), "ts_fbt", "主号分布图");
+    addView(new OmissionView(this, subPageTabs_, false), "ts_zhyltb", "主号遗漏图表");
+    addView(new OmissionView(this, subPageTabs_, true), "ts_wsyltb", "尾数遗漏图表");
+    addView(new ConversionView(this, subPageTabs_), "ts_zhb1", "转换法杀号");
+    addImageViewTabs(subPageTabs_);
+    addCombinationTabs(this, subPageTabs_);
     // The page opens on 指标走势, though 行列式 comes before it.
-    pc_fxd->setCurrentWidget(pc_fxd->findChild<QWidget*>("ts_zbzs"));
-    connect(pc_fxd, &QTabWidget::currentChanged, this, [this] { tabChanged(); });
+    subPageTabs_->setCurrentWidget(subPageTabs_->findChild<QWidget*>("ts_zbzs"));
+    connect(subPageTabs_, &QTabWidget::currentChanged, this, [this] { tabChanged(); });
 }
 
 void TrendPage::addView(TrendSubPage* view, const char* name, const char* caption) {
     view->setObjectName(name);
     views_.push_back(view);
-    pc_fxd->addTab(view, QString::fromUtf8(caption));
+    subPageTabs_->addTab(view, QString::fromUtf8(caption));
 }
 
 void TrendPage::buildViewMenu() {
-    pm_view = new QMenu(this);
-    pm_view->setObjectName("pm_view");
-    addDisplayModeMenu(pm_view, this, 0, [this](int mode) { setDisplayMode(mode); });
-    pm_view->addSeparator();
+    viewMenu_ = new QMenu(this);
+    viewMenu_->setObjectName("pm_view");
+    addDisplayModeMenu(viewMenu_, this, 0, [this](int mode) { setDisplayMode(mode); });
+    viewMenu_->addSeparator();
     // The scrolling moves whichever sub-page is in front; only a sub-page that is a view can scroll.
     AutoScrollOptions scrolling;
     scrolling.tickState = false;
     scrolling.timerName = "t_scroll";
     scrolling.canStart = [this] { return currentView() != nullptr; };
     scroll_ = new AutoScroll(
-        pm_view, std::move(scrolling),
+        viewMenu_, std::move(scrolling),
         [this](int direction) {
             TrendSubPage* view = currentView();
             return view && view->scrollStep(direction);
         },
         this);
-    pm_view->addSeparator();
-    QAction* conditions = pm_view->addAction(QString::fromUtf8("过滤条件"));
+    viewMenu_->addSeparator();
+    QAction* conditions = viewMenu_->addAction(QString::fromUtf8("过滤条件"));
     conditions->setObjectName("mi_glcond");
     connect(conditions, &QAction::triggered, this, [this] {
         handover::addforselfcond(menuView_ ? menuView_->selectedMainNumbers() : std::vector<int>{});
     });
-    pm_view->addSeparator();
-    saveAction_ = pm_view->addAction(QString::fromUtf8(kSavePictureCaption));
+    viewMenu_->addSeparator();
+    saveAction_ = viewMenu_->addAction(QString::fromUtf8(kSavePictureCaption));
     saveAction_->setObjectName("mi_savepicture");
     connect(saveAction_, &QAction::triggered, this, [this] {
         if (menuHost_) menuHost_->savePictureAs();
@@ -84,8 +84,8 @@ void TrendPage::buildViewMenu() {
 }
 
 void TrendPage::buildSelectionMenu() {
-    pm_selection = new QMenu(this);
-    pm_selection->setObjectName("pm_selection");
+    selectionMenu_ = new QMenu(this);
+    selectionMenu_->setObjectName("pm_selection");
     struct Entry {
         const char* name;
         const char* caption;
@@ -95,7 +95,7 @@ void TrendPage::buildSelectionMenu() {
                              {"mi_importselection", "将选号导入到预测区", &TrendSubPage::importSelection},
                              {"mi_clearforecast", "清除预测区", &TrendSubPage::clearForecast}};
     for (const Entry& e : entries) {
-        QAction* a = pm_selection->addAction(QString::fromUtf8(e.caption));
+        QAction* a = selectionMenu_->addAction(QString::fromUtf8(e.caption));
         a->setObjectName(e.name);
         connect(a, &QAction::triggered, this, [this, act = e.act] {
             if (menuView_) (menuView_->*act)();
@@ -107,12 +107,12 @@ void TrendPage::popupViewMenu(TrendSubPage* view, DrawingHost* host, QPoint glob
     menuView_ = view;
     menuHost_ = host;
     saveAction_->setVisible(host != nullptr);
-    pm_view->popup(globalPos);
+    viewMenu_->popup(globalPos);
 }
 
 void TrendPage::popupSelectionMenu(TrendSubPage* view, QPoint globalPos) {
     menuView_ = view;
-    pm_selection->popup(globalPos);
+    selectionMenu_->popup(globalPos);
 }
 
 void TrendPage::setDisplayMode(int mode) {
@@ -125,7 +125,7 @@ void TrendPage::stopScrolling() {
 }
 
 TrendSubPage* TrendPage::currentView() const {
-    return dynamic_cast<TrendSubPage*>(pc_fxd->currentWidget());
+    return dynamic_cast<TrendSubPage*>(subPageTabs_->currentWidget());
 }
 
 void TrendPage::tabChanged() {
@@ -145,8 +145,8 @@ void TrendPage::pageClosed() {
 void TrendPage::typeChanged(bool reloaded) {
     stopScrolling();
     if (reloaded)
-        for (int i = 0; i < pc_fxd->count(); ++i)
-            if (auto* view = dynamic_cast<TrendSubPage*>(pc_fxd->widget(i))) view->typeChanged();
+        for (int i = 0; i < subPageTabs_->count(); ++i)
+            if (auto* view = dynamic_cast<TrendSubPage*>(subPageTabs_->widget(i))) view->typeChanged();
     if (TrendSubPage* view = currentView()) view->refresh();
 }
 

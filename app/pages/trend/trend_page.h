@@ -39,9 +39,9 @@ class TrendPage : public QWidget, public Page {
     void popupSelectionMenu(TrendSubPage* view, QPoint globalPos);
 
   private:
-    QTabWidget* pc_fxd = nullptr;
-    QMenu* pm_view = nullptr;       // the popup of the table and chart views
-    QMenu* pm_selection = nullptr;  // the popup of a selection row
+    QTabWidget* subPageTabs_ = nullptr;
+    QMenu* viewMenu_ = nullptr;       // the popup of the table and chart views
+    QMenu* selectionMenu_ = nullptr;  // the popup of a selection row
 
     void buildViewMenu();
     void buildSelectionMenu();

@@ -1,5 +1,5 @@
-// TrendSubPage: what the trend analysis page asks of each of its sub-pages — rebuild from the history, take one
-// step of automatic scrolling, follow the shared display mode, and answer the selection-row menu.
+// TrendSubPage: what the trend analysis page asks of each of its sub-pages — rebuild from the history, take
+// one step of automatic scrolling, follow the shared display mode, and answer the selection-row menu.
 #pragma once
 
 #include <QWidget>

@@ -13,23 +13,24 @@ namespace {
 constexpr const char* kPrecedingTab = "ts_kzxl1";  // 扩展系列一
 }  // namespace
 
-void addCombinationTabs(TrendPage* page, QTabWidget* pc_fxd) {
+void addCombinationTabs(TrendPage* page, QTabWidget* subPages) {
     struct Tab {
         QWidget* view;
         const char* name;
         const char* caption;
     };
     const Tab tabs[] = {
-        {new GroupView(page, pc_fxd), "ts_zbzhfx", "指标组合"},
-        {new PatternTrendView(page, pc_fxd), "ts_zbzhxt", "形态走势"},
-        {new PatternTableView(page, pc_fxd), "ts_xttb", "形态图表"},
-        {new MosaicView(page, pc_fxd), "ts_zbpt", "指标拼图"},
+        {new GroupView(page, subPages), "ts_zbzhfx", "指标组合"},
+        {new PatternTrendView(page, subPages), "ts_zbzhxt", "形态走势"},
+        {new PatternTableView(page, subPages), "ts_xttb", "形态图表"},
+        {new MosaicView(page, subPages), "ts_zbpt", "指标拼图"},
     };
-    QWidget* preceding = pc_fxd->findChild<QWidget*>(kPrecedingTab);
-    int at = preceding && pc_fxd->indexOf(preceding) >= 0 ? pc_fxd->indexOf(preceding) + 1 : pc_fxd->count();
+    QWidget* preceding = subPages->findChild<QWidget*>(kPrecedingTab);
+    int at =
+        preceding && subPages->indexOf(preceding) >= 0 ? subPages->indexOf(preceding) + 1 : subPages->count();
     for (const Tab& t : tabs) {
         t.view->setObjectName(t.name);
-        pc_fxd->insertTab(at++, t.view, QString::fromUtf8(t.caption));
+        subPages->insertTab(at++, t.view, QString::fromUtf8(t.caption));
     }
 }
 

@@ -10,6 +10,6 @@ class TrendPage;
 
 // Inserts the four sub-pages into the page's tab control right after 扩展系列一 (at the end when that
 // sub-page is missing), in their tab order.
-void addCombinationTabs(TrendPage* page, QTabWidget* pc_fxd);
+void addCombinationTabs(TrendPage* page, QTabWidget* subPages);
 
 }  // namespace qorvel

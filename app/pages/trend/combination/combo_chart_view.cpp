@@ -1,14 +1,12 @@
 #include "app/pages/trend/combination/combo_chart_view.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "core/analysis/trend/image_charts.h"
-#include "core/analysis/trend/image_series.h"
 #include "app/app_state.h"
+#include "app/pages/trend/chart_frame.h"
 #include "app/pages/trend/trend_page.h"
 #include "ui/drawing_host.h"
 #include "ui/platform.h"
@@ -20,7 +18,7 @@ constexpr int kPanelWidth = 320;
 }  // namespace
 
 ComboChartView::ComboChartView(TrendPage* page, QWidget* parent, const QString& group)
-    : TrendSubPage(page, parent), group_(group) {
+    : TrendSubPage(page, parent) {
     auto* panelWidget = new QWidget;
     panel_ = new QVBoxLayout(panelWidget);
     panel_->setContentsMargins(2, 2, 2, 2);
@@ -32,52 +30,56 @@ ComboChartView::ComboChartView(TrendPage* page, QWidget* parent, const QString& 
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setFixedWidth(kPanelWidth);
 
-    host_ = new DrawingHost(this);
-    host_->setObjectName("i_" + group);
-    host_->setCrosshairEnabled(true);
-    host_->setRenderer([this](DrawSurface& s, int w, int h) {
-        drawComboCharts(axes_, s, w, h, window_data_, windowLength(), upperTitle(), lowerTitle());
+    frame_ = new ChartFrame(
+        this, group, kComboDefaultWindow, [] { return workspace().mainStore.count(); },
+        [this] { evaluate(false); });
+    DrawingHost* host = frame_->host();
+    host->setRenderer([this](DrawSurface& s, int w, int h) {
+        drawComboCharts(s, w, h, axes_,
+                        {.window = &windowData_,
+                         .shown = windowLength(),
+                         .upperTitle = upperTitle(),
+                         .lowerTitle = lowerTitle()});
     });
     // A right click opens the page's view menu (display, scrolling, "保存图片…"), as on the table views.
-    connect(host_, &DrawingHost::clicked, this, [this](int, int, QPoint pos, Qt::MouseButton button) {
+    connect(host, &DrawingHost::clicked, this, [this, host](int, int, QPoint pos, Qt::MouseButton button) {
         if (button == Qt::RightButton && this->page())
-            this->page()->popupViewMenu(this, host_, host_->mapToGlobal(pos));
+            this->page()->popupViewMenu(this, host, host->mapToGlobal(pos));
     });
-    scroll_ = new QScrollBar(Qt::Horizontal, this);
-    scroll_->setObjectName("sb_" + group);
-    scroll_->setRange(1, 1);
-    connect(scroll_, &QScrollBar::valueChanged, this, [this] { evaluate(false); });
-    connect(host_, &DrawingHost::wheelStepped, scroll_,
-            [this](int steps) { scroll_->setValue(scroll_->value() + steps); });
 
-    charts_ = new QVBoxLayout;
-    charts_->setSpacing(2);
-    charts_->addWidget(host_, 1);
-    charts_->addWidget(scroll_);
+    chartColumn_ = new QVBoxLayout;
+    chartColumn_->setSpacing(2);
+    chartColumn_->addWidget(host, 1);
+    chartColumn_->addWidget(frame_->scrollBar());
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(scrollArea);
-    layout->addLayout(charts_, 1);
+    layout->addLayout(chartColumn_, 1);
+}
+
+DrawingHost* ComboChartView::host() const {
+    return frame_->host();
+}
+
+QScrollBar* ComboChartView::scrollBar() const {
+    return frame_->scrollBar();
+}
+
+QComboBox* ComboChartView::windowBox() const {
+    return frame_->windowBox();
 }
 
 QComboBox* ComboChartView::makeWindowChoice() {
-    window_ = new QComboBox(this);
-    window_->setObjectName("cb_" + group_ + "_qs");
-    for (int n : kWindowChoices) window_->addItem(QStringLiteral("显示%1期").arg(n), n);
-    connect(window_, &QComboBox::currentIndexChanged, this, [this] {
-        rangeScrollBar(false);
-        evaluate(false);
-    });
-    return window_;
+    return frame_->makeWindowChoice();
 }
 
 int ComboChartView::windowLength() const {
-    return window_ ? window_->currentData().toInt() : kComboDefaultWindow;
+    return frame_->windowLength();
 }
 
 void ComboChartView::refresh() {
     reported_.clear();
-    rangeScrollBar(true);
+    frame_->rangeScrollBar(true);
     evaluate(true);
 }
 
@@ -87,29 +89,16 @@ void ComboChartView::recompute() {
 }
 
 bool ComboChartView::scrollStep(int direction) {
-    const int before = scroll_->value();
-    scroll_->setValue(before + direction);
-    return scroll_->value() != before;
-}
-
-// The scroll bar offers every first draw that keeps the window full; a window at the newest draws stays
-// there when its length changes.
-void ComboChartView::rangeScrollBar(bool newest) {
-    const int last = lastWindowStart(workspace().mainStore.count(), windowLength());
-    const bool atEnd = newest || scroll_->value() >= scroll_->maximum();
-    const QSignalBlocker quiet(scroll_);
-    scroll_->setRange(1, last);
-    scroll_->setPageStep(windowLength());
-    scroll_->setValue(atEnd ? last : std::min(scroll_->value(), last));
+    return frame_->scrollStep(direction);
 }
 
 // A failure is shown once: again only after the controls changed, not at every step of the scroll bar.
 void ComboChartView::evaluate(bool report) {
-    window_data_ = evaluateComboWindow(workspace(), formula(), scroll_->value());
-    host_->redraw();
-    if (!window_data_.failed() || (!report && window_data_.error == reported_)) return;
-    reported_ = window_data_.error;
-    showMessage(fromUtf8(window_data_.error), this);
+    windowData_ = evaluateComboWindow(workspace(), formula(), frame_->firstShown());
+    frame_->host()->redraw();
+    if (!windowData_.failed() || (!report && windowData_.error == reported_)) return;
+    reported_ = windowData_.error;
+    showMessage(fromUtf8(windowData_.error), this);
 }
 
 }  // namespace qorvel

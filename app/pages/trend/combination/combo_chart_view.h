@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/analysis/trend/combination/combination_window.h"
 #include "app/pages/trend/trend_sub_page.h"
+#include "core/analysis/trend/combination/combination_window.h"
 #include "core/views/chart_axes.h"
 
 class QComboBox;
@@ -16,6 +16,7 @@ class QVBoxLayout;
 
 namespace qorvel {
 
+class ChartFrame;
 class DrawingHost;
 
 class ComboChartView : public TrendSubPage {
@@ -27,10 +28,10 @@ class ComboChartView : public TrendSubPage {
     void refresh() override;
     bool scrollStep(int direction) override;
 
-    DrawingHost* host() const { return host_; }
-    QScrollBar* scrollBar() const { return scroll_; }
-    QComboBox* windowBox() const { return window_; }
-    const ComboWindow& window() const { return window_data_; }
+    DrawingHost* host() const;
+    QScrollBar* scrollBar() const;
+    QComboBox* windowBox() const;
+    const ComboWindow& window() const { return windowData_; }
     int windowLength() const;
     // The formula the charts show.
     virtual std::string formula() const = 0;
@@ -39,7 +40,7 @@ class ComboChartView : public TrendSubPage {
     // The control panel's column, for the subclass's controls.
     QVBoxLayout* panel() const { return panel_; }
     // The column of the charts and their scroll bar, for what goes under them.
-    QVBoxLayout* chartColumn() const { return charts_; }
+    QVBoxLayout* chartColumn() const { return chartColumn_; }
     QComboBox* makeWindowChoice();
     // The controls changed: the same window is evaluated again (a failure is reported).
     void recompute();
@@ -48,16 +49,12 @@ class ComboChartView : public TrendSubPage {
     virtual std::string lowerTitle() const = 0;
 
   private:
-    void rangeScrollBar(bool newest);
     void evaluate(bool report);
 
     QVBoxLayout* panel_ = nullptr;
-    QVBoxLayout* charts_ = nullptr;
-    DrawingHost* host_ = nullptr;
-    QScrollBar* scroll_ = nullptr;
-    QComboBox* window_ = nullptr;
-    QString group_;
-    ComboWindow window_data_;
+    QVBoxLayout* chartColumn_ = nullptr;
+    ChartFrame* frame_ = nullptr;
+    ComboWindow windowData_;
     std::string reported_;  // the failure last shown, so scrolling does not repeat it
     ChartAxes axes_;
 };

@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/analysis/trend/combination/combination_presets.h"
-#include "core/analysis/trend/combination/pattern_export.h"
 #include "app/app_state.h"
 #include "app/dialogs/trend/preset_list_dialog.h"
 #include "app/handover.h"
 #include "app/pages/trend/combination/formula_field.h"
+#include "core/analysis/trend/combination/combination_presets.h"
+#include "core/analysis/trend/combination/pattern_export.h"
 #include "core/combos/value_criteria.h"
 #include "ui/platform.h"
 #include "ui/widget_making.h"
@@ -30,16 +30,16 @@ constexpr int kFeatureListHeight = 170;
 GroupView::GroupView(TrendPage* page, QWidget* parent) : ComboChartView(page, parent, "zbzhfx") {
     buildFields();
     buildLists();
-    b_zbzhfx_zbpx = makeButton(this, "b_zbzhfx_zbpx", "指标剖析");
-    b_zbzhfx_filter = makeButton(this, "b_zbzhfx_filter", "过滤设置");
+    dissectButton_ = makeButton(this, "b_zbzhfx_zbpx", "指标剖析");
+    filterButton_ = makeButton(this, "b_zbzhfx_filter", "过滤设置");
     auto* actions = new QGridLayout;
     actions->addWidget(makeWindowChoice(), 0, 0, 1, 2);
-    actions->addWidget(b_zbzhfx_zbpx, 1, 0);
-    actions->addWidget(b_zbzhfx_filter, 1, 1);
+    actions->addWidget(dissectButton_, 1, 0);
+    actions->addWidget(filterButton_, 1, 1);
     panel()->addLayout(actions);
     panel()->addStretch(1);
-    connect(b_zbzhfx_zbpx, &QPushButton::clicked, this, [this] { dissect(); });
-    connect(b_zbzhfx_filter, &QPushButton::clicked, this, [this] { filterSettings(); });
+    connect(dissectButton_, &QPushButton::clicked, this, [this] { dissect(); });
+    connect(filterButton_, &QPushButton::clicked, this, [this] { filterSettings(); });
     reloadPresets();
 }
 
@@ -52,46 +52,46 @@ void GroupView::buildFields() {
         auto* field = new FormulaField(QStringLiteral("e_zbzhfx_%1").arg(k + 1), text, this);
         grid->addWidget(new QLabel(QStringLiteral("指标%1").arg(k + 1), this), k, 0);
         grid->addWidget(field, k, 1);
-        e_zbzhfx[static_cast<std::size_t>(k)] = field;
+        indicatorFields_[static_cast<std::size_t>(k)] = field;
     }
-    b_zbzhfx_update = makeButton(this, "b_zbzhfx_update", "更新");
-    grid->addWidget(b_zbzhfx_update, kGroupFields, 1);
+    updateButton_ = makeButton(this, "b_zbzhfx_update", "更新");
+    grid->addWidget(updateButton_, kGroupFields, 1);
     panel()->addLayout(grid);
-    connect(b_zbzhfx_update, &QPushButton::clicked, this, [this] { updateCharts(); });
+    connect(updateButton_, &QPushButton::clicked, this, [this] { updateCharts(); });
 }
 
 void GroupView::buildLists() {
     auto* presetRow = new QGridLayout;
     presetRow->addWidget(new QLabel(QStringLiteral("常用指标组合"), this), 0, 0);
-    b_zbzhfx_set = makeButton(this, "b_zbzhfx_set", "设置");
-    presetRow->addWidget(b_zbzhfx_set, 0, 1, Qt::AlignRight);
+    presetSetupButton_ = makeButton(this, "b_zbzhfx_set", "设置");
+    presetRow->addWidget(presetSetupButton_, 0, 1, Qt::AlignRight);
     panel()->addLayout(presetRow);
-    lb_zbzhfx_preset = new QListWidget(this);
-    lb_zbzhfx_preset->setObjectName("lb_zbzhfx_preset");
-    lb_zbzhfx_preset->setFixedHeight(kPresetListHeight);
-    panel()->addWidget(lb_zbzhfx_preset);
+    presetList_ = new QListWidget(this);
+    presetList_->setObjectName("lb_zbzhfx_preset");
+    presetList_->setFixedHeight(kPresetListHeight);
+    panel()->addWidget(presetList_);
 
     panel()->addWidget(new QLabel(QStringLiteral("要分析的特征"), this));
-    lb_zbzhfx_feature = new QListWidget(this);
-    lb_zbzhfx_feature->setObjectName("lb_zbzhfx_feature");
-    lb_zbzhfx_feature->setFixedHeight(kFeatureListHeight);
-    for (const char* caption : kGroupFeatureCaptions) lb_zbzhfx_feature->addItem(QString::fromUtf8(caption));
-    lb_zbzhfx_feature->setCurrentRow(0);
-    panel()->addWidget(lb_zbzhfx_feature);
+    featureList_ = new QListWidget(this);
+    featureList_->setObjectName("lb_zbzhfx_feature");
+    featureList_->setFixedHeight(kFeatureListHeight);
+    for (const char* caption : kGroupFeatureCaptions) featureList_->addItem(QString::fromUtf8(caption));
+    featureList_->setCurrentRow(0);
+    panel()->addWidget(featureList_);
 
-    connect(lb_zbzhfx_preset, &QListWidget::itemClicked, this,
+    connect(presetList_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { applyPreset(item->text()); });
-    connect(b_zbzhfx_set, &QPushButton::clicked, this, [this] { editPresets(); });
-    connect(lb_zbzhfx_feature, &QListWidget::currentRowChanged, this, [this] { updateCharts(); });
+    connect(presetSetupButton_, &QPushButton::clicked, this, [this] { editPresets(); });
+    connect(featureList_, &QListWidget::currentRowChanged, this, [this] { updateCharts(); });
 }
 
 int GroupView::feature() const {
-    return std::clamp(lb_zbzhfx_feature->currentRow(), 0, kGroupFeatures - 1);
+    return std::clamp(featureList_->currentRow(), 0, kGroupFeatures - 1);
 }
 
 std::string GroupView::code() const {
     std::vector<std::string> fields;
-    for (const FormulaField* f : e_zbzhfx) fields.push_back(toUtf8(f->text()));
+    for (const FormulaField* f : indicatorFields_) fields.push_back(toUtf8(f->text()));
     return groupCode(fields, feature());
 }
 
@@ -114,16 +114,16 @@ void GroupView::updateCharts() {
 void GroupView::reloadPresets() {
     // A preset file that cannot be read leaves the list empty, with the reason shown.
     const Result<std::vector<std::string>> read = readPresetFile(workspace().file(kGroupPresetFile));
-    lb_zbzhfx_preset->clear();
-    for (const std::string& line : read.value_or({})) lb_zbzhfx_preset->addItem(fromUtf8(line));
+    presetList_->clear();
+    for (const std::string& line : read.value_or({})) presetList_->addItem(fromUtf8(line));
     if (!read) showMessage(fromUtf8(read.error()), this);
 }
 
 // The preset's codes fill the fields in order; the fields beyond them are cleared.
 void GroupView::applyPreset(const QString& line) {
     const std::vector<std::string> codes = presetCodes(toUtf8(line));
-    for (std::size_t k = 0; k < e_zbzhfx.size(); ++k)
-        e_zbzhfx[k]->setText(k < codes.size() ? fromUtf8(codes[k]) : QString());
+    for (std::size_t k = 0; k < indicatorFields_.size(); ++k)
+        indicatorFields_[k]->setText(k < codes.size() ? fromUtf8(codes[k]) : QString());
     updateCharts();
 }
 

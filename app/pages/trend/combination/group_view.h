@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "core/analysis/trend/combination/pattern_kinds.h"
 #include "app/pages/trend/combination/combo_chart_view.h"
+#include "core/analysis/trend/combination/pattern_kinds.h"
 
 class QListWidget;
 class QPushButton;
@@ -36,13 +36,13 @@ class GroupView : public ComboChartView {
     std::string lowerTitle() const override;
 
   private:
-    std::array<FormulaField*, kGroupFields> e_zbzhfx{};  // e_zbzhfx_1 … e_zbzhfx_7
-    QPushButton* b_zbzhfx_update = nullptr;              // "更新"
-    QListWidget* lb_zbzhfx_preset = nullptr;             // "常用指标组合"
-    QPushButton* b_zbzhfx_set = nullptr;                 // "设置"
-    QListWidget* lb_zbzhfx_feature = nullptr;            // "要分析的特征"
-    QPushButton* b_zbzhfx_zbpx = nullptr;                // "指标剖析"
-    QPushButton* b_zbzhfx_filter = nullptr;              // "过滤设置"
+    std::array<FormulaField*, kGroupFields> indicatorFields_{};  // e_zbzhfx_1 … e_zbzhfx_7
+    QPushButton* updateButton_ = nullptr;                        // "更新"
+    QListWidget* presetList_ = nullptr;                          // "常用指标组合"
+    QPushButton* presetSetupButton_ = nullptr;                   // "设置"
+    QListWidget* featureList_ = nullptr;                         // "要分析的特征"
+    QPushButton* dissectButton_ = nullptr;                       // "指标剖析"
+    QPushButton* filterButton_ = nullptr;                        // "过滤设置"
 
     void buildFields();
     void buildLists();

@@ -11,7 +11,8 @@
 #include "app/app_state.h"
 #include "app/dialogs/trend/mosaic_list_dialog.h"
 #include "app/pages/trend/combination/combo_table_grid.h"
-#include "app/pages/trend/combination/issue_range.h"
+#include "core/analysis/trend/combination/pattern_table.h"
+#include "ui/issue_range_picker.h"
 #include "ui/platform.h"
 #include "ui/widget_making.h"
 
@@ -37,7 +38,7 @@ QList<int> cellWidths() {
 
 MosaicView::MosaicView(TrendPage* page, QWidget* parent) : TrendSubPage(page, parent) {
     buildControls();
-    listDialog = new MosaicListDialog(this);
+    listDialog_ = new MosaicListDialog(this);
     // A default list that cannot be read leaves the mosaic empty, with the reason shown.
     const Result<std::vector<MosaicEntry>> read = readMosaicFile(workspace().file(kDefaultMosaicFile));
     entries_ = read.value_or({});
@@ -45,67 +46,63 @@ MosaicView::MosaicView(TrendPage* page, QWidget* parent) : TrendSubPage(page, pa
 }
 
 void MosaicView::buildControls() {
-    sg_zbpt = new ComboTableGrid("sg_zbpt", this);
-    cb_zbpt_width = new QComboBox(this);
-    cb_zbpt_width->setObjectName("cb_zbpt_width");
-    for (int w : cellWidths()) cb_zbpt_width->addItem(QString::number(w), w);
-    cb_zbpt_width->setCurrentIndex(cb_zbpt_width->findData(kDefaultCellWidth));
-    cb_zbpt_startfrom = new QComboBox(this);
-    cb_zbpt_startfrom->setObjectName("cb_zbpt_startfrom");
-    cb_zbpt_to = new QComboBox(this);
-    cb_zbpt_to->setObjectName("cb_zbpt_to");
-    b_zbpt_refresh = makeButton(this, "b_zbpt_refresh", "刷新");
-    b_zbpt_modify = makeButton(this, "b_zbpt_modify", "修改");
-    b_zbpt_create = makeButton(this, "b_zbpt_create", "创建");
-    b_zbpt_load = makeButton(this, "b_zbpt_load", "载入");
-    b_zbpt_default = makeButton(this, "b_zbpt_default", "将当前组合设为默认");
+    tableGrid_ = new ComboTableGrid("sg_zbpt", this);
+    cellWidthBox_ = new QComboBox(this);
+    cellWidthBox_->setObjectName("cb_zbpt_width");
+    for (int w : cellWidths()) cellWidthBox_->addItem(QString::number(w), w);
+    cellWidthBox_->setCurrentIndex(cellWidthBox_->findData(kDefaultCellWidth));
+    range_ = new IssueRangePicker(this, "cb_zbpt_startfrom", "cb_zbpt_to", tableDefaultFromRow);
+    refreshButton_ = makeButton(this, "b_zbpt_refresh", "刷新");
+    modifyButton_ = makeButton(this, "b_zbpt_modify", "修改");
+    createButton_ = makeButton(this, "b_zbpt_create", "创建");
+    loadButton_ = makeButton(this, "b_zbpt_load", "载入");
+    defaultButton_ = makeButton(this, "b_zbpt_default", "将当前组合设为默认");
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("单元格宽度"), this));
-    bar->addWidget(cb_zbpt_width);
+    bar->addWidget(cellWidthBox_);
     bar->addSpacing(8);
     bar->addWidget(new QLabel(QStringLiteral("从"), this));
-    bar->addWidget(cb_zbpt_startfrom);
+    bar->addWidget(range_->from());
     bar->addWidget(new QLabel(QStringLiteral("到"), this));
-    bar->addWidget(cb_zbpt_to);
-    for (QPushButton* b : {b_zbpt_refresh, b_zbpt_modify, b_zbpt_create, b_zbpt_load, b_zbpt_default})
+    bar->addWidget(range_->to());
+    for (QPushButton* b : {refreshButton_, modifyButton_, createButton_, loadButton_, defaultButton_})
         bar->addWidget(b);
     bar->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(bar);
-    layout->addWidget(sg_zbpt, 1);
+    layout->addWidget(tableGrid_, 1);
 
-    connect(cb_zbpt_width, &QComboBox::currentIndexChanged, this,
-            [this] { sg_zbpt->setFixedWidth(kFirstFormulaColumn, cellWidth()); });
-    connect(b_zbpt_refresh, &QPushButton::clicked, this, [this] { updateTable(); });
-    connect(b_zbpt_modify, &QPushButton::clicked, this, [this] { modifyList(); });
-    connect(b_zbpt_create, &QPushButton::clicked, this, [this] { createList(); });
-    connect(b_zbpt_load, &QPushButton::clicked, this, [this] { loadList(); });
-    connect(b_zbpt_default, &QPushButton::clicked, this, [this] { saveAsDefault(); });
+    connect(cellWidthBox_, &QComboBox::currentIndexChanged, this,
+            [this] { tableGrid_->setFixedWidth(kFirstFormulaColumn, cellWidth()); });
+    connect(refreshButton_, &QPushButton::clicked, this, [this] { updateTable(); });
+    connect(modifyButton_, &QPushButton::clicked, this, [this] { modifyList(); });
+    connect(createButton_, &QPushButton::clicked, this, [this] { createList(); });
+    connect(loadButton_, &QPushButton::clicked, this, [this] { loadList(); });
+    connect(defaultButton_, &QPushButton::clicked, this, [this] { saveAsDefault(); });
 }
 
 int MosaicView::cellWidth() const {
-    return cb_zbpt_width->currentData().toInt();
+    return cellWidthBox_->currentData().toInt();
 }
 
 void MosaicView::refresh() {
-    fillIssueRange(cb_zbpt_startfrom, cb_zbpt_to);
+    range_->refill(issueTexts(workspace().mainStore));
     updateTable();
 }
 
 void MosaicView::updateTable() {
-    const auto [from, to] = chosenRows(cb_zbpt_startfrom, cb_zbpt_to);
-    ComboTable table = buildMosaicTable(workspace(), entries_, from, to);
+    ComboTable table = buildMosaicTable(workspace(), entries_, range_->fromRow(), range_->toRow());
     const std::string error = table.error;
-    sg_zbpt->showTable(std::move(table), kFirstFormulaColumn, cellWidth());
+    tableGrid_->showTable(std::move(table), kFirstFormulaColumn, cellWidth());
     if (!error.empty()) showMessage(fromUtf8(error), this);
 }
 
 std::optional<std::vector<MosaicEntry>> MosaicView::editInDialog(const std::vector<MosaicEntry>& start) {
     QStringList lines;
     for (const MosaicEntry& e : start) lines << fromUtf8(mosaicLine(e));
-    const auto edited = listDialog->edit(lines);
+    const auto edited = listDialog_->edit(lines);
     if (!edited) return std::nullopt;
     std::vector<std::string> texts;
     for (const QString& line : *edited) texts.push_back(toUtf8(line));
@@ -155,10 +152,7 @@ bool MosaicView::saveAsDefault() {
 }
 
 bool MosaicView::scrollStep(int direction) {
-    QScrollBar* bar = sg_zbpt->verticalScrollBar();
-    const int before = bar->value();
-    bar->setValue(before + direction * sg_zbpt->verticalHeader()->defaultSectionSize());
-    return bar->value() != before;
+    return tableGrid_->scrollRows(direction);
 }
 
 }  // namespace qorvel

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/analysis/trend/combination/mosaic.h"
 #include "app/pages/trend/trend_sub_page.h"
+#include "core/analysis/trend/combination/mosaic.h"
 
 class QComboBox;
 class QPushButton;
@@ -15,6 +15,7 @@ class QPushButton;
 namespace qorvel {
 
 class ComboTableGrid;
+class IssueRangePicker;
 class MosaicListDialog;
 
 class MosaicView : public TrendSubPage {
@@ -35,16 +36,15 @@ class MosaicView : public TrendSubPage {
     bool saveAsDefault();
 
   private:
-    ComboTableGrid* sg_zbpt = nullptr;
-    QComboBox* cb_zbpt_width = nullptr;  // "单元格宽度"
-    QComboBox* cb_zbpt_startfrom = nullptr;
-    QComboBox* cb_zbpt_to = nullptr;
-    QPushButton* b_zbpt_refresh = nullptr;  // "刷新"
-    QPushButton* b_zbpt_modify = nullptr;   // "修改"
-    QPushButton* b_zbpt_create = nullptr;   // "创建"
-    QPushButton* b_zbpt_load = nullptr;     // "载入"
-    QPushButton* b_zbpt_default = nullptr;  // "将当前组合设为默认"
-    MosaicListDialog* listDialog = nullptr;
+    ComboTableGrid* tableGrid_ = nullptr;
+    QComboBox* cellWidthBox_ = nullptr;  // "单元格宽度"
+    IssueRangePicker* range_ = nullptr;
+    QPushButton* refreshButton_ = nullptr;  // "刷新"
+    QPushButton* modifyButton_ = nullptr;   // "修改"
+    QPushButton* createButton_ = nullptr;   // "创建"
+    QPushButton* loadButton_ = nullptr;     // "载入"
+    QPushButton* defaultButton_ = nullptr;  // "将当前组合设为默认"
+    MosaicListDialog* listDialog_ = nullptr;
 
     void buildControls();
     std::optional<std::vector<MosaicEntry>> editInDialog(const std::vector<MosaicEntry>& start);

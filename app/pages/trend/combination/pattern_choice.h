@@ -34,11 +34,11 @@ class PatternChoice : public QWidget {
     void editPresets();
 
   private:
-    QRadioButton* rb_two = nullptr;    // "两个指标组合"
-    QRadioButton* rb_three = nullptr;  // "三个指标组合"
-    std::array<FormulaField*, 3> fields{};
-    QComboBox* cb_preset = nullptr;
-    QPushButton* b_set = nullptr;  // "设置"
+    QRadioButton* twoIndicatorsRadio_ = nullptr;    // "两个指标组合"
+    QRadioButton* threeIndicatorsRadio_ = nullptr;  // "三个指标组合"
+    std::array<FormulaField*, 3> indicatorFields_{};
+    QComboBox* presetBox_ = nullptr;
+    QPushButton* presetSetupButton_ = nullptr;  // "设置"
 
     std::function<void()> changed_;
 };

@@ -4,12 +4,12 @@
 
 #include "app/pages/trend/trend_sub_page.h"
 
-class QComboBox;
 class QPushButton;
 
 namespace qorvel {
 
 class ComboTableGrid;
+class IssueRangePicker;
 class PatternChoice;
 
 class PatternTableView : public TrendSubPage {
@@ -23,11 +23,10 @@ class PatternTableView : public TrendSubPage {
     void updateTable();
 
   private:
-    PatternChoice* choice = nullptr;
-    QComboBox* cb_xttb_startfrom = nullptr;
-    QComboBox* cb_xttb_to = nullptr;
-    QPushButton* b_xttb_update = nullptr;  // "更新"
-    ComboTableGrid* sg_xttb = nullptr;
+    PatternChoice* patternChoice_ = nullptr;
+    IssueRangePicker* range_ = nullptr;
+    QPushButton* updateButton_ = nullptr;  // "更新"
+    ComboTableGrid* tableGrid_ = nullptr;
 };
 
 }  // namespace qorvel

@@ -10,11 +10,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/analysis/trend/combination/pattern_export.h"
 #include "app/app_state.h"
 #include "app/dialogs/trend/pattern_value_dialog.h"
 #include "app/handover.h"
 #include "app/pages/trend/combination/pattern_choice.h"
+#include "core/analysis/trend/combination/pattern_export.h"
 #include "ui/widget_making.h"
 
 namespace qorvel {
@@ -26,36 +26,37 @@ constexpr int kMemoHeight = 60;
 
 }  // namespace
 
-PatternTrendView::PatternTrendView(TrendPage* page, QWidget* parent) : ComboChartView(page, parent, "zbzhxt") {
-    choice = new PatternChoice(
+PatternTrendView::PatternTrendView(TrendPage* page, QWidget* parent)
+    : ComboChartView(page, parent, "zbzhxt") {
+    patternChoice_ = new PatternChoice(
         "zbzhxt", [this] { updateCharts(); }, this);
-    choice->setObjectName("choice");
-    panel()->addWidget(choice);
+    patternChoice_->setObjectName("choice");
+    panel()->addWidget(patternChoice_);
     buildKinds();
 
-    b_zbzhxt_update = makeButton(this, "b_zbzhxt_update", "更新");
-    b_zbzhxt_zbpx = makeButton(this, "b_zbzhxt_zbpx", "指标剖析");
-    b_zbzhxt_filter = makeButton(this, "b_zbzhxt_filter", "过滤设置");
+    updateButton_ = makeButton(this, "b_zbzhxt_update", "更新");
+    dissectButton_ = makeButton(this, "b_zbzhxt_zbpx", "指标剖析");
+    filterButton_ = makeButton(this, "b_zbzhxt_filter", "过滤设置");
     auto* actions = new QGridLayout;
-    actions->addWidget(b_zbzhxt_update, 0, 0);
+    actions->addWidget(updateButton_, 0, 0);
     actions->addWidget(makeWindowChoice(), 0, 1);
-    actions->addWidget(b_zbzhxt_zbpx, 1, 0);
-    actions->addWidget(b_zbzhxt_filter, 1, 1);
+    actions->addWidget(dissectButton_, 1, 0);
+    actions->addWidget(filterButton_, 1, 1);
     panel()->addLayout(actions);
     panel()->addStretch(1);
 
     // The memo of the values sits under the charts, where a whole line of labels fits.
-    m_zbzhxt = new QPlainTextEdit(this);
-    m_zbzhxt->setObjectName("m_zbzhxt");
-    m_zbzhxt->setReadOnly(true);
-    m_zbzhxt->setFixedHeight(kMemoHeight);
-    chartColumn()->addWidget(m_zbzhxt);
-    valueDialog = new PatternValueDialog(this);
+    valueMemo_ = new QPlainTextEdit(this);
+    valueMemo_->setObjectName("m_zbzhxt");
+    valueMemo_->setReadOnly(true);
+    valueMemo_->setFixedHeight(kMemoHeight);
+    chartColumn()->addWidget(valueMemo_);
+    valueDialog_ = new PatternValueDialog(this);
 
-    connect(b_zbzhxt_update, &QPushButton::clicked, this, [this] { updateCharts(); });
-    connect(b_zbzhxt_zbpx, &QPushButton::clicked, this, [this] { dissect(); });
-    connect(b_zbzhxt_filter, &QPushButton::clicked, this, [this] { filterSettings(); });
-    m_zbzhxt->setPlainText(fromUtf8(patternMemo(kind(), choice->indicatorCount())));
+    connect(updateButton_, &QPushButton::clicked, this, [this] { updateCharts(); });
+    connect(dissectButton_, &QPushButton::clicked, this, [this] { dissect(); });
+    connect(filterButton_, &QPushButton::clicked, this, [this] { filterSettings(); });
+    valueMemo_->setPlainText(fromUtf8(patternMemo(kind(), patternChoice_->indicatorCount())));
 }
 
 // The fourteen pattern kinds, then the seventeen numeric ones under "更多组合指标".
@@ -77,9 +78,9 @@ void PatternTrendView::buildKinds() {
         const bool numeric = k >= kClassifyingKinds;
         const int at = numeric ? k - kClassifyingKinds : k;
         (numeric ? moreGrid : patternGrid)->addWidget(radio, at / kKindColumns, at % kKindColumns);
-        rb_kinds[static_cast<std::size_t>(k)] = radio;
+        kindRadios_[static_cast<std::size_t>(k)] = radio;
     }
-    rb_kinds[0]->setChecked(true);
+    kindRadios_[0]->setChecked(true);
     connect(group, &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (on) updateCharts();
     });
@@ -88,18 +89,18 @@ void PatternTrendView::buildKinds() {
 }
 
 void PatternTrendView::refresh() {
-    choice->reloadPresets();
+    patternChoice_->reloadPresets();
     ComboChartView::refresh();
 }
 
 int PatternTrendView::kind() const {
     for (int k = 0; k < kPatternKinds; ++k)
-        if (rb_kinds[static_cast<std::size_t>(k)]->isChecked()) return k;
+        if (kindRadios_[static_cast<std::size_t>(k)]->isChecked()) return k;
     return 0;
 }
 
 std::string PatternTrendView::code() const {
-    return patternCode(choice->indicators(), kind());
+    return patternCode(patternChoice_->indicators(), kind());
 }
 
 std::string PatternTrendView::formula() const {
@@ -115,7 +116,7 @@ std::string PatternTrendView::lowerTitle() const {
 }
 
 void PatternTrendView::updateCharts() {
-    m_zbzhxt->setPlainText(fromUtf8(patternMemo(kind(), choice->indicatorCount())));
+    valueMemo_->setPlainText(fromUtf8(patternMemo(kind(), patternChoice_->indicatorCount())));
     recompute();
 }
 
@@ -129,7 +130,7 @@ void PatternTrendView::filterSettings() {
         handover::placeFormulaInFilter(fromUtf8(formula()));
         return;
     }
-    valueDialog->choose(code(), kind(), choice->indicatorCount());
+    valueDialog_->choose(code(), kind(), patternChoice_->indicatorCount());
 }
 
 }  // namespace qorvel

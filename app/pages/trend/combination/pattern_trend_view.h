@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "core/analysis/trend/combination/pattern_kinds.h"
 #include "app/pages/trend/combination/combo_chart_view.h"
+#include "core/analysis/trend/combination/pattern_kinds.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -38,13 +38,13 @@ class PatternTrendView : public ComboChartView {
     std::string lowerTitle() const override;
 
   private:
-    PatternChoice* choice = nullptr;
-    std::array<QRadioButton*, kPatternKinds> rb_kinds{};  // rb_zbzhxt_k0 … rb_zbzhxt_k30
-    QPushButton* b_zbzhxt_update = nullptr;               // "更新"
-    QPushButton* b_zbzhxt_zbpx = nullptr;                 // "指标剖析"
-    QPushButton* b_zbzhxt_filter = nullptr;               // "过滤设置"
-    QPlainTextEdit* m_zbzhxt = nullptr;
-    PatternValueDialog* valueDialog = nullptr;
+    PatternChoice* patternChoice_ = nullptr;
+    std::array<QRadioButton*, kPatternKinds> kindRadios_{};  // rb_zbzhxt_k0 … rb_zbzhxt_k30
+    QPushButton* updateButton_ = nullptr;                    // "更新"
+    QPushButton* dissectButton_ = nullptr;                   // "指标剖析"
+    QPushButton* filterButton_ = nullptr;                    // "过滤设置"
+    QPlainTextEdit* valueMemo_ = nullptr;
+    PatternValueDialog* valueDialog_ = nullptr;
 
     void buildKinds();
 };

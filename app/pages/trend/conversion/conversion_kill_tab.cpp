@@ -8,9 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/analysis/trend/conversion/conversion_table.h"
 #include "app/app_state.h"
+#include "core/analysis/trend/conversion/conversion_table.h"
 #include "ui/cell_grid.h"
+#include "ui/issue_range_picker.h"
 #include "ui/widget_making.h"
 
 namespace qorvel {
@@ -32,122 +33,97 @@ QComboBox* levelChoice(QWidget* parent, const char* name, int preset) {
     return c;
 }
 
-// Fills an issue combo, keeping its choice while that issue is still there, else choosing `fallback`; with
-// `followLast` a choice of the last issue moves on to the new last one.
-void fillIssues(QComboBox* c, const QStringList& issues, int fallback, bool followLast) {
-    const QString kept = c->currentText();
-    const bool onLast = c->count() == 0 || c->currentIndex() == c->count() - 1;
-    c->clear();
-    c->addItems(issues);
-    const int at = c->findText(kept);
-    c->setCurrentIndex(at >= 0 && !(followLast && onLast) ? at : fallback);
-}
-
 }  // namespace
 
 ConversionKillTab::ConversionKillTab(QWidget* parent) : QWidget(parent) {
     setObjectName("ts_zhb1sh");
-    cb_zhb1sh_zb = makeCombo(this, "cb_zhb1sh_zb");
+    indicatorBox_ = makeCombo(this, "cb_zhb1sh_zb");
     for (const ConversionIndicator& i : conversionIndicators())
-        cb_zhb1sh_zb->addItem(fromUtf8(conversionIndicatorItem(i)));
-    cb_zhb1sh_param1 = levelChoice(this, "cb_zhb1sh_param1", kDefaultKillLevelFrom);
-    cb_zhb1sh_param2 = levelChoice(this, "cb_zhb1sh_param2", kDefaultKillLevelTo);
-    cb_zhb1sh_qsfrom = makeCombo(this, "cb_zhb1sh_qsfrom");
-    cb_zhb1sh_qsto = makeCombo(this, "cb_zhb1sh_qsto");
-    cb_zhb1sh_shwidth = makeCombo(this, "cb_zhb1sh_shwidth");
-    for (int w = kWidthFrom; w <= kWidthTo; w += kWidthStep) cb_zhb1sh_shwidth->addItem(QString::number(w));
-    b_zhb1sh_refresh = makeButton(this, "b_zhb1sh_refresh", "刷新");
-    pb_zhb1sh = named(new QProgressBar(this), "pb_zhb1sh");
-    pb_zhb1sh->setRange(0, 1);
-    pb_zhb1sh->setValue(0);
-    sg_zhb1sh = named(new CellGrid(this), "sg_zhb1sh");
-    sg_zhb1sh->showHeaderRow(kHeaderColour);
-    sg_zhb1sh->setCellPainter(
+        indicatorBox_->addItem(fromUtf8(conversionIndicatorItem(i)));
+    firstLevelBox_ = levelChoice(this, "cb_zhb1sh_param1", kDefaultKillLevelFrom);
+    lastLevelBox_ = levelChoice(this, "cb_zhb1sh_param2", kDefaultKillLevelTo);
+    // The sheet starts at the oldest draw unless the user chose otherwise.
+    range_ = new IssueRangePicker(this, "cb_zhb1sh_qsfrom", "cb_zhb1sh_qsto", [](int) { return 1; });
+    killColumnWidthBox_ = makeCombo(this, "cb_zhb1sh_shwidth");
+    for (int w = kWidthFrom; w <= kWidthTo; w += kWidthStep) killColumnWidthBox_->addItem(QString::number(w));
+    refreshButton_ = makeButton(this, "b_zhb1sh_refresh", "刷新");
+    progressBar_ = named(new QProgressBar(this), "pb_zhb1sh");
+    progressBar_->setRange(0, 1);
+    progressBar_->setValue(0);
+    sheetGrid_ = named(new CellGrid(this), "sg_zhb1sh");
+    sheetGrid_->showHeaderRow(kHeaderColour);
+    sheetGrid_->setCellPainter(
         [this](DrawSurface& s, const Rect& cell, int row, int col) { paintCell(s, cell, row, col); });
     // A sheet laid out before its tab had its size keeps the hit rate in view once it gets it.
-    sg_zhb1sh->setResizeHandler([this] {
-        if (sg_zhb1sh->rowCount() > 0 && sg_zhb1sh->currentRow() == sg_zhb1sh->rowCount() - 1)
-            sg_zhb1sh->scrollToBottom();
-    });
+    sheetGrid_->keepLastRowInView();
 
     auto* first = new QHBoxLayout;
     first->addWidget(makeLabel(this, "要杀号指标"));
-    first->addWidget(cb_zhb1sh_zb);
-    first->addWidget(cb_zhb1sh_param1);
+    first->addWidget(indicatorBox_);
+    first->addWidget(firstLevelBox_);
     first->addWidget(makeLabel(this, "<=转换表使用范围<="));
-    first->addWidget(cb_zhb1sh_param2);
+    first->addWidget(lastLevelBox_);
     first->addSpacing(8);
-    first->addWidget(cb_zhb1sh_qsfrom);
+    first->addWidget(range_->from());
     first->addWidget(makeLabel(this, "<=分析期数<="));
-    first->addWidget(cb_zhb1sh_qsto);
+    first->addWidget(range_->to());
     first->addStretch();
     auto* second = new QHBoxLayout;
     second->addWidget(makeLabel(this, "杀号列的宽度："));
-    second->addWidget(cb_zhb1sh_shwidth);
-    second->addWidget(b_zhb1sh_refresh);
-    second->addWidget(pb_zhb1sh, 1);
+    second->addWidget(killColumnWidthBox_);
+    second->addWidget(refreshButton_);
+    second->addWidget(progressBar_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(first);
     layout->addLayout(second);
-    layout->addWidget(sg_zhb1sh, 1);
+    layout->addWidget(sheetGrid_, 1);
 
-    connect(b_zhb1sh_refresh, &QPushButton::clicked, this, [this] { rebuild(); });
-    connect(cb_zhb1sh_shwidth, &QComboBox::currentIndexChanged, this, [this] { setTextColumnWidths(); });
+    connect(refreshButton_, &QPushButton::clicked, this, [this] { rebuild(); });
+    connect(killColumnWidthBox_, &QComboBox::currentIndexChanged, this, [this] { setTextColumnWidths(); });
 }
 
 void ConversionKillTab::fillRanges() {
-    const DrawStore& store = workspace().mainStore;
-    QStringList issues;
-    for (int r = 1; r <= store.count(); ++r) issues << QString::number(store.row(r).fields[0]);
-    fillIssues(cb_zhb1sh_qsfrom, issues, 0, false);
-    fillIssues(cb_zhb1sh_qsto, issues, static_cast<int>(issues.size()) - 1, true);
+    range_->refill(issueTexts(workspace().mainStore));
 }
 
 void ConversionKillTab::rebuild() {
     const DrawStore& store = workspace().mainStore;
-    const int first = store.keyRowOfIssue(cb_zhb1sh_qsfrom->currentText().toInt());
-    int last = store.keyRowOfIssue(cb_zhb1sh_qsto->currentText().toInt());
+    const int first = store.keyRowOfIssue(range_->from()->currentText().toInt());
+    int last = store.keyRowOfIssue(range_->to()->currentText().toInt());
     // A first issue not in the history builds nothing; a last one not in it means the last draw.
     if (first == 0) return;
     if (last == 0) last = store.count();
-    const std::string item = toUtf8(cb_zhb1sh_zb->currentText());
-    const KillRange range{item.substr(0, item.find(' ')), cb_zhb1sh_param1->currentIndex() + 1,
-                          cb_zhb1sh_param2->currentIndex() + 1, first, last};
-    b_zhb1sh_refresh->setEnabled(false);
-    pb_zhb1sh->setRange(0, std::max(1, last - first + 1));
-    pb_zhb1sh->setValue(0);
+    const std::string item = toUtf8(indicatorBox_->currentText());
+    const KillRange range{item.substr(0, item.find(' ')), firstLevelBox_->currentIndex() + 1,
+                          lastLevelBox_->currentIndex() + 1, first, last};
+    refreshButton_->setEnabled(false);
+    progressBar_->setRange(0, std::max(1, last - first + 1));
+    progressBar_->setValue(0);
     // The window keeps painting and the bar moves while the sheet is worked out; input waits.
     sheet_ = buildKillSheet(workspace(), range, [this](int done, int) {
-        pb_zhb1sh->setValue(done);
+        progressBar_->setValue(done);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
-    b_zhb1sh_refresh->setEnabled(true);
+    refreshButton_->setEnabled(true);
     fillGrid();
 }
 
 void ConversionKillTab::fillGrid() {
     const int columns = static_cast<int>(sheet_.header.size());
-    sg_zhb1sh->setColumnCount(columns);
-    sg_zhb1sh->setRowCount(static_cast<int>(sheet_.rows.size()));
-    QStringList captions;
-    for (const std::string& c : sheet_.header) captions << fromUtf8(c);
-    sg_zhb1sh->setHorizontalHeaderLabels(captions);
-    for (int c = 0; c < columns; ++c) sg_zhb1sh->setColumnWidth(c, kColumnWidths[c]);
-    sg_zhb1sh->setColumnHidden(kSpecialColumn, !workspace().params.hasSpecial);
+    sheetGrid_->setShape(sheet_.header, static_cast<int>(sheet_.rows.size()));
+    for (int c = 0; c < columns; ++c) sheetGrid_->setColumnWidth(c, kColumnWidths[c]);
+    sheetGrid_->setColumnHidden(kSpecialColumn, !workspace().params.hasSpecial);
     setTextColumnWidths();
-    if (sg_zhb1sh->rowCount() > 0) {
-        sg_zhb1sh->setCurrentCell(sg_zhb1sh->rowCount() - 1, 0);
-        sg_zhb1sh->scrollToBottom();
-    }
-    sg_zhb1sh->repaintCells();
+    sheetGrid_->showLastRow();
+    sheetGrid_->repaintCells();
 }
 
 void ConversionKillTab::setTextColumnWidths() {
-    if (sg_zhb1sh->columnCount() <= kPositionsColumn) return;
-    const int width = cb_zhb1sh_shwidth->currentText().toInt();
-    sg_zhb1sh->setColumnWidth(kKillsColumn, width);
-    sg_zhb1sh->setColumnWidth(kPositionsColumn, width);
+    if (sheetGrid_->columnCount() <= kPositionsColumn) return;
+    const int width = killColumnWidthBox_->currentText().toInt();
+    sheetGrid_->setColumnWidth(kKillsColumn, width);
+    sheetGrid_->setColumnWidth(kPositionsColumn, width);
 }
 
 void ConversionKillTab::paintCell(DrawSurface& s, const Rect& cell, int row, int col) {
@@ -160,13 +136,9 @@ void ConversionKillTab::paintCell(DrawSurface& s, const Rect& cell, int row, int
     if (rate) s.fill(cell, kRateRow);
     const std::string* texts[] = {&r.issue, &r.numbers, &r.special,  &r.value,
                                   &r.kills, &r.correct, &r.positions};
-    const std::string& text = *texts[col];
-    Font font;
-    const TextSize size = s.measureText(text, font);
     // The long kill texts read from the left; the short ones are centred.
     const bool left = col == kKillsColumn || col == kPositionsColumn;
-    const int x = left ? cell.left + 4 : cell.left + (cell.width() - size.width) / 2;
-    s.text({x, cell.top + (cell.height() - size.height) / 2}, text, font);
+    drawCellText(s, cell, *texts[col], Font{}, left ? CellAlignment::Left : CellAlignment::Centred);
 }
 
 }  // namespace qorvel

@@ -14,6 +14,7 @@ class QPushButton;
 namespace qorvel {
 
 class CellGrid;
+class IssueRangePicker;
 
 class ConversionKillTab : public QWidget {
   public:
@@ -27,15 +28,14 @@ class ConversionKillTab : public QWidget {
     const KillSheet& sheet() const { return sheet_; }
 
   private:
-    QComboBox* cb_zhb1sh_zb = nullptr;
-    QComboBox* cb_zhb1sh_param1 = nullptr;
-    QComboBox* cb_zhb1sh_param2 = nullptr;
-    QComboBox* cb_zhb1sh_qsfrom = nullptr;
-    QComboBox* cb_zhb1sh_qsto = nullptr;
-    QComboBox* cb_zhb1sh_shwidth = nullptr;   // 杀号列的宽度
-    QPushButton* b_zhb1sh_refresh = nullptr;  // 刷新
-    QProgressBar* pb_zhb1sh = nullptr;
-    CellGrid* sg_zhb1sh = nullptr;
+    QComboBox* indicatorBox_ = nullptr;
+    QComboBox* firstLevelBox_ = nullptr;
+    QComboBox* lastLevelBox_ = nullptr;
+    IssueRangePicker* range_ = nullptr;
+    QComboBox* killColumnWidthBox_ = nullptr;  // 杀号列的宽度
+    QPushButton* refreshButton_ = nullptr;     // 刷新
+    QProgressBar* progressBar_ = nullptr;
+    CellGrid* sheetGrid_ = nullptr;
 
     void fillGrid();
     void setTextColumnWidths();

@@ -32,15 +32,15 @@ class ConversionTableTab : public QWidget {
     const ConversionTable* table() const { return table_.get(); }
 
   private:
-    QComboBox* cb_zhb1_zb = nullptr;        // the indicator
-    QPushButton* b_zhb1_refresh = nullptr;  // 刷新
-    CellGrid* sg_zhb1 = nullptr;
-    QComboBox* cb_zhb1_dc = nullptr;       // 要分析的列
-    QLineEdit* e_zhb1_qz = nullptr;        // 此列的预测期取值
-    QPushButton* b_zhb1_dyz = nullptr;     // 计算对应值
-    QLineEdit* e_zhb1_dyz = nullptr;       // 对应指标值
-    QPushButton* b_zhb1_export = nullptr;  // 导出指定列
-    QPushButton* b_zhb1_zbpx = nullptr;    // 指标剖析
+    QComboBox* indicatorBox_ = nullptr;     // the indicator
+    QPushButton* refreshButton_ = nullptr;  // 刷新
+    CellGrid* tableGrid_ = nullptr;
+    QComboBox* columnBox_ = nullptr;                // 要分析的列
+    QLineEdit* forecastValueField_ = nullptr;       // 此列的预测期取值
+    QPushButton* correspondButton_ = nullptr;       // 计算对应值
+    QLineEdit* correspondingValueField_ = nullptr;  // 对应指标值
+    QPushButton* exportButton_ = nullptr;           // 导出指定列
+    QPushButton* dissectButton_ = nullptr;          // 指标剖析
 
     void paintCell(DrawSurface& s, const Rect& cell, int row, int col);
     std::string cellText(int row, int col) const;

@@ -9,25 +9,25 @@
 namespace qorvel {
 
 ConversionView::ConversionView(TrendPage* page, QWidget* parent) : TrendSubPage(page, parent) {
-    pc_zhb1 = new QTabWidget(this);
-    pc_zhb1->setObjectName("pc_zhb1");
-    tableTab = new ConversionTableTab(pc_zhb1);
-    killTab = new ConversionKillTab(pc_zhb1);
-    pc_zhb1->addTab(tableTab, QString::fromUtf8("转换表"));
-    pc_zhb1->addTab(killTab, QString::fromUtf8("转换法杀号"));
-    connect(pc_zhb1, &QTabWidget::currentChanged, this, [this] {
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("pc_zhb1");
+    tableTab_ = new ConversionTableTab(tabs_);
+    killTab_ = new ConversionKillTab(tabs_);
+    tabs_->addTab(tableTab_, QString::fromUtf8("转换表"));
+    tabs_->addTab(killTab_, QString::fromUtf8("转换法杀号"));
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         if (isVisible()) refresh();
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(pc_zhb1);
+    layout->addWidget(tabs_);
 }
 
 void ConversionView::refresh() {
-    if (pc_zhb1->currentWidget() == tableTab)
-        tableTab->rebuild();
+    if (tabs_->currentWidget() == tableTab_)
+        tableTab_->rebuild();
     else
-        killTab->fillRanges();
+        killTab_->fillRanges();
 }
 
 }  // namespace qorvel

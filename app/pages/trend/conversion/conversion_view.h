@@ -19,9 +19,9 @@ class ConversionView : public TrendSubPage {
     void refresh() override;
 
   private:
-    QTabWidget* pc_zhb1 = nullptr;
-    ConversionTableTab* tableTab = nullptr;
-    ConversionKillTab* killTab = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    ConversionTableTab* tableTab_ = nullptr;
+    ConversionKillTab* killTab_ = nullptr;
 };
 
 }  // namespace qorvel

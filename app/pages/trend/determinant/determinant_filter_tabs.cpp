@@ -75,52 +75,52 @@ DeterminantCountTab::DeterminantCountTab(const DeterminantView* view, QWidget* p
     auto* columns = new QHBoxLayout;
     columns->addWidget(makeLabel(this, "选择列号："));
     for (int i = 0; i < kLineBoxes; ++i) {
-        cb_r[static_cast<std::size_t>(i)] = named(new QCheckBox(QString::fromUtf8(kRowCaptions[i]), this),
-                                                  QStringLiteral("cb_r%1").arg(i + 1));
-        cb_c[static_cast<std::size_t>(i)] =
+        rowChecks_[static_cast<std::size_t>(i)] = named(
+            new QCheckBox(QString::fromUtf8(kRowCaptions[i]), this), QStringLiteral("cb_r%1").arg(i + 1));
+        columnChecks_[static_cast<std::size_t>(i)] =
             named(new QCheckBox(QString::number(i + 1), this), QStringLiteral("cb_c%1").arg(i + 1));
-        rows->addWidget(cb_r[static_cast<std::size_t>(i)]);
-        columns->addWidget(cb_c[static_cast<std::size_t>(i)]);
+        rows->addWidget(rowChecks_[static_cast<std::size_t>(i)]);
+        columns->addWidget(columnChecks_[static_cast<std::size_t>(i)]);
     }
     rows->addStretch();
     columns->addStretch();
-    e_chgs = makeEdit(this, "e_chgs");
-    e_chgs->setFixedWidth(120);
-    cb_hns_rc = makeCheck(this, "cb_hns_rc", "容错");
-    b_dcfilter = makeButton(this, "b_dcfilter", "导出到过滤系统");
-    b_reset = makeButton(this, "b_reset", "重置");
-    b_hns_glzs = makeButton(this, "b_hns_glzs", "过滤助手");
+    countField_ = makeEdit(this, "e_chgs");
+    countField_->setFixedWidth(120);
+    toleranceCheck_ = makeCheck(this, "cb_hns_rc", "容错");
+    exportButton_ = makeButton(this, "b_dcfilter", "导出到过滤系统");
+    resetButton_ = makeButton(this, "b_reset", "重置");
+    assistantButton_ = makeButton(this, "b_hns_glzs", "过滤助手");
     auto* counts = new QHBoxLayout;
     counts->addWidget(makeLabel(this, "出号个数："));
-    counts->addWidget(e_chgs);
+    counts->addWidget(countField_);
     counts->addWidget(makeLabel(this, kCountHint));
-    counts->addWidget(cb_hns_rc);
+    counts->addWidget(toleranceCheck_);
     counts->addStretch();
     // One button at the end of each line keeps the tab within the page's width.
-    rows->addWidget(b_dcfilter);
-    columns->addWidget(b_reset);
-    counts->addWidget(b_hns_glzs);
+    rows->addWidget(exportButton_);
+    columns->addWidget(resetButton_);
+    counts->addWidget(assistantButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rows);
     layout->addLayout(columns);
     layout->addLayout(counts);
-    connect(b_dcfilter, &QPushButton::clicked, this, [this] { exportCondition(); });
-    connect(b_reset, &QPushButton::clicked, this, [this] { reset(); });
-    connect(b_hns_glzs, &QPushButton::clicked, this, [this] { assistant(); });
+    connect(exportButton_, &QPushButton::clicked, this, [this] { exportCondition(); });
+    connect(resetButton_, &QPushButton::clicked, this, [this] { reset(); });
+    connect(assistantButton_, &QPushButton::clicked, this, [this] { assistant(); });
 }
 
 TickedLines DeterminantCountTab::tickedLines() const {
     TickedLines t;
     for (int i = 0; i < kLineBoxes; ++i) {
-        t.rows[static_cast<std::size_t>(i)] = cb_r[static_cast<std::size_t>(i)]->isChecked();
-        t.columns[static_cast<std::size_t>(i)] = cb_c[static_cast<std::size_t>(i)]->isChecked();
+        t.rows[static_cast<std::size_t>(i)] = rowChecks_[static_cast<std::size_t>(i)]->isChecked();
+        t.columns[static_cast<std::size_t>(i)] = columnChecks_[static_cast<std::size_t>(i)]->isChecked();
     }
     return t;
 }
 
 void DeterminantCountTab::exportCondition() {
-    const auto result = exportCountCondition(view_->determinant(), tickedLines(), toUtf8(e_chgs->text()),
-                                             cb_hns_rc->isChecked(), workspace().params.mainCount);
+    const auto result = exportCountCondition(view_->determinant(), tickedLines(), toUtf8(countField_->text()),
+                                             toleranceCheck_->isChecked(), workspace().params.mainCount);
     if (const auto* refusal = std::get_if<Refusal>(&result)) {
         showMessage(fromUtf8(*refusal), this);
         return;
@@ -133,11 +133,11 @@ void DeterminantCountTab::exportCondition() {
 
 void DeterminantCountTab::reset() {
     for (int i = 0; i < kLineBoxes; ++i) {
-        cb_r[static_cast<std::size_t>(i)]->setChecked(false);
-        cb_c[static_cast<std::size_t>(i)]->setChecked(false);
+        rowChecks_[static_cast<std::size_t>(i)]->setChecked(false);
+        columnChecks_[static_cast<std::size_t>(i)]->setChecked(false);
     }
-    cb_hns_rc->setChecked(false);
-    e_chgs->clear();
+    toleranceCheck_->setChecked(false);
+    countField_->clear();
 }
 
 void DeterminantCountTab::assistant() {
@@ -153,37 +153,36 @@ void DeterminantCountTab::assistant() {
 
 DeterminantEmptyTab::DeterminantEmptyTab(const DeterminantView* view, QWidget* parent)
     : QWidget(parent), view_(view) {
-    e_hns_filter2 = makeEdit(this, "e_hns_filter2");
-    e_hns_filter2->setFixedWidth(100);
-    rb_khgs = makeRadio(this, "rb_khgs", "空行个数");
-    rb_khgs->setChecked(true);
-    rb_kngs = makeRadio(this, "rb_kngs", "空列个数");
-    rb_khkngs = makeRadio(this, "rb_khkngs", "空行+空列个数");
-    cb_hns_filter2_rc = makeCheck(this, "cb_hns_filter2_rc", "容错");
-    e_hns_filter2_n = sizeField(this, "e_hns_filter2_n");
-    e_hns_filter2_h = sizeField(this, "e_hns_filter2_h");
-    b_hns_filter2_dc = makeButton(this, "b_hns_filter2_dc", "导出到过滤系统");
-    b_hns_filter2_reset = makeButton(this, "b_hns_filter2_reset", "重置");
-    b_hns_filter2_history = makeButton(this, "b_hns_filter2_history", "过滤助手");
+    countField_ = makeEdit(this, "e_hns_filter2");
+    countField_->setFixedWidth(100);
+    emptyRowsRadio_ = makeRadio(this, "rb_khgs", "空行个数");
+    emptyRowsRadio_->setChecked(true);
+    emptyColumnsRadio_ = makeRadio(this, "rb_kngs", "空列个数");
+    emptyLinesRadio_ = makeRadio(this, "rb_khkngs", "空行+空列个数");
+    toleranceCheck_ = makeCheck(this, "cb_hns_filter2_rc", "容错");
+    columnCountField_ = sizeField(this, "e_hns_filter2_n");
+    rowCountField_ = sizeField(this, "e_hns_filter2_h");
+    exportButton_ = makeButton(this, "b_hns_filter2_dc", "导出到过滤系统");
+    resetButton_ = makeButton(this, "b_hns_filter2_reset", "重置");
+    assistantButton_ = makeButton(this, "b_hns_filter2_history", "过滤助手");
 
     auto* count = new QHBoxLayout;
     count->addWidget(makeLabel(this, "输入个数"));
-    count->addWidget(e_hns_filter2);
+    count->addWidget(countField_);
     count->addWidget(makeLabel(this, kEmptyHint));
     count->addStretch();
     auto* kinds = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(rb_khgs), static_cast<QWidget*>(rb_kngs),
-                       static_cast<QWidget*>(rb_khkngs), static_cast<QWidget*>(cb_hns_filter2_rc)})
+    for (QWidget* w : {static_cast<QWidget*>(emptyRowsRadio_), static_cast<QWidget*>(emptyColumnsRadio_),
+                       static_cast<QWidget*>(emptyLinesRadio_), static_cast<QWidget*>(toleranceCheck_)})
         kinds->addWidget(w);
     kinds->addSpacing(12);
     kinds->addWidget(makeLabel(this, "列："));
-    kinds->addWidget(e_hns_filter2_n);
+    kinds->addWidget(columnCountField_);
     kinds->addWidget(makeLabel(this, "行："));
-    kinds->addWidget(e_hns_filter2_h);
+    kinds->addWidget(rowCountField_);
     kinds->addStretch();
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {b_hns_filter2_dc, b_hns_filter2_reset, b_hns_filter2_history})
-        buttons->addWidget(b);
+    for (QPushButton* b : {exportButton_, resetButton_, assistantButton_}) buttons->addWidget(b);
     buttons->addStretch();
     auto* left = new QVBoxLayout;
     left->addLayout(count);
@@ -192,24 +191,24 @@ DeterminantEmptyTab::DeterminantEmptyTab(const DeterminantView* view, QWidget* p
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addWidget(note(this, "m_hns_filter2_note"));
-    connect(b_hns_filter2_dc, &QPushButton::clicked, this, [this] { exportCondition(); });
-    connect(b_hns_filter2_reset, &QPushButton::clicked, this, [this] { reset(); });
-    connect(b_hns_filter2_history, &QPushButton::clicked, this, [this] { assistant(); });
+    connect(exportButton_, &QPushButton::clicked, this, [this] { exportCondition(); });
+    connect(resetButton_, &QPushButton::clicked, this, [this] { reset(); });
+    connect(assistantButton_, &QPushButton::clicked, this, [this] { assistant(); });
 }
 
 int DeterminantEmptyTab::kind() const {
-    return rb_kngs->isChecked() ? 1 : rb_khkngs->isChecked() ? 2 : 0;
+    return emptyColumnsRadio_->isChecked() ? 1 : emptyLinesRadio_->isChecked() ? 2 : 0;
 }
 
 void DeterminantEmptyTab::showSize() {
-    e_hns_filter2_n->setText(QString::number(view_->determinant().columns));
-    e_hns_filter2_h->setText(QString::number(view_->determinant().rows));
+    columnCountField_->setText(QString::number(view_->determinant().columns));
+    rowCountField_->setText(QString::number(view_->determinant().rows));
 }
 
 void DeterminantEmptyTab::exportCondition() {
     showSize();
-    const auto result = exportEmptyLineCondition(view_->determinant(), kind(), toUtf8(e_hns_filter2->text()),
-                                                 cb_hns_filter2_rc->isChecked());
+    const auto result = exportEmptyLineCondition(view_->determinant(), kind(), toUtf8(countField_->text()),
+                                                 toleranceCheck_->isChecked());
     if (const auto* refusal = std::get_if<Refusal>(&result)) {
         showMessage(fromUtf8(*refusal), this);
         return;
@@ -224,8 +223,8 @@ void DeterminantEmptyTab::exportCondition() {
 }
 
 void DeterminantEmptyTab::reset() {
-    e_hns_filter2->clear();
-    cb_hns_filter2_rc->setChecked(false);
+    countField_->clear();
+    toleranceCheck_->setChecked(false);
 }
 
 void DeterminantEmptyTab::assistant() {
@@ -237,25 +236,25 @@ void DeterminantEmptyTab::assistant() {
 
 DeterminantPatternTab::DeterminantPatternTab(const DeterminantView* view, QWidget* parent)
     : QWidget(parent), view_(view) {
-    rb_hzhxt = makeRadio(this, "rb_hzhxt", "行组合形态");
-    rb_hzhxt->setChecked(true);
-    rb_nzhxt = makeRadio(this, "rb_nzhxt", "列组合形态");
-    e_hns_filter3_n = sizeField(this, "e_hns_filter3_n");
-    e_hns_filter3_h = sizeField(this, "e_hns_filter3_h");
-    b_hns_filter3_tofilter = makeButton(this, "b_hns_filter3_tofilter", "转至过滤设置");
-    b_hns_filter3_glzs = makeButton(this, "b_hns_filter3_glzs", "过滤助手");
+    rowPatternRadio_ = makeRadio(this, "rb_hzhxt", "行组合形态");
+    rowPatternRadio_->setChecked(true);
+    columnPatternRadio_ = makeRadio(this, "rb_nzhxt", "列组合形态");
+    columnCountField_ = sizeField(this, "e_hns_filter3_n");
+    rowCountField_ = sizeField(this, "e_hns_filter3_h");
+    toFilterButton_ = makeButton(this, "b_hns_filter3_tofilter", "转至过滤设置");
+    assistantButton_ = makeButton(this, "b_hns_filter3_glzs", "过滤助手");
     auto* kinds = new QHBoxLayout;
-    kinds->addWidget(rb_hzhxt);
-    kinds->addWidget(rb_nzhxt);
+    kinds->addWidget(rowPatternRadio_);
+    kinds->addWidget(columnPatternRadio_);
     kinds->addSpacing(12);
     kinds->addWidget(makeLabel(this, "列："));
-    kinds->addWidget(e_hns_filter3_n);
+    kinds->addWidget(columnCountField_);
     kinds->addWidget(makeLabel(this, "行："));
-    kinds->addWidget(e_hns_filter3_h);
+    kinds->addWidget(rowCountField_);
     kinds->addStretch();
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(b_hns_filter3_tofilter);
-    buttons->addWidget(b_hns_filter3_glzs);
+    buttons->addWidget(toFilterButton_);
+    buttons->addWidget(assistantButton_);
     buttons->addStretch();
     auto* left = new QVBoxLayout;
     left->addLayout(kinds);
@@ -264,17 +263,17 @@ DeterminantPatternTab::DeterminantPatternTab(const DeterminantView* view, QWidge
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addWidget(note(this, "m_hns_filter3_note"));
-    connect(b_hns_filter3_tofilter, &QPushButton::clicked, this, [this] { toFilter(); });
-    connect(b_hns_filter3_glzs, &QPushButton::clicked, this, [this] { assistant(); });
+    connect(toFilterButton_, &QPushButton::clicked, this, [this] { toFilter(); });
+    connect(assistantButton_, &QPushButton::clicked, this, [this] { assistant(); });
 }
 
 int DeterminantPatternTab::kind() const {
-    return rb_nzhxt->isChecked() ? 1 : 0;
+    return columnPatternRadio_->isChecked() ? 1 : 0;
 }
 
 void DeterminantPatternTab::showSize() {
-    e_hns_filter3_n->setText(QString::number(view_->determinant().columns));
-    e_hns_filter3_h->setText(QString::number(view_->determinant().rows));
+    columnCountField_->setText(QString::number(view_->determinant().columns));
+    rowCountField_->setText(QString::number(view_->determinant().rows));
 }
 
 void DeterminantPatternTab::toFilter() {

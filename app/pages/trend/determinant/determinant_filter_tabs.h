@@ -27,13 +27,13 @@ class DeterminantCountTab : public QWidget {
     TickedLines tickedLines() const;
 
   private:
-    std::array<QCheckBox*, kLineBoxes> cb_r{};  // cb_r1 … cb_r11
-    std::array<QCheckBox*, kLineBoxes> cb_c{};  // cb_c1 … cb_c11
-    QLineEdit* e_chgs = nullptr;
-    QCheckBox* cb_hns_rc = nullptr;
-    QPushButton* b_dcfilter = nullptr;
-    QPushButton* b_reset = nullptr;
-    QPushButton* b_hns_glzs = nullptr;
+    std::array<QCheckBox*, kLineBoxes> rowChecks_{};     // cb_r1 … cb_r11
+    std::array<QCheckBox*, kLineBoxes> columnChecks_{};  // cb_c1 … cb_c11
+    QLineEdit* countField_ = nullptr;
+    QCheckBox* toleranceCheck_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    QPushButton* assistantButton_ = nullptr;
 
     const DeterminantView* view_;
 };
@@ -49,16 +49,16 @@ class DeterminantEmptyTab : public QWidget {
     int kind() const;
 
   private:
-    QLineEdit* e_hns_filter2 = nullptr;
-    QRadioButton* rb_khgs = nullptr;
-    QRadioButton* rb_kngs = nullptr;
-    QRadioButton* rb_khkngs = nullptr;
-    QCheckBox* cb_hns_filter2_rc = nullptr;
-    QLineEdit* e_hns_filter2_n = nullptr;
-    QLineEdit* e_hns_filter2_h = nullptr;
-    QPushButton* b_hns_filter2_dc = nullptr;
-    QPushButton* b_hns_filter2_reset = nullptr;
-    QPushButton* b_hns_filter2_history = nullptr;
+    QLineEdit* countField_ = nullptr;
+    QRadioButton* emptyRowsRadio_ = nullptr;
+    QRadioButton* emptyColumnsRadio_ = nullptr;
+    QRadioButton* emptyLinesRadio_ = nullptr;
+    QCheckBox* toleranceCheck_ = nullptr;
+    QLineEdit* columnCountField_ = nullptr;
+    QLineEdit* rowCountField_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    QPushButton* assistantButton_ = nullptr;
 
     const DeterminantView* view_;
 };
@@ -73,12 +73,12 @@ class DeterminantPatternTab : public QWidget {
     int kind() const;
 
   private:
-    QRadioButton* rb_hzhxt = nullptr;
-    QRadioButton* rb_nzhxt = nullptr;
-    QLineEdit* e_hns_filter3_n = nullptr;
-    QLineEdit* e_hns_filter3_h = nullptr;
-    QPushButton* b_hns_filter3_tofilter = nullptr;
-    QPushButton* b_hns_filter3_glzs = nullptr;
+    QRadioButton* rowPatternRadio_ = nullptr;
+    QRadioButton* columnPatternRadio_ = nullptr;
+    QLineEdit* columnCountField_ = nullptr;
+    QLineEdit* rowCountField_ = nullptr;
+    QPushButton* toFilterButton_ = nullptr;
+    QPushButton* assistantButton_ = nullptr;
 
     const DeterminantView* view_;
 };

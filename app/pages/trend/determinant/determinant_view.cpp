@@ -47,24 +47,25 @@ QLineEdit* shownField(QWidget* parent, const char* name, int width) {
 }  // namespace
 
 DeterminantView::DeterminantView(TrendPage* page, QWidget* parent) : TrendSubPage(page, parent) {
-    i_hns = named(new DrawingHost(this), "i_hns");
-    i_hns->setCrosshairEnabled(false);
-    i_hns->setRenderer([this](DrawSurface& s, int, int) {
-        selectionArea_ = qorvel::drawDeterminants(s, {&determinant_, &entries_, &selection_, perPage(), perRow()});
+    pictureHost_ = named(new DrawingHost(this), "i_hns");
+    pictureHost_->setCrosshairEnabled(false);
+    pictureHost_->setRenderer([this](DrawSurface& s, int, int) {
+        selectionArea_ =
+            qorvel::drawDeterminants(s, {&determinant_, &entries_, &selection_, perPage(), perRow()});
     });
-    connect(i_hns, &DrawingHost::clicked, this,
+    connect(pictureHost_, &DrawingHost::clicked, this,
             [this](int, int, QPoint pos, Qt::MouseButton button) { picturePressed(pos, button); });
 
-    pc_hns = named(new QTabWidget(this), "pc_hns");
-    pc_hns->setFixedHeight(kTabHeight);
-    pc_hns->addTab(buildOperationsTab(), QString::fromUtf8("行列式操作"));
-    auto* count = named(new DeterminantCountTab(this, pc_hns), "ts_hns_count");
-    auto* empty = named(new DeterminantEmptyTab(this, pc_hns), "ts_hns_empty");
-    auto* pattern = named(new DeterminantPatternTab(this, pc_hns), "ts_hns_pattern");
-    pc_hns->addTab(count, QString::fromUtf8("行列式出号个数过滤设置"));
-    pc_hns->addTab(empty, QString::fromUtf8("空行空列过滤设置"));
-    pc_hns->addTab(pattern, QString::fromUtf8("行列形态过滤设置"));
-    connect(pc_hns, &QTabWidget::currentChanged, this, [empty, pattern] {
+    tabs_ = named(new QTabWidget(this), "pc_hns");
+    tabs_->setFixedHeight(kTabHeight);
+    tabs_->addTab(buildOperationsTab(), QString::fromUtf8("行列式操作"));
+    auto* count = named(new DeterminantCountTab(this, tabs_), "ts_hns_count");
+    auto* empty = named(new DeterminantEmptyTab(this, tabs_), "ts_hns_empty");
+    auto* pattern = named(new DeterminantPatternTab(this, tabs_), "ts_hns_pattern");
+    tabs_->addTab(count, QString::fromUtf8("行列式出号个数过滤设置"));
+    tabs_->addTab(empty, QString::fromUtf8("空行空列过滤设置"));
+    tabs_->addTab(pattern, QString::fromUtf8("行列形态过滤设置"));
+    connect(tabs_, &QTabWidget::currentChanged, this, [empty, pattern] {
         empty->showSize();
         pattern->showSize();
     });
@@ -72,8 +73,8 @@ DeterminantView::DeterminantView(TrendPage* page, QWidget* parent) : TrendSubPag
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
-    layout->addWidget(i_hns, 1);
-    layout->addWidget(pc_hns);
+    layout->addWidget(pictureHost_, 1);
+    layout->addWidget(tabs_);
     loadList();
     // Showing the trend analysis page clears the ticks of 1…50 in the selection area.
     page->installEventFilter(this);
@@ -81,119 +82,121 @@ DeterminantView::DeterminantView(TrendPage* page, QWidget* parent) : TrendSubPag
 
 QWidget* DeterminantView::buildOperationsTab() {
     auto* tab = named(new QWidget(this), "ts_hns_operations");
-    cb_hns_showqs = makeCombo(tab, "cb_hns_showqs");
-    for (int p : kPageSizes) cb_hns_showqs->addItem(QString::number(p));
-    cb_hns_showqs->setCurrentText(QString::number(kDefaultPageSize));
-    cb_hns_x_count = makeCombo(tab, "cb_hns_x_count");
-    for (int n = 1; n <= kMaxPerRow; ++n) cb_hns_x_count->addItem(QString::number(n));
-    cb_hns_x_count->setCurrentIndex(kDefaultPerRow - 1);
-    cb_sort = makeCombo(tab, "cb_sort");
+    perPageBox_ = makeCombo(tab, "cb_hns_showqs");
+    for (int p : kPageSizes) perPageBox_->addItem(QString::number(p));
+    perPageBox_->setCurrentText(QString::number(kDefaultPageSize));
+    perRowBox_ = makeCombo(tab, "cb_hns_x_count");
+    for (int n = 1; n <= kMaxPerRow; ++n) perRowBox_->addItem(QString::number(n));
+    perRowBox_->setCurrentIndex(kDefaultPerRow - 1);
+    listChoiceBox_ = makeCombo(tab, "cb_sort");
     // Random and designed orders write "自定义行列式" into the box without adding it to the list.
-    cb_sort->setEditable(true);
-    cb_sort->setInsertPolicy(QComboBox::NoInsert);
-    cb_sort->lineEdit()->setReadOnly(true);
-    cb_sort->setMinimumWidth(150);
-    rb_55 = makeRadio(tab, "rb_55", "5 X 5");
-    rb_55->setChecked(true);
-    rb_selfsize = makeRadio(tab, "rb_selfsize", "自定义");
-    cb_selfsize_col = makeCombo(tab, "cb_selfsize_col");
-    cb_selfsize_col->addItem(QString::number(kSelfSizeColumns));
-    cb_selfsize_row = makeCombo(tab, "cb_selfsize_row");
-    cb_selfsize_row->addItem(QString::number(kSelfSizeRows));
-    cb_selfsize_col->setEnabled(false);
-    cb_selfsize_row->setEnabled(false);
-    e_hnsqs = makeEdit(tab, "e_hnsqs");
-    e_hnsqs->setFixedWidth(80);
-    Button3 = makeButton(tab, "Button3", "跳转");
-    Button4 = makeButton(tab, "Button4", "上一页");
-    Button5 = makeButton(tab, "Button5", "下一页");
-    Button13 = makeButton(tab, "Button13", "上一条");
-    Button14 = makeButton(tab, "Button14", "下一条");
-    b_genrandsx = makeButton(tab, "b_genrandsx", "产生随机顺序  ");
-    b_modrandsx = makeButton(tab, "b_modrandsx", "设置行列式");
-    e_hns_qm = shownField(tab, "e_hns_qm", 140);
-    e_hns_c = shownField(tab, "e_hns_c", 30);
-    e_hns_r = shownField(tab, "e_hns_r", 30);
+    listChoiceBox_->setEditable(true);
+    listChoiceBox_->setInsertPolicy(QComboBox::NoInsert);
+    listChoiceBox_->lineEdit()->setReadOnly(true);
+    listChoiceBox_->setMinimumWidth(150);
+    regularSizeRadio_ = makeRadio(tab, "rb_55", "5 X 5");
+    regularSizeRadio_->setChecked(true);
+    customSizeRadio_ = makeRadio(tab, "rb_selfsize", "自定义");
+    customColumnsBox_ = makeCombo(tab, "cb_selfsize_col");
+    customColumnsBox_->addItem(QString::number(kSelfSizeColumns));
+    customRowsBox_ = makeCombo(tab, "cb_selfsize_row");
+    customRowsBox_->addItem(QString::number(kSelfSizeRows));
+    customColumnsBox_->setEnabled(false);
+    customRowsBox_->setEnabled(false);
+    jumpIssueField_ = makeEdit(tab, "e_hnsqs");
+    jumpIssueField_->setFixedWidth(80);
+    jumpButton_ = makeButton(tab, "Button3", "跳转");
+    previousPageButton_ = makeButton(tab, "Button4", "上一页");
+    nextPageButton_ = makeButton(tab, "Button5", "下一页");
+    previousDrawButton_ = makeButton(tab, "Button13", "上一条");
+    nextDrawButton_ = makeButton(tab, "Button14", "下一条");
+    randomOrderButton_ = makeButton(tab, "b_genrandsx", "产生随机顺序  ");
+    designButton_ = makeButton(tab, "b_modrandsx", "设置行列式");
+    determinantNameField_ = shownField(tab, "e_hns_qm", 140);
+    columnCountField_ = shownField(tab, "e_hns_c", 30);
+    rowCountField_ = shownField(tab, "e_hns_r", 30);
 
     auto* grid = new QGridLayout(tab);
     grid->setContentsMargins(6, 6, 6, 6);
     auto* first = new QHBoxLayout;
     first->addWidget(makeLabel(tab, "每页行列个数"));
-    first->addWidget(cb_hns_showqs);
+    first->addWidget(perPageBox_);
     first->addWidget(makeLabel(tab, "每排行列个数"));
-    first->addWidget(cb_hns_x_count);
+    first->addWidget(perRowBox_);
     first->addSpacing(10);
     first->addWidget(makeLabel(tab, "行列类型"));
-    first->addWidget(cb_sort);
+    first->addWidget(listChoiceBox_);
     first->addSpacing(10);
-    first->addWidget(rb_55);
-    first->addWidget(rb_selfsize);
-    first->addWidget(cb_selfsize_col);
+    first->addWidget(regularSizeRadio_);
+    first->addWidget(customSizeRadio_);
+    first->addWidget(customColumnsBox_);
     first->addWidget(makeLabel(tab, "X"));
-    first->addWidget(cb_selfsize_row);
+    first->addWidget(customRowsBox_);
     first->addStretch();
     auto* second = new QHBoxLayout;
     second->addWidget(makeLabel(tab, "转到"));
-    second->addWidget(e_hnsqs);
+    second->addWidget(jumpIssueField_);
     second->addWidget(makeLabel(tab, "期"));
-    for (QPushButton* b : {Button3, Button4, Button5, Button13, Button14, b_genrandsx, b_modrandsx})
+    for (QPushButton* b : {jumpButton_, previousPageButton_, nextPageButton_, previousDrawButton_,
+                           nextDrawButton_, randomOrderButton_, designButton_})
         second->addWidget(b);
     second->addStretch();
     auto* third = new QHBoxLayout;
     third->addWidget(makeLabel(tab, "当前行列式："));
-    third->addWidget(e_hns_qm);
-    third->addWidget(e_hns_c);
+    third->addWidget(determinantNameField_);
+    third->addWidget(columnCountField_);
     third->addWidget(makeLabel(tab, "X"));
-    third->addWidget(e_hns_r);
+    third->addWidget(rowCountField_);
     third->addStretch();
     grid->addLayout(first, 0, 0);
     grid->addLayout(second, 1, 0);
     grid->addLayout(third, 2, 0);
 
-    for (QComboBox* c : {cb_hns_showqs, cb_hns_x_count})
+    for (QComboBox* c : {perPageBox_, perRowBox_})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { drawDeterminants(); });
-    connect(cb_sort, &QComboBox::activated, this, [this] { applyListChoice(); });
-    connect(rb_55, &QRadioButton::clicked, this, [this] { chooseRegular(); });
-    connect(rb_selfsize, &QRadioButton::clicked, this, [this] { chooseRegular(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { jump(); });
+    connect(listChoiceBox_, &QComboBox::activated, this, [this] { applyListChoice(); });
+    connect(regularSizeRadio_, &QRadioButton::clicked, this, [this] { chooseRegular(); });
+    connect(customSizeRadio_, &QRadioButton::clicked, this, [this] { chooseRegular(); });
+    connect(jumpButton_, &QPushButton::clicked, this, [this] { jump(); });
     DrawStore& store = workspace().mainStore;
-    connect(Button4, &QPushButton::clicked, this, [this, &store] {
+    connect(previousPageButton_, &QPushButton::clicked, this, [this, &store] {
         pageBack(store, perPage());
         drawDeterminants();
     });
-    connect(Button5, &QPushButton::clicked, this, [this, &store] {
+    connect(nextPageButton_, &QPushButton::clicked, this, [this, &store] {
         pageForward(store, perPage());
         drawDeterminants();
     });
-    connect(Button13, &QPushButton::clicked, this, [this, &store] {
+    connect(previousDrawButton_, &QPushButton::clicked, this, [this, &store] {
         drawBack(store);
         drawDeterminants();
     });
-    connect(Button14, &QPushButton::clicked, this, [this, &store] {
+    connect(nextDrawButton_, &QPushButton::clicked, this, [this, &store] {
         drawForward(store);
         drawDeterminants();
     });
-    connect(b_genrandsx, &QPushButton::clicked, this,
+    connect(randomOrderButton_, &QPushButton::clicked, this,
             [this] { randomiseOrder(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch())); });
-    connect(b_modrandsx, &QPushButton::clicked, this, [this] { designMatrix(); });
+    connect(designButton_, &QPushButton::clicked, this, [this] { designMatrix(); });
     return tab;
 }
 
 int DeterminantView::perPage() const {
-    return cb_hns_showqs->currentText().toInt();
+    return perPageBox_->currentText().toInt();
 }
 
 int DeterminantView::perRow() const {
-    return cb_hns_x_count->currentIndex() + 1;
+    return perRowBox_->currentIndex() + 1;
 }
 
 // The list from its file; when that cannot be read (or created) the defaults, with the reason shown.
 void DeterminantView::loadList() {
     const Result<std::vector<std::string>> list = loadDeterminantList(workspace());
     if (!list) showMessage(fromUtf8(list.error()), this);
-    cb_sort->clear();
-    for (const std::string& name : list ? *list : defaultDeterminantList()) cb_sort->addItem(fromUtf8(name));
-    cb_sort->setCurrentIndex(0);
+    listChoiceBox_->clear();
+    for (const std::string& name : list ? *list : defaultDeterminantList())
+        listChoiceBox_->addItem(fromUtf8(name));
+    listChoiceBox_->setCurrentIndex(0);
 }
 
 bool DeterminantView::eventFilter(QObject* watched, QEvent* event) {
@@ -209,20 +212,20 @@ void DeterminantView::refresh() {
 
 void DeterminantView::drawDeterminants() {
     entries_ = determinantPage(workspace().mainStore, perPage(), workspace().params.mainCount);
-    i_hns->redraw();
+    pictureHost_->redraw();
 }
 
 void DeterminantView::showDeterminant() {
-    e_hns_qm->setText(fromUtf8(determinant_.name));
-    e_hns_c->setText(QString::number(determinant_.columns));
-    e_hns_r->setText(QString::number(determinant_.rows));
+    determinantNameField_->setText(fromUtf8(determinant_.name));
+    columnCountField_->setText(QString::number(determinant_.columns));
+    rowCountField_->setText(QString::number(determinant_.rows));
 }
 
 void DeterminantView::applyListChoice() {
-    const QString text = cb_sort->currentText();
+    const QString text = listChoiceBox_->currentText();
     if (text == QString::fromUtf8(kRegularDeterminantName)) {
         determinant_.order = regularOrder();
-        const bool square = rb_55->isChecked();
+        const bool square = regularSizeRadio_->isChecked();
         determinant_.columns = square ? kRegularSide : kSelfSizeColumns;
         determinant_.rows = square ? kRegularSide : kSelfSizeRows;
         determinant_.name = kRegularDeterminantName;
@@ -230,7 +233,7 @@ void DeterminantView::applyListChoice() {
         drawDeterminants();
         return;
     }
-    const int k = cb_sort->findText(text);
+    const int k = listChoiceBox_->findText(text);
     if (text == QString::fromUtf8(kCustomDeterminantText) || k <= 0) {
         drawDeterminants();
         return;
@@ -248,13 +251,13 @@ void DeterminantView::applyListChoice() {
 }
 
 void DeterminantView::chooseRegular() {
-    cb_sort->setCurrentIndex(0);
-    cb_sort->setEditText(QString::fromUtf8(kRegularDeterminantName));
+    listChoiceBox_->setCurrentIndex(0);
+    listChoiceBox_->setEditText(QString::fromUtf8(kRegularDeterminantName));
     applyListChoice();
 }
 
 void DeterminantView::randomiseOrder(uint32_t seed) {
-    cb_sort->setEditText(QString::fromUtf8(kCustomDeterminantText));
+    listChoiceBox_->setEditText(QString::fromUtf8(kCustomDeterminantText));
     determinant_.name = kRandomDeterminantName;
     determinant_.order = randomOrder(determinant_.columns, determinant_.rows, seed);
     showDeterminant();
@@ -262,7 +265,7 @@ void DeterminantView::randomiseOrder(uint32_t seed) {
 }
 
 void DeterminantView::jump() {
-    const QString text = e_hnsqs->text().trimmed();
+    const QString text = jumpIssueField_->text().trimmed();
     if (text.isEmpty()) return;
     const auto issue = parseWholeNumber(toUtf8(text));
     if (!issue) {
@@ -298,14 +301,15 @@ void DeterminantView::designMatrix() {
     const std::optional<Determinant> designed = design.design();
     if (!designed) return;
     QStringList names;
-    for (int k = 1; k < cb_sort->count() && k <= kBuiltInDeterminants; ++k) names << cb_sort->itemText(k);
+    for (int k = 1; k < listChoiceBox_->count() && k <= kBuiltInDeterminants; ++k)
+        names << listChoiceBox_->itemText(k);
     MatrixSaveDialog save(names, this);
     if (save.exec() == QDialog::Accepted) {
         Status saved;
         if (save.choice() == MatrixSaveDialog::BuiltIn && !names.isEmpty()) {
             const int k = save.builtInIndex() + 1;
             names[k - 1] = fromUtf8(designed->name);
-            cb_sort->setItemText(k, names[k - 1]);
+            listChoiceBox_->setItemText(k, names[k - 1]);
             std::vector<std::string> builtIn;
             for (const QString& n : names) builtIn.push_back(toUtf8(n));
             saved = writeDeterminantList(workspace(), builtIn);
@@ -326,7 +330,7 @@ void DeterminantView::designMatrix() {
 
 void DeterminantView::applyDesign(const Determinant& design) {
     determinant_ = design;
-    cb_sort->setEditText(QString::fromUtf8(kCustomDeterminantText));
+    listChoiceBox_->setEditText(QString::fromUtf8(kCustomDeterminantText));
     showDeterminant();
     drawDeterminants();
 }

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/analysis/trend/determinant/determinant_drawing.h"
 #include "app/pages/trend/trend_sub_page.h"
+#include "core/analysis/trend/determinant/determinant_drawing.h"
 
 class QComboBox;
 class QLineEdit;
@@ -48,26 +48,26 @@ class DeterminantView : public TrendSubPage {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    DrawingHost* i_hns = nullptr;
-    QTabWidget* pc_hns = nullptr;
-    QComboBox* cb_hns_showqs = nullptr;   // 每页行列个数
-    QComboBox* cb_hns_x_count = nullptr;  // 每排行列个数
-    QComboBox* cb_sort = nullptr;         // 行列类型
-    QRadioButton* rb_55 = nullptr;
-    QRadioButton* rb_selfsize = nullptr;
-    QComboBox* cb_selfsize_col = nullptr;
-    QComboBox* cb_selfsize_row = nullptr;
-    QLineEdit* e_hnsqs = nullptr;
-    QPushButton* Button3 = nullptr;   // 跳转
-    QPushButton* Button4 = nullptr;   // 上一页
-    QPushButton* Button5 = nullptr;   // 下一页
-    QPushButton* Button13 = nullptr;  // 上一条
-    QPushButton* Button14 = nullptr;  // 下一条
-    QPushButton* b_genrandsx = nullptr;
-    QPushButton* b_modrandsx = nullptr;
-    QLineEdit* e_hns_qm = nullptr;
-    QLineEdit* e_hns_c = nullptr;
-    QLineEdit* e_hns_r = nullptr;
+    DrawingHost* pictureHost_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QComboBox* perPageBox_ = nullptr;     // 每页行列个数
+    QComboBox* perRowBox_ = nullptr;      // 每排行列个数
+    QComboBox* listChoiceBox_ = nullptr;  // 行列类型
+    QRadioButton* regularSizeRadio_ = nullptr;
+    QRadioButton* customSizeRadio_ = nullptr;
+    QComboBox* customColumnsBox_ = nullptr;
+    QComboBox* customRowsBox_ = nullptr;
+    QLineEdit* jumpIssueField_ = nullptr;
+    QPushButton* jumpButton_ = nullptr;          // 跳转
+    QPushButton* previousPageButton_ = nullptr;  // 上一页
+    QPushButton* nextPageButton_ = nullptr;      // 下一页
+    QPushButton* previousDrawButton_ = nullptr;  // 上一条
+    QPushButton* nextDrawButton_ = nullptr;      // 下一条
+    QPushButton* randomOrderButton_ = nullptr;
+    QPushButton* designButton_ = nullptr;
+    QLineEdit* determinantNameField_ = nullptr;
+    QLineEdit* columnCountField_ = nullptr;
+    QLineEdit* rowCountField_ = nullptr;
 
     QWidget* buildOperationsTab();
     void loadList();

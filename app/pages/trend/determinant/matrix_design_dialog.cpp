@@ -44,47 +44,47 @@ MatrixDesignDialog::MatrixDesignDialog(QWidget* parent) : QDialog(parent) {
         c->setEditable(true);
         c->addItems(items);
         c->setFixedSize(kChooserWidth, kChooserHeight);
-        cells[static_cast<std::size_t>(p)] = c;
+        cellBoxes_[static_cast<std::size_t>(p)] = c;
         grid->addWidget(c, p / kMatrixMaxSide, p % kMatrixMaxSide, Qt::AlignLeft | Qt::AlignTop);
     }
-    cb_jz_c = sideChooser(this, "cb_jz_c");
-    cb_jz_r = sideChooser(this, "cb_jz_r");
-    e_qm = new QLineEdit(this);
-    e_qm->setObjectName("e_qm");
-    b_reset = makeButton(this, "b_jz_reset", "重置");
-    b_ok = makeButton(this, "b_jz_ok", "确定");
-    b_cancel = makeButton(this, "b_jz_cancel", "取消");
+    columnCountBox_ = sideChooser(this, "cb_jz_c");
+    rowCountBox_ = sideChooser(this, "cb_jz_r");
+    nameField_ = new QLineEdit(this);
+    nameField_->setObjectName("e_qm");
+    resetButton_ = makeButton(this, "b_jz_reset", "重置");
+    okButton_ = makeButton(this, "b_jz_ok", "确定");
+    cancelButton_ = makeButton(this, "b_jz_cancel", "取消");
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QString::fromUtf8("矩阵比例："), this));
-    bar->addWidget(cb_jz_c);
+    bar->addWidget(columnCountBox_);
     bar->addWidget(new QLabel(QString::fromUtf8("列  X"), this));
-    bar->addWidget(cb_jz_r);
+    bar->addWidget(rowCountBox_);
     bar->addWidget(new QLabel(QString::fromUtf8("行"), this));
     bar->addSpacing(16);
     bar->addWidget(new QLabel(QString::fromUtf8("名称："), this));
-    bar->addWidget(e_qm, 1);
+    bar->addWidget(nameField_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b : {b_reset, b_ok, b_cancel}) buttons->addWidget(b);
+    for (QPushButton* b : {resetButton_, okButton_, cancelButton_}) buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addLayout(grid);
     layout->addStretch();
     layout->addLayout(buttons);
 
-    connect(cb_jz_c, &QComboBox::currentIndexChanged, this, [this] { resizeBlock(); });
-    connect(cb_jz_r, &QComboBox::currentIndexChanged, this, [this] { resizeBlock(); });
-    connect(b_reset, &QPushButton::clicked, this, [this] { resetCells(); });
-    connect(b_ok, &QPushButton::clicked, this, [this] { accept(); });
-    connect(b_cancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(columnCountBox_, &QComboBox::currentIndexChanged, this, [this] { resizeBlock(); });
+    connect(rowCountBox_, &QComboBox::currentIndexChanged, this, [this] { resizeBlock(); });
+    connect(resetButton_, &QPushButton::clicked, this, [this] { resetCells(); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { accept(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { reject(); });
     resizeBlock();
 }
 
 void MatrixDesignDialog::resizeBlock() {
-    const int columns = cb_jz_c->currentIndex() + 1, rows = cb_jz_r->currentIndex() + 1;
+    const int columns = columnCountBox_->currentIndex() + 1, rows = rowCountBox_->currentIndex() + 1;
     for (int p = 0; p < kMatrixCells; ++p) {
-        QComboBox* c = cells[static_cast<std::size_t>(p)];
+        QComboBox* c = cellBoxes_[static_cast<std::size_t>(p)];
         const bool inside = p / kMatrixMaxSide < rows && p % kMatrixMaxSide < columns;
         if (!inside) c->setCurrentIndex(0);
         c->setVisible(inside);
@@ -92,17 +92,17 @@ void MatrixDesignDialog::resizeBlock() {
 }
 
 void MatrixDesignDialog::resetCells() {
-    for (QComboBox* c : cells) c->setCurrentIndex(0);
+    for (QComboBox* c : cellBoxes_) c->setCurrentIndex(0);
 }
 
 std::optional<Determinant> MatrixDesignDialog::design() const {
     Determinant d;
-    d.name = toUtf8(e_qm->text());
-    d.columns = cb_jz_c->currentIndex() + 1;
-    d.rows = cb_jz_r->currentIndex() + 1;
+    d.name = toUtf8(nameField_->text());
+    d.columns = columnCountBox_->currentIndex() + 1;
+    d.rows = rowCountBox_->currentIndex() + 1;
     for (int i = 1; i <= d.rows; ++i)
         for (int j = 1; j <= d.columns; ++j) {
-            const QComboBox* c = cells[static_cast<std::size_t>((i - 1) * kMatrixMaxSide + j - 1)];
+            const QComboBox* c = cellBoxes_[static_cast<std::size_t>((i - 1) * kMatrixMaxSide + j - 1)];
             const int v = normalisedCellValue(normaliseCellText(toUtf8(c->currentText())));
             if (v < 0) return std::nullopt;
             d.order[static_cast<std::size_t>((i - 1) * d.columns + j - 1)] = static_cast<uint8_t>(v);
@@ -114,7 +114,7 @@ std::optional<Determinant> MatrixDesignDialog::design() const {
 // user can mend it.
 void MatrixDesignDialog::accept() {
     for (int p = 0; p < kMatrixCells; ++p) {
-        const QComboBox* c = cells[static_cast<std::size_t>(p)];
+        const QComboBox* c = cellBoxes_[static_cast<std::size_t>(p)];
         if (c->isHidden()) continue;
         if (normalisedCellValue(normaliseCellText(toUtf8(c->currentText()))) < 0) {
             showMessage(invalidNumberMessage(c->currentText()), this);
@@ -127,43 +127,43 @@ void MatrixDesignDialog::accept() {
 MatrixSaveDialog::MatrixSaveDialog(const QStringList& builtInNames, QWidget* parent) : QDialog(parent) {
     setObjectName("f_jzsave");
     setWindowTitle(QString::fromUtf8("保存"));
-    rb_builtin = new QRadioButton(QString::fromUtf8("存储为内置行列式"), this);
-    rb_builtin->setObjectName("rb_builtin");
-    rb_builtin->setChecked(true);
-    rb_saveas = new QRadioButton(QString::fromUtf8("另存为"), this);
-    rb_saveas->setObjectName("rb_saveas");
-    rb_notnow = new QRadioButton(QString::fromUtf8("暂时不保存"), this);
-    rb_notnow->setObjectName("rb_notnow");
-    lb_builtin = new QListWidget(this);
-    lb_builtin->setObjectName("lb_builtin");
-    lb_builtin->addItems(builtInNames);
-    lb_builtin->setCurrentRow(0);
-    b_ok = makeButton(this, "b_save_ok", "确定");
-    b_cancel = makeButton(this, "b_save_cancel", "取消");
-    connect(rb_builtin, &QRadioButton::toggled, lb_builtin, &QWidget::setEnabled);
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    builtInRadio_ = new QRadioButton(QString::fromUtf8("存储为内置行列式"), this);
+    builtInRadio_->setObjectName("rb_builtin");
+    builtInRadio_->setChecked(true);
+    saveAsRadio_ = new QRadioButton(QString::fromUtf8("另存为"), this);
+    saveAsRadio_->setObjectName("rb_saveas");
+    notNowRadio_ = new QRadioButton(QString::fromUtf8("暂时不保存"), this);
+    notNowRadio_->setObjectName("rb_notnow");
+    builtInList_ = new QListWidget(this);
+    builtInList_->setObjectName("lb_builtin");
+    builtInList_->addItems(builtInNames);
+    builtInList_->setCurrentRow(0);
+    okButton_ = makeButton(this, "b_save_ok", "确定");
+    cancelButton_ = makeButton(this, "b_save_cancel", "取消");
+    connect(builtInRadio_, &QRadioButton::toggled, builtInList_, &QWidget::setEnabled);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(rb_builtin);
-    layout->addWidget(lb_builtin);
-    layout->addWidget(rb_saveas);
-    layout->addWidget(rb_notnow);
+    layout->addWidget(builtInRadio_);
+    layout->addWidget(builtInList_);
+    layout->addWidget(saveAsRadio_);
+    layout->addWidget(notNowRadio_);
     layout->addLayout(buttons);
 }
 
 MatrixSaveDialog::Choice MatrixSaveDialog::choice() const {
-    if (rb_saveas->isChecked()) return SaveAs;
-    if (rb_notnow->isChecked()) return NotNow;
+    if (saveAsRadio_->isChecked()) return SaveAs;
+    if (notNowRadio_->isChecked()) return NotNow;
     return BuiltIn;
 }
 
 int MatrixSaveDialog::builtInIndex() const {
-    return std::max(0, lb_builtin->currentRow());
+    return std::max(0, builtInList_->currentRow());
 }
 
 }  // namespace qorvel

@@ -26,13 +26,13 @@ class MatrixDesignDialog : public QDialog {
     void resetCells();   // 重置
 
   private:
-    std::array<QComboBox*, kMatrixCells> cells{};  // row-major, 10 to a row
-    QComboBox* cb_jz_c = nullptr;
-    QComboBox* cb_jz_r = nullptr;
-    QLineEdit* e_qm = nullptr;
-    QPushButton* b_reset = nullptr;
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
+    std::array<QComboBox*, kMatrixCells> cellBoxes_{};  // row-major, 10 to a row
+    QComboBox* columnCountBox_ = nullptr;
+    QComboBox* rowCountBox_ = nullptr;
+    QLineEdit* nameField_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 
     void accept() override;
 };
@@ -46,12 +46,12 @@ class MatrixSaveDialog : public QDialog {
     int builtInIndex() const;  // 0-based
 
   private:
-    QRadioButton* rb_builtin = nullptr;  // 存储为内置行列式
-    QRadioButton* rb_saveas = nullptr;   // 另存为
-    QRadioButton* rb_notnow = nullptr;   // 暂时不保存
-    QListWidget* lb_builtin = nullptr;
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
+    QRadioButton* builtInRadio_ = nullptr;  // 存储为内置行列式
+    QRadioButton* saveAsRadio_ = nullptr;   // 另存为
+    QRadioButton* notNowRadio_ = nullptr;   // 暂时不保存
+    QListWidget* builtInList_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace qorvel

@@ -75,58 +75,70 @@ void ExtensionView::buildControls() {
     auto label = [&](const char* text) { return makeLabel(panel, text); };
 
     // Two columns of choices, so the panel fits a 1024-pixel screen.
-    cb_kzxl_ylz_s = selectBox(panel, "cb_kzxl_ylz_s");
+    omissionSelectBox_ = selectBox(panel, "cb_kzxl_ylz_s");
     row(0, 0,
-        {radio(rb_kzxl_ylz, "rb_kzxl_ylz", "遗漏值相关："), cb_kzxl_ylz_s,
-         combo(cb_kzxl_ylz_a, "cb_kzxl_ylz_a"), label("<=遗漏值<="), combo(cb_kzxl_ylz_b, "cb_kzxl_ylz_b")});
-    cb_kzxl_fq_s = selectBox(panel, "cb_kzxl_fq_s");
+        {radio(omissionRadio_, "rb_kzxl_ylz", "遗漏值相关："), omissionSelectBox_,
+         combo(omissionFromBox_, "cb_kzxl_ylz_a"), label("<=遗漏值<="),
+         combo(omissionToBox_, "cb_kzxl_ylz_b")});
+    zoneSelectBox_ = selectBox(panel, "cb_kzxl_fq_s");
     row(0, 1,
-        {radio(rb_kzxl_fq, "rb_kzxl_fq", "分区相关："), cb_kzxl_fq_s, label("分区数"),
-         combo(cb_kzxl_fq_p, "cb_kzxl_fq_p"), label("第"), combo(cb_kzxl_fq_z, "cb_kzxl_fq_z"), label("区")});
-    cb_kzxl_ys_s = selectBox(panel, "cb_kzxl_ys_s");
+        {radio(zoneRadio_, "rb_kzxl_fq", "分区相关："), zoneSelectBox_, label("分区数"),
+         combo(zoneCountBox_, "cb_kzxl_fq_p"), label("第"), combo(zoneBox_, "cb_kzxl_fq_z"), label("区")});
+    remainderSelectBox_ = selectBox(panel, "cb_kzxl_ys_s");
     row(1, 0,
-        {radio(rb_kzxl_ys, "rb_kzxl_ys", "余数相关："), cb_kzxl_ys_s, label("除"),
-         combo(cb_kzxl_ys_m, "cb_kzxl_ys_m"), label("余"), combo(cb_kzxl_ys_r, "cb_kzxl_ys_r")});
+        {radio(remainderRadio_, "rb_kzxl_ys", "余数相关："), remainderSelectBox_, label("除"),
+         combo(divisorBox_, "cb_kzxl_ys_m"), label("余"), combo(remainderBox_, "cb_kzxl_ys_r")});
     row(1, 1,
-        {radio(rb_kzxl_cz, "rb_kzxl_cz", "差值相关："), combo(cb_kzxl_cz, "cb_kzxl_cz"),
-         radio(rb_kzxl_hz, "rb_kzxl_hz", "和值相关："), combo(cb_kzxl_hz, "cb_kzxl_hz")});
-    row(2, 0, {radio(rb_kzxl_xwcz, "rb_kzxl_xwcz", "与上期差值相关："), combo(cb_kzxl_xwcz, "cb_kzxl_xwcz")});
-    row(2, 1, {radio(rb_kzxl_xwhz, "rb_kzxl_xwhz", "与上期和值相关："), combo(cb_kzxl_xwhz, "cb_kzxl_xwhz")});
-    for (QRadioButton* off :
-         {radio(rb_kzxl_cs, "rb_kzxl_cs", "次数相关："), radio(rb_kzxl_lsx, "rb_kzxl_lsx", "类似性相关："),
-          radio(rb_kzxl_gq, "rb_kzxl_gq", "隔期出号相关：")})
+        {radio(differenceRadio_, "rb_kzxl_cz", "差值相关："), combo(differenceBox_, "cb_kzxl_cz"),
+         radio(sumRadio_, "rb_kzxl_hz", "和值相关："), combo(sumBox_, "cb_kzxl_hz")});
+    row(2, 0,
+        {radio(previousDifferenceRadio_, "rb_kzxl_xwcz", "与上期差值相关："),
+         combo(previousDifferenceBox_, "cb_kzxl_xwcz")});
+    row(2, 1,
+        {radio(previousSumRadio_, "rb_kzxl_xwhz", "与上期和值相关："),
+         combo(previousSumBox_, "cb_kzxl_xwhz")});
+    for (QRadioButton* off : {radio(countRadio_, "rb_kzxl_cs", "次数相关："),
+                              radio(similarityRadio_, "rb_kzxl_lsx", "类似性相关："),
+                              radio(skipDrawRadio_, "rb_kzxl_gq", "隔期出号相关：")})
         off->setEnabled(false);
-    b_kzxl_zbpx = new QPushButton(QStringLiteral("指标剖析"), panel);
-    b_kzxl_zbpx->setObjectName("b_kzxl_zbpx");
-    b_kzxl_tofilter = new QPushButton(QStringLiteral("转至过滤设置"), panel);
-    b_kzxl_tofilter->setObjectName("b_kzxl_tofilter");
-    row(3, 0, {rb_kzxl_cs, rb_kzxl_lsx, rb_kzxl_gq});
+    dissectButton_ = new QPushButton(QStringLiteral("指标剖析"), panel);
+    dissectButton_->setObjectName("b_kzxl_zbpx");
+    toFilterButton_ = new QPushButton(QStringLiteral("转至过滤设置"), panel);
+    toFilterButton_->setObjectName("b_kzxl_tofilter");
+    row(3, 0, {countRadio_, similarityRadio_, skipDrawRadio_});
     auto* actions = new QHBoxLayout;
     addWindowChoice(actions);
-    actions->addWidget(b_kzxl_zbpx);
-    actions->addWidget(b_kzxl_tofilter);
+    actions->addWidget(dissectButton_);
+    actions->addWidget(toFilterButton_);
     actions->addStretch(1);
     grid->addLayout(actions, 3, 1);
     controlBar()->addWidget(panel, 1);
-    rb_kzxl_fq->setChecked(true);
+    zoneRadio_->setChecked(true);
 
     // A parameter change redraws when it belongs to the chosen code; the zone and remainder lists follow
     // their zone count and divisor.
-    const std::pair<QComboBox*, QRadioButton*> owners[] = {
-        {cb_kzxl_ylz_s, rb_kzxl_ylz}, {cb_kzxl_ylz_a, rb_kzxl_ylz}, {cb_kzxl_ylz_b, rb_kzxl_ylz},
-        {cb_kzxl_fq_s, rb_kzxl_fq},   {cb_kzxl_fq_p, rb_kzxl_fq},   {cb_kzxl_fq_z, rb_kzxl_fq},
-        {cb_kzxl_ys_s, rb_kzxl_ys},   {cb_kzxl_ys_m, rb_kzxl_ys},   {cb_kzxl_ys_r, rb_kzxl_ys},
-        {cb_kzxl_cz, rb_kzxl_cz},     {cb_kzxl_hz, rb_kzxl_hz},     {cb_kzxl_xwcz, rb_kzxl_xwcz},
-        {cb_kzxl_xwhz, rb_kzxl_xwhz}};
+    const std::pair<QComboBox*, QRadioButton*> owners[] = {{omissionSelectBox_, omissionRadio_},
+                                                           {omissionFromBox_, omissionRadio_},
+                                                           {omissionToBox_, omissionRadio_},
+                                                           {zoneSelectBox_, zoneRadio_},
+                                                           {zoneCountBox_, zoneRadio_},
+                                                           {zoneBox_, zoneRadio_},
+                                                           {remainderSelectBox_, remainderRadio_},
+                                                           {divisorBox_, remainderRadio_},
+                                                           {remainderBox_, remainderRadio_},
+                                                           {differenceBox_, differenceRadio_},
+                                                           {sumBox_, sumRadio_},
+                                                           {previousDifferenceBox_, previousDifferenceRadio_},
+                                                           {previousSumBox_, previousSumRadio_}};
     for (const auto& [box, owner] : owners) {
         connect(box, &QComboBox::currentIndexChanged, this, [this, box = box, owner = owner] {
-            if (box == cb_kzxl_fq_p) listParts(cb_kzxl_fq_z, valueOf(cb_kzxl_fq_p), 1);
-            if (box == cb_kzxl_ys_m) listParts(cb_kzxl_ys_r, valueOf(cb_kzxl_ys_m), 0);
+            if (box == zoneCountBox_) listParts(zoneBox_, valueOf(zoneCountBox_), 1);
+            if (box == divisorBox_) listParts(remainderBox_, valueOf(divisorBox_), 0);
             if (owner->isChecked()) seriesChanged();
         });
     }
-    connect(b_kzxl_zbpx, &QPushButton::clicked, this, [this] { dissect(); });
-    connect(b_kzxl_tofilter, &QPushButton::clicked, this, [this] { toFilter(); });
+    connect(dissectButton_, &QPushButton::clicked, this, [this] { dissect(); });
+    connect(toFilterButton_, &QPushButton::clicked, this, [this] { toFilter(); });
 }
 
 // The zones 1…count of a zone count, or the remainders 0…count − 1 of a divisor.
@@ -139,38 +151,40 @@ void ExtensionView::listValues() {
     const int top = workspace().params.mainTo;
     if (top == listedFor_) return;
     listedFor_ = top;
-    const ExtensionChoice ylz = defaultExtensionChoice(ExtensionKind::OmissionRange);
-    const ExtensionChoice fq = defaultExtensionChoice(ExtensionKind::Zone);
-    const ExtensionChoice ys = defaultExtensionChoice(ExtensionKind::Remainder);
-    listRange(cb_kzxl_ylz_a, 0, kMaxOmissionChoice, ylz.first);
-    listRange(cb_kzxl_ylz_b, 0, kMaxOmissionChoice, ylz.second);
-    listRange(cb_kzxl_fq_p, 1, top, fq.first);
-    listRange(cb_kzxl_fq_z, 1, valueOf(cb_kzxl_fq_p), fq.second);
-    listRange(cb_kzxl_ys_m, 1, top, ys.first);
-    listRange(cb_kzxl_ys_r, 0, valueOf(cb_kzxl_ys_m) - 1, ys.second);
-    listRange(cb_kzxl_cz, 1, top - 1, defaultExtensionChoice(ExtensionKind::Difference).first);
-    listRange(cb_kzxl_hz, 3, 2 * top - 1, defaultExtensionChoice(ExtensionKind::Sum).first);
-    listRange(cb_kzxl_xwcz, 0, top - 1, defaultExtensionChoice(ExtensionKind::PreviousDifference).first);
-    listRange(cb_kzxl_xwhz, 2, 2 * top, defaultExtensionChoice(ExtensionKind::PreviousSum).first);
+    const ExtensionChoice omissionDefaults = defaultExtensionChoice(ExtensionKind::OmissionRange);
+    const ExtensionChoice zoneDefaults = defaultExtensionChoice(ExtensionKind::Zone);
+    const ExtensionChoice remainderDefaults = defaultExtensionChoice(ExtensionKind::Remainder);
+    listRange(omissionFromBox_, 0, kMaxOmissionChoice, omissionDefaults.first);
+    listRange(omissionToBox_, 0, kMaxOmissionChoice, omissionDefaults.second);
+    listRange(zoneCountBox_, 1, top, zoneDefaults.first);
+    listRange(zoneBox_, 1, valueOf(zoneCountBox_), zoneDefaults.second);
+    listRange(divisorBox_, 1, top, remainderDefaults.first);
+    listRange(remainderBox_, 0, valueOf(divisorBox_) - 1, remainderDefaults.second);
+    listRange(differenceBox_, 1, top - 1, defaultExtensionChoice(ExtensionKind::Difference).first);
+    listRange(sumBox_, 3, 2 * top - 1, defaultExtensionChoice(ExtensionKind::Sum).first);
+    listRange(previousDifferenceBox_, 0, top - 1,
+              defaultExtensionChoice(ExtensionKind::PreviousDifference).first);
+    listRange(previousSumBox_, 2, 2 * top, defaultExtensionChoice(ExtensionKind::PreviousSum).first);
 }
 
 ExtensionChoice ExtensionView::choice() const {
     ExtensionChoice c;
-    if (rb_kzxl_ylz->isChecked()) {
-        c = {ExtensionKind::OmissionRange, valueOf(cb_kzxl_ylz_s), valueOf(cb_kzxl_ylz_a),
-             valueOf(cb_kzxl_ylz_b)};
-    } else if (rb_kzxl_ys->isChecked()) {
-        c = {ExtensionKind::Remainder, valueOf(cb_kzxl_ys_s), valueOf(cb_kzxl_ys_m), valueOf(cb_kzxl_ys_r)};
-    } else if (rb_kzxl_cz->isChecked()) {
-        c = {ExtensionKind::Difference, 0, valueOf(cb_kzxl_cz), 0};
-    } else if (rb_kzxl_hz->isChecked()) {
-        c = {ExtensionKind::Sum, 0, valueOf(cb_kzxl_hz), 0};
-    } else if (rb_kzxl_xwcz->isChecked()) {
-        c = {ExtensionKind::PreviousDifference, 0, valueOf(cb_kzxl_xwcz), 0};
-    } else if (rb_kzxl_xwhz->isChecked()) {
-        c = {ExtensionKind::PreviousSum, 0, valueOf(cb_kzxl_xwhz), 0};
+    if (omissionRadio_->isChecked()) {
+        c = {ExtensionKind::OmissionRange, valueOf(omissionSelectBox_), valueOf(omissionFromBox_),
+             valueOf(omissionToBox_)};
+    } else if (remainderRadio_->isChecked()) {
+        c = {ExtensionKind::Remainder, valueOf(remainderSelectBox_), valueOf(divisorBox_),
+             valueOf(remainderBox_)};
+    } else if (differenceRadio_->isChecked()) {
+        c = {ExtensionKind::Difference, 0, valueOf(differenceBox_), 0};
+    } else if (sumRadio_->isChecked()) {
+        c = {ExtensionKind::Sum, 0, valueOf(sumBox_), 0};
+    } else if (previousDifferenceRadio_->isChecked()) {
+        c = {ExtensionKind::PreviousDifference, 0, valueOf(previousDifferenceBox_), 0};
+    } else if (previousSumRadio_->isChecked()) {
+        c = {ExtensionKind::PreviousSum, 0, valueOf(previousSumBox_), 0};
     } else {
-        c = {ExtensionKind::Zone, valueOf(cb_kzxl_fq_s), valueOf(cb_kzxl_fq_p), valueOf(cb_kzxl_fq_z)};
+        c = {ExtensionKind::Zone, valueOf(zoneSelectBox_), valueOf(zoneCountBox_), valueOf(zoneBox_)};
     }
     return c;
 }

@@ -29,31 +29,31 @@ class ExtensionView : public ImageView {
     void render(DrawSurface& surface, int width, int height) override;
 
   private:
-    QRadioButton* rb_kzxl_ylz = nullptr;  // "遗漏值相关："
-    QComboBox* cb_kzxl_ylz_s = nullptr;
-    QComboBox* cb_kzxl_ylz_a = nullptr;
-    QComboBox* cb_kzxl_ylz_b = nullptr;
-    QRadioButton* rb_kzxl_fq = nullptr;  // "分区相关："
-    QComboBox* cb_kzxl_fq_s = nullptr;
-    QComboBox* cb_kzxl_fq_p = nullptr;
-    QComboBox* cb_kzxl_fq_z = nullptr;
-    QRadioButton* rb_kzxl_ys = nullptr;  // "余数相关："
-    QComboBox* cb_kzxl_ys_s = nullptr;
-    QComboBox* cb_kzxl_ys_m = nullptr;
-    QComboBox* cb_kzxl_ys_r = nullptr;
-    QRadioButton* rb_kzxl_cz = nullptr;  // "差值相关："
-    QComboBox* cb_kzxl_cz = nullptr;
-    QRadioButton* rb_kzxl_hz = nullptr;  // "和值相关："
-    QComboBox* cb_kzxl_hz = nullptr;
-    QRadioButton* rb_kzxl_xwcz = nullptr;  // "与上期差值相关："
-    QComboBox* cb_kzxl_xwcz = nullptr;
-    QRadioButton* rb_kzxl_xwhz = nullptr;  // "与上期和值相关："
-    QComboBox* cb_kzxl_xwhz = nullptr;
-    QRadioButton* rb_kzxl_cs = nullptr;      // "次数相关：", disabled
-    QRadioButton* rb_kzxl_lsx = nullptr;     // "类似性相关：", disabled
-    QRadioButton* rb_kzxl_gq = nullptr;      // "隔期出号相关：", disabled
-    QPushButton* b_kzxl_zbpx = nullptr;      // "指标剖析"
-    QPushButton* b_kzxl_tofilter = nullptr;  // "转至过滤设置"
+    QRadioButton* omissionRadio_ = nullptr;  // "遗漏值相关："
+    QComboBox* omissionSelectBox_ = nullptr;
+    QComboBox* omissionFromBox_ = nullptr;
+    QComboBox* omissionToBox_ = nullptr;
+    QRadioButton* zoneRadio_ = nullptr;  // "分区相关："
+    QComboBox* zoneSelectBox_ = nullptr;
+    QComboBox* zoneCountBox_ = nullptr;
+    QComboBox* zoneBox_ = nullptr;
+    QRadioButton* remainderRadio_ = nullptr;  // "余数相关："
+    QComboBox* remainderSelectBox_ = nullptr;
+    QComboBox* divisorBox_ = nullptr;
+    QComboBox* remainderBox_ = nullptr;
+    QRadioButton* differenceRadio_ = nullptr;  // "差值相关："
+    QComboBox* differenceBox_ = nullptr;
+    QRadioButton* sumRadio_ = nullptr;  // "和值相关："
+    QComboBox* sumBox_ = nullptr;
+    QRadioButton* previousDifferenceRadio_ = nullptr;  // "与上期差值相关："
+    QComboBox* previousDifferenceBox_ = nullptr;
+    QRadioButton* previousSumRadio_ = nullptr;  // "与上期和值相关："
+    QComboBox* previousSumBox_ = nullptr;
+    QRadioButton* countRadio_ = nullptr;       // "次数相关：", disabled
+    QRadioButton* similarityRadio_ = nullptr;  // "类似性相关：", disabled
+    QRadioButton* skipDrawRadio_ = nullptr;    // "隔期出号相关：", disabled
+    QPushButton* dissectButton_ = nullptr;     // "指标剖析"
+    QPushButton* toFilterButton_ = nullptr;    // "转至过滤设置"
 
     void buildControls();
     void listValues();

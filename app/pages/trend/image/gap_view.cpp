@@ -11,20 +11,20 @@
 namespace qorvel {
 
 GapView::GapView(QWidget* parent) : ImageView("jgfx", parent) {
-    cb_jgfx = new QComboBox(this);
-    cb_jgfx->setObjectName("cb_jgfx");
-    controlBar()->addWidget(cb_jgfx);
-    rb_jgfx_jj = new QRadioButton(QStringLiteral("间距标识"), this);
-    rb_jgfx_jj->setObjectName("rb_jgfx_jj");
-    rb_jgfx_zh = new QRadioButton(QStringLiteral("主号标识"), this);
-    rb_jgfx_zh->setObjectName("rb_jgfx_zh");
-    rb_jgfx_jj->setChecked(true);
-    controlBar()->addWidget(rb_jgfx_jj);
-    controlBar()->addWidget(rb_jgfx_zh);
+    pairBox_ = new QComboBox(this);
+    pairBox_->setObjectName("cb_jgfx");
+    controlBar()->addWidget(pairBox_);
+    gapMarkRadio_ = new QRadioButton(QStringLiteral("间距标识"), this);
+    gapMarkRadio_->setObjectName("rb_jgfx_jj");
+    numberMarkRadio_ = new QRadioButton(QStringLiteral("主号标识"), this);
+    numberMarkRadio_->setObjectName("rb_jgfx_zh");
+    gapMarkRadio_->setChecked(true);
+    controlBar()->addWidget(gapMarkRadio_);
+    controlBar()->addWidget(numberMarkRadio_);
     addWindowChoice();
     controlBar()->addStretch(1);
-    connect(cb_jgfx, &QComboBox::currentIndexChanged, this, [this] { host()->redraw(); });
-    connect(rb_jgfx_jj, &QRadioButton::toggled, this, [this] { host()->redraw(); });
+    connect(pairBox_, &QComboBox::currentIndexChanged, this, [this] { host()->redraw(); });
+    connect(gapMarkRadio_, &QRadioButton::toggled, this, [this] { host()->redraw(); });
     rebuild();
 }
 
@@ -38,25 +38,25 @@ void GapView::rebuild() {
     const int mainCount = workspace().params.mainCount;
     if (mainCount == itemsFor_) return;
     itemsFor_ = mainCount;
-    const QSignalBlocker quiet(cb_jgfx);
-    cb_jgfx->clear();
-    cb_jgfx->addItem(QStringLiteral("全部显示"), 0);
+    const QSignalBlocker quiet(pairBox_);
+    pairBox_->clear();
+    pairBox_->addItem(QStringLiteral("全部显示"), 0);
     const auto& items = gapPairItems();
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].first > mainCount || items[i].second > mainCount) continue;
-        cb_jgfx->addItem(QStringLiteral("%1_%2显示").arg(items[i].first).arg(items[i].second),
-                         static_cast<int>(i) + 1);
+        pairBox_->addItem(QStringLiteral("%1_%2显示").arg(items[i].first).arg(items[i].second),
+                          static_cast<int>(i) + 1);
     }
-    cb_jgfx->setCurrentIndex(0);
+    pairBox_->setCurrentIndex(0);
 }
 
 void GapView::render(DrawSurface& surface, int width, int height) {
     const Workspace& ws = workspace();
-    const GapMarking marking = rb_jgfx_zh->isChecked() ? GapMarking::Numbers : GapMarking::Gaps;
+    const GapMarking marking = numberMarkRadio_->isChecked() ? GapMarking::Numbers : GapMarking::Gaps;
     drawGapChart(surface, width, height, axes_,
                  {.store = &ws.mainStore,
                   .params = &ws.params,
-                  .pair = cb_jgfx->currentData().toInt(),
+                  .pair = pairBox_->currentData().toInt(),
                   .marking = marking,
                   .window = {firstShown(), windowLength()}});
 }

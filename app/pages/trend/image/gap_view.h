@@ -20,9 +20,9 @@ class GapView : public ImageView {
     void render(DrawSurface& surface, int width, int height) override;
 
   private:
-    QComboBox* cb_jgfx = nullptr;        // "全部显示", "2_1显示", …
-    QRadioButton* rb_jgfx_jj = nullptr;  // "间距标识"
-    QRadioButton* rb_jgfx_zh = nullptr;  // "主号标识"
+    QComboBox* pairBox_ = nullptr;             // "全部显示", "2_1显示", …
+    QRadioButton* gapMarkRadio_ = nullptr;     // "间距标识"
+    QRadioButton* numberMarkRadio_ = nullptr;  // "主号标识"
 
     int itemsFor_ = -1;  // the main-number count the pair items were listed for
 };

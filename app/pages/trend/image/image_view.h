@@ -6,8 +6,8 @@
 
 #include <QWidget>
 
-#include "core/views/draw_surface.h"
 #include "core/views/chart_axes.h"
+#include "core/views/draw_surface.h"
 
 class QComboBox;
 class QBoxLayout;
@@ -16,6 +16,7 @@ class QScrollBar;
 
 namespace qorvel {
 
+class ChartFrame;
 class DrawingHost;
 
 class ImageView : public QWidget {
@@ -24,9 +25,9 @@ class ImageView : public QWidget {
     // combo "cb_" + group + "_qs".
     ImageView(const QString& group, QWidget* parent);
 
-    DrawingHost* host() const { return host_; }
-    QScrollBar* scrollBar() const { return scroll_; }
-    QComboBox* windowBox() const { return window_; }
+    DrawingHost* host() const;
+    QScrollBar* scrollBar() const;
+    QComboBox* windowBox() const;
     // The first draw (entry) of the window, 1-based, and how many the window shows.
     int firstShown() const;
     int windowLength() const;
@@ -53,13 +54,8 @@ class ImageView : public QWidget {
     ChartAxes axes_;
 
   private:
-    void rangeScrollBar(bool newest);
-
     QHBoxLayout* bar_ = nullptr;
-    DrawingHost* host_ = nullptr;
-    QScrollBar* scroll_ = nullptr;
-    QComboBox* window_ = nullptr;
-    QString group_;
+    ChartFrame* frame_ = nullptr;
 };
 
 }  // namespace qorvel

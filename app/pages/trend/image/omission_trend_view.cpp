@@ -17,16 +17,16 @@ namespace qorvel {
 
 OmissionTrendView::OmissionTrendView(QWidget* parent) : ImageView("zhylzs", parent) {
     controlBar()->addWidget(new QLabel(QStringLiteral("主区号码选择"), this));
-    cb_zhylzs = new QComboBox(this);
-    cb_zhylzs->setObjectName("cb_zhylzs");
-    controlBar()->addWidget(cb_zhylzs);
-    b_zhylzs_zbpx = new QPushButton(QStringLiteral("指标剖析"), this);
-    b_zhylzs_zbpx->setObjectName("b_zhylzs_zbpx");
-    controlBar()->addWidget(b_zhylzs_zbpx);
+    numberBox_ = new QComboBox(this);
+    numberBox_->setObjectName("cb_zhylzs");
+    controlBar()->addWidget(numberBox_);
+    dissectButton_ = new QPushButton(QStringLiteral("指标剖析"), this);
+    dissectButton_->setObjectName("b_zhylzs_zbpx");
+    controlBar()->addWidget(dissectButton_);
     controlBar()->addStretch(1);
     listNumbers();
-    connect(cb_zhylzs, &QComboBox::currentIndexChanged, this, [this] { seriesChanged(); });
-    connect(b_zhylzs_zbpx, &QPushButton::clicked, this, [this] { dissect(); });
+    connect(numberBox_, &QComboBox::currentIndexChanged, this, [this] { seriesChanged(); });
+    connect(dissectButton_, &QPushButton::clicked, this, [this] { dissect(); });
 }
 
 // The numbers the current type can draw; the list is rebuilt only when the range changed, so the
@@ -36,16 +36,16 @@ void OmissionTrendView::listNumbers() {
     if (p.mainFrom == listedFrom_ && p.mainTo == listedTo_) return;
     listedFrom_ = p.mainFrom;
     listedTo_ = p.mainTo;
-    const QSignalBlocker quiet(cb_zhylzs);
+    const QSignalBlocker quiet(numberBox_);
     const int previous = number();
-    cb_zhylzs->clear();
-    for (int n = std::max(p.mainFrom, 1); n <= p.mainTo; ++n) cb_zhylzs->addItem(QString::number(n), n);
-    const int again = cb_zhylzs->findData(previous);
-    cb_zhylzs->setCurrentIndex(again >= 0 ? again : 0);
+    numberBox_->clear();
+    for (int n = std::max(p.mainFrom, 1); n <= p.mainTo; ++n) numberBox_->addItem(QString::number(n), n);
+    const int again = numberBox_->findData(previous);
+    numberBox_->setCurrentIndex(again >= 0 ? again : 0);
 }
 
 int OmissionTrendView::number() const {
-    return cb_zhylzs->currentIndex() >= 0 ? cb_zhylzs->currentData().toInt() : 1;
+    return numberBox_->currentIndex() >= 0 ? numberBox_->currentData().toInt() : 1;
 }
 
 int OmissionTrendView::seriesLength() const {

@@ -29,8 +29,8 @@ class OmissionTrendView : public ImageView {
     void render(DrawSurface& surface, int width, int height) override;
 
   private:
-    QComboBox* cb_zhylzs = nullptr;        // "主区号码选择"
-    QPushButton* b_zhylzs_zbpx = nullptr;  // "指标剖析"
+    QComboBox* numberBox_ = nullptr;        // "主区号码选择"
+    QPushButton* dissectButton_ = nullptr;  // "指标剖析"
 
     void listNumbers();
 

@@ -16,8 +16,8 @@ RemainderView::RemainderView(QWidget* parent) : ImageView("zhysz", parent) {
         const char* caption;
     };
     for (const Choice& c :
-         {Choice{&rb_zhysz_c3, "rb_zhysz_c3", "除三余数"}, Choice{&rb_zhysz_c4, "rb_zhysz_c4", "除四余数"},
-          Choice{&rb_zhysz_c5, "rb_zhysz_c5", "除五余数"}}) {
+         {Choice{&byThreeRadio_, "rb_zhysz_c3", "除三余数"}, Choice{&byFourRadio_, "rb_zhysz_c4", "除四余数"},
+          Choice{&byFiveRadio_, "rb_zhysz_c5", "除五余数"}}) {
         *c.button = new QRadioButton(QString::fromUtf8(c.caption), this);
         (*c.button)->setObjectName(c.name);
         controlBar()->addWidget(*c.button);
@@ -25,14 +25,14 @@ RemainderView::RemainderView(QWidget* parent) : ImageView("zhysz", parent) {
             if (on) host()->redraw();
         });
     }
-    rb_zhysz_c3->setChecked(true);
+    byThreeRadio_->setChecked(true);
     addWindowChoice();
     controlBar()->addStretch(1);
 }
 
 int RemainderView::modulus() const {
     constexpr int kByThree = 3, kByFour = 4, kByFive = 5;
-    return rb_zhysz_c5->isChecked() ? kByFive : rb_zhysz_c4->isChecked() ? kByFour : kByThree;
+    return byFiveRadio_->isChecked() ? kByFive : byFourRadio_->isChecked() ? kByFour : kByThree;
 }
 
 int RemainderView::seriesLength() const {

@@ -19,9 +19,9 @@ class RemainderView : public ImageView {
     void render(DrawSurface& surface, int width, int height) override;
 
   private:
-    QRadioButton* rb_zhysz_c3 = nullptr;  // "除三余数"
-    QRadioButton* rb_zhysz_c4 = nullptr;  // "除四余数"
-    QRadioButton* rb_zhysz_c5 = nullptr;  // "除五余数"
+    QRadioButton* byThreeRadio_ = nullptr;  // "除三余数"
+    QRadioButton* byFourRadio_ = nullptr;   // "除四余数"
+    QRadioButton* byFiveRadio_ = nullptr;   // "除五余数"
 };
 
 }  // namespace qorvel

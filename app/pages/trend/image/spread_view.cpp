@@ -16,8 +16,8 @@ SpreadView::SpreadView(QWidget* parent) : ImageView("lzl", parent) {
         const char* caption;
     };
     for (const Choice& c :
-         {Choice{&rb_lzl_pjl, "rb_lzl_pjl", "平均量"}, Choice{&rb_lzl_bzc, "rb_lzl_bzc", "标准差"},
-          Choice{&rb_lzl_lsxs, "rb_lzl_lsxs", "离散系数"}}) {
+         {Choice{&meanRadio_, "rb_lzl_pjl", "平均量"}, Choice{&deviationRadio_, "rb_lzl_bzc", "标准差"},
+          Choice{&variationRadio_, "rb_lzl_lsxs", "离散系数"}}) {
         *c.button = new QRadioButton(QString::fromUtf8(c.caption), this);
         (*c.button)->setObjectName(c.name);
         controlBar()->addWidget(*c.button);
@@ -25,14 +25,14 @@ SpreadView::SpreadView(QWidget* parent) : ImageView("lzl", parent) {
             if (on) host()->redraw();
         });
     }
-    rb_lzl_pjl->setChecked(true);
+    meanRadio_->setChecked(true);
     addWindowChoice();
     controlBar()->addStretch(1);
 }
 
 SpreadMode SpreadView::mode() const {
-    if (rb_lzl_bzc->isChecked()) return SpreadMode::StandardDeviation;
-    if (rb_lzl_lsxs->isChecked()) return SpreadMode::Variation;
+    if (deviationRadio_->isChecked()) return SpreadMode::StandardDeviation;
+    if (variationRadio_->isChecked()) return SpreadMode::Variation;
     return SpreadMode::Mean;
 }
 
@@ -42,9 +42,9 @@ int SpreadView::seriesLength() const {
 
 void SpreadView::render(DrawSurface& surface, int width, int height) {
     const Workspace& ws = workspace();
-    const QRadioButton* chosen = rb_lzl_bzc->isChecked()    ? rb_lzl_bzc
-                                 : rb_lzl_lsxs->isChecked() ? rb_lzl_lsxs
-                                                            : rb_lzl_pjl;
+    const QRadioButton* chosen = deviationRadio_->isChecked()   ? deviationRadio_
+                                 : variationRadio_->isChecked() ? variationRadio_
+                                                                : meanRadio_;
     drawSpreadChart(surface, width, height, axes_,
                     {.store = &ws.mainStore,
                      .params = &ws.params,

@@ -20,9 +20,9 @@ class SpreadView : public ImageView {
     void render(DrawSurface& surface, int width, int height) override;
 
   private:
-    QRadioButton* rb_lzl_pjl = nullptr;   // "平均量"
-    QRadioButton* rb_lzl_bzc = nullptr;   // "标准差"
-    QRadioButton* rb_lzl_lsxs = nullptr;  // "离散系数"
+    QRadioButton* meanRadio_ = nullptr;       // "平均量"
+    QRadioButton* deviationRadio_ = nullptr;  // "标准差"
+    QRadioButton* variationRadio_ = nullptr;  // "离散系数"
 };
 
 }  // namespace qorvel

@@ -5,8 +5,8 @@
 
 #include "core/analysis/trend/combination/pattern_kinds.h"
 #include "core/engine/derived_series.h"
-#include "core/engine/formula.h"
 #include "core/engine/evaluation_memo.h"
+#include "core/engine/formula.h"
 
 namespace qorvel {
 
@@ -78,19 +78,19 @@ std::string groupLowerTitle(int feature) {
     return groupUpperTitle(feature) + "的振幅";
 }
 
-void drawComboCharts(ChartAxes& axes, DrawSurface& surface, int width, int height,
-                     const ComboWindow& window, int shown, const std::string& upperTitle,
-                     const std::string& lowerTitle) {
+void drawComboCharts(DrawSurface& surface, int width, int height, ChartAxes& axes,
+                     const ComboChartOptions& options) {
+    const ComboWindow& window = *options.window;
     if (window.failed() || window.values.empty()) {
         surface.fill({0, 0, width, height}, kWhite);
         return;
     }
-    const std::size_t count = static_cast<std::size_t>(std::max(shown, 1));
+    const std::size_t count = static_cast<std::size_t>(std::max(options.shown, 1));
     axes.chartPair(surface, {.imageWidth = width,
                              .imageHeight = height,
                              .yMin = window.yMin,
                              .yMax = window.yMax,
-                             .title = upperTitle,
+                             .title = options.upperTitle,
                              .layout = PairLayout::UpperHalf,
                              .points = points(window.issues, window.values, count),
                              .firstIndex = window.first});
@@ -98,7 +98,7 @@ void drawComboCharts(ChartAxes& axes, DrawSurface& surface, int width, int heigh
                              .imageHeight = height,
                              .yMin = 0,
                              .yMax = window.yMax,
-                             .title = lowerTitle,
+                             .title = options.lowerTitle,
                              .layout = PairLayout::LowerHalf,
                              .points = points(window.issues, window.amplitudes, count),
                              .firstIndex = window.first});

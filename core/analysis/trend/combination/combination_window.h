@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/views/draw_surface.h"
 #include "core/views/chart_axes.h"
+#include "core/views/draw_surface.h"
 #include "core/workspace/workspace.h"
 
 namespace qorvel {
@@ -39,10 +39,15 @@ std::string patternLowerTitle(const std::string& formula);  // the formula + "�
 std::string groupUpperTitle(int feature);                   // "当前指标组合的" + feature
 std::string groupLowerTitle(int feature);                   // … + "的振幅"
 
-// The first `shown` draws of the window as the upper and lower chart on a width x height picture; a
-// failed window draws a blank picture.
-void drawComboCharts(ChartAxes& axes, DrawSurface& surface, int width, int height,
-                     const ComboWindow& window, int shown, const std::string& upperTitle,
-                     const std::string& lowerTitle);
+// What the two charts of a window show: the first `shown` draws of `window`, under the two titles.
+struct ComboChartOptions {
+    const ComboWindow* window = nullptr;
+    int shown = kComboDefaultWindow;
+    std::string upperTitle;
+    std::string lowerTitle;
+};
+// The upper and lower chart on a width x height picture; a failed window draws a blank picture.
+void drawComboCharts(DrawSurface& surface, int width, int height, ChartAxes& axes,
+                     const ComboChartOptions& options);
 
 }  // namespace qorvel

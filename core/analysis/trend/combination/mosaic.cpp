@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/engine/derived_series.h"
-#include "core/engine/formula.h"
 #include "core/engine/evaluation_memo.h"
+#include "core/engine/formula.h"
 #include "core/text/file_io.h"
 #include "core/text/gbk.h"
 #include "core/text/number_text.h"

@@ -79,7 +79,9 @@ TEST(ComboWindow, ChartsShowTheWindowOverItsAmplitudes) {
     const ComboWindow w = evaluateComboWindow(*ws, "z_num1", 1);
     testing::RecordingSurface surface(800, 600);
     ChartAxes axes;
-    drawComboCharts(axes, surface, 800, 600, w, 2, groupUpperTitle(7), groupLowerTitle(7));
+    drawComboCharts(
+        surface, 800, 600, axes,
+        {.window = &w, .shown = 2, .upperTitle = groupUpperTitle(7), .lowerTitle = groupLowerTitle(7)});
     const std::string log = surface.logText();
     EXPECT_NE(log.find("当前指标组合的跨度"), std::string::npos);
     EXPECT_NE(log.find("当前指标组合的跨度的振幅"), std::string::npos);
@@ -89,7 +91,8 @@ TEST(ComboWindow, ChartsShowTheWindowOverItsAmplitudes) {
     testing::RecordingSurface blank(800, 600);
     ComboWindow failed;
     failed.error = "指标输入有误:x";
-    drawComboCharts(axes, blank, 800, 600, failed, 36, "a", "b");
+    drawComboCharts(blank, 800, 600, axes,
+                    {.window = &failed, .shown = 36, .upperTitle = "a", .lowerTitle = "b"});
     EXPECT_TRUE(blank.linesStartingWith("text").empty());
 }
 

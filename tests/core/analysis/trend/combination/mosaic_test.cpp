@@ -6,10 +6,10 @@
 
 #include <fstream>
 
-#include "tests/core/engine/engine_test_support.h"
-#include "tests/core/test_support.h"
 #include "core/text/file_io.h"
 #include "core/text/gbk.h"
+#include "tests/core/engine/engine_test_support.h"
+#include "tests/core/test_support.h"
 #include "tests/core/unreadable.h"
 
 namespace qorvel {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/analysis/trend/combination/pattern_kinds.h"
-#include "tests/core/engine/engine_test_support.h"
 #include "core/engine/formula.h"
+#include "tests/core/engine/engine_test_support.h"
 
 namespace qorvel {
 namespace {

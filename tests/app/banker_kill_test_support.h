@@ -12,11 +12,11 @@
 #include <QtTest>
 
 #include "app/app_state.h"
-#include "app/pages/banker_kill/banker_kill_sub_page.h"
-#include "app/pages/banker_kill/banker_kill_page.h"
 #include "app/main_window.h"
-#include "tests/app/app_test_support.h"
+#include "app/pages/banker_kill/banker_kill_page.h"
+#include "app/pages/banker_kill/banker_kill_sub_page.h"
 #include "core/text/gbk.h"
+#include "tests/app/app_test_support.h"
 
 namespace qorvel::testing {
 

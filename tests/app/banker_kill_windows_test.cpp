@@ -14,9 +14,9 @@
 #include <QTableWidget>
 
 #include "app/dialogs/banker_kill/formula_collection_window.h"
-#include "app/dialogs/banker_kill/scheme_synthesis_window.h"
-#include "app/dialogs/banker_kill/scheme_generator_window.h"
 #include "app/dialogs/banker_kill/formula_search_window.h"
+#include "app/dialogs/banker_kill/scheme_generator_window.h"
+#include "app/dialogs/banker_kill/scheme_synthesis_window.h"
 #include "app/pages/filter/filter_page.h"
 #include "core/combos/combo_filter.h"
 #include "core/workspace/draw_store.h"
@@ -69,21 +69,22 @@ void BankerKillWindowsTest::searchRunsToAcceptanceAndApplies() {
     whenDialogShown("f_searchgs", [&](QDialog* d) {
         auto* w = static_cast<FormulaSearchWindow*>(d);
         drawsLeft = workspace().mainStore.count();
-        QCOMPARE(w->cb_ssfw_from->currentText(), QString("2020001"));  // 50 before the last, or the first
-        QCOMPARE(w->cb_ssfw_to->currentText(), QString("2020030"));
-        QCOMPARE(w->e_hsqs->text(), QString("6"));
-        QVERIFY(!w->b_apply->isEnabled());
+        QCOMPARE(named<QComboBox>(d, "cb_ssfw_from")->currentText(),
+                 QString("2020001"));  // 50 before the last, or the first
+        QCOMPARE(named<QComboBox>(d, "cb_ssfw_to")->currentText(), QString("2020030"));
+        QCOMPARE(named<QLineEdit>(d, "e_hsqs")->text(), QString("6"));
+        QVERIFY(!named<QPushButton>(d, "b_apply")->isEnabled());
         w->fixedSeed = 7;
-        w->e_hsqs->setText("2");
-        w->e_mbzql->setText("0");
+        named<QLineEdit>(d, "e_hsqs")->setText("2");
+        named<QLineEdit>(d, "e_mbzql")->setText("0");
         press(d, "b_beginss");
         QTRY_VERIFY_WITH_TIMEOUT(w->search().accepted(), 5000);
         caption = d->windowTitle();
-        rate = w->e_xdzql->text();
-        tested = w->l_tested->text();
+        rate = named<QLineEdit>(d, "e_xdzql")->text();
+        tested = named<QLabel>(d, "l_tested")->text();
         grabWindow(d, "search");
         QVERIFY(!w->searching());
-        QVERIFY(w->cb_gszb->isEnabled());
+        QVERIFY(named<QComboBox>(d, "cb_gszb")->isEnabled());
         press(d, "b_apply");
     });
     press(p, "b_hmsh_gsss");
@@ -102,15 +103,15 @@ void BankerKillWindowsTest::searchRunsToAcceptanceAndApplies() {
     // never reached and the search goes on until stopped, saying so while it works.
     whenDialogShown("f_searchgs", [&](QDialog* d) {
         auto* w = static_cast<FormulaSearchWindow*>(d);
-        w->e_mbzql->setText("100");
-        w->e_qzto->setText("1");
+        named<QLineEdit>(d, "e_mbzql")->setText("100");
+        named<QLineEdit>(d, "e_qzto")->setText("1");
         press(d, "b_beginss");
         QTRY_VERIFY(w->search().candidatesTested() > 10);
         caption = d->windowTitle();
         QVERIFY(!named<QPushButton>(d, "b_cancel")->isEnabled());
         press(d, "b_beginss");
         QVERIFY(!w->searching());
-        QCOMPARE(w->b_beginss->text(), QString("开始搜索"));
+        QCOMPARE(named<QPushButton>(d, "b_beginss")->text(), QString("开始搜索"));
         press(d, "b_cancel");
     });
     press(p, "b_hmsh_gsss");
@@ -124,10 +125,11 @@ void BankerKillWindowsTest::searchStopsAtAFailingIndicator() {
     bool stopped = false;
     whenDialogShown("f_searchgs", [&](QDialog* d) {
         auto* w = static_cast<FormulaSearchWindow*>(d);
-        w->cb_gszb->setEditable(true);
-        w->cb_gszb->setEditText("z_hw)");
-        w->cb_quick->setChecked(false);
-        w->e_mbzql->setText("0");
+        auto* indicator = named<QComboBox>(d, "cb_gszb");
+        indicator->setEditable(true);
+        indicator->setEditText("z_hw)");
+        named<QCheckBox>(d, "cb_quick")->setChecked(false);
+        named<QLineEdit>(d, "e_mbzql")->setText("0");
         press(d, "b_beginss");
         QTRY_VERIFY(!w->searching());
         stopped = !w->search().accepted();
@@ -149,18 +151,20 @@ void BankerKillWindowsTest::collectionGathersEditsAndSaves() {
     QVERIFY(c.isVisible());
     QVERIFY(!c.isModal());
     QCOMPARE(c.windowTitle(), QString("已收集公式2条"));
-    QCOMPARE(c.l_gs->count(), 2);
-    QCOMPARE(c.l_gs->item(1)->text(), QString("z_num2"));
-    QVERIFY(c.e_add->text().isEmpty());
+    auto* list = named<QListWidget>(&c, "l_gs");
+    auto* edit = named<QLineEdit>(&c, "e_add");
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(1)->text(), QString("z_num2"));
+    QVERIFY(edit->text().isEmpty());
 
     // "修改" needs a selected line.
-    c.e_add->setText("z_num3");
+    edit->setText("z_num3");
     press(&c, "b_modify");
     QCOMPARE(fx.messages(), QStringList{"请先选中上面列表要修改的公式项"});
-    c.l_gs->setCurrentRow(0);
+    list->setCurrentRow(0);
     press(&c, "b_modify");
-    QCOMPARE(c.l_gs->item(0)->text(), QString("z_num3"));
-    c.l_gs->setCurrentRow(1);
+    QCOMPARE(list->item(0)->text(), QString("z_num3"));
+    list->setCurrentRow(1);
     press(&c, "b_delete");
     QCOMPARE(c.windowTitle(), QString("已收集公式1条"));
 
@@ -170,7 +174,7 @@ void BankerKillWindowsTest::collectionGathersEditsAndSaves() {
     press(&c, "b_clear");
     QCOMPARE(c.windowTitle(), QString("已收集公式0条"));
     press(&c, "b_load");
-    QCOMPARE(c.l_gs->count(), 1);
+    QCOMPARE(list->count(), 1);
     grabWindow(&c, "collection");
     QCOMPARE(fx.files.titles, (QStringList{"保存公式集", " 打开公式集文件"}));
     c.hide();
@@ -185,19 +189,19 @@ void BankerKillWindowsTest::generatorFillsTheScheme() {
     whenDialogShown("f_scfa", [&](QDialog* d) {
         auto* w = static_cast<SchemeGeneratorWindow*>(d);
         QCOMPARE(d->windowTitle(), QString("优化方案"));
-        QVERIFY(w->cb_wronggs_per_qs->isVisibleTo(d));
-        QVERIFY(!w->b_apply->isEnabled());
+        QVERIFY(named<QCheckBox>(d, "cb_wronggs_per_qs")->isVisibleTo(d));
+        QVERIFY(!named<QPushButton>(d, "b_apply")->isEnabled());
         w->fixedSeed = 11;
-        w->e_mbzqlfrom->setText("0");
-        w->cb_contwrong->setChecked(true);
+        named<QLineEdit>(d, "e_mbzqlfrom")->setText("0");
+        named<QCheckBox>(d, "cb_contwrong")->setChecked(true);
         press(d, "b_begin");
         runningCaption = d->windowTitle();
         QTRY_VERIFY_WITH_TIMEOUT(w->generator().finished(), 5000);
-        progressMax = w->pb1->maximum();
+        progressMax = named<QProgressBar>(d, "pb1")->maximum();
         grabWindow(d, "generator");
         caption = d->windowTitle();
-        QVERIFY(w->b_apply->isEnabled());
-        QVERIFY(w->e_contwrong->text().startsWith("实际最大连错："));
+        QVERIFY(named<QPushButton>(d, "b_apply")->isEnabled());
+        QVERIFY(named<QLineEdit>(d, "e_contwrong")->text().startsWith("实际最大连错："));
         press(d, "b_apply");
     });
     press(p, "b_hmtd_rebuildfa");
@@ -214,8 +218,8 @@ void BankerKillWindowsTest::generatorFillsTheScheme() {
     // "随机生成" stores T candidates without testing them; cancelling changes nothing.
     whenDialogShown("f_scfa", [&](QDialog* d) {
         auto* w = static_cast<SchemeGeneratorWindow*>(d);
-        w->rb_randsc->setChecked(true);
-        QVERIFY(!w->e_mbzqlfrom->isEnabled());
+        named<QRadioButton>(d, "rb_randsc")->setChecked(true);
+        QVERIFY(!named<QLineEdit>(d, "e_mbzqlfrom")->isEnabled());
         press(d, "b_begin");
         QTRY_VERIFY(w->generator().finished());
         QCOMPARE(w->generator().acceptedCount(), 3);
@@ -238,7 +242,7 @@ void BankerKillWindowsTest::synthesisCombinesComparesAndHandsOver() {
     QVERIFY(w.isVisible());
     choose(&w, "cb_fazh_gsgs", "2");
     choose(&w, "cb_fazh_qsq", "2020030");
-    QTableWidget* g = w.sg_fazh;
+    auto* g = named<QTableWidget>(&w, "sg_fazh");
     QCOMPARE(g->columnCount(), 3 + 10 + 1);
     QCOMPARE(g->item(0, 3)->text(), QString("方案1"));
     QCOMPARE(g->item(0, 13)->text(), QString("方案组合"));
@@ -267,15 +271,17 @@ void BankerKillWindowsTest::synthesisCombinesComparesAndHandsOver() {
     grabWindow(&w, "synthesis");
 
     // The comparison at the forecast and at a drawn issue.
-    w.pc_fazh->setCurrentIndex(1);
+    named<QTabWidget>(&w, "pc_fazh")->setCurrentIndex(1);
     choose(&w, "cb_fabj_gsgs", "2");
     choose(&w, "cb_fabj_ycq", "预测期");
-    QCOMPARE(w.e_fabj_kjh->text(), QString("尚未开奖"));
-    QCOMPARE(w.sg_fabj->item(3, 0)->text(), QString("方案组合"));
-    QCOMPARE(w.sg_fabj->item(3, 3)->text(), QString("未知"));
+    auto* drawn = named<QLineEdit>(&w, "e_fabj_kjh");
+    auto* compared = named<QTableWidget>(&w, "sg_fabj");
+    QCOMPARE(drawn->text(), QString("尚未开奖"));
+    QCOMPARE(compared->item(3, 0)->text(), QString("方案组合"));
+    QCOMPARE(compared->item(3, 3)->text(), QString("未知"));
     choose(&w, "cb_fabj_ycq", "2020001");  // 01 06 11 16 21 26: nothing killed was drawn
-    QCOMPARE(w.e_fabj_kjh->text(), QString("01 06 11 16 21 26 -01 "));
-    QCOMPARE(w.sg_fabj->item(3, 3)->text(), QString("0"));
+    QCOMPARE(drawn->text(), QString("01 06 11 16 21 26 -01 "));
+    QCOMPARE(compared->item(3, 3)->text(), QString("0"));
 
     // The combined list goes to the filter page's self-set dialog with its numbers ticked.
     QList<int> ticked;

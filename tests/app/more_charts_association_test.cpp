@@ -14,13 +14,13 @@
 #include <QtTest>
 
 #include "app/app_state.h"
+#include "app/main_window.h"
+#include "app/pages/dissection/dissection_page.h"
 #include "app/pages/more_charts/association_page.h"
 #include "app/pages/more_charts/more_charts_page.h"
-#include "app/pages/dissection/dissection_page.h"
-#include "app/main_window.h"
+#include "core/text/file_io.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/trend_test_support.h"
-#include "core/text/file_io.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -80,25 +80,25 @@ void MoreChartsAssociationTest::theTableFollowsThePositionFilters() {
     const DrawRows rows = sampleDraws(60);
     auto program = trend::startOn(rows);
     MoreChartsAssociationPage* page = openSheet();
-    auto* sg_glfx = control<QTableView>(page, "sg_glfx");
-    QCOMPARE(sg_glfx->model()->rowCount(), 60);
+    auto* table = control<QTableView>(page, "sg_glfx");
+    QCOMPARE(table->model()->rowCount(), 60);
     QCOMPARE(control<QLabel>(page, "l_glfx")->text(),
              QStringLiteral("本期系列一共有60条;下期系列一共有59条"));
-    QCOMPARE(sg_glfx->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("本期期号"));
-    QCOMPARE(sg_glfx->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("下期期号"));
-    QCOMPARE(sg_glfx->model()->index(0, 0).data().toString(), QString::number(rows[0][0]));
-    QCOMPARE(sg_glfx->model()->index(0, 8).data().toString(), QString::number(rows[1][0]));
-    QCOMPARE(sg_glfx->model()->index(0, 9).data().toString(),
+    QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("本期期号"));
+    QCOMPARE(table->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("下期期号"));
+    QCOMPARE(table->model()->index(0, 0).data().toString(), QString::number(rows[0][0]));
+    QCOMPARE(table->model()->index(0, 8).data().toString(), QString::number(rows[1][0]));
+    QCOMPARE(table->model()->index(0, 9).data().toString(),
              QStringLiteral("%1").arg(rows[1][1], 2, 10, QChar('0')));
 
     control<QComboBox>(page, "cb_glfx_1")->setCurrentText("05");
-    QCOMPARE(sg_glfx->model()->rowCount(), drawsHolding(rows, 5, false));
+    QCOMPARE(table->model()->rowCount(), drawsHolding(rows, 5, false));
     control<QCheckBox>(page, "cb_glfx_bdw")->setChecked(true);
-    QCOMPARE(sg_glfx->model()->rowCount(), drawsHolding(rows, 5, true));
+    QCOMPARE(table->model()->rowCount(), drawsHolding(rows, 5, true));
     control<QComboBox>(page, "cb_glfx_qhw")->setCurrentText(QString::number(rows[0][0] % 10));
-    QVERIFY(sg_glfx->model()->rowCount() < drawsHolding(rows, 5, true));
-    for (int r = 0; r < sg_glfx->model()->rowCount(); ++r)
-        QCOMPARE(sg_glfx->model()->index(r, 0).data().toInt() % 10, rows[0][0] % 10);
+    QVERIFY(table->model()->rowCount() < drawsHolding(rows, 5, true));
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        QCOMPARE(table->model()->index(r, 0).data().toInt() % 10, rows[0][0] % 10);
     QCOMPARE(program->platform.messages.texts(), QStringList());
 }
 
@@ -128,22 +128,22 @@ void MoreChartsAssociationTest::indicatorsTakeEffectOnConfirm() {
     const DrawRows rows = sampleDraws(30);
     auto program = trend::startOn(rows);
     MoreChartsAssociationPage* page = openSheet();
-    auto* b_glfx_ok = control<QPushButton>(page, "b_glfx_ok");
-    auto* sg_glfx = control<QTableView>(page, "sg_glfx");
+    auto* okButton = control<QPushButton>(page, "b_glfx_ok");
+    auto* table = control<QTableView>(page, "sg_glfx");
     indicatorRow(page, 0).use->setChecked(true);
     indicatorRow(page, 0).formula->setText("  z_num1 ");
     control<QComboBox>(page, "cb_glfx_qhw")
         ->setCurrentIndex(0);  // a rebuild before "确定" leaves the indicator out
-    QCOMPARE(sg_glfx->model()->columnCount(), 16);
-    b_glfx_ok->click();
-    QCOMPARE(sg_glfx->model()->columnCount(), 18);
-    QCOMPARE(sg_glfx->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("指标1"));
-    QCOMPARE(sg_glfx->model()->index(3, 8).data().toInt(), rows[3][1]);
-    QCOMPARE(sg_glfx->model()->index(3, 17).data().toInt(), rows[4][1]);
+    QCOMPARE(table->model()->columnCount(), 16);
+    okButton->click();
+    QCOMPARE(table->model()->columnCount(), 18);
+    QCOMPARE(table->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("指标1"));
+    QCOMPARE(table->model()->index(3, 8).data().toInt(), rows[3][1]);
+    QCOMPARE(table->model()->index(3, 17).data().toInt(), rows[4][1]);
     // A formula that cannot be evaluated matches no draw, without a message.
     indicatorRow(page, 0).formula->setText("z_num1/0");
-    b_glfx_ok->click();
-    QCOMPARE(sg_glfx->model()->rowCount(), 0);
+    okButton->click();
+    QCOMPARE(table->model()->rowCount(), 0);
     QCOMPARE(control<QLabel>(page, "l_glfx")->text(), QStringLiteral("本期系列一共有0条;下期系列一共有0条"));
     QCOMPARE(program->platform.messages.texts(), QStringList());
 }
@@ -208,11 +208,11 @@ void MoreChartsAssociationTest::theExportWritesTheFollowingDraws() {
 void MoreChartsAssociationTest::aStoppedPassKeepsTheTable() {
     auto program = trend::startOn(sampleDraws(640));
     MoreChartsAssociationPage* page = openSheet();
-    auto* l_glfx = control<QLabel>(page, "l_glfx");
-    auto* sg_glfx = control<QTableView>(page, "sg_glfx");
+    auto* countLabel = control<QLabel>(page, "l_glfx");
+    auto* table = control<QTableView>(page, "sg_glfx");
     control<QComboBox>(page, "cb_glfx_qhw")->setCurrentText("3");
-    const int before = sg_glfx->model()->rowCount();
-    const QString count = l_glfx->text();
+    const int before = table->model()->rowCount();
+    const QString count = countLabel->text();
     workspace().mainStore.setCursor(77);
     indicatorRow(page, 0).use->setChecked(true);
     indicatorRow(page, 0).formula->setText("getylz(getylz(z_hz))");
@@ -222,9 +222,9 @@ void MoreChartsAssociationTest::aStoppedPassKeepsTheTable() {
         QVERIFY(escape.shown);
         QCOMPARE(escape.label, QStringLiteral("正在计算公式，请稍候..."));
     }
-    QCOMPARE(sg_glfx->model()->rowCount(), before);
-    QCOMPARE(sg_glfx->model()->columnCount(), 16);
-    QCOMPARE(l_glfx->text(), count);
+    QCOMPARE(table->model()->rowCount(), before);
+    QCOMPARE(table->model()->columnCount(), 16);
+    QCOMPARE(countLabel->text(), count);
     QCOMPARE(workspace().mainStore.cursor(), 77);
     QCOMPARE(program->platform.messages.texts(), QStringList());
 }

@@ -15,9 +15,9 @@
 #include <QtTest>
 
 #include "app/app_state.h"
-#include "app/pages/more_charts/pair_page.h"
-#include "app/pages/more_charts/more_charts_page.h"
 #include "app/main_window.h"
+#include "app/pages/more_charts/more_charts_page.h"
+#include "app/pages/more_charts/pair_page.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/trend_test_support.h"
 
@@ -107,16 +107,16 @@ void MoreChartsPairTest::theNewestDrawsFollowComboAndScrollBar() {
     const DrawRows rows = sampleDraws(120);
     auto program = trend::startOn(rows);
     MoreChartsPairPage* page = openSheet();
-    auto* combo_xsxk_nearqs = control<QComboBox>(page, "combo_xsxk_nearqs");
-    auto* sb_xsxk = control<QScrollBar>(page, "sb_xsxk");
+    auto* recentDrawsBox = control<QComboBox>(page, "combo_xsxk_nearqs");
+    auto* scrollBar = control<QScrollBar>(page, "sb_xsxk");
     QVERIFY(control<QRadioButton>(page, "rb_xsxk_nearqs")->isChecked());
-    QCOMPARE(combo_xsxk_nearqs->currentText(), QStringLiteral("50"));
-    QCOMPARE(combo_xsxk_nearqs->count(), 18);
-    QCOMPARE(combo_xsxk_nearqs->itemText(17), QStringLiteral("所有"));
-    QCOMPARE(sb_xsxk->minimum(), 1);
-    QCOMPARE(sb_xsxk->maximum(), 120);
-    QCOMPARE(sb_xsxk->value(), 50);
-    QCOMPARE(sb_xsxk->pageStep(), 10);
+    QCOMPARE(recentDrawsBox->currentText(), QStringLiteral("50"));
+    QCOMPARE(recentDrawsBox->count(), 18);
+    QCOMPARE(recentDrawsBox->itemText(17), QStringLiteral("所有"));
+    QCOMPARE(scrollBar->minimum(), 1);
+    QCOMPARE(scrollBar->maximum(), 120);
+    QCOMPARE(scrollBar->value(), 50);
+    QCOMPARE(scrollBar->pageStep(), 10);
     QCOMPARE(control<QLabel>(page, "l_xsxk")->text(), QString());
     compareWith(page, countPairs(rows, 70, 119), 5, 1);
 
@@ -127,22 +127,22 @@ void MoreChartsPairTest::theNewestDrawsFollowComboAndScrollBar() {
         int barPosition;
         int first;  // the oldest row counted; the newest is always the last
     } cases[] = {
-        {"combo 10", [&] { combo_xsxk_nearqs->setCurrentText("10"); }, "10", 10, 110},
-        {"scroll bar to 37", [&] { sb_xsxk->setValue(37); }, "37", 37, 83},
-        {"one step on the bar", [&] { sb_xsxk->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, "38",
+        {"combo 10", [&] { recentDrawsBox->setCurrentText("10"); }, "10", 10, 110},
+        {"scroll bar to 37", [&] { scrollBar->setValue(37); }, "37", 37, 83},
+        {"one step on the bar", [&] { scrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, "38",
          38, 82},
-        {"所有", [&] { combo_xsxk_nearqs->setCurrentText("所有"); }, "所有", 120, 0},
-        {"more than the history", [&] { combo_xsxk_nearqs->setCurrentText("300"); }, "300", 120, 0},
-        {"the bar to its start", [&] { sb_xsxk->setValue(1); }, "1", 1, 119},
+        {"所有", [&] { recentDrawsBox->setCurrentText("所有"); }, "所有", 120, 0},
+        {"more than the history", [&] { recentDrawsBox->setCurrentText("300"); }, "300", 120, 0},
+        {"the bar to its start", [&] { scrollBar->setValue(1); }, "1", 1, 119},
     };
     for (const Case& c : cases) {
         c.change();
-        QVERIFY2(combo_xsxk_nearqs->currentText() == c.comboText, c.what);
-        QVERIFY2(sb_xsxk->value() == c.barPosition, c.what);
+        QVERIFY2(recentDrawsBox->currentText() == c.comboText, c.what);
+        QVERIFY2(scrollBar->value() == c.barPosition, c.what);
         compareWith(page, countPairs(rows, c.first, 119), 5, 1);
     }
     // Text that is no count counts nothing: every pair lies below the 相克 limit.
-    combo_xsxk_nearqs->setCurrentText("abc");
+    recentDrawsBox->setCurrentText("abc");
     QCOMPARE(control<QListWidget>(page, "lb_xsxk_xs")->count(), 0);
     QCOMPARE(control<QListWidget>(page, "lb_xsxk_xk")->count(), 33 * 32 / 2);
     QCOMPARE(program->platform.messages.texts(), QStringList());
@@ -152,19 +152,19 @@ void MoreChartsPairTest::theLimitsSortThePairs() {
     const DrawRows rows = sampleHistory(200);
     auto program = trend::startOn(rows);
     MoreChartsPairPage* page = openSheet();
-    auto* cb_xsxk_xk = control<QComboBox>(page, "cb_xsxk_xk");
-    auto* cb_xsxk_xs = control<QComboBox>(page, "cb_xsxk_xs");
-    QCOMPARE(cb_xsxk_xs->count(), 1001);
-    QCOMPARE(cb_xsxk_xs->currentText(), QStringLiteral("5"));
-    QCOMPARE(cb_xsxk_xk->currentText(), QStringLiteral("1"));
+    auto* hostileLimitBox = control<QComboBox>(page, "cb_xsxk_xk");
+    auto* affineLimitBox = control<QComboBox>(page, "cb_xsxk_xs");
+    QCOMPARE(affineLimitBox->count(), 1001);
+    QCOMPARE(affineLimitBox->currentText(), QStringLiteral("5"));
+    QCOMPARE(hostileLimitBox->currentText(), QStringLiteral("1"));
     const int last = static_cast<int>(rows.size()) - 1;
     const Pairs p = countPairs(rows, last - 49, last);
     compareWith(page, p, 5, 1);
     QVERIFY(control<QListWidget>(page, "lb_xsxk_xs")->count() > 0);
     QVERIFY(control<QListWidget>(page, "lb_xsxk_xk")->count() > 0);
     for (auto [xs, xk] : {std::pair{3, 2}, {8, 0}, {0, 4}}) {
-        cb_xsxk_xs->setCurrentText(QString::number(xs));
-        cb_xsxk_xk->setCurrentText(QString::number(xk));
+        affineLimitBox->setCurrentText(QString::number(xs));
+        hostileLimitBox->setCurrentText(QString::number(xk));
         compareWith(page, p, xs, xk);
     }
 }
@@ -173,36 +173,36 @@ void MoreChartsPairTest::aCustomRangeRunsBetweenTwoIssues() {
     const DrawRows rows = sampleDraws(150);
     auto program = trend::startOn(rows);
     MoreChartsPairPage* page = openSheet();
-    auto* cb_xsxk_from = control<QComboBox>(page, "cb_xsxk_from");
-    auto* cb_xsxk_to = control<QComboBox>(page, "cb_xsxk_to");
-    auto* combo_xsxk_nearqs = control<QComboBox>(page, "combo_xsxk_nearqs");
-    auto* l_xsxk = control<QLabel>(page, "l_xsxk");
-    auto* sb_xsxk = control<QScrollBar>(page, "sb_xsxk");
-    QCOMPARE(cb_xsxk_from->count(), 150);
-    QCOMPARE(cb_xsxk_from->itemText(0), QString::number(rows[0][0]));
-    QCOMPARE(cb_xsxk_from->currentIndex(), 50);  // the 100th-last issue
-    QCOMPARE(cb_xsxk_to->currentIndex(), 149);
-    QVERIFY(!cb_xsxk_from->isEnabled() && !cb_xsxk_to->isEnabled());
-    QVERIFY(combo_xsxk_nearqs->isEnabled() && sb_xsxk->isEnabled());
+    auto* fromBox = control<QComboBox>(page, "cb_xsxk_from");
+    auto* toBox = control<QComboBox>(page, "cb_xsxk_to");
+    auto* recentDrawsBox = control<QComboBox>(page, "combo_xsxk_nearqs");
+    auto* rangeLabel = control<QLabel>(page, "l_xsxk");
+    auto* scrollBar = control<QScrollBar>(page, "sb_xsxk");
+    QCOMPARE(fromBox->count(), 150);
+    QCOMPARE(fromBox->itemText(0), QString::number(rows[0][0]));
+    QCOMPARE(fromBox->currentIndex(), 50);  // the 100th-last issue
+    QCOMPARE(toBox->currentIndex(), 149);
+    QVERIFY(!fromBox->isEnabled() && !toBox->isEnabled());
+    QVERIFY(recentDrawsBox->isEnabled() && scrollBar->isEnabled());
 
     control<QRadioButton>(page, "rb_xsxk_self")->click();
-    QVERIFY(cb_xsxk_from->isEnabled() && cb_xsxk_to->isEnabled());
-    QVERIFY(!combo_xsxk_nearqs->isEnabled() && !sb_xsxk->isEnabled());
-    QCOMPARE(l_xsxk->text(), QStringLiteral("共100期"));
+    QVERIFY(fromBox->isEnabled() && toBox->isEnabled());
+    QVERIFY(!recentDrawsBox->isEnabled() && !scrollBar->isEnabled());
+    QCOMPARE(rangeLabel->text(), QStringLiteral("共100期"));
     compareWith(page, countPairs(rows, 50, 149), 5, 1);
 
-    cb_xsxk_from->setCurrentIndex(60);
-    QCOMPARE(l_xsxk->text(), QStringLiteral("共90期"));
-    cb_xsxk_to->setCurrentIndex(69);
-    QCOMPARE(l_xsxk->text(), QStringLiteral("共10期"));
+    fromBox->setCurrentIndex(60);
+    QCOMPARE(rangeLabel->text(), QStringLiteral("共90期"));
+    toBox->setCurrentIndex(69);
+    QCOMPARE(rangeLabel->text(), QStringLiteral("共10期"));
     compareWith(page, countPairs(rows, 60, 69), 5, 1);
-    cb_xsxk_to->setCurrentIndex(60);
-    QCOMPARE(l_xsxk->text(), QStringLiteral("共1期"));
+    toBox->setCurrentIndex(60);
+    QCOMPARE(rangeLabel->text(), QStringLiteral("共1期"));
     compareWith(page, countPairs(rows, 60, 60), 5, 1);
 
     // "to" before "from": nothing is counted.
-    cb_xsxk_to->setCurrentIndex(55);
-    QCOMPARE(l_xsxk->text(), QStringLiteral("共-4期"));
+    toBox->setCurrentIndex(55);
+    QCOMPARE(rangeLabel->text(), QStringLiteral("共-4期"));
     QCOMPARE(control<QListWidget>(page, "lb_xsxk_xs")->count(), 0);
     QCOMPARE(control<QListWidget>(page, "lb_xsxk_xk")->count(), 33 * 32 / 2);
     QCOMPARE(control<QTableView>(page, "sg_xsxk")->model()->index(0, 5).data().toString(),
@@ -210,23 +210,23 @@ void MoreChartsPairTest::aCustomRangeRunsBetweenTwoIssues() {
 
     // Back to "近": the label empties and the newest 50 draws count again.
     control<QRadioButton>(page, "rb_xsxk_nearqs")->click();
-    QCOMPARE(l_xsxk->text(), QString());
+    QCOMPARE(rangeLabel->text(), QString());
     compareWith(page, countPairs(rows, 100, 149), 5, 1);
     // Showing the page again presets the issues again.
     mainWindow->openPage(PageId::moreCharts);
-    QCOMPARE(cb_xsxk_from->currentIndex(), 50);
-    QCOMPARE(cb_xsxk_to->currentIndex(), 149);
+    QCOMPARE(fromBox->currentIndex(), 50);
+    QCOMPARE(toBox->currentIndex(), 149);
 }
 
 void MoreChartsPairTest::aShortHistoryStartsAtItsFirstIssue() {
     const DrawRows rows = sampleDraws(30);
     auto program = trend::startOn(rows);
     MoreChartsPairPage* page = openSheet();
-    auto* sb_xsxk = control<QScrollBar>(page, "sb_xsxk");
+    auto* scrollBar = control<QScrollBar>(page, "sb_xsxk");
     QCOMPARE(control<QComboBox>(page, "cb_xsxk_from")->currentIndex(), 0);
     QCOMPARE(control<QComboBox>(page, "cb_xsxk_to")->currentIndex(), 29);
-    QCOMPARE(sb_xsxk->maximum(), 30);
-    QCOMPARE(sb_xsxk->value(), 30);  // "50" is beyond the history
+    QCOMPARE(scrollBar->maximum(), 30);
+    QCOMPARE(scrollBar->value(), 30);  // "50" is beyond the history
     QCOMPARE(control<QComboBox>(page, "combo_xsxk_nearqs")->currentText(), QStringLiteral("50"));
     compareWith(page, countPairs(rows, 0, 29), 5, 1);
     control<QRadioButton>(page, "rb_xsxk_self")->click();
@@ -238,12 +238,12 @@ void MoreChartsPairTest::theCellsAreColouredByTheLimits() {
     const DrawRows rows = sampleDraws(60);
     auto program = trend::startOn(rows);
     MoreChartsPairPage* page = openSheet();
-    auto* sg_xsxk = control<QTableView>(page, "sg_xsxk");
+    auto* grid = control<QTableView>(page, "sg_xsxk");
     control<QComboBox>(page, "combo_xsxk_nearqs")->setCurrentText("所有");
     control<QComboBox>(page, "cb_xsxk_xs")->setCurrentText("3");
     control<QComboBox>(page, "cb_xsxk_xk")->setCurrentText("2");
     const Pairs p = countPairs(rows, 0, 59);
-    const QAbstractItemModel* model = sg_xsxk->model();
+    const QAbstractItemModel* model = grid->model();
     bool seen[3] = {};
     for (int a = 1; a <= 33; ++a)
         for (int b = 1; b <= 33; ++b) {
@@ -261,8 +261,8 @@ void MoreChartsPairTest::theCellsAreColouredByTheLimits() {
     QCOMPARE(model->headerData(32, Qt::Vertical).toString(), QStringLiteral("33"));
     QCOMPARE(model->headerData(5, Qt::Vertical, Qt::BackgroundRole).value<QColor>(), QColor(255, 203, 179));
     // Square cells; cell (1, 1) is the current one.
-    QCOMPARE(sg_xsxk->rowHeight(3), sg_xsxk->columnWidth(3));
-    QCOMPARE(sg_xsxk->currentIndex(), model->index(0, 0));
+    QCOMPARE(grid->rowHeight(3), grid->columnWidth(3));
+    QCOMPARE(grid->currentIndex(), model->index(0, 0));
 }
 
 void MoreChartsPairTest::theFilterButtonOpensTheSelfSetCondition() {

@@ -12,10 +12,10 @@
 #include <QtTest>
 
 #include "app/app_state.h"
-#include "app/pages/more_charts/association_page.h"
-#include "app/pages/more_charts/pattern_page.h"
-#include "app/pages/more_charts/more_charts_page.h"
 #include "app/main_window.h"
+#include "app/pages/more_charts/association_page.h"
+#include "app/pages/more_charts/more_charts_page.h"
+#include "app/pages/more_charts/pattern_page.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/trend_test_support.h"
 
@@ -69,7 +69,7 @@ void MoreChartsPatternTest::theFirstSheetIsFilledWhenThePageOpens() {
     auto* sheets = control<QTabWidget>(moreChartsPage, "pc_moredb");
     sheets->setCurrentWidget(control<QWidget>(moreChartsPage, "ts_glfx"));
     MoreChartsPatternPage* page = openSheet();
-    auto* sg_zhxt = control<QTableView>(page, "sg_zhxt");
+    auto* table = control<QTableView>(page, "sg_zhxt");
     QCOMPARE(sheets->currentWidget(), page);
     QCOMPARE(sheets->tabText(0), QStringLiteral("综合形态"));
     QCOMPARE(sheets->tabText(1), QStringLiteral("关联分析"));
@@ -80,7 +80,7 @@ void MoreChartsPatternTest::theFirstSheetIsFilledWhenThePageOpens() {
     QVERIFY(control<QCheckBox>(page, "cb_zhxt_whfx")->isChecked());
     QVERIFY(!control<QCheckBox>(page, "cb_zhxt_hide")->isChecked());
 
-    QAbstractItemModel* model = sg_zhxt->model();
+    QAbstractItemModel* model = table->model();
     QCOMPARE(model->rowCount(), 40);
     QCOMPARE(model->columnCount(), 7 + 6 + 3);
     QCOMPARE(header(page, 0), QStringLiteral("期号"));
@@ -93,8 +93,8 @@ void MoreChartsPatternTest::theFirstSheetIsFilledWhenThePageOpens() {
     drawn += "-" + twoDigits(rows[5][7]) + " ";
     QCOMPARE(cellText(page, 5, 1), drawn);
     // The last row, column 1 is selected; the history's cursor stays.
-    QCOMPARE(sg_zhxt->currentIndex().row(), 39);
-    QCOMPARE(sg_zhxt->currentIndex().column(), 1);
+    QCOMPARE(table->currentIndex().row(), 39);
+    QCOMPARE(table->currentIndex().column(), 1);
     QCOMPARE(workspace().mainStore.cursor(), 12);
     QCOMPARE(program->platform.messages.texts(), QStringList());
 }
@@ -146,33 +146,33 @@ void MoreChartsPatternTest::theClassRadiosRebuild() {
 void MoreChartsPatternTest::theDivisorCountsOnlyUnderRemainderBy() {
     auto program = trend::startOn({{2020001, 1, 5, 6, 12, 20, 33, 7}});
     MoreChartsPatternPage* page = openSheet();
-    auto* cb_zhxt_cnys = control<QComboBox>(page, "cb_zhxt_cnys");
+    auto* divisorBox = control<QComboBox>(page, "cb_zhxt_cnys");
     control<QCheckBox>(page, "cb_zhxt_whfx")->setChecked(false);
     const int lastNumber = 7;                                      // the class column of 33
     QCOMPARE(cellText(page, 0, lastNumber), QStringLiteral("1"));  // 大小
-    cb_zhxt_cnys->setCurrentText("9");
+    divisorBox->setCurrentText("9");
     QCOMPARE(cellText(page, 0, lastNumber), QStringLiteral("1"));  // not under "除": still 大小
     control<QRadioButton>(page, "rb_zhxt_cs")->click();
     QCOMPARE(cellText(page, 0, lastNumber), QStringLiteral("6"));  // 33 mod 9
-    cb_zhxt_cnys->setCurrentText("10");
+    divisorBox->setCurrentText("10");
     QCOMPARE(cellText(page, 0, lastNumber), QStringLiteral("3"));
-    cb_zhxt_cnys->setCurrentText("7");
+    divisorBox->setCurrentText("7");
     QCOMPARE(cellText(page, 0, lastNumber), QStringLiteral("5"));
 }
 
 void MoreChartsPatternTest::tailAnalysisAddsTheSpecialColumn() {
     auto program = trend::startOn({{2020001, 1, 5, 6, 12, 20, 33, 16}});
     MoreChartsPatternPage* page = openSheet();
-    auto* sg_zhxt = control<QTableView>(page, "sg_zhxt");
+    auto* table = control<QTableView>(page, "sg_zhxt");
     const QString label = QString::fromStdString(workspace().mainLabel());
     const QString special = QString::fromStdString(workspace().specialLabel());
-    QCOMPARE(sg_zhxt->model()->columnCount(), 16);
+    QCOMPARE(table->model()->columnCount(), 16);
     QCOMPARE(header(page, 8), special + QStringLiteral("尾"));
     QCOMPARE(cellText(page, 0, 8), QStringLiteral("1"));  // tail 6 of 16
     QCOMPARE(cellText(page, 0, 9), QStringLiteral("3  0  5  7  2  0  "));
     QCOMPARE(header(page, 10), label + QStringLiteral("间1尾"));
     control<QCheckBox>(page, "cb_zhxt_whfx")->click();
-    QCOMPARE(sg_zhxt->model()->columnCount(), 15);
+    QCOMPARE(table->model()->columnCount(), 15);
     QCOMPARE(header(page, 8), QStringLiteral("间隔数"));
     QCOMPARE(cellText(page, 0, 8), QStringLiteral("03 00 05 07 12 00 "));
     QCOMPARE(header(page, 14), label + QStringLiteral("间6"));
@@ -205,26 +205,26 @@ void MoreChartsPatternTest::cellColours() {
 void MoreChartsPatternTest::hiddenGaps() {
     auto program = trend::startOn(sampleDraws(10));
     MoreChartsPatternPage* page = openSheet();
-    auto* cb_zhxt_hide = control<QCheckBox>(page, "cb_zhxt_hide");
-    auto* sg_zhxt = control<QTableView>(page, "sg_zhxt");
+    auto* hideGapsCheck = control<QCheckBox>(page, "cb_zhxt_hide");
+    auto* table = control<QTableView>(page, "sg_zhxt");
     const int gap = 9;
-    const int shownWidth = sg_zhxt->columnWidth(gap);
+    const int shownWidth = table->columnWidth(gap);
     QVERIFY(shownWidth > 0);
-    QCOMPARE(sg_zhxt->columnWidth(1), shownWidth);
-    QVERIFY(sg_zhxt->columnWidth(2) > 0);
-    QVERIFY(sg_zhxt->columnWidth(2) < shownWidth);
+    QCOMPARE(table->columnWidth(1), shownWidth);
+    QVERIFY(table->columnWidth(2) > 0);
+    QVERIFY(table->columnWidth(2) < shownWidth);
     const QString gapClass = cellText(page, 3, gap + 1);
-    cb_zhxt_hide->click();
-    QCOMPARE(sg_zhxt->columnWidth(gap), 0);
+    hideGapsCheck->click();
+    QCOMPARE(table->columnWidth(gap), 0);
     for (int r = 0; r < 10; ++r) QCOMPARE(cellText(page, r, gap), QString());
     QCOMPARE(header(page, gap), QStringLiteral("间隔数的尾"));
     QCOMPARE(cellText(page, 3, gap + 1), gapClass);  // the gaps' classes stay
     // Without tail analysis the gap column moves one place to the left and stays hidden.
     control<QCheckBox>(page, "cb_zhxt_whfx")->click();
-    QCOMPARE(sg_zhxt->columnWidth(gap - 1), 0);
-    QCOMPARE(sg_zhxt->columnWidth(gap), sg_zhxt->columnWidth(2));
-    cb_zhxt_hide->click();
-    QCOMPARE(sg_zhxt->columnWidth(gap - 1), shownWidth);
+    QCOMPARE(table->columnWidth(gap - 1), 0);
+    QCOMPARE(table->columnWidth(gap), table->columnWidth(2));
+    hideGapsCheck->click();
+    QCOMPARE(table->columnWidth(gap - 1), shownWidth);
     QVERIFY(!cellText(page, 0, gap - 1).isEmpty());
 }
 

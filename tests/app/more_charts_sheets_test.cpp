@@ -17,12 +17,12 @@
 #include <QtTest>
 
 #include "app/app_state.h"
+#include "app/main_window.h"
 #include "app/pages/more_charts/chart_page.h"
 #include "app/pages/more_charts/more_charts_page.h"
-#include "app/main_window.h"
+#include "core/text/file_io.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/trend_test_support.h"
-#include "core/text/file_io.h"
 #include "ui/drawing_host.h"
 
 using namespace qorvel;
@@ -148,9 +148,12 @@ void MoreChartsSheetsTest::aViewChangeStartsFromTheNewestDraws() {
     } cases[] = {
         {whfb, [](MoreChartsChartPage* p) { control<QRadioButton>(p, "rb_whfb_jo")->setChecked(true); }, 21},
         {whfb, [](MoreChartsChartPage* p) { control<QRadioButton>(p, "rb_whfb_zh")->setChecked(true); }, 21},
-        {extend, [](MoreChartsChartPage* p) { control<QRadioButton>(p, "rb_extend_hz")->setChecked(true); }, 11},
-        {extend, [](MoreChartsChartPage* p) { control<QRadioButton>(p, "rb_extend_fq")->setChecked(true); }, 23},
-        {extend, [](MoreChartsChartPage* p) { control<QComboBox>(p, "cb_extend_fq")->setCurrentText("5"); }, 37},
+        {extend, [](MoreChartsChartPage* p) { control<QRadioButton>(p, "rb_extend_hz")->setChecked(true); },
+         11},
+        {extend, [](MoreChartsChartPage* p) { control<QRadioButton>(p, "rb_extend_fq")->setChecked(true); },
+         23},
+        {extend, [](MoreChartsChartPage* p) { control<QComboBox>(p, "cb_extend_fq")->setCurrentText("5"); },
+         37},
     };
     for (const Case& c : cases) {
         MoreChartsChartPage* page = openSheet(c.pick);
@@ -259,21 +262,21 @@ void MoreChartsSheetsTest::theFieldChartFollowsItsStyleFiles() {
                                 joinGbkLines({"小矩阵", "3", "2", "1 2 3", "4 5 99"}))
                 .ok());
     MoreChartsChartPage* page = openSheet(tyzsd);
-    auto* cb_tyzsd_jz_c = control<QComboBox>(page, "cb_tyzsd_jz_c");
-    auto* cb_tyzsd_style = control<QComboBox>(page, "cb_tyzsd_style");
-    auto* e_tyzsd_qm = control<QLineEdit>(page, "e_tyzsd_qm");
+    auto* matrixColumnsBox = control<QComboBox>(page, "cb_tyzsd_jz_c");
+    auto* styleBox = control<QComboBox>(page, "cb_tyzsd_style");
+    auto* styleNameField = control<QLineEdit>(page, "e_tyzsd_qm");
     QVERIFY(std::filesystem::exists(ws.file("save\\tyzsdstyle.txt")));
     QVERIFY(std::filesystem::exists(ws.file("save\\mb_tyd0.jz")));
-    QCOMPARE(cb_tyzsd_style->count(), 10);
-    QCOMPARE(e_tyzsd_qm->text(), QString::fromUtf8("田野走势图1"));
-    QCOMPARE(cb_tyzsd_jz_c->currentText(), QStringLiteral("6"));
-    QVERIFY(e_tyzsd_qm->isReadOnly());
+    QCOMPARE(styleBox->count(), 10);
+    QCOMPARE(styleNameField->text(), QString::fromUtf8("田野走势图1"));
+    QCOMPARE(matrixColumnsBox->currentText(), QStringLiteral("6"));
+    QVERIFY(styleNameField->isReadOnly());
 
     verticalBar(page)->setValue(3);
-    cb_tyzsd_style->setCurrentIndex(1);
+    styleBox->setCurrentIndex(1);
     const OwnerDrawnGrid& grid = page->grid();
-    QCOMPARE(e_tyzsd_qm->text(), QString::fromUtf8("小矩阵"));
-    QCOMPARE(cb_tyzsd_jz_c->currentText(), QStringLiteral("3"));
+    QCOMPARE(styleNameField->text(), QString::fromUtf8("小矩阵"));
+    QCOMPARE(matrixColumnsBox->currentText(), QStringLiteral("3"));
     QCOMPARE(control<QComboBox>(page, "cb_tyzsd_jz_r")->currentText(), QStringLiteral("2"));
     QCOMPARE(grid.fixedRows, 3);
     QCOMPARE(grid.drawnCols, 7 * 4);
@@ -286,7 +289,7 @@ void MoreChartsSheetsTest::theFieldChartFollowsItsStyleFiles() {
     // Showing the page again goes back to the first style.
     mainWindow->openPage(PageId::moreCharts);
     moreChartsPage->pageShown();
-    QCOMPARE(cb_tyzsd_style->currentIndex(), 0);
+    QCOMPARE(styleBox->currentIndex(), 0);
     QCOMPARE(page->settings().field.cols, 6);
 }
 

@@ -1,5 +1,5 @@
-// CustomKillDialog: the custom kill settings dialog "自定义杀号设置" — an indicator of the menu or a formula of
-// the user's, with a value range 0..999. The custom kill page uses it to create a set; other pages may use
+// CustomKillDialog: the custom kill settings dialog "自定义杀号设置" — an indicator of the menu or a formula
+// of the user's, with a value range 0..999. The custom kill page uses it to create a set; other pages may use
 // it to choose an indicator with a range.
 #pragma once
 
@@ -29,17 +29,17 @@ class CustomKillDialog : public QDialog {
     // "确定": refuses an empty formula or a reversed range with a message.
     void accept() override;
 
-    QRadioButton* rb_xtyyzb = nullptr;  // 系统已有指标
-    QComboBox* cb_gszb = nullptr;
-    QRadioButton* rb_yhzdyzb = nullptr;  // 用户自定义指标
-    QLineEdit* e_selfzb = nullptr;
-    QPushButton* b_fzsr = nullptr;
-    QComboBox* cb_qzfrom = nullptr;
-    QComboBox* cb_qzto = nullptr;
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
-
   private:
+    QRadioButton* existingIndicatorRadio_ = nullptr;  // 系统已有指标
+    QComboBox* indicatorBox_ = nullptr;
+    QRadioButton* userFormulaRadio_ = nullptr;  // 用户自定义指标
+    QLineEdit* userFormulaField_ = nullptr;
+    QPushButton* assistedInputButton_ = nullptr;
+    QComboBox* rangeFromBox_ = nullptr;
+    QComboBox* rangeToBox_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+
     void pickIndicator(int index);
     void chooseKind();
     std::optional<CustomKillChoice> current() const;

@@ -20,62 +20,65 @@ constexpr const char* kSaveFolder = "save";
 
 FormulaCollectionWindow::FormulaCollectionWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("f_collectgs");
-    l_gs = new QListWidget(this);
-    l_gs->setObjectName("l_gs");
-    e_add = new QLineEdit(this);
-    e_add->setObjectName("e_add");
-    b_add = makeNonDefaultButton(this, "b_add", "添加");
-    b_modify = makeNonDefaultButton(this, "b_modify", "修改");
-    b_delete = makeNonDefaultButton(this, "b_delete", "删除");
-    b_clear = makeNonDefaultButton(this, "b_clear", "清空");
-    b_save = makeNonDefaultButton(this, "b_save", "保存");
-    b_load = makeNonDefaultButton(this, "b_load", "载入");
+    formulaList_ = new QListWidget(this);
+    formulaList_->setObjectName("l_gs");
+    formulaField_ = new QLineEdit(this);
+    formulaField_->setObjectName("e_add");
+    addButton_ = makeNonDefaultButton(this, "b_add", "添加");
+    modifyButton_ = makeNonDefaultButton(this, "b_modify", "修改");
+    deleteButton_ = makeNonDefaultButton(this, "b_delete", "删除");
+    clearButton_ = makeNonDefaultButton(this, "b_clear", "清空");
+    saveButton_ = makeNonDefaultButton(this, "b_save", "保存");
+    loadButton_ = makeNonDefaultButton(this, "b_load", "载入");
     auto* buttons = new QGridLayout;
     int n = 0;
-    for (QPushButton* b : {b_add, b_modify, b_delete, b_clear, b_save, b_load}) {
+    for (QPushButton* b :
+         {addButton_, modifyButton_, deleteButton_, clearButton_, saveButton_, loadButton_}) {
         buttons->addWidget(b, n / 3, n % 3);
         ++n;
     }
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(l_gs, 1);
-    layout->addWidget(e_add);
+    layout->addWidget(formulaList_, 1);
+    layout->addWidget(formulaField_);
     layout->addLayout(buttons);
     resize(420, 360);
 
-    connect(b_add, &QPushButton::clicked, this, &FormulaCollectionWindow::addFormula);
-    connect(b_modify, &QPushButton::clicked, this, &FormulaCollectionWindow::modifyFormula);
-    connect(b_delete, &QPushButton::clicked, this, &FormulaCollectionWindow::deleteFormula);
-    connect(b_clear, &QPushButton::clicked, this, &FormulaCollectionWindow::clearFormulas);
-    connect(b_save, &QPushButton::clicked, this, &FormulaCollectionWindow::saveFormulas);
-    connect(b_load, &QPushButton::clicked, this, &FormulaCollectionWindow::loadFormulas);
-    connect(l_gs, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { e_add->setText(item->text()); });
+    connect(addButton_, &QPushButton::clicked, this, &FormulaCollectionWindow::addFormula);
+    connect(modifyButton_, &QPushButton::clicked, this, &FormulaCollectionWindow::modifyFormula);
+    connect(deleteButton_, &QPushButton::clicked, this, &FormulaCollectionWindow::deleteFormula);
+    connect(clearButton_, &QPushButton::clicked, this, &FormulaCollectionWindow::clearFormulas);
+    connect(saveButton_, &QPushButton::clicked, this, &FormulaCollectionWindow::saveFormulas);
+    connect(loadButton_, &QPushButton::clicked, this, &FormulaCollectionWindow::loadFormulas);
+    connect(formulaList_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { formulaField_->setText(item->text()); });
     refresh();
 }
 
 void FormulaCollectionWindow::refresh(int selected) {
-    l_gs->clear();
-    for (const std::string& f : collection_.formulas()) l_gs->addItem(QString::fromStdString(f));
-    if (selected >= 0 && selected < l_gs->count()) l_gs->setCurrentRow(selected);
+    formulaList_->clear();
+    for (const std::string& f : collection_.formulas()) formulaList_->addItem(QString::fromStdString(f));
+    if (selected >= 0 && selected < formulaList_->count()) formulaList_->setCurrentRow(selected);
     setWindowTitle(QString::fromStdString(collection_.caption()));
 }
 
 void FormulaCollectionWindow::collect(const QString& formula) {
     show();
     raise();
-    e_add->setText(formula);
+    formulaField_->setText(formula);
     addFormula();
 }
 
 void FormulaCollectionWindow::addFormula() {
-    collection_.add(e_add->text().toStdString());
-    e_add->clear();
+    collection_.add(formulaField_->text().toStdString());
+    formulaField_->clear();
     refresh();
 }
 
 void FormulaCollectionWindow::modifyFormula() {
-    const int row = l_gs->currentItem() && l_gs->currentItem()->isSelected() ? l_gs->currentRow() : -1;
-    const std::string message = collection_.modify(row, e_add->text().toStdString());
+    const int row = formulaList_->currentItem() && formulaList_->currentItem()->isSelected()
+                        ? formulaList_->currentRow()
+                        : -1;
+    const std::string message = collection_.modify(row, formulaField_->text().toStdString());
     if (!message.empty()) {
         showMessage(QString::fromStdString(message), this);
         return;
@@ -84,7 +87,9 @@ void FormulaCollectionWindow::modifyFormula() {
 }
 
 void FormulaCollectionWindow::deleteFormula() {
-    const int row = l_gs->currentItem() && l_gs->currentItem()->isSelected() ? l_gs->currentRow() : -1;
+    const int row = formulaList_->currentItem() && formulaList_->currentItem()->isSelected()
+                        ? formulaList_->currentRow()
+                        : -1;
     if (collection_.remove(row)) refresh();
 }
 

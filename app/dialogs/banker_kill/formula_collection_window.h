@@ -1,5 +1,5 @@
-// FormulaCollectionWindow: the formula collection window "已收集公式" — a scratch list of formulas gathered from the
-// banker and kill sub-pages, edited here and saved to or loaded from a formula file.
+// FormulaCollectionWindow: the formula collection window "已收集公式" — a scratch list of formulas gathered
+// from the banker and kill sub-pages, edited here and saved to or loaded from a formula file.
 #pragma once
 
 #include <QDialog>
@@ -16,7 +16,8 @@ class FormulaCollectionWindow : public QDialog {
   public:
     explicit FormulaCollectionWindow(QWidget* parent = nullptr);
 
-    // "收集当前公式": shows the window without making it modal, puts the formula into e_add and adds it.
+    // "收集当前公式": shows the window without making it modal, puts the formula into the edit box and adds
+    // it.
     void collect(const QString& formula);
     const FormulaCollection& collection() const { return collection_; }
 
@@ -27,16 +28,16 @@ class FormulaCollectionWindow : public QDialog {
     void saveFormulas();
     void loadFormulas();
 
-    QListWidget* l_gs = nullptr;
-    QLineEdit* e_add = nullptr;
-    QPushButton* b_add = nullptr;
-    QPushButton* b_modify = nullptr;
-    QPushButton* b_delete = nullptr;
-    QPushButton* b_clear = nullptr;
-    QPushButton* b_save = nullptr;
-    QPushButton* b_load = nullptr;
-
   private:
+    QListWidget* formulaList_ = nullptr;
+    QLineEdit* formulaField_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* modifyButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* loadButton_ = nullptr;
+
     // Rewrites the list and the caption from the collection, selecting `selected` when it is a line.
     void refresh(int selected = -1);
 

@@ -28,26 +28,26 @@ QLineEdit* numberEdit(QWidget* parent, const char* name, const char* text) {
 FormulaRunWindow::FormulaRunWindow(const char* objectName, RunCaptions captions, QWidget* parent)
     : QDialog(parent), captions_(captions) {
     setObjectName(objectName);
-    cb_gszb = makeCombo(this, "cb_gszb");
-    fillIndicatorCombo(cb_gszb);
-    e_hsqs = numberEdit(this, "e_hsqs", "6");
-    e_qzfrom = numberEdit(this, "e_qzfrom", "1");
-    e_qzto = numberEdit(this, "e_qzto", "10");
+    indicatorBox_ = makeCombo(this, "cb_gszb");
+    fillIndicatorCombo(indicatorBox_);
+    lookBackField_ = numberEdit(this, "e_hsqs", "6");
+    valueFromField_ = numberEdit(this, "e_qzfrom", "1");
+    valueToField_ = numberEdit(this, "e_qzto", "10");
     range_ = makeSearchRange(this);
-    cb_ssfw_from = range_->from();
-    cb_ssfw_to = range_->to();
-    cb_quick = new QCheckBox(QStringLiteral("加速"), this);
-    cb_quick->setObjectName("cb_quick");
-    cb_quick->setChecked(true);
+    searchFromBox_ = range_->from();
+    searchToBox_ = range_->to();
+    accelerateCheck_ = new QCheckBox(QStringLiteral("加速"), this);
+    accelerateCheck_->setObjectName("cb_quick");
+    accelerateCheck_->setChecked(true);
     startButton_ = makeNonDefaultButton(this, captions_.startButton, captions_.start);
-    b_apply = makeNonDefaultButton(this, "b_apply", "应用");
-    b_cancel = makeNonDefaultButton(this, "b_cancel", "取消");
+    applyButton_ = makeNonDefaultButton(this, "b_apply", "应用");
+    cancelButton_ = makeNonDefaultButton(this, "b_cancel", "取消");
     timer_ = new QTimer(this);
     timer_->setInterval(kTickMs);
     connect(timer_, &QTimer::timeout, this, [this] { tick(); });
     connect(startButton_, &QPushButton::clicked, this, &FormulaRunWindow::toggleRun);
-    connect(b_apply, &QPushButton::clicked, this, &QDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(applyButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool FormulaRunWindow::running() const {
@@ -63,7 +63,7 @@ void FormulaRunWindow::toggleRun() {
 
 void FormulaRunWindow::startTicking() {
     setInputsEnabled(false);
-    b_apply->setEnabled(false);
+    applyButton_->setEnabled(false);
     startButton_->setText(QString::fromUtf8(captions_.stop));
     timer_->start();
 }
@@ -75,8 +75,9 @@ void FormulaRunWindow::stopTicking() {
 }
 
 void FormulaRunWindow::setInputsEnabled(bool enabled) {
-    for (QWidget* w : std::initializer_list<QWidget*>{cb_gszb, e_hsqs, e_qzfrom, e_qzto, cb_ssfw_from,
-                                                      cb_ssfw_to, cb_quick, b_cancel})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{indicatorBox_, lookBackField_, valueFromField_, valueToField_,
+                                         searchFromBox_, searchToBox_, accelerateCheck_, cancelButton_})
         w->setEnabled(enabled);
 }
 
@@ -84,22 +85,22 @@ void FormulaRunWindow::openFor(KillPage page, const std::string& target) {
     page_ = page;
     target_ = target;
     fillSearchRange(range_);
-    b_apply->setEnabled(false);
+    applyButton_->setEnabled(false);
 }
 
 bool FormulaRunWindow::readShape(CandidateShape& shape) {
-    shape.indicator = indicatorOfItem(cb_gszb->currentText()).toStdString();
-    return readWholeNumber(e_hsqs->text(), shape.depth, this) &&
-           readWholeNumber(e_qzfrom->text(), shape.lo, this) &&
-           readWholeNumber(e_qzto->text(), shape.hi, this);
+    shape.indicator = indicatorOfItem(indicatorBox_->currentText()).toStdString();
+    return readWholeNumber(lookBackField_->text(), shape.depth, this) &&
+           readWholeNumber(valueFromField_->text(), shape.lo, this) &&
+           readWholeNumber(valueToField_->text(), shape.hi, this);
 }
 
 int FormulaRunWindow::firstIssue() const {
-    return cb_ssfw_from->currentText().toInt();
+    return searchFromBox_->currentText().toInt();
 }
 
 int FormulaRunWindow::lastIssue() const {
-    return cb_ssfw_to->currentText().toInt();
+    return searchToBox_->currentText().toInt();
 }
 
 uint32_t FormulaRunWindow::seed() const {
@@ -109,7 +110,7 @@ uint32_t FormulaRunWindow::seed() const {
 QHBoxLayout* FormulaRunWindow::buttonRow() {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b : {startButton_, b_apply, b_cancel}) buttons->addWidget(b);
+    for (QPushButton* b : {startButton_, applyButton_, cancelButton_}) buttons->addWidget(b);
     return buttons;
 }
 

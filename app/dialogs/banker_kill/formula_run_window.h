@@ -33,16 +33,6 @@ class FormulaRunWindow : public QDialog {
     // Tests set a seed so the accepted candidates are known; otherwise every run seeds from the clock.
     std::optional<uint32_t> fixedSeed;
 
-    QComboBox* cb_gszb = nullptr;
-    QLineEdit* e_hsqs = nullptr;
-    QLineEdit* e_qzfrom = nullptr;
-    QLineEdit* e_qzto = nullptr;
-    QComboBox* cb_ssfw_from = nullptr;
-    QComboBox* cb_ssfw_to = nullptr;
-    QCheckBox* cb_quick = nullptr;
-    QPushButton* b_apply = nullptr;
-    QPushButton* b_cancel = nullptr;
-
   protected:
     struct RunCaptions {
         const char* startButton;  // the start button's object name
@@ -79,7 +69,18 @@ class FormulaRunWindow : public QDialog {
     // Puts the controls in this keyboard order (the order the window lays them out in).
     void setTabChain(std::initializer_list<QWidget*> chain);
 
+    // The inputs both windows share; each window places them in its own grid.
+    QComboBox* indicatorBox_ = nullptr;
+    QLineEdit* lookBackField_ = nullptr;
+    QLineEdit* valueFromField_ = nullptr;
+    QLineEdit* valueToField_ = nullptr;
+    QComboBox* searchFromBox_ = nullptr;
+    QComboBox* searchToBox_ = nullptr;
+    QCheckBox* accelerateCheck_ = nullptr;
     QPushButton* startButton_ = nullptr;
+    QPushButton* applyButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+
     KillPage page_ = KillPage::MainKill;
     std::string target_;
 

@@ -1,6 +1,6 @@
-// FormulaSearchWindow: the formula search window "公式搜索" — random formulas of one shape over one indicator,
-// tested against a range of past draws by the rule of the active sub-page until one reaches the target
-// success rate. Each tick of the window's timer tests candidates for a few milliseconds.
+// FormulaSearchWindow: the formula search window "公式搜索" — random formulas of one shape over one
+// indicator, tested against a range of past draws by the rule of the active sub-page until one reaches the
+// target success rate. Each tick of the window's timer tests candidates for a few milliseconds.
 #pragma once
 
 #include <QString>
@@ -25,16 +25,6 @@ class FormulaSearchWindow : public FormulaRunWindow {
     bool searching() const { return running(); }
     const FormulaSearch& search() const { return search_; }
 
-    QLineEdit* e_mbzql = nullptr;
-    QLineEdit* e_mbzqlto = nullptr;
-    QCheckBox* cb_contwrong = nullptr;
-    QComboBox* combo_contwrong = nullptr;
-    QLineEdit* e_xdzql = nullptr;
-    QLineEdit* e_ssgs = nullptr;
-    QLineEdit* e_contwrong = nullptr;
-    QLabel* l_tested = nullptr;
-    QPushButton* b_beginss = nullptr;
-
   protected:
     bool begin() override;
     void tick() override;
@@ -42,6 +32,15 @@ class FormulaSearchWindow : public FormulaRunWindow {
     void setInputsEnabled(bool enabled) override;
 
   private:
+    QLineEdit* targetRateFromField_ = nullptr;
+    QLineEdit* targetRateToField_ = nullptr;
+    QCheckBox* wrongRunCheck_ = nullptr;
+    QComboBox* wrongRunLimitBox_ = nullptr;
+    QLineEdit* newRateField_ = nullptr;
+    QLineEdit* foundFormulaField_ = nullptr;
+    QLineEdit* longestWrongRunField_ = nullptr;
+    QLabel* testedLabel_ = nullptr;
+
     void buildControls();
     void layOut();
     void prepareOpening();

@@ -34,96 +34,96 @@ QComboBox* makeCount(QWidget* parent, const char* name, int last, int preset) {
 
 }  // namespace
 
-SchemeGeneratorWindow::SchemeGeneratorWindow(QWidget* parent) : FormulaRunWindow("f_scfa", {"b_begin", "开始生成", "停止生成"}, parent) {
+SchemeGeneratorWindow::SchemeGeneratorWindow(QWidget* parent)
+    : FormulaRunWindow("f_scfa", {"b_begin", "开始生成", "停止生成"}, parent) {
     setWindowTitle(QString::fromUtf8(kGeneratorCaption));
-    b_begin = startButton_;
     buildControls();
     layOut();
-    connect(rb_sssc, &QRadioButton::toggled, this, &SchemeGeneratorWindow::chooseMode);
+    connect(searchModeRadio_, &QRadioButton::toggled, this, &SchemeGeneratorWindow::chooseMode);
 }
 
 void SchemeGeneratorWindow::buildControls() {
-    rb_sssc = new QRadioButton(QStringLiteral("搜索生成"), this);
-    rb_sssc->setObjectName("rb_sssc");
-    rb_sssc->setChecked(true);
-    e_mbzqlfrom = makeEdit(this, "e_mbzqlfrom", "80");
-    e_mbzqlto = makeEdit(this, "e_mbzqlto", "100");
-    for (QLineEdit* e : {e_mbzqlfrom, e_mbzqlto}) e->setMaximumWidth(kRateEditWidth);
-    rb_randsc = new QRadioButton(QStringLiteral("随机生成"), this);
-    rb_randsc->setObjectName("rb_randsc");
-    cb_contwrong = makeCheck(this, "cb_contwrong", "方案中公式允许最大连错<=");
-    combo_contwrong = makeCount(this, "combo_contwrong", kLimitChoices, 3);
-    cb_fa_contwrong = makeCheck(this, "cb_fa_contwrong", "方案允许最大连错<=");
-    combo_fa_contwrong = makeCount(this, "combo_fa_contwrong", kLimitChoices, 3);
-    cb_gsgs = makeCount(this, "cb_gsgs", kFormulaChoices, 5);
-    cb_fags_lastlc = makeCheck(this, "cb_fags_lastlc", "方案中公式最后连错的期数>=");
-    combo_fags_lastlc = makeCount(this, "combo_fags_lastlc", kLimitChoices, 1);
-    combo_fags_lastlc_gsgs = makeCount(this, "combo_fags_lastlc_gsgs", kFormulaChoices, 5);
-    cb_wronggs_per_qs = makeCheck(this, "cb_wronggs_per_qs", "每一期同时发生错误的公式数<=");
-    combo_wronggs_per_qs = makeCount(this, "combo_wronggs_per_qs", kLimitChoices, 1);
-    combo_wronggs_gsgs = makeCount(this, "combo_wronggs_gsgs", kFormulaChoices, 5);
-    pb1 = new QProgressBar(this);
-    pb1->setObjectName("pb1");
-    e_contwrong = makeEdit(this, "e_contwrong");
-    e_contwrong->setReadOnly(true);
-    e_contwrong->hide();
-    setTabChain({cb_gszb,
-                 e_hsqs,
-                 e_qzfrom,
-                 e_qzto,
-                 cb_ssfw_from,
-                 cb_ssfw_to,
-                 cb_quick,
-                 rb_sssc,
-                 e_mbzqlfrom,
-                 e_mbzqlto,
-                 rb_randsc,
-                 cb_contwrong,
-                 combo_contwrong,
-                 cb_fa_contwrong,
-                 combo_fa_contwrong,
-                 cb_gsgs,
-                 cb_fags_lastlc,
-                 combo_fags_lastlc,
-                 combo_fags_lastlc_gsgs,
-                 cb_wronggs_per_qs,
-                 combo_wronggs_per_qs,
-                 combo_wronggs_gsgs,
-                 e_contwrong,
-                 b_begin,
-                 b_apply,
-                 b_cancel});
+    searchModeRadio_ = new QRadioButton(QStringLiteral("搜索生成"), this);
+    searchModeRadio_->setObjectName("rb_sssc");
+    searchModeRadio_->setChecked(true);
+    targetRateFromField_ = makeEdit(this, "e_mbzqlfrom", "80");
+    targetRateToField_ = makeEdit(this, "e_mbzqlto", "100");
+    for (QLineEdit* e : {targetRateFromField_, targetRateToField_}) e->setMaximumWidth(kRateEditWidth);
+    randomModeRadio_ = new QRadioButton(QStringLiteral("随机生成"), this);
+    randomModeRadio_->setObjectName("rb_randsc");
+    formulaWrongRunCheck_ = makeCheck(this, "cb_contwrong", "方案中公式允许最大连错<=");
+    formulaWrongRunLimitBox_ = makeCount(this, "combo_contwrong", kLimitChoices, 3);
+    schemeWrongRunCheck_ = makeCheck(this, "cb_fa_contwrong", "方案允许最大连错<=");
+    schemeWrongRunLimitBox_ = makeCount(this, "combo_fa_contwrong", kLimitChoices, 3);
+    schemeWrongRunFormulasBox_ = makeCount(this, "cb_gsgs", kFormulaChoices, 5);
+    lastWrongRunCheck_ = makeCheck(this, "cb_fags_lastlc", "方案中公式最后连错的期数>=");
+    lastWrongRunLimitBox_ = makeCount(this, "combo_fags_lastlc", kLimitChoices, 1);
+    lastWrongRunFormulasBox_ = makeCount(this, "combo_fags_lastlc_gsgs", kFormulaChoices, 5);
+    wrongPerDrawCheck_ = makeCheck(this, "cb_wronggs_per_qs", "每一期同时发生错误的公式数<=");
+    wrongPerDrawLimitBox_ = makeCount(this, "combo_wronggs_per_qs", kLimitChoices, 1);
+    wrongPerDrawFormulasBox_ = makeCount(this, "combo_wronggs_gsgs", kFormulaChoices, 5);
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName("pb1");
+    resultField_ = makeEdit(this, "e_contwrong");
+    resultField_->setReadOnly(true);
+    resultField_->hide();
+    setTabChain({indicatorBox_,
+                 lookBackField_,
+                 valueFromField_,
+                 valueToField_,
+                 searchFromBox_,
+                 searchToBox_,
+                 accelerateCheck_,
+                 searchModeRadio_,
+                 targetRateFromField_,
+                 targetRateToField_,
+                 randomModeRadio_,
+                 formulaWrongRunCheck_,
+                 formulaWrongRunLimitBox_,
+                 schemeWrongRunCheck_,
+                 schemeWrongRunLimitBox_,
+                 schemeWrongRunFormulasBox_,
+                 lastWrongRunCheck_,
+                 lastWrongRunLimitBox_,
+                 lastWrongRunFormulasBox_,
+                 wrongPerDrawCheck_,
+                 wrongPerDrawLimitBox_,
+                 wrongPerDrawFormulasBox_,
+                 resultField_,
+                 startButton_,
+                 applyButton_,
+                 cancelButton_});
 }
 
 void SchemeGeneratorWindow::layOut() {
     auto* grid = new QGridLayout;
     int r = 0;
     grid->addWidget(makeLabel(this, "公式所用指标："), r, 0);
-    grid->addWidget(cb_gszb, r++, 1, 1, 4);
+    grid->addWidget(indicatorBox_, r++, 1, 1, 4);
     grid->addWidget(makeLabel(this, "回溯期数："), r, 0);
-    grid->addWidget(e_hsqs, r, 1);
-    grid->addWidget(cb_quick, r++, 3);
-    grid->addWidget(e_qzfrom, r, 1);
+    grid->addWidget(lookBackField_, r, 1);
+    grid->addWidget(accelerateCheck_, r++, 3);
+    grid->addWidget(valueFromField_, r, 1);
     grid->addWidget(makeLabel(this, "=<取值范围<="), r, 2);
-    grid->addWidget(e_qzto, r++, 3);
-    grid->addWidget(cb_ssfw_from, r, 1);
+    grid->addWidget(valueToField_, r++, 3);
+    grid->addWidget(searchFromBox_, r, 1);
     grid->addWidget(makeLabel(this, "=<搜索范围<="), r, 2);
-    grid->addWidget(cb_ssfw_to, r++, 3);
-    grid->addWidget(rb_sssc, r, 0);
-    grid->addWidget(e_mbzqlfrom, r, 1);
+    grid->addWidget(searchToBox_, r++, 3);
+    grid->addWidget(searchModeRadio_, r, 0);
+    grid->addWidget(targetRateFromField_, r, 1);
     grid->addWidget(makeLabel(this, "<=方案中公式的目标准确率<="), r, 2);
-    grid->addWidget(e_mbzqlto, r++, 3);
-    grid->addWidget(rb_randsc, r++, 0);
-    grid->addWidget(cb_contwrong, r, 0, 1, 2);
-    grid->addWidget(combo_contwrong, r++, 2);
+    grid->addWidget(targetRateToField_, r++, 3);
+    grid->addWidget(randomModeRadio_, r++, 0);
+    grid->addWidget(formulaWrongRunCheck_, r, 0, 1, 2);
+    grid->addWidget(formulaWrongRunLimitBox_, r++, 2);
     // The scheme-level constraints, each with the number of formulas it applies to.
     const struct {
         QCheckBox* box;
         QComboBox* limit;
         QComboBox* formulas;
-    } rows[] = {{cb_fa_contwrong, combo_fa_contwrong, cb_gsgs},
-                {cb_fags_lastlc, combo_fags_lastlc, combo_fags_lastlc_gsgs},
-                {cb_wronggs_per_qs, combo_wronggs_per_qs, combo_wronggs_gsgs}};
+    } rows[] = {{schemeWrongRunCheck_, schemeWrongRunLimitBox_, schemeWrongRunFormulasBox_},
+                {lastWrongRunCheck_, lastWrongRunLimitBox_, lastWrongRunFormulasBox_},
+                {wrongPerDrawCheck_, wrongPerDrawLimitBox_, wrongPerDrawFormulasBox_}};
     for (const auto& row : rows) {
         QLabel* applies = makeLabel(this, "适用公式个数");
         grid->addWidget(row.box, r, 0, 1, 2);
@@ -132,15 +132,16 @@ void SchemeGeneratorWindow::layOut() {
         grid->addWidget(row.formulas, r++, 4);
         schemeControls_.insert(schemeControls_.end(), {row.box, row.limit, applies, row.formulas});
     }
-    grid->addWidget(pb1, r++, 0, 1, 5);
-    grid->addWidget(e_contwrong, r++, 0, 1, 5);
+    grid->addWidget(progressBar_, r++, 0, 1, 5);
+    grid->addWidget(resultField_, r++, 0, 1, 5);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttonRow());
 }
 
-std::optional<std::vector<std::string>> SchemeGeneratorWindow::generate(KillPage page, const std::string& target, int count,
-                                                          bool single) {
+std::optional<std::vector<std::string>> SchemeGeneratorWindow::generate(KillPage page,
+                                                                        const std::string& target, int count,
+                                                                        bool single) {
     openFor(page, target);
     count_ = single ? 1 : std::clamp(count, 1, kMaxGeneratedFormulas);
     single_ = single;
@@ -152,34 +153,34 @@ std::optional<std::vector<std::string>> SchemeGeneratorWindow::generate(KillPage
 void SchemeGeneratorWindow::prepareOpening() {
     setWindowTitle(QString::fromUtf8(single_ ? kSingleSearchCaption : kGeneratorCaption));
     for (QWidget* w : schemeControls_) w->setVisible(!single_);
-    e_contwrong->clear();
-    e_contwrong->hide();
-    pb1->setRange(0, count_);
-    pb1->setValue(0);
+    resultField_->clear();
+    resultField_->hide();
+    progressBar_->setRange(0, count_);
+    progressBar_->setValue(0);
 }
 
 bool SchemeGeneratorWindow::readSettings(GeneratorSettings& s) {
     s.page = page_;
     s.target = target_;
     if (!readShape(s.shape)) return false;
-    s.randomOnly = rb_randsc->isChecked();
-    if (!s.randomOnly && (!readDecimal(e_mbzqlfrom->text(), s.rateFrom, this) ||
-                          !readDecimal(e_mbzqlto->text(), s.rateTo, this)))
+    s.randomOnly = randomModeRadio_->isChecked();
+    if (!s.randomOnly && (!readDecimal(targetRateFromField_->text(), s.rateFrom, this) ||
+                          !readDecimal(targetRateToField_->text(), s.rateTo, this)))
         return false;
     s.firstIssue = firstIssue();
     s.lastIssue = lastIssue();
-    s.accelerated = cb_quick->isChecked();
+    s.accelerated = accelerateCheck_->isChecked();
     s.formulaCount = count_;
-    s.limitFormulaWrongRun = cb_contwrong->isChecked();
-    s.maxFormulaWrongRun = combo_contwrong->currentIndex() + 1;
+    s.limitFormulaWrongRun = formulaWrongRunCheck_->isChecked();
+    s.maxFormulaWrongRun = formulaWrongRunLimitBox_->currentIndex() + 1;
     // The scheme-level constraints do not apply to a single formula.
     const auto limit = [this](QCheckBox* box, QComboBox* value, QComboBox* formulas) {
         return SchemeLimit{!single_ && box->isChecked(), value->currentIndex() + 1,
                            formulas->currentIndex() + 1};
     };
-    s.schemeWrongRun = limit(cb_fa_contwrong, combo_fa_contwrong, cb_gsgs);
-    s.lastWrongRun = limit(cb_fags_lastlc, combo_fags_lastlc, combo_fags_lastlc_gsgs);
-    s.wrongPerDraw = limit(cb_wronggs_per_qs, combo_wronggs_per_qs, combo_wronggs_gsgs);
+    s.schemeWrongRun = limit(schemeWrongRunCheck_, schemeWrongRunLimitBox_, schemeWrongRunFormulasBox_);
+    s.lastWrongRun = limit(lastWrongRunCheck_, lastWrongRunLimitBox_, lastWrongRunFormulasBox_);
+    s.wrongPerDraw = limit(wrongPerDrawCheck_, wrongPerDrawLimitBox_, wrongPerDrawFormulasBox_);
     s.seed = seed();
     return true;
 }
@@ -191,9 +192,9 @@ bool SchemeGeneratorWindow::begin() {
         showMessage(QString::fromStdString(error), this);
         return false;
     }
-    e_contwrong->clear();
-    e_contwrong->hide();
-    pb1->setValue(0);
+    resultField_->clear();
+    resultField_->hide();
+    progressBar_->setValue(0);
     setWindowTitle(QString::fromUtf8(kGeneratingCaption));
     return true;
 }
@@ -203,15 +204,15 @@ void SchemeGeneratorWindow::stopRun(bool finished) {
     stopTicking();
     setWindowTitle(QString::fromUtf8(finished ? kFinishedCaption
                                               : (single_ ? kSingleSearchCaption : kGeneratorCaption)));
-    b_apply->setEnabled(generator_.acceptedCount() > 0);
+    applyButton_->setEnabled(generator_.acceptedCount() > 0);
     const QString result = QString::fromStdString(generator_.resultText());
-    e_contwrong->setText(result);
-    e_contwrong->setVisible(!result.isEmpty());
+    resultField_->setText(result);
+    resultField_->setVisible(!result.isEmpty());
 }
 
 void SchemeGeneratorWindow::tick() {
     const GeneratorStepResult step = generator_.step(kSearchStepBudget);
-    pb1->setValue(generator_.acceptedCount());
+    progressBar_->setValue(generator_.acceptedCount());
     if (!step.error.empty()) {
         stopRun(false);
         showMessage(QString::fromStdString(step.error), this);
@@ -223,18 +224,19 @@ void SchemeGeneratorWindow::tick() {
 void SchemeGeneratorWindow::setInputsEnabled(bool enabled) {
     FormulaRunWindow::setInputsEnabled(enabled);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             rb_sssc, rb_randsc, cb_contwrong, combo_contwrong, cb_fa_contwrong, combo_fa_contwrong, cb_gsgs,
-             cb_fags_lastlc, combo_fags_lastlc, combo_fags_lastlc_gsgs, cb_wronggs_per_qs,
-             combo_wronggs_per_qs, combo_wronggs_gsgs})
+             searchModeRadio_, randomModeRadio_, formulaWrongRunCheck_, formulaWrongRunLimitBox_,
+             schemeWrongRunCheck_, schemeWrongRunLimitBox_, schemeWrongRunFormulasBox_, lastWrongRunCheck_,
+             lastWrongRunLimitBox_, lastWrongRunFormulasBox_, wrongPerDrawCheck_, wrongPerDrawLimitBox_,
+             wrongPerDrawFormulasBox_})
         w->setEnabled(enabled);
-    const bool rates = enabled && rb_sssc->isChecked();
-    e_mbzqlfrom->setEnabled(rates);
-    e_mbzqlto->setEnabled(rates);
+    const bool rates = enabled && searchModeRadio_->isChecked();
+    targetRateFromField_->setEnabled(rates);
+    targetRateToField_->setEnabled(rates);
 }
 
 void SchemeGeneratorWindow::chooseMode() {
-    e_mbzqlfrom->setEnabled(rb_sssc->isChecked());
-    e_mbzqlto->setEnabled(rb_sssc->isChecked());
+    targetRateFromField_->setEnabled(searchModeRadio_->isChecked());
+    targetRateToField_->setEnabled(searchModeRadio_->isChecked());
 }
 
 SchemeGeneratorWindow& schemeGenerator() {

@@ -1,6 +1,6 @@
-// SchemeGeneratorWindow: the scheme generator "优化方案" — builds a scheme of T random formulas of the search shape that
-// meet success and wrong-run constraints for each formula and for the scheme; with one formula and the
-// scheme-level controls hidden it serves as "单个公式搜索". The window's timer drives the generator.
+// SchemeGeneratorWindow: the scheme generator "优化方案" — builds a scheme of T random formulas of the search
+// shape that meet success and wrong-run constraints for each formula and for the scheme; with one formula and
+// the scheme-level controls hidden it serves as "单个公式搜索". The window's timer drives the generator.
 #pragma once
 
 #include <optional>
@@ -28,25 +28,6 @@ class SchemeGeneratorWindow : public FormulaRunWindow {
     // "开始生成" / "停止生成" is toggleRun().
     const SchemeGenerator& generator() const { return generator_; }
 
-    QRadioButton* rb_sssc = nullptr;
-    QLineEdit* e_mbzqlfrom = nullptr;
-    QLineEdit* e_mbzqlto = nullptr;
-    QRadioButton* rb_randsc = nullptr;
-    QCheckBox* cb_contwrong = nullptr;
-    QComboBox* combo_contwrong = nullptr;
-    QCheckBox* cb_fa_contwrong = nullptr;
-    QComboBox* combo_fa_contwrong = nullptr;
-    QComboBox* cb_gsgs = nullptr;
-    QCheckBox* cb_fags_lastlc = nullptr;
-    QComboBox* combo_fags_lastlc = nullptr;
-    QComboBox* combo_fags_lastlc_gsgs = nullptr;
-    QCheckBox* cb_wronggs_per_qs = nullptr;
-    QComboBox* combo_wronggs_per_qs = nullptr;
-    QComboBox* combo_wronggs_gsgs = nullptr;
-    QProgressBar* pb1 = nullptr;
-    QLineEdit* e_contwrong = nullptr;
-    QPushButton* b_begin = nullptr;
-
   protected:
     bool begin() override;
     void tick() override;
@@ -54,6 +35,24 @@ class SchemeGeneratorWindow : public FormulaRunWindow {
     void setInputsEnabled(bool enabled) override;
 
   private:
+    QRadioButton* searchModeRadio_ = nullptr;
+    QLineEdit* targetRateFromField_ = nullptr;
+    QLineEdit* targetRateToField_ = nullptr;
+    QRadioButton* randomModeRadio_ = nullptr;
+    QCheckBox* formulaWrongRunCheck_ = nullptr;
+    QComboBox* formulaWrongRunLimitBox_ = nullptr;
+    QCheckBox* schemeWrongRunCheck_ = nullptr;
+    QComboBox* schemeWrongRunLimitBox_ = nullptr;
+    QComboBox* schemeWrongRunFormulasBox_ = nullptr;
+    QCheckBox* lastWrongRunCheck_ = nullptr;
+    QComboBox* lastWrongRunLimitBox_ = nullptr;
+    QComboBox* lastWrongRunFormulasBox_ = nullptr;
+    QCheckBox* wrongPerDrawCheck_ = nullptr;
+    QComboBox* wrongPerDrawLimitBox_ = nullptr;
+    QComboBox* wrongPerDrawFormulasBox_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QLineEdit* resultField_ = nullptr;
+
     void buildControls();
     void layOut();
     void prepareOpening();

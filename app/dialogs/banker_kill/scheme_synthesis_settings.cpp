@@ -11,32 +11,32 @@ namespace qorvel {
 SchemeSynthesisSettings::SchemeSynthesisSettings(QWidget* parent) : QDialog(parent) {
     setObjectName("f_fazh_set");
     setWindowTitle(QStringLiteral("方案组合设置"));
-    lb_inuse = new QListWidget(this);
-    lb_inuse->setObjectName("lb_inuse");
-    lb_usable = new QListWidget(this);
-    lb_usable->setObjectName("lb_usable");
-    b_in = new QPushButton(QStringLiteral("<<"), this);
-    b_in->setObjectName("b_in");
-    b_out = new QPushButton(QStringLiteral(">>"), this);
-    b_out->setObjectName("b_out");
-    b_close = new QPushButton(QStringLiteral("关闭"), this);
-    b_close->setObjectName("b_close");
-    for (QPushButton* b : {b_in, b_out, b_close}) b->setAutoDefault(false);
+    inUseList_ = new QListWidget(this);
+    inUseList_->setObjectName("lb_inuse");
+    usableList_ = new QListWidget(this);
+    usableList_->setObjectName("lb_usable");
+    moveInButton_ = new QPushButton(QStringLiteral("<<"), this);
+    moveInButton_->setObjectName("b_in");
+    moveOutButton_ = new QPushButton(QStringLiteral(">>"), this);
+    moveOutButton_->setObjectName("b_out");
+    closeButton_ = new QPushButton(QStringLiteral("关闭"), this);
+    closeButton_->setObjectName("b_close");
+    for (QPushButton* b : {moveInButton_, moveOutButton_, closeButton_}) b->setAutoDefault(false);
     auto* middle = new QVBoxLayout;
     middle->addStretch();
-    middle->addWidget(b_in);
-    middle->addWidget(b_out);
+    middle->addWidget(moveInButton_);
+    middle->addWidget(moveOutButton_);
     middle->addStretch();
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("当前使用组件:"), this), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("可使用组件:"), this), 0, 2);
-    grid->addWidget(lb_inuse, 1, 0);
+    grid->addWidget(inUseList_, 1, 0);
     grid->addLayout(middle, 1, 1);
-    grid->addWidget(lb_usable, 1, 2);
-    grid->addWidget(b_close, 2, 2, Qt::AlignRight);
-    connect(b_in, &QPushButton::clicked, this, &SchemeSynthesisSettings::moveIn);
-    connect(b_out, &QPushButton::clicked, this, &SchemeSynthesisSettings::moveOut);
-    connect(b_close, &QPushButton::clicked, this, &QDialog::accept);
+    grid->addWidget(usableList_, 1, 2);
+    grid->addWidget(closeButton_, 2, 2, Qt::AlignRight);
+    connect(moveInButton_, &QPushButton::clicked, this, &SchemeSynthesisSettings::moveIn);
+    connect(moveOutButton_, &QPushButton::clicked, this, &SchemeSynthesisSettings::moveOut);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void SchemeSynthesisSettings::edit(SchemeUseList& list) {
@@ -47,20 +47,20 @@ void SchemeSynthesisSettings::edit(SchemeUseList& list) {
 }
 
 void SchemeSynthesisSettings::refresh() {
-    lb_inuse->clear();
-    lb_usable->clear();
+    inUseList_->clear();
+    usableList_->clear();
     if (!list_) return;
-    for (const std::string& name : list_->inUse()) lb_inuse->addItem(QString::fromStdString(name));
-    for (const std::string& name : list_->usable()) lb_usable->addItem(QString::fromStdString(name));
+    for (const std::string& name : list_->inUse()) inUseList_->addItem(QString::fromStdString(name));
+    for (const std::string& name : list_->usable()) usableList_->addItem(QString::fromStdString(name));
 }
 
 void SchemeSynthesisSettings::moveIn() {
-    if (list_ && list_->moveIn(lb_usable->currentRow())) refresh();
+    if (list_ && list_->moveIn(usableList_->currentRow())) refresh();
 }
 
 // The last scheme in use cannot go; the refusal is silent.
 void SchemeSynthesisSettings::moveOut() {
-    if (list_ && list_->moveOut(lb_inuse->currentRow())) refresh();
+    if (list_ && list_->moveOut(inUseList_->currentRow())) refresh();
 }
 
 }  // namespace qorvel

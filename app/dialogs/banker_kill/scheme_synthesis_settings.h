@@ -1,4 +1,5 @@
-// SchemeSynthesisSettings: the settings dialog "方案组合设置" of the scheme synthesis — which schemes are in use.
+// SchemeSynthesisSettings: the settings dialog "方案组合设置" of the scheme synthesis — which schemes are in
+// use.
 #pragma once
 
 #include <QDialog>
@@ -20,13 +21,13 @@ class SchemeSynthesisSettings : public QDialog {
     void moveIn();   // "<<"
     void moveOut();  // ">>"
 
-    QListWidget* lb_inuse = nullptr;   // 当前使用组件:
-    QListWidget* lb_usable = nullptr;  // 可使用组件:
-    QPushButton* b_in = nullptr;
-    QPushButton* b_out = nullptr;
-    QPushButton* b_close = nullptr;
-
   private:
+    QListWidget* inUseList_ = nullptr;   // 当前使用组件:
+    QListWidget* usableList_ = nullptr;  // 可使用组件:
+    QPushButton* moveInButton_ = nullptr;
+    QPushButton* moveOutButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+
     void refresh();
 
     SchemeUseList* list_ = nullptr;

@@ -89,15 +89,15 @@ SynthesisType typeOf(const QComboBox* style) {
 SchemeSynthesisWindow::SchemeSynthesisWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("f_fazh");
     setWindowTitle(QStringLiteral("方案综合"));
-    pc_fazh = new QTabWidget(this);
-    pc_fazh->setObjectName("pc_fazh");
-    pc_fazh->addTab(buildCombinationTab(), QStringLiteral("方案组合"));
-    pc_fazh->addTab(buildComparisonTab(), QStringLiteral("方案比较"));
+    synthesisTabs_ = new QTabWidget(this);
+    synthesisTabs_->setObjectName("pc_fazh");
+    synthesisTabs_->addTab(buildCombinationTab(), QStringLiteral("方案组合"));
+    synthesisTabs_->addTab(buildComparisonTab(), QStringLiteral("方案比较"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pc_fazh);
+    layout->addWidget(synthesisTabs_);
     resize(900, 600);
     schemeSynthesisSettings = new SchemeSynthesisSettings(this);
-    connect(pc_fazh, &QTabWidget::currentChanged, this, [this](int tab) {
+    connect(synthesisTabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (isVisible()) tab == 0 ? updateCombination() : updateComparison();
     });
 }
@@ -105,28 +105,30 @@ SchemeSynthesisWindow::SchemeSynthesisWindow(QWidget* parent) : QDialog(parent) 
 QWidget* SchemeSynthesisWindow::buildCombinationTab() {
     auto* tab = new QWidget(this);
     tab->setObjectName("ts_fazh");
-    sg_fazh = makeGrid(tab, "sg_fazh");
-    cb_fazh_style = makeCombo(tab, "cb_fazh_style");
-    fillStyles(cb_fazh_style);
-    cb_fazh_gsgs = makeCombo(tab, "cb_fazh_gsgs");
-    fillCounts(cb_fazh_style, cb_fazh_gsgs);
-    cb_fazh_lbxs = makeCombo(tab, "cb_fazh_lbxs");
-    fillDisplays(cb_fazh_lbxs);
-    cb_fazh_qsq = makeCombo(tab, "cb_fazh_qsq");
-    cb_fazh_width = makeCombo(tab, "cb_fazh_width");
-    fillWidths(cb_fazh_width);
-    cb_fazh_lastwidth = makeCombo(tab, "cb_fazh_lastwidth");
-    fillWidths(cb_fazh_lastwidth);
-    b_fazh_update = makeNonDefaultButton(tab, "b_fazh_update", "更新");
-    b_fazh_set = makeNonDefaultButton(tab, "b_fazh_set", "方案组合设置");
-    b_fazh_selfcond = makeNonDefaultButton(tab, "b_fazh_selfcond", "自设条件过滤");
-    b_fazh_selfzb = makeNonDefaultButton(tab, "b_fazh_selfzb", "自定义指标过滤");
+    combinationGrid_ = makeGrid(tab, "sg_fazh");
+    combinationTypeBox_ = makeCombo(tab, "cb_fazh_style");
+    fillStyles(combinationTypeBox_);
+    combinationCountBox_ = makeCombo(tab, "cb_fazh_gsgs");
+    fillCounts(combinationTypeBox_, combinationCountBox_);
+    combinationDisplayBox_ = makeCombo(tab, "cb_fazh_lbxs");
+    fillDisplays(combinationDisplayBox_);
+    combinationStartIssueBox_ = makeCombo(tab, "cb_fazh_qsq");
+    columnWidthBox_ = makeCombo(tab, "cb_fazh_width");
+    fillWidths(columnWidthBox_);
+    combinedColumnWidthBox_ = makeCombo(tab, "cb_fazh_lastwidth");
+    fillWidths(combinedColumnWidthBox_);
+    combinationUpdateButton_ = makeNonDefaultButton(tab, "b_fazh_update", "更新");
+    combinationSettingsButton_ = makeNonDefaultButton(tab, "b_fazh_set", "方案组合设置");
+    combinationToSelfSetButton_ = makeNonDefaultButton(tab, "b_fazh_selfcond", "自设条件过滤");
+    combinationToIndicatorButton_ = makeNonDefaultButton(tab, "b_fazh_selfzb", "自定义指标过滤");
 
     auto* controls = new QGridLayout;
-    const std::pair<const char*, QComboBox*> fields[] = {
-        {"方案类型：", cb_fazh_style}, {"使用公式个数：", cb_fazh_gsgs},
-        {"列表显示：", cb_fazh_lbxs},  {"起始期：", cb_fazh_qsq},
-        {"列宽：", cb_fazh_width},     {"组合格的列宽：", cb_fazh_lastwidth}};
+    const std::pair<const char*, QComboBox*> fields[] = {{"方案类型：", combinationTypeBox_},
+                                                         {"使用公式个数：", combinationCountBox_},
+                                                         {"列表显示：", combinationDisplayBox_},
+                                                         {"起始期：", combinationStartIssueBox_},
+                                                         {"列宽：", columnWidthBox_},
+                                                         {"组合格的列宽：", combinedColumnWidthBox_}};
     int n = 0;
     for (const auto& [caption, combo] : fields) {
         controls->addWidget(new QLabel(QString::fromUtf8(caption), tab), n / 3, (n % 3) * 2);
@@ -134,93 +136,98 @@ QWidget* SchemeSynthesisWindow::buildCombinationTab() {
         ++n;
     }
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {b_fazh_update, b_fazh_set, b_fazh_selfcond, b_fazh_selfzb}) buttons->addWidget(b);
+    for (QPushButton* b : {combinationUpdateButton_, combinationSettingsButton_, combinationToSelfSetButton_,
+                           combinationToIndicatorButton_})
+        buttons->addWidget(b);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(controls);
     layout->addLayout(buttons);
-    layout->addWidget(sg_fazh, 1);
+    layout->addWidget(combinationGrid_, 1);
 
     const auto refresh = [this](int) {
         if (!updating_) updateCombination();
     };
-    connect(cb_fazh_style, &QComboBox::currentIndexChanged, this, [this, refresh](int i) {
-        fillCounts(cb_fazh_style, cb_fazh_gsgs);
+    connect(combinationTypeBox_, &QComboBox::currentIndexChanged, this, [this, refresh](int i) {
+        fillCounts(combinationTypeBox_, combinationCountBox_);
         refresh(i);
     });
-    for (QComboBox* c : {cb_fazh_gsgs, cb_fazh_lbxs, cb_fazh_qsq})
+    for (QComboBox* c : {combinationCountBox_, combinationDisplayBox_, combinationStartIssueBox_})
         connect(c, &QComboBox::currentIndexChanged, this, refresh);
-    for (QComboBox* c : {cb_fazh_width, cb_fazh_lastwidth})
+    for (QComboBox* c : {columnWidthBox_, combinedColumnWidthBox_})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { applyWidths(); });
-    connect(b_fazh_update, &QPushButton::clicked, this, &SchemeSynthesisWindow::updateCombination);
-    connect(b_fazh_set, &QPushButton::clicked, this, &SchemeSynthesisWindow::editSchemesInUse);
-    connect(b_fazh_selfcond, &QPushButton::clicked, this, [this] { handOverCombined(false); });
-    connect(b_fazh_selfzb, &QPushButton::clicked, this, [this] { handOverIndicator(false); });
+    connect(combinationUpdateButton_, &QPushButton::clicked, this, &SchemeSynthesisWindow::updateCombination);
+    connect(combinationSettingsButton_, &QPushButton::clicked, this,
+            &SchemeSynthesisWindow::editSchemesInUse);
+    connect(combinationToSelfSetButton_, &QPushButton::clicked, this, [this] { handOverCombined(false); });
+    connect(combinationToIndicatorButton_, &QPushButton::clicked, this, [this] { handOverIndicator(false); });
     return tab;
 }
 
 QWidget* SchemeSynthesisWindow::buildComparisonTab() {
     auto* tab = new QWidget(this);
     tab->setObjectName("ts_fabj");
-    sg_fabj = makeGrid(tab, "sg_fabj");
-    cb_fabj_ycq = makeCombo(tab, "cb_fabj_ycq");
-    e_fabj_kjh = new QLineEdit(tab);
-    e_fabj_kjh->setObjectName("e_fabj_kjh");
-    e_fabj_kjh->setReadOnly(true);
-    cb_fabj_style = makeCombo(tab, "cb_fabj_style");
-    fillStyles(cb_fabj_style);
-    cb_fabj_gsgs = makeCombo(tab, "cb_fabj_gsgs");
-    fillCounts(cb_fabj_style, cb_fabj_gsgs);
-    cb_fabj_lbxs = makeCombo(tab, "cb_fabj_lbxs");
-    fillDisplays(cb_fabj_lbxs);
-    b_fabj_update = makeNonDefaultButton(tab, "b_fabj_update", "更新");
-    b_fabj_set = makeNonDefaultButton(tab, "b_fabj_set", "方案组合设置");
-    b_fabj_selfcond = makeNonDefaultButton(tab, "b_fabj_selfcond", "过滤条件");
-    b_fabj_selfzb = makeNonDefaultButton(tab, "b_fabj_selfzb", "自定义指标过滤");
-    l_fabj_zbmc = new QLabel(QStringLiteral("指标名称："), tab);
-    e_fabj_zbmc = new QLineEdit(tab);
-    e_fabj_zbmc->setObjectName("e_fabj_zbmc");
-    l_fabj_zbz = new QLabel(QStringLiteral("当前指标值："), tab);
-    e_fabj_zbz = new QLineEdit(tab);
-    e_fabj_zbz->setObjectName("e_fabj_zbz");
-    for (QLineEdit* e : {e_fabj_zbmc, e_fabj_zbz}) e->setReadOnly(true);
+    comparisonGrid_ = makeGrid(tab, "sg_fabj");
+    comparisonIssueBox_ = makeCombo(tab, "cb_fabj_ycq");
+    comparisonDrawField_ = new QLineEdit(tab);
+    comparisonDrawField_->setObjectName("e_fabj_kjh");
+    comparisonDrawField_->setReadOnly(true);
+    comparisonTypeBox_ = makeCombo(tab, "cb_fabj_style");
+    fillStyles(comparisonTypeBox_);
+    comparisonCountBox_ = makeCombo(tab, "cb_fabj_gsgs");
+    fillCounts(comparisonTypeBox_, comparisonCountBox_);
+    comparisonDisplayBox_ = makeCombo(tab, "cb_fabj_lbxs");
+    fillDisplays(comparisonDisplayBox_);
+    comparisonUpdateButton_ = makeNonDefaultButton(tab, "b_fabj_update", "更新");
+    comparisonSettingsButton_ = makeNonDefaultButton(tab, "b_fabj_set", "方案组合设置");
+    comparisonToSelfSetButton_ = makeNonDefaultButton(tab, "b_fabj_selfcond", "过滤条件");
+    comparisonToIndicatorButton_ = makeNonDefaultButton(tab, "b_fabj_selfzb", "自定义指标过滤");
+    indicatorNameLabel_ = new QLabel(QStringLiteral("指标名称："), tab);
+    indicatorNameField_ = new QLineEdit(tab);
+    indicatorNameField_->setObjectName("e_fabj_zbmc");
+    indicatorValueLabel_ = new QLabel(QStringLiteral("当前指标值："), tab);
+    indicatorValueField_ = new QLineEdit(tab);
+    indicatorValueField_->setObjectName("e_fabj_zbz");
+    for (QLineEdit* e : {indicatorNameField_, indicatorValueField_}) e->setReadOnly(true);
 
     auto* controls = new QGridLayout;
     controls->addWidget(new QLabel(QStringLiteral("分析期号："), tab), 0, 0);
-    controls->addWidget(cb_fabj_ycq, 0, 1);
+    controls->addWidget(comparisonIssueBox_, 0, 1);
     controls->addWidget(new QLabel(QStringLiteral("开奖号："), tab), 0, 2);
-    controls->addWidget(e_fabj_kjh, 0, 3, 1, 3);
+    controls->addWidget(comparisonDrawField_, 0, 3, 1, 3);
     controls->addWidget(new QLabel(QStringLiteral("方案类型："), tab), 1, 0);
-    controls->addWidget(cb_fabj_style, 1, 1);
+    controls->addWidget(comparisonTypeBox_, 1, 1);
     controls->addWidget(new QLabel(QStringLiteral("使用公式个数："), tab), 1, 2);
-    controls->addWidget(cb_fabj_gsgs, 1, 3);
+    controls->addWidget(comparisonCountBox_, 1, 3);
     controls->addWidget(new QLabel(QStringLiteral("列表显示："), tab), 1, 4);
-    controls->addWidget(cb_fabj_lbxs, 1, 5);
-    controls->addWidget(l_fabj_zbmc, 2, 0);
-    controls->addWidget(e_fabj_zbmc, 2, 1);
-    controls->addWidget(l_fabj_zbz, 2, 2);
-    controls->addWidget(e_fabj_zbz, 2, 3);
+    controls->addWidget(comparisonDisplayBox_, 1, 5);
+    controls->addWidget(indicatorNameLabel_, 2, 0);
+    controls->addWidget(indicatorNameField_, 2, 1);
+    controls->addWidget(indicatorValueLabel_, 2, 2);
+    controls->addWidget(indicatorValueField_, 2, 3);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {b_fabj_update, b_fabj_set, b_fabj_selfcond, b_fabj_selfzb}) buttons->addWidget(b);
+    for (QPushButton* b : {comparisonUpdateButton_, comparisonSettingsButton_, comparisonToSelfSetButton_,
+                           comparisonToIndicatorButton_})
+        buttons->addWidget(b);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(controls);
     layout->addLayout(buttons);
-    layout->addWidget(sg_fabj, 1);
+    layout->addWidget(comparisonGrid_, 1);
 
     const auto refresh = [this](int) {
         if (!updating_) updateComparison();
     };
-    connect(cb_fabj_style, &QComboBox::currentIndexChanged, this, [this, refresh](int i) {
-        fillCounts(cb_fabj_style, cb_fabj_gsgs);
+    connect(comparisonTypeBox_, &QComboBox::currentIndexChanged, this, [this, refresh](int i) {
+        fillCounts(comparisonTypeBox_, comparisonCountBox_);
         refresh(i);
     });
-    for (QComboBox* c : {cb_fabj_gsgs, cb_fabj_lbxs, cb_fabj_ycq})
+    for (QComboBox* c : {comparisonCountBox_, comparisonDisplayBox_, comparisonIssueBox_})
         connect(c, &QComboBox::currentIndexChanged, this, refresh);
-    connect(b_fabj_update, &QPushButton::clicked, this, &SchemeSynthesisWindow::updateComparison);
-    connect(b_fabj_set, &QPushButton::clicked, this, &SchemeSynthesisWindow::editSchemesInUse);
-    connect(b_fabj_selfcond, &QPushButton::clicked, this, [this] { handOverCombined(true); });
-    connect(b_fabj_selfzb, &QPushButton::clicked, this, [this] { handOverIndicator(true); });
+    connect(comparisonUpdateButton_, &QPushButton::clicked, this, &SchemeSynthesisWindow::updateComparison);
+    connect(comparisonSettingsButton_, &QPushButton::clicked, this, &SchemeSynthesisWindow::editSchemesInUse);
+    connect(comparisonToSelfSetButton_, &QPushButton::clicked, this, [this] { handOverCombined(true); });
+    connect(comparisonToIndicatorButton_, &QPushButton::clicked, this, [this] { handOverIndicator(true); });
     showCustomFields();
     return tab;
 }
@@ -240,22 +247,22 @@ void SchemeSynthesisWindow::fillCounts(QComboBox* style, QComboBox* count) {
 
 void SchemeSynthesisWindow::fillIssues() {
     updating_ = true;
-    const QString start = cb_fazh_qsq->currentText();
-    const QString chosen = cb_fabj_ycq->currentText();
-    cb_fazh_qsq->clear();
-    cb_fabj_ycq->clear();
+    const QString start = combinationStartIssueBox_->currentText();
+    const QString chosen = comparisonIssueBox_->currentText();
+    combinationStartIssueBox_->clear();
+    comparisonIssueBox_->clear();
     const DrawStore& store = workspace().mainStore;
     for (int r = 1; r <= store.count(); ++r) {
         const int issue = store.row(r).fields[0];
         if (issue > kHighestDrawIssue) continue;  // a forecast or candidate row
-        cb_fazh_qsq->addItem(QString::number(issue));
-        cb_fabj_ycq->addItem(QString::number(issue));
+        combinationStartIssueBox_->addItem(QString::number(issue));
+        comparisonIssueBox_->addItem(QString::number(issue));
     }
-    cb_fabj_ycq->addItem(QString::fromUtf8(kForecastItem));
-    const int s = cb_fazh_qsq->findText(start);
-    cb_fazh_qsq->setCurrentIndex(s >= 0 ? s : 0);
-    const int c = cb_fabj_ycq->findText(chosen);
-    cb_fabj_ycq->setCurrentIndex(c >= 0 ? c : cb_fabj_ycq->count() - 1);
+    comparisonIssueBox_->addItem(QString::fromUtf8(kForecastItem));
+    const int s = combinationStartIssueBox_->findText(start);
+    combinationStartIssueBox_->setCurrentIndex(s >= 0 ? s : 0);
+    const int c = comparisonIssueBox_->findText(chosen);
+    comparisonIssueBox_->setCurrentIndex(c >= 0 ? c : comparisonIssueBox_->count() - 1);
     updating_ = false;
 }
 
@@ -263,10 +270,11 @@ void SchemeSynthesisWindow::showWindow() {
     fillIssues();
     show();
     raise();
-    pc_fazh->currentIndex() == 0 ? updateCombination() : updateComparison();
+    synthesisTabs_->currentIndex() == 0 ? updateCombination() : updateComparison();
 }
 
-bool SchemeSynthesisWindow::request(QComboBox* style, QComboBox* count, QComboBox* display, SynthesisRequest& r) {
+bool SchemeSynthesisWindow::request(QComboBox* style, QComboBox* count, QComboBox* display,
+                                    SynthesisRequest& r) {
     r.type = typeOf(style);
     r.set = bankerKillPage ? bankerKillPage->synthesisSet(r.type, r.target) : nullptr;
     if (!r.set) {
@@ -283,64 +291,65 @@ bool SchemeSynthesisWindow::request(QComboBox* style, QComboBox* count, QComboBo
 
 void SchemeSynthesisWindow::updateCombination() {
     SynthesisRequest r;
-    if (!request(cb_fazh_style, cb_fazh_gsgs, cb_fazh_lbxs, r)) return;
-    r.startIssue = cb_fazh_qsq->currentText().toInt();
+    if (!request(combinationTypeBox_, combinationCountBox_, combinationDisplayBox_, r)) return;
+    r.startIssue = combinationStartIssueBox_->currentText().toInt();
     const SynthesisResult result = combineSchemes(workspace(), r);
     if (!result.error.empty()) {
         showMessage(QString::fromStdString(result.error), this);
         return;
     }
-    showGrid(sg_fazh, result.grid);
-    sg_fazh->resizeColumnsToContents();
+    showGrid(combinationGrid_, result.grid);
+    combinationGrid_->resizeColumnsToContents();
     applyWidths();
-    sg_fazh->scrollToBottom();
+    combinationGrid_->scrollToBottom();
     combined_[0] = result.combined;
 }
 
 void SchemeSynthesisWindow::updateComparison() {
     showCustomFields();
     SynthesisRequest r;
-    if (!request(cb_fabj_style, cb_fabj_gsgs, cb_fabj_lbxs, r)) return;
-    const int issue = cb_fabj_ycq->currentText().toInt();  // "预测期" reads as 0, the forecast
+    if (!request(comparisonTypeBox_, comparisonCountBox_, comparisonDisplayBox_, r)) return;
+    const int issue = comparisonIssueBox_->currentText().toInt();  // "预测期" reads as 0, the forecast
     const ComparisonResult result = compareSchemes(workspace(), r, issue);
     if (!result.error.empty()) {
         showMessage(QString::fromStdString(result.error), this);
         return;
     }
-    e_fabj_kjh->setText(QString::fromStdString(result.drawText));
-    showGrid(sg_fabj, result.grid);
-    sg_fabj->resizeColumnsToContents();
+    comparisonDrawField_->setText(QString::fromStdString(result.drawText));
+    showGrid(comparisonGrid_, result.grid);
+    comparisonGrid_->resizeColumnsToContents();
     combined_[1] = result.combined;
     comparedTarget_ = result.targetValue;
     if (r.type == SynthesisType::CustomKill) {
-        e_fabj_zbmc->setText(QString::fromStdString(r.target));
-        e_fabj_zbz->setText(issue == 0 ? QString() : QString::number(result.targetValue));
+        indicatorNameField_->setText(QString::fromStdString(r.target));
+        indicatorValueField_->setText(issue == 0 ? QString() : QString::number(result.targetValue));
     }
 }
 
 void SchemeSynthesisWindow::showCustomFields() {
-    const bool custom = typeOf(cb_fabj_style) == SynthesisType::CustomKill;
-    for (QWidget* w : std::initializer_list<QWidget*>{l_fabj_zbmc, e_fabj_zbmc, l_fabj_zbz, e_fabj_zbz})
+    const bool custom = typeOf(comparisonTypeBox_) == SynthesisType::CustomKill;
+    for (QWidget* w : std::initializer_list<QWidget*>{indicatorNameLabel_, indicatorNameField_,
+                                                      indicatorValueLabel_, indicatorValueField_})
         w->setVisible(custom);
 }
 
 void SchemeSynthesisWindow::applyWidths() {
-    const int columns = sg_fazh->columnCount();
+    const int columns = combinationGrid_->columnCount();
     if (columns < 2) return;
-    if (cb_fazh_width->currentIndex() > 0)
+    if (columnWidthBox_->currentIndex() > 0)
         for (int c = 3; c < columns - 1; ++c)
-            sg_fazh->setColumnWidth(c, cb_fazh_width->currentText().toInt());
-    if (cb_fazh_lastwidth->currentIndex() > 0)
-        sg_fazh->setColumnWidth(columns - 1, cb_fazh_lastwidth->currentText().toInt());
+            combinationGrid_->setColumnWidth(c, columnWidthBox_->currentText().toInt());
+    if (combinedColumnWidthBox_->currentIndex() > 0)
+        combinationGrid_->setColumnWidth(columns - 1, combinedColumnWidthBox_->currentText().toInt());
 }
 
 void SchemeSynthesisWindow::editSchemesInUse() {
     schemeSynthesisSettings->edit(uses_);
-    pc_fazh->currentIndex() == 0 ? updateCombination() : updateComparison();
+    synthesisTabs_->currentIndex() == 0 ? updateCombination() : updateComparison();
 }
 
 void SchemeSynthesisWindow::handOverCombined(bool comparison) {
-    const SynthesisType type = typeOf(comparison ? cb_fabj_style : cb_fazh_style);
+    const SynthesisType type = typeOf(comparison ? comparisonTypeBox_ : combinationTypeBox_);
     if (type != SynthesisType::MainKill && type != SynthesisType::MainBanker) {
         showMessage(QString::fromUtf8(kMainListsOnly), this);
         return;
@@ -355,7 +364,7 @@ void SchemeSynthesisWindow::handOverCombined(bool comparison) {
 }
 
 void SchemeSynthesisWindow::handOverIndicator(bool comparison) {
-    if (typeOf(comparison ? cb_fabj_style : cb_fazh_style) != SynthesisType::CustomKill) {
+    if (typeOf(comparison ? comparisonTypeBox_ : combinationTypeBox_) != SynthesisType::CustomKill) {
         showMessage(QString::fromUtf8(kNeedCustomTypeMessage), this);
         return;
     }

@@ -1,6 +1,6 @@
-// SchemeSynthesisWindow: the scheme synthesis window "方案综合" — the lists of several schemes side by side draw by draw
-// with their combined list ("方案组合"), the same at one chosen draw ("方案比较"), and the hand-over of the
-// combined list to the filter page.
+// SchemeSynthesisWindow: the scheme synthesis window "方案综合" — the lists of several schemes side by side
+// draw by draw with their combined list ("方案组合"), the same at one chosen draw ("方案比较"), and the
+// hand-over of the combined list to the filter page.
 #pragma once
 
 #include <QDialog>
@@ -33,34 +33,34 @@ class SchemeSynthesisWindow : public QDialog {
     void handOverIndicator(bool comparison);
     const SchemeUseList& schemesInUse() const { return uses_; }
 
-    QTabWidget* pc_fazh = nullptr;
-    QTableWidget* sg_fazh = nullptr;
-    QComboBox* cb_fazh_style = nullptr;
-    QComboBox* cb_fazh_gsgs = nullptr;
-    QComboBox* cb_fazh_lbxs = nullptr;
-    QComboBox* cb_fazh_qsq = nullptr;
-    QComboBox* cb_fazh_width = nullptr;
-    QComboBox* cb_fazh_lastwidth = nullptr;
-    QPushButton* b_fazh_update = nullptr;
-    QPushButton* b_fazh_set = nullptr;
-    QPushButton* b_fazh_selfcond = nullptr;
-    QPushButton* b_fazh_selfzb = nullptr;
-    QTableWidget* sg_fabj = nullptr;
-    QComboBox* cb_fabj_ycq = nullptr;
-    QLineEdit* e_fabj_kjh = nullptr;
-    QComboBox* cb_fabj_style = nullptr;
-    QComboBox* cb_fabj_gsgs = nullptr;
-    QComboBox* cb_fabj_lbxs = nullptr;
-    QPushButton* b_fabj_update = nullptr;
-    QPushButton* b_fabj_set = nullptr;
-    QPushButton* b_fabj_selfcond = nullptr;
-    QPushButton* b_fabj_selfzb = nullptr;
-    QLabel* l_fabj_zbmc = nullptr;
-    QLineEdit* e_fabj_zbmc = nullptr;
-    QLabel* l_fabj_zbz = nullptr;
-    QLineEdit* e_fabj_zbz = nullptr;
-
   private:
+    QTabWidget* synthesisTabs_ = nullptr;
+    QTableWidget* combinationGrid_ = nullptr;
+    QComboBox* combinationTypeBox_ = nullptr;
+    QComboBox* combinationCountBox_ = nullptr;
+    QComboBox* combinationDisplayBox_ = nullptr;
+    QComboBox* combinationStartIssueBox_ = nullptr;
+    QComboBox* columnWidthBox_ = nullptr;
+    QComboBox* combinedColumnWidthBox_ = nullptr;
+    QPushButton* combinationUpdateButton_ = nullptr;
+    QPushButton* combinationSettingsButton_ = nullptr;
+    QPushButton* combinationToSelfSetButton_ = nullptr;
+    QPushButton* combinationToIndicatorButton_ = nullptr;
+    QTableWidget* comparisonGrid_ = nullptr;
+    QComboBox* comparisonIssueBox_ = nullptr;
+    QLineEdit* comparisonDrawField_ = nullptr;
+    QComboBox* comparisonTypeBox_ = nullptr;
+    QComboBox* comparisonCountBox_ = nullptr;
+    QComboBox* comparisonDisplayBox_ = nullptr;
+    QPushButton* comparisonUpdateButton_ = nullptr;
+    QPushButton* comparisonSettingsButton_ = nullptr;
+    QPushButton* comparisonToSelfSetButton_ = nullptr;
+    QPushButton* comparisonToIndicatorButton_ = nullptr;
+    QLabel* indicatorNameLabel_ = nullptr;
+    QLineEdit* indicatorNameField_ = nullptr;
+    QLabel* indicatorValueLabel_ = nullptr;
+    QLineEdit* indicatorValueField_ = nullptr;
+
     QWidget* buildCombinationTab();
     QWidget* buildComparisonTab();
     void fillIssues();

@@ -4,12 +4,12 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
-#include "app/dialogs/banker_kill/formula_collection_window.h"
-#include "app/dialogs/banker_kill/scheme_synthesis_window.h"
-#include "app/dialogs/banker_kill/scheme_synthesis_settings.h"
-#include "app/dialogs/banker_kill/scheme_generator_window.h"
-#include "app/dialogs/banker_kill/formula_search_window.h"
 #include "app/dialogs/banker_kill/custom_kill_dialog.h"
+#include "app/dialogs/banker_kill/formula_collection_window.h"
+#include "app/dialogs/banker_kill/formula_search_window.h"
+#include "app/dialogs/banker_kill/scheme_generator_window.h"
+#include "app/dialogs/banker_kill/scheme_synthesis_settings.h"
+#include "app/dialogs/banker_kill/scheme_synthesis_window.h"
 #include "app/pages/banker_kill/banker_kill_sub_page.h"
 #include "core/killbanker/kill_page_actions.h"
 #include "core/types/special_tabs.h"
@@ -25,19 +25,19 @@ constexpr KillPage kPageOrder[] = {KillPage::MainKill,      KillPage::SpecialKil
 
 BankerKillPage::BankerKillPage(QWidget* parent) : QWidget(parent) {
     loadSets();
-    pc_tdsh = new QTabWidget(this);
-    pc_tdsh->setObjectName("pc_tdsh");
+    subPageTabs_ = new QTabWidget(this);
+    subPageTabs_->setObjectName("pc_tdsh");
     for (std::size_t i = 0; i < std::size(kPageOrder); ++i) {
         const KillPage page = kPageOrder[i];
         const KillPageInfo& info = killPageInfo(page);
-        pages_[i] = new BankerKillSubPage(page, setOf(page), pc_tdsh);
+        pages_[i] = new BankerKillSubPage(page, setOf(page), subPageTabs_);
         pages_[i]->setObjectName(QStringLiteral("ts_") +
                                  QString::fromUtf8(info.code.data(), int(info.code.size())));
-        pc_tdsh->addTab(pages_[i], QString::fromUtf8(info.caption.data(), int(info.caption.size())));
+        subPageTabs_->addTab(pages_[i], QString::fromUtf8(info.caption.data(), int(info.caption.size())));
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pc_tdsh);
+    layout->addWidget(subPageTabs_);
     applyTabVisibility();
     // The page's windows live as long as the page.
     formulaSearchWindow = new FormulaSearchWindow(this);
@@ -116,10 +116,11 @@ void BankerKillPage::showEvent(QShowEvent* event) {
 }
 
 void BankerKillPage::showSpecialTabs() {
-    for (BankerKillSpecialTab tab : {BankerKillSpecialTab::SpecialBanker, BankerKillSpecialTab::SpecialKill}) {
+    for (BankerKillSpecialTab tab :
+         {BankerKillSpecialTab::SpecialBanker, BankerKillSpecialTab::SpecialKill}) {
         const KillPage page =
             tab == BankerKillSpecialTab::SpecialBanker ? KillPage::SpecialBanker : KillPage::SpecialKill;
-        pc_tdsh->setTabVisible(pc_tdsh->indexOf(subPage(page)), specialTabVisible(tab));
+        subPageTabs_->setTabVisible(subPageTabs_->indexOf(subPage(page)), specialTabVisible(tab));
     }
 }
 
@@ -130,7 +131,7 @@ BankerKillSubPage* BankerKillPage::subPage(KillPage page) const {
 }
 
 BankerKillSubPage* BankerKillPage::activeSubPage() const {
-    return static_cast<BankerKillSubPage*>(pc_tdsh->currentWidget());
+    return static_cast<BankerKillSubPage*>(subPageTabs_->currentWidget());
 }
 
 const FormulaSet* BankerKillPage::synthesisSet(SynthesisType type, std::string& target) const {

@@ -1,5 +1,5 @@
-// BankerKillPage: the banker and kill page, docked into the tab "定胆杀号". Six sub-pages (main kill, special kill,
-// main banker, special banker, main tail kill, custom kill) test formula sets against the history; the
+// BankerKillPage: the banker and kill page, docked into the tab "定胆杀号". Six sub-pages (main kill, special
+// kill, main banker, special banker, main tail kill, custom kill) test formula sets against the history; the
 // page keeps the five per-type formula sets, reloaded at every type change, and owns the windows its
 // sub-pages open (formula search and collection, scheme generator and synthesis, custom kill settings).
 #pragma once
@@ -49,7 +49,7 @@ class BankerKillPage : public QWidget, public Page {
     void showEvent(QShowEvent* event) override;
 
   private:
-    QTabWidget* pc_tdsh = nullptr;
+    QTabWidget* subPageTabs_ = nullptr;
 
     FormulaSet* setOf(KillPage page);
     void loadSets();

@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
-#include "app/dialogs/banker_kill/formula_collection_window.h"
-#include "app/dialogs/banker_kill/scheme_synthesis_window.h"
-#include "app/dialogs/banker_kill/scheme_generator_window.h"
-#include "app/dialogs/banker_kill/formula_search_window.h"
 #include "app/dialogs/banker_kill/custom_kill_dialog.h"
+#include "app/dialogs/banker_kill/formula_collection_window.h"
+#include "app/dialogs/banker_kill/formula_search_window.h"
+#include "app/dialogs/banker_kill/scheme_generator_window.h"
+#include "app/dialogs/banker_kill/scheme_synthesis_window.h"
 #include "app/dialogs/formula_assist_dialog.h"
 #include "app/handover.h"
 #include "app/pages/banker_kill/kill_grid_model.h"
@@ -54,9 +54,9 @@ BankerKillSubPage::BankerKillSubPage(KillPage page, FormulaSet* set, QWidget* pa
     layOut();
     connectReactions();
     model_.setProgress([this](int row, int rows) {
-        pb->setMaximum(rows);
-        pb->setValue(row);
-        if (row % kProgressRepaintRows == 0 || row == rows) pb->repaint();
+        progressBar_->setMaximum(rows);
+        progressBar_->setValue(row);
+        if (row % kProgressRepaintRows == 0 || row == rows) progressBar_->repaint();
         return !passStep_ || passStep_(row, rows);
     });
     resetControls();
@@ -75,89 +75,90 @@ const KillGrid& BankerKillSubPage::shownGrid() const {
 void BankerKillSubPage::buildControls() {
     const KillPageInfo& info = model_.info();
     const char* kind = info.banker ? "提胆" : "杀号";
-    sg = new QTableView(this);
-    sg->setObjectName(name("sg_"));
-    gridModel_ = new KillGridModel(sg);
-    sg->setModel(gridModel_);
-    sg->setItemDelegate(new KillListDelegate(*gridModel_, sg));
-    sg->horizontalHeader()->hide();
-    sg->verticalHeader()->hide();
-    sg->verticalHeader()->setDefaultSectionSize(sg->fontMetrics().height() + 6);
-    sg->setSelectionMode(QAbstractItemView::NoSelection);
-    sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sg->setWordWrap(false);
+    resultGrid_ = new QTableView(this);
+    resultGrid_->setObjectName(name("sg_"));
+    gridModel_ = new KillGridModel(resultGrid_);
+    resultGrid_->setModel(gridModel_);
+    resultGrid_->setItemDelegate(new KillListDelegate(*gridModel_, resultGrid_));
+    resultGrid_->horizontalHeader()->hide();
+    resultGrid_->verticalHeader()->hide();
+    resultGrid_->verticalHeader()->setDefaultSectionSize(resultGrid_->fontMetrics().height() + 6);
+    resultGrid_->setSelectionMode(QAbstractItemView::NoSelection);
+    resultGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resultGrid_->setWordWrap(false);
     // Column widths come from the first rows; measuring thousands of rows would double a run's time.
-    sg->horizontalHeader()->setResizeContentsPrecision(kWidthSampleRows);
+    resultGrid_->horizontalHeader()->setResizeContentsPrecision(kWidthSampleRows);
 
-    cb_fa = makeCombo(this, name("cb_", "_fa"));
-    for (const char* caption : kSchemeCaptions) cb_fa->addItem(QString::fromUtf8(caption));
-    cb_gsgs = makeCombo(this, name("cb_", "_gsgs"));
-    for (int k = 1; k <= info.capacity; ++k) cb_gsgs->addItem(QString::number(k));
-    cb_shgs = makeCombo(this, name("cb_", "_shgs"));
-    e_gs = new QLineEdit(this);
-    e_gs->setObjectName(name("e_"));
-    b_save = makeButton(this, name("b_", "_save"), QStringLiteral("确认修改"));
-    Button5 = makeButton(this, "Button5", QStringLiteral("辅助输入"));
-    cb_qsq = makeCombo(this, name("cb_", "_qsq"));
-    cb_lbxs = makeCombo(this, name("cb_", "_lbxs"));
+    schemeBox_ = makeCombo(this, name("cb_", "_fa"));
+    for (const char* caption : kSchemeCaptions) schemeBox_->addItem(QString::fromUtf8(caption));
+    formulaCountBox_ = makeCombo(this, name("cb_", "_gsgs"));
+    for (int k = 1; k <= info.capacity; ++k) formulaCountBox_->addItem(QString::number(k));
+    formulaIndexBox_ = makeCombo(this, name("cb_", "_shgs"));
+    formulaField_ = new QLineEdit(this);
+    formulaField_->setObjectName(name("e_"));
+    confirmEditButton_ = makeButton(this, name("b_", "_save"), QStringLiteral("确认修改"));
+    assistedInputButton_ = makeButton(this, "Button5", QStringLiteral("辅助输入"));
+    startIssueBox_ = makeCombo(this, name("cb_", "_qsq"));
+    listDisplayBox_ = makeCombo(this, name("cb_", "_lbxs"));
     for (std::string_view caption : kListDisplayCaptions)
-        cb_lbxs->addItem(QString::fromUtf8(caption.data(), int(caption.size())));
-    b_start = makeButton(this, name("b_", "_start"), QStringLiteral("开始分析"));
-    m_hm = new QPlainTextEdit(this);
-    m_hm->setObjectName(name("m_", "_hm"));
-    m_hm->setReadOnly(true);
-    pb = new QProgressBar(this);
-    pb->setObjectName(name("pb_"));
-    pb->setTextVisible(false);
-    pb->setValue(0);
-    b_dcshsj = makeButton(this, name("b_", "_dcshsj"),
-                          QString::fromUtf8(info.banker ? "导出定胆数据" : "导出杀号数据"));
-    b_dr = makeButton(this, name("b_", "_dr"), QStringLiteral("导入公式文件"));
-    b_savegsz = makeButton(this, name("b_", "_savegsz"), QStringLiteral("保存公式组"));
-    b_collectgs = makeButton(this, name("b_", "_collectgs"), QStringLiteral("收集当前公式"));
-    b_gsss =
+        listDisplayBox_->addItem(QString::fromUtf8(caption.data(), int(caption.size())));
+    startButton_ = makeButton(this, name("b_", "_start"), QStringLiteral("开始分析"));
+    rowListMemo_ = new QPlainTextEdit(this);
+    rowListMemo_->setObjectName(name("m_", "_hm"));
+    rowListMemo_->setReadOnly(true);
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(name("pb_"));
+    progressBar_->setTextVisible(false);
+    progressBar_->setValue(0);
+    exportDataButton_ = makeButton(this, name("b_", "_dcshsj"),
+                                   QString::fromUtf8(info.banker ? "导出定胆数据" : "导出杀号数据"));
+    importButton_ = makeButton(this, name("b_", "_dr"), QStringLiteral("导入公式文件"));
+    saveGroupButton_ = makeButton(this, name("b_", "_savegsz"), QStringLiteral("保存公式组"));
+    collectButton_ = makeButton(this, name("b_", "_collectgs"), QStringLiteral("收集当前公式"));
+    searchButton_ =
         makeButton(this, name("b_", "_gsss"),
                    QString::fromUtf8(info.page == KillPage::SpecialKill ? "更优公式搜索" : "单个公式搜索"));
-    b_rebuildfa = makeButton(this, name("b_", "_rebuildfa"), QStringLiteral("优化当前方案"));
-    b_sort_1 = makeButton(this, name("b_", "_sort_1"), QStringLiteral("更多操作"));
-    pm_more = new QMenu(b_sort_1);
-    pm_more->setObjectName(name("pm_", "_more"));
-    pm_more->addAction(QStringLiteral("方案综合"), this, &BankerKillSubPage::openSynthesis)
+    optimiseButton_ = makeButton(this, name("b_", "_rebuildfa"), QStringLiteral("优化当前方案"));
+    moreActionsButton_ = makeButton(this, name("b_", "_sort_1"), QStringLiteral("更多操作"));
+    moreActionsMenu_ = new QMenu(moreActionsButton_);
+    moreActionsMenu_->setObjectName(name("pm_", "_more"));
+    moreActionsMenu_->addAction(QStringLiteral("方案综合"), this, &BankerKillSubPage::openSynthesis)
         ->setObjectName("mi_fazh");
-    pm_more->addAction(QStringLiteral("当前行频率统计"), this, &BankerKillSubPage::showRowFrequencies)
+    moreActionsMenu_
+        ->addAction(QStringLiteral("当前行频率统计"), this, &BankerKillSubPage::showRowFrequencies)
         ->setObjectName("mi_rowfreq");
-    pm_more->addAction(QStringLiteral("公式按准确率排序"), this, &BankerKillSubPage::sortByRate)
+    moreActionsMenu_->addAction(QStringLiteral("公式按准确率排序"), this, &BankerKillSubPage::sortByRate)
         ->setObjectName("mi_sortrate");
-    pm_more->addAction(QStringLiteral("公式按频率排序"), this, &BankerKillSubPage::sortByDrawnValue)
+    moreActionsMenu_->addAction(QStringLiteral("公式按频率排序"), this, &BankerKillSubPage::sortByDrawnValue)
         ->setObjectName("mi_sortfreq");
-    b_sort_1->setMenu(pm_more);
-    b_convtocond = makeButton(this, name("b_", "_convtocond"), QStringLiteral("预测转至过滤"));
-    b_convtocond->setEnabled(false);
+    moreActionsButton_->setMenu(moreActionsMenu_);
+    forecastToFilterButton_ = makeButton(this, name("b_", "_convtocond"), QStringLiteral("预测转至过滤"));
+    forecastToFilterButton_->setEnabled(false);
     (void)kind;
 }
 
 QWidget* BankerKillSubPage::buildCustomRow() {
     auto* row = new QWidget(this);
-    b_selfsh_load = makeButton(row, "b_selfsh_load", QStringLiteral("载入自定义杀号"));
-    b_selfgs_gene = makeButton(row, "b_selfgs_gene", QStringLiteral("产生自定义杀号"));
-    e_selfsh_zb = new QLineEdit(row);
-    e_selfsh_zb->setObjectName("e_selfsh_zb");
-    e_qzfrom = new QLineEdit(row);
-    e_qzfrom->setObjectName("e_qzfrom");
-    e_qzto = new QLineEdit(row);
-    e_qzto->setObjectName("e_qzto");
-    for (QLineEdit* e : {e_selfsh_zb, e_qzfrom, e_qzto}) e->setReadOnly(true);
-    for (QLineEdit* e : {e_qzfrom, e_qzto})
+    loadCustomSetButton_ = makeButton(row, "b_selfsh_load", QStringLiteral("载入自定义杀号"));
+    createCustomSetButton_ = makeButton(row, "b_selfgs_gene", QStringLiteral("产生自定义杀号"));
+    customTargetField_ = new QLineEdit(row);
+    customTargetField_->setObjectName("e_selfsh_zb");
+    customFromField_ = new QLineEdit(row);
+    customFromField_->setObjectName("e_qzfrom");
+    customToField_ = new QLineEdit(row);
+    customToField_->setObjectName("e_qzto");
+    for (QLineEdit* e : {customTargetField_, customFromField_, customToField_}) e->setReadOnly(true);
+    for (QLineEdit* e : {customFromField_, customToField_})
         e->setFixedWidth(e->fontMetrics().horizontalAdvance("00000") + 12);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(makeLabel(row, "要杀号的指标:"));
-    h->addWidget(e_selfsh_zb, 1);
-    h->addWidget(e_qzfrom);
+    h->addWidget(customTargetField_, 1);
+    h->addWidget(customFromField_);
     h->addWidget(makeLabel(row, "<=指标取值范围<="));
-    h->addWidget(e_qzto);
-    h->addWidget(b_selfsh_load);
-    h->addWidget(b_selfgs_gene);
+    h->addWidget(customToField_);
+    h->addWidget(loadCustomSetButton_);
+    h->addWidget(createCustomSetButton_);
     return row;
 }
 
@@ -165,35 +166,36 @@ void BankerKillSubPage::layOut() {
     const char* kind = model_.info().banker ? "提胆" : "杀号";
     auto* top = new QHBoxLayout;
     top->addWidget(makeLabel(this, "当前方案"));
-    top->addWidget(cb_fa);
+    top->addWidget(schemeBox_);
     top->addWidget(new QLabel(QStringLiteral("可用%1公式个数").arg(QString::fromUtf8(kind)), this));
-    top->addWidget(cb_gsgs);
+    top->addWidget(formulaCountBox_);
     top->addWidget(new QLabel(QStringLiteral("%1公式序号").arg(QString::fromUtf8(kind)), this));
-    top->addWidget(cb_shgs);
-    top->addWidget(e_gs, 1);
-    top->addWidget(b_save);
-    top->addWidget(Button5);
+    top->addWidget(formulaIndexBox_);
+    top->addWidget(formulaField_, 1);
+    top->addWidget(confirmEditButton_);
+    top->addWidget(assistedInputButton_);
     auto* second = new QHBoxLayout;
     second->addWidget(makeLabel(this, "起始期"));
-    second->addWidget(cb_qsq);
-    second->addWidget(cb_lbxs);
-    second->addWidget(b_start);
+    second->addWidget(startIssueBox_);
+    second->addWidget(listDisplayBox_);
+    second->addWidget(startButton_);
     second->addStretch();
-    second->addWidget(b_convtocond);
+    second->addWidget(forecastToFilterButton_);
 
     auto* left = new QVBoxLayout;
     left->addLayout(top);
     left->addLayout(second);
     if (page() == KillPage::CustomKill) left->addWidget(buildCustomRow());
-    left->addWidget(sg, 1);
-    left->addWidget(pb);
+    left->addWidget(resultGrid_, 1);
+    left->addWidget(progressBar_);
 
     auto* right = new QVBoxLayout;
     right->addWidget(new QLabel(QStringLiteral("%1列表").arg(QString::fromUtf8(kind)), this));
-    right->addWidget(m_hm, 1);
-    for (QPushButton* b : {b_dcshsj, b_dr, b_savegsz, b_collectgs, b_gsss, b_rebuildfa, b_sort_1})
+    right->addWidget(rowListMemo_, 1);
+    for (QPushButton* b : {exportDataButton_, importButton_, saveGroupButton_, collectButton_, searchButton_,
+                           optimiseButton_, moreActionsButton_})
         right->addWidget(b);
-    m_hm->setFixedWidth(kMemoWidth);
+    rowListMemo_->setFixedWidth(kMemoWidth);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
@@ -207,43 +209,45 @@ void BankerKillSubPage::connectReactions() {
             action(index);
         };
     };
-    connect(cb_fa, &QComboBox::currentIndexChanged, this, changed([this](int i) {
+    connect(schemeBox_, &QComboBox::currentIndexChanged, this, changed([this](int i) {
                 model_.setScheme(i + 1);
                 showCurrentFormula();
                 run();
             }));
-    connect(cb_gsgs, &QComboBox::currentIndexChanged, this, changed([this](int i) {
+    connect(formulaCountBox_, &QComboBox::currentIndexChanged, this, changed([this](int i) {
                 model_.setFormulaCount(i + 1);
                 fillFormulaIndices();
                 showCurrentFormula();
                 run();
             }));
-    connect(cb_shgs, &QComboBox::currentIndexChanged, this, changed([this](int i) {
+    connect(formulaIndexBox_, &QComboBox::currentIndexChanged, this, changed([this](int i) {
                 model_.setIndex(i + 1);
                 showCurrentFormula();
             }));
-    connect(cb_qsq, &QComboBox::currentIndexChanged, this, changed([this](int) {
-                model_.setStartIssue(cb_qsq->currentText().toInt());
+    connect(startIssueBox_, &QComboBox::currentIndexChanged, this, changed([this](int) {
+                model_.setStartIssue(startIssueBox_->currentText().toInt());
                 run();
             }));
-    connect(cb_lbxs, &QComboBox::currentIndexChanged, this, changed([this](int i) {
+    connect(listDisplayBox_, &QComboBox::currentIndexChanged, this, changed([this](int i) {
                 model_.setDisplay(static_cast<ListDisplay>(i));
                 run();
             }));
-    connect(b_save, &QPushButton::clicked, this, &BankerKillSubPage::confirmEdit);
-    connect(Button5, &QPushButton::clicked, this, [this] { assistedInputDialog().fillLineEdit(e_gs); });
-    connect(b_start, &QPushButton::clicked, this, &BankerKillSubPage::run);
-    connect(b_dcshsj, &QPushButton::clicked, this, &BankerKillSubPage::exportData);
-    connect(b_dr, &QPushButton::clicked, this, &BankerKillSubPage::importFormulas);
-    connect(b_savegsz, &QPushButton::clicked, this, &BankerKillSubPage::saveGroup);
-    connect(b_collectgs, &QPushButton::clicked, this, &BankerKillSubPage::collectFormula);
-    connect(b_gsss, &QPushButton::clicked, this, &BankerKillSubPage::searchFormula);
-    connect(b_rebuildfa, &QPushButton::clicked, this, &BankerKillSubPage::optimiseScheme);
-    connect(b_convtocond, &QPushButton::clicked, this, &BankerKillSubPage::handOverForecast);
-    connect(sg, &QTableView::clicked, this, [this](const QModelIndex& index) { clickRow(index.row()); });
-    if (b_selfsh_load) {
-        connect(b_selfsh_load, &QPushButton::clicked, this, &BankerKillSubPage::loadCustomSet);
-        connect(b_selfgs_gene, &QPushButton::clicked, this, &BankerKillSubPage::createCustomSet);
+    connect(confirmEditButton_, &QPushButton::clicked, this, &BankerKillSubPage::confirmEdit);
+    connect(assistedInputButton_, &QPushButton::clicked, this,
+            [this] { assistedInputDialog().fillLineEdit(formulaField_); });
+    connect(startButton_, &QPushButton::clicked, this, &BankerKillSubPage::run);
+    connect(exportDataButton_, &QPushButton::clicked, this, &BankerKillSubPage::exportData);
+    connect(importButton_, &QPushButton::clicked, this, &BankerKillSubPage::importFormulas);
+    connect(saveGroupButton_, &QPushButton::clicked, this, &BankerKillSubPage::saveGroup);
+    connect(collectButton_, &QPushButton::clicked, this, &BankerKillSubPage::collectFormula);
+    connect(searchButton_, &QPushButton::clicked, this, &BankerKillSubPage::searchFormula);
+    connect(optimiseButton_, &QPushButton::clicked, this, &BankerKillSubPage::optimiseScheme);
+    connect(forecastToFilterButton_, &QPushButton::clicked, this, &BankerKillSubPage::handOverForecast);
+    connect(resultGrid_, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { clickRow(index.row()); });
+    if (loadCustomSetButton_) {
+        connect(loadCustomSetButton_, &QPushButton::clicked, this, &BankerKillSubPage::loadCustomSet);
+        connect(createCustomSetButton_, &QPushButton::clicked, this, &BankerKillSubPage::createCustomSet);
     }
 }
 
@@ -262,53 +266,53 @@ void BankerKillSubPage::resetControls() {
 
 void BankerKillSubPage::syncCombos() {
     syncing_ = true;
-    cb_fa->setCurrentIndex(model_.scheme() - 1);
-    cb_gsgs->setCurrentIndex(model_.formulaCount() - 1);
-    cb_lbxs->setCurrentIndex(static_cast<int>(model_.display()));
-    const int issueIndex = cb_qsq->findText(QString::number(model_.startIssue()));
-    cb_qsq->setCurrentIndex(issueIndex >= 0 ? issueIndex : 0);
+    schemeBox_->setCurrentIndex(model_.scheme() - 1);
+    formulaCountBox_->setCurrentIndex(model_.formulaCount() - 1);
+    listDisplayBox_->setCurrentIndex(static_cast<int>(model_.display()));
+    const int issueIndex = startIssueBox_->findText(QString::number(model_.startIssue()));
+    startIssueBox_->setCurrentIndex(issueIndex >= 0 ? issueIndex : 0);
     syncing_ = false;
     fillFormulaIndices();
 }
 
 void BankerKillSubPage::fillFormulaIndices() {
     syncing_ = true;
-    cb_shgs->clear();
-    for (int j = 1; j <= model_.formulaCount(); ++j) cb_shgs->addItem(QString::number(j));
-    cb_shgs->setCurrentIndex(model_.index() - 1);
+    formulaIndexBox_->clear();
+    for (int j = 1; j <= model_.formulaCount(); ++j) formulaIndexBox_->addItem(QString::number(j));
+    formulaIndexBox_->setCurrentIndex(model_.index() - 1);
     syncing_ = false;
 }
 
 void BankerKillSubPage::refillStartIssues() {
-    const QString chosen = cb_qsq->currentText();
+    const QString chosen = startIssueBox_->currentText();
     syncing_ = true;
-    cb_qsq->clear();
-    for (int issue : model_.startIssues()) cb_qsq->addItem(QString::number(issue));
-    const int kept = cb_qsq->findText(chosen);
-    cb_qsq->setCurrentIndex(kept >= 0 ? kept : 0);
+    startIssueBox_->clear();
+    for (int issue : model_.startIssues()) startIssueBox_->addItem(QString::number(issue));
+    const int kept = startIssueBox_->findText(chosen);
+    startIssueBox_->setCurrentIndex(kept >= 0 ? kept : 0);
     syncing_ = false;
-    model_.setStartIssue(cb_qsq->currentText().toInt());
+    model_.setStartIssue(startIssueBox_->currentText().toInt());
 }
 
 void BankerKillSubPage::refreshAfterTypeChange(FormulaSet* set) {
     if (page() != KillPage::CustomKill) model_.setFormulaSet(set);
     gridModel_->setGrid({});
-    m_hm->clear();
-    pb->setValue(0);
-    b_convtocond->setEnabled(false);
+    rowListMemo_->clear();
+    progressBar_->setValue(0);
+    forecastToFilterButton_->setEnabled(false);
     resetControls();
 }
 
 void BankerKillSubPage::showCurrentFormula() {
-    e_gs->setText(QString::fromStdString(model_.currentFormula()));
+    formulaField_->setText(QString::fromStdString(model_.currentFormula()));
 }
 
 void BankerKillSubPage::showCustomFields() {
-    if (!e_selfsh_zb) return;
+    if (!customTargetField_) return;
     const CustomKillSet& set = model_.customSet();
-    e_selfsh_zb->setText(QString::fromStdString(set.target));
-    e_qzfrom->setText(QString::number(set.from));
-    e_qzto->setText(QString::number(set.to));
+    customTargetField_->setText(QString::fromStdString(set.target));
+    customFromField_->setText(QString::number(set.from));
+    customToField_->setText(QString::number(set.to));
 }
 
 // ---- runs ----
@@ -334,15 +338,16 @@ void BankerKillSubPage::showResult(const KillRunResult& result) {
         return;
     }
     gridModel_->setGrid(result.grid);
-    sg->resizeColumnsToContents();
+    resultGrid_->resizeColumnsToContents();
     // Only the first rows are measured; the 序号 column's widest number stands in the last rows, far below.
     const int serialWidth =
-        sg->fontMetrics().horizontalAdvance(QString::number(result.grid.drawCount + 1)) + kCellPadding;
-    if (sg->columnWidth(0) < serialWidth) sg->setColumnWidth(0, serialWidth);
+        resultGrid_->fontMetrics().horizontalAdvance(QString::number(result.grid.drawCount + 1)) +
+        kCellPadding;
+    if (resultGrid_->columnWidth(0) < serialWidth) resultGrid_->setColumnWidth(0, serialWidth);
     gridModel_->setSelectedRow(result.grid.rows - 1);
-    sg->scrollToBottom();
-    m_hm->clear();
-    b_convtocond->setEnabled(true);
+    resultGrid_->scrollToBottom();
+    rowListMemo_->clear();
+    forecastToFilterButton_->setEnabled(true);
     if (!result.grid.endMessage.empty()) showMessage(QString::fromStdString(result.grid.endMessage), this);
 }
 
@@ -356,11 +361,11 @@ void BankerKillSubPage::clickRow(int row) {
         lo = std::max(lo, model_.customSet().from);
         hi = std::min(hi, model_.customSet().to);
     }
-    m_hm->setPlainText(QString::fromStdString(rowMemoText(grid, row, lo, hi)));
+    rowListMemo_->setPlainText(QString::fromStdString(rowMemoText(grid, row, lo, hi)));
 }
 
 void BankerKillSubPage::confirmEdit() {
-    const std::string text = e_gs->text().trimmed().toStdString();
+    const std::string text = formulaField_->text().trimmed().toStdString();
     showResult(withPassProgress([this, &text] { return model_.confirmEdit(text); }));
 }
 
@@ -414,7 +419,7 @@ void BankerKillSubPage::exportData() {
 // ---- the windows of the page ----
 
 void BankerKillSubPage::collectFormula() {
-    formulaCollection().collect(e_gs->text());
+    formulaCollection().collect(formulaField_->text());
 }
 
 bool BankerKillSubPage::customTarget(std::string& target) {
@@ -431,7 +436,7 @@ bool BankerKillSubPage::customTarget(std::string& target) {
 void BankerKillSubPage::searchFormula() {
     std::string target;
     if (!customTarget(target)) return;
-    if (const auto found = formulaSearch().searchFor(page(), target)) e_gs->setText(*found);
+    if (const auto found = formulaSearch().searchFor(page(), target)) formulaField_->setText(*found);
 }
 
 void BankerKillSubPage::optimiseScheme() {

@@ -2,8 +2,9 @@
 // banker, main tail kill, custom kill). It mirrors a KillPageModel: the scheme, formula count, index, start
 // issue and list display, the edit box of one formula, the result grid and the row memo, and the buttons
 // that edit, import, save, export, collect, search, optimise and hand the forecast to the filter page.
-// Members are named after the page's controls without the page code; each objectName carries the code
-// ("cb_hmsh_fa" for cb_fa on the main kill page).
+// Members are named for what the controls do; each objectName carries the page's code (the scheme box
+// of the main kill page is "cb_hmsh_fa").
+
 #pragma once
 
 #include <QString>
@@ -61,33 +62,33 @@ class BankerKillSubPage : public QWidget {
     void createCustomSet();
 
   private:
-    QTableView* sg = nullptr;
-    QComboBox* cb_fa = nullptr;
-    QComboBox* cb_gsgs = nullptr;
-    QComboBox* cb_shgs = nullptr;
-    QLineEdit* e_gs = nullptr;  // objectName "e_" + code
-    QPushButton* b_save = nullptr;
-    QPushButton* Button5 = nullptr;
-    QComboBox* cb_qsq = nullptr;
-    QComboBox* cb_lbxs = nullptr;
-    QPushButton* b_start = nullptr;
-    QPlainTextEdit* m_hm = nullptr;
-    QProgressBar* pb = nullptr;
-    QPushButton* b_dcshsj = nullptr;
-    QPushButton* b_dr = nullptr;
-    QPushButton* b_savegsz = nullptr;
-    QPushButton* b_collectgs = nullptr;
-    QPushButton* b_gsss = nullptr;
-    QPushButton* b_rebuildfa = nullptr;
-    QPushButton* b_sort_1 = nullptr;
-    QMenu* pm_more = nullptr;
-    QPushButton* b_convtocond = nullptr;
+    QTableView* resultGrid_ = nullptr;
+    QComboBox* schemeBox_ = nullptr;
+    QComboBox* formulaCountBox_ = nullptr;
+    QComboBox* formulaIndexBox_ = nullptr;
+    QLineEdit* formulaField_ = nullptr;  // objectName "e_" + code
+    QPushButton* confirmEditButton_ = nullptr;
+    QPushButton* assistedInputButton_ = nullptr;
+    QComboBox* startIssueBox_ = nullptr;
+    QComboBox* listDisplayBox_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPlainTextEdit* rowListMemo_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QPushButton* exportDataButton_ = nullptr;
+    QPushButton* importButton_ = nullptr;
+    QPushButton* saveGroupButton_ = nullptr;
+    QPushButton* collectButton_ = nullptr;
+    QPushButton* searchButton_ = nullptr;
+    QPushButton* optimiseButton_ = nullptr;
+    QPushButton* moreActionsButton_ = nullptr;
+    QMenu* moreActionsMenu_ = nullptr;
+    QPushButton* forecastToFilterButton_ = nullptr;
     // Custom kill page only.
-    QPushButton* b_selfsh_load = nullptr;
-    QPushButton* b_selfgs_gene = nullptr;
-    QLineEdit* e_selfsh_zb = nullptr;
-    QLineEdit* e_qzfrom = nullptr;
-    QLineEdit* e_qzto = nullptr;
+    QPushButton* loadCustomSetButton_ = nullptr;
+    QPushButton* createCustomSetButton_ = nullptr;
+    QLineEdit* customTargetField_ = nullptr;
+    QLineEdit* customFromField_ = nullptr;
+    QLineEdit* customToField_ = nullptr;
 
     QString name(const char* prefix, const char* suffix = "") const;
     void buildControls();

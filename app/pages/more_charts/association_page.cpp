@@ -14,9 +14,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/analysis/trend/data_tables.h"
 #include "app/app_state.h"
 #include "app/handover.h"
+#include "core/analysis/trend/data_tables.h"
 #include "core/combos/value_criteria.h"
 #include "core/draws/import_export.h"
 #include "core/text/file_io.h"
@@ -50,32 +50,32 @@ MoreChartsAssociationPage::MoreChartsAssociationPage(QWidget* parent) : QWidget(
     setObjectName("ts_glfx");
     auto* filters = new QHBoxLayout;
     for (int k = 0; k < kAssociationPositions; ++k) {
-        l_glfx_pos[k] = new QLabel(this);
-        l_glfx_pos[k]->setObjectName(QStringLiteral("l_glfx_pos_%1").arg(k + 1));
-        cb_glfx[k] = new QComboBox(this);
-        cb_glfx[k]->setObjectName(QStringLiteral("cb_glfx_%1").arg(k + 1));
-        cb_glfx[k]->addItem(QStringLiteral("all"));
-        for (int v = 0; v <= kPositionValues; ++v) cb_glfx[k]->addItem(fromUtf8(twoDigitText(v)));
-        filters->addWidget(l_glfx_pos[k]);
-        filters->addWidget(cb_glfx[k]);
-        connect(cb_glfx[k], &QComboBox::currentIndexChanged, this, [this] { rebuild(); });
+        positionLabels_[k] = new QLabel(this);
+        positionLabels_[k]->setObjectName(QStringLiteral("l_glfx_pos_%1").arg(k + 1));
+        positionBoxes_[k] = new QComboBox(this);
+        positionBoxes_[k]->setObjectName(QStringLiteral("cb_glfx_%1").arg(k + 1));
+        positionBoxes_[k]->addItem(QStringLiteral("all"));
+        for (int v = 0; v <= kPositionValues; ++v) positionBoxes_[k]->addItem(fromUtf8(twoDigitText(v)));
+        filters->addWidget(positionLabels_[k]);
+        filters->addWidget(positionBoxes_[k]);
+        connect(positionBoxes_[k], &QComboBox::currentIndexChanged, this, [this] { rebuild(); });
     }
-    cb_glfx_bdw = new QCheckBox(QStringLiteral("主号不对位"), this);
-    cb_glfx_bdw->setObjectName("cb_glfx_bdw");
-    cb_glfx_qhw = new QComboBox(this);
-    cb_glfx_qhw->setObjectName("cb_glfx_qhw");
-    cb_glfx_qhw->addItem(QStringLiteral("all"));
-    for (int d = 0; d <= 9; ++d) cb_glfx_qhw->addItem(QString::number(d));
-    filters->addWidget(cb_glfx_bdw);
+    anyMainPositionCheck_ = new QCheckBox(QStringLiteral("主号不对位"), this);
+    anyMainPositionCheck_->setObjectName("cb_glfx_bdw");
+    issueTailBox_ = new QComboBox(this);
+    issueTailBox_->setObjectName("cb_glfx_qhw");
+    issueTailBox_->addItem(QStringLiteral("all"));
+    for (int d = 0; d <= 9; ++d) issueTailBox_->addItem(QString::number(d));
+    filters->addWidget(anyMainPositionCheck_);
     filters->addWidget(new QLabel(QStringLiteral("期号尾"), this));
-    filters->addWidget(cb_glfx_qhw);
+    filters->addWidget(issueTailBox_);
     filters->addStretch();
-    connect(cb_glfx_bdw, &QCheckBox::toggled, this, [this] { rebuild(); });
-    connect(cb_glfx_qhw, &QComboBox::currentIndexChanged, this, [this] { rebuild(); });
+    connect(anyMainPositionCheck_, &QCheckBox::toggled, this, [this] { rebuild(); });
+    connect(issueTailBox_, &QComboBox::currentIndexChanged, this, [this] { rebuild(); });
 
     auto* indicators = new QGridLayout;
     for (int k = 0; k < kAssociationIndicators; ++k) {
-        IndicatorRow& row = rows[k];
+        IndicatorRow& row = indicatorRows_[k];
         const QString base = QStringLiteral("glfx_zb%1").arg(k + 1);
         row.use = new QCheckBox(QString::fromUtf8(kIndicatorCaptions[k]), this);
         row.use->setObjectName(QStringLiteral("cb_") + base);
@@ -100,49 +100,49 @@ MoreChartsAssociationPage::MoreChartsAssociationPage(QWidget* parent) : QWidget(
     indicators->setColumnStretch(1, 2);
     indicators->setColumnStretch(3, 3);
 
-    b_glfx_ok = new QPushButton(QStringLiteral("确定"), this);
-    b_glfx_ok->setObjectName("b_glfx_ok");
-    l_glfx_hint = new QLabel(QStringLiteral("双击图表的某一列，进入详细分析"), this);
-    l_glfx_hint->setObjectName("l_glfx_hint");
-    l_glfx = new QLabel(this);
-    l_glfx->setObjectName("l_glfx");
-    letTextOverflow(l_glfx);
-    b_glfx_next_dc = new QPushButton(QStringLiteral("导出下期系列开奖数据"), this);
-    b_glfx_next_dc->setObjectName("b_glfx_next_dc");
+    okButton_ = new QPushButton(QStringLiteral("确定"), this);
+    okButton_->setObjectName("b_glfx_ok");
+    hintLabel_ = new QLabel(QStringLiteral("双击图表的某一列，进入详细分析"), this);
+    hintLabel_->setObjectName("l_glfx_hint");
+    countLabel_ = new QLabel(this);
+    countLabel_->setObjectName("l_glfx");
+    letTextOverflow(countLabel_);
+    exportNextDrawsButton_ = new QPushButton(QStringLiteral("导出下期系列开奖数据"), this);
+    exportNextDrawsButton_->setObjectName("b_glfx_next_dc");
     auto* actions = new QHBoxLayout;
-    actions->addWidget(b_glfx_ok);
-    actions->addWidget(l_glfx_hint);
+    actions->addWidget(okButton_);
+    actions->addWidget(hintLabel_);
     actions->addStretch();
-    actions->addWidget(l_glfx);
-    actions->addWidget(b_glfx_next_dc);
-    connect(b_glfx_ok, &QPushButton::clicked, this, [this] {
-        for (int k = 0; k < kAssociationIndicators; ++k) inUse_[k] = rows[k].use->isChecked();
+    actions->addWidget(countLabel_);
+    actions->addWidget(exportNextDrawsButton_);
+    connect(okButton_, &QPushButton::clicked, this, [this] {
+        for (int k = 0; k < kAssociationIndicators; ++k) inUse_[k] = indicatorRows_[k].use->isChecked();
         rebuild();
     });
-    connect(b_glfx_next_dc, &QPushButton::clicked, this, [this] { exportNextDraws(); });
+    connect(exportNextDrawsButton_, &QPushButton::clicked, this, [this] { exportNextDraws(); });
 
-    sg_glfx = new QTableView(this);
-    sg_glfx->setObjectName("sg_glfx");
-    model_ = new CellTableModel(sg_glfx);
-    sg_glfx->setModel(model_);
-    sg_glfx->verticalHeader()->hide();
-    sg_glfx->verticalHeader()->setDefaultSectionSize(20);
-    sg_glfx->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sg_glfx->setSelectionMode(QAbstractItemView::SingleSelection);
-    sg_glfx->horizontalHeader()->setStyleSheet(
+    associationGrid_ = new QTableView(this);
+    associationGrid_->setObjectName("sg_glfx");
+    model_ = new CellTableModel(associationGrid_);
+    associationGrid_->setModel(model_);
+    associationGrid_->verticalHeader()->hide();
+    associationGrid_->verticalHeader()->setDefaultSectionSize(20);
+    associationGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    associationGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    associationGrid_->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: rgb(%1,%2,%3); color: black; }")
             .arg(kHeaderBackground.red())
             .arg(kHeaderBackground.green())
             .arg(kHeaderBackground.blue()));
-    sg_glfx->horizontalHeader()->setHighlightSections(false);
-    connect(sg_glfx, &QTableView::doubleClicked, this,
+    associationGrid_->horizontalHeader()->setHighlightSections(false);
+    connect(associationGrid_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { dissectColumn(index.column()); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addLayout(indicators);
     layout->addLayout(actions);
-    layout->addWidget(sg_glfx, 1);
+    layout->addWidget(associationGrid_, 1);
 
     // Only the first indicator row is open to a tick at start; each tick opens the next.
     for (int k = 0; k < kAssociationIndicators; ++k) indicatorToggled(k);
@@ -152,48 +152,50 @@ MoreChartsAssociationPage::MoreChartsAssociationPage(QWidget* parent) : QWidget(
 void MoreChartsAssociationPage::typeChanged() {
     const std::vector<std::string> captions = numberCaptions(workspace());
     for (int k = 0; k < kAssociationPositions; ++k)
-        l_glfx_pos[k]->setText(k < static_cast<int>(captions.size()) ? fromUtf8(captions[k])
-                                                                     : QString::number(k + 1));
+        positionLabels_[k]->setText(k < static_cast<int>(captions.size()) ? fromUtf8(captions[k])
+                                                                          : QString::number(k + 1));
 }
 
 // Ticking a row opens its controls and the next row's check box; unticking closes them and unticks the
 // rows below it.
 void MoreChartsAssociationPage::indicatorToggled(int k) {
-    const bool on = rows[k].use->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(rows[k].formula), static_cast<QWidget*>(rows[k].choose),
-                       static_cast<QWidget*>(rows[k].values), static_cast<QWidget*>(rows[k].pickValues)})
+    const bool on = indicatorRows_[k].use->isChecked();
+    for (QWidget* w :
+         {static_cast<QWidget*>(indicatorRows_[k].formula), static_cast<QWidget*>(indicatorRows_[k].choose),
+          static_cast<QWidget*>(indicatorRows_[k].values),
+          static_cast<QWidget*>(indicatorRows_[k].pickValues)})
         w->setEnabled(on);
     if (k + 1 < kAssociationIndicators) {
-        if (!on) rows[k + 1].use->setChecked(false);
-        rows[k + 1].use->setEnabled(on);
+        if (!on) indicatorRows_[k + 1].use->setChecked(false);
+        indicatorRows_[k + 1].use->setEnabled(on);
     }
 }
 
 void MoreChartsAssociationPage::chooseIndicator(int k) {
     if (const std::optional<std::string> target = handover::chooseIndicator(this, QStringLiteral("选择指标")))
-        rows[k].formula->setText(fromUtf8(*target));
+        indicatorRows_[k].formula->setText(fromUtf8(*target));
 }
 
 void MoreChartsAssociationPage::chooseValues(int k) {
     Workspace& ws = workspace();
-    const std::string formula = toUtf8(rows[k].formula->text().trimmed());
+    const std::string formula = toUtf8(indicatorRows_[k].formula->text().trimmed());
     const ValuePickerRequest request = formulaPickerRequest(ws, formula, kValueFrom, kValueTo, allowed_[k]);
     const std::optional<std::vector<int32_t>> values = handover::pickValues(*this, request);
     if (!values) return;
     allowed_[k] = *values;
-    rows[k].values->setText(allowedText(allowed_[k]));
+    indicatorRows_[k].values->setText(allowedText(allowed_[k]));
 }
 
 AssociationFilter MoreChartsAssociationPage::filter() const {
     AssociationFilter f;
-    for (int k = 0; k < kAssociationPositions; ++k) f.positions[k] = cb_glfx[k]->currentIndex() - 1;
-    f.anyMainPosition = cb_glfx_bdw->isChecked();
-    f.issueTail = cb_glfx_qhw->currentIndex() - 1;
+    for (int k = 0; k < kAssociationPositions; ++k) f.positions[k] = positionBoxes_[k]->currentIndex() - 1;
+    f.anyMainPosition = anyMainPositionCheck_->isChecked();
+    f.issueTail = issueTailBox_->currentIndex() - 1;
     for (int k = 0; k < kAssociationIndicators; ++k) {
         if (!inUse_[k]) continue;
         AssociationIndicator indicator;
-        indicator.formula = toUtf8(rows[k].formula->text());
-        indicator.restricted = !rows[k].values->text().trimmed().isEmpty();
+        indicator.formula = toUtf8(indicatorRows_[k].formula->text());
+        indicator.restricted = !indicatorRows_[k].values->text().trimmed().isEmpty();
         indicator.allowed = allowed_[k];
         f.indicators.push_back(std::move(indicator));
     }
@@ -207,16 +209,16 @@ void MoreChartsAssociationPage::rebuild() {
     model_->setTable({});
     table_ = std::move(table);
     model_->setTable(associationCellTable(table_));
-    const QFontMetrics metrics(sg_glfx->font());
+    const QFontMetrics metrics(associationGrid_->font());
     const int issueWidth = metrics.horizontalAdvance(QStringLiteral("  2008001  "));
     const int otherWidth = metrics.horizontalAdvance(QStringLiteral(" 红号一 "));
     for (int c = 0; c < table_.columnCount(); ++c)
-        sg_glfx->setColumnWidth(c, c == 0 || c == table_.half() ? issueWidth : otherWidth);
+        associationGrid_->setColumnWidth(c, c == 0 || c == table_.half() ? issueWidth : otherWidth);
     if (!table_.rows.empty()) {
-        sg_glfx->setCurrentIndex(model_->index(static_cast<int>(table_.rows.size()) - 1, 1));
-        sg_glfx->scrollToBottom();
+        associationGrid_->setCurrentIndex(model_->index(static_cast<int>(table_.rows.size()) - 1, 1));
+        associationGrid_->scrollToBottom();
     }
-    l_glfx->setText(fromUtf8(associationCountText(table_)));
+    countLabel_->setText(fromUtf8(associationCountText(table_)));
 }
 
 void MoreChartsAssociationPage::dissectColumn(int column) {

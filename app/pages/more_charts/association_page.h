@@ -36,10 +36,10 @@ class MoreChartsAssociationPage : public QWidget {
     const AssociationTable& table() const { return table_; }
 
   private:
-    std::array<QLabel*, kAssociationPositions> l_glfx_pos{};  // l_glfx_pos_1 … l_glfx_pos_5
-    std::array<QComboBox*, kAssociationPositions> cb_glfx{};  // cb_glfx_1 … cb_glfx_5
-    QCheckBox* cb_glfx_bdw = nullptr;                         // 主号不对位
-    QComboBox* cb_glfx_qhw = nullptr;                         // 期号尾
+    std::array<QLabel*, kAssociationPositions> positionLabels_{};    // l_glfx_pos_1 … l_glfx_pos_5
+    std::array<QComboBox*, kAssociationPositions> positionBoxes_{};  // cb_glfx_1 … cb_glfx_5
+    QCheckBox* anyMainPositionCheck_ = nullptr;                      // 主号不对位
+    QComboBox* issueTailBox_ = nullptr;                              // 期号尾
     struct IndicatorRow {
         QCheckBox* use = nullptr;           // cb_glfx_zbK: 指标一 …
         QLineEdit* formula = nullptr;       // e_glfx_zbK_choice
@@ -47,12 +47,12 @@ class MoreChartsAssociationPage : public QWidget {
         QLineEdit* values = nullptr;        // e_glfx_zbK_qz
         QPushButton* pickValues = nullptr;  // b_glfx_zbK_qz: 取值
     };
-    std::array<IndicatorRow, kAssociationIndicators> rows{};
-    QPushButton* b_glfx_ok = nullptr;
-    QLabel* l_glfx_hint = nullptr;
-    QLabel* l_glfx = nullptr;
-    QPushButton* b_glfx_next_dc = nullptr;
-    QTableView* sg_glfx = nullptr;
+    std::array<IndicatorRow, kAssociationIndicators> indicatorRows_{};
+    QPushButton* okButton_ = nullptr;
+    QLabel* hintLabel_ = nullptr;
+    QLabel* countLabel_ = nullptr;
+    QPushButton* exportNextDrawsButton_ = nullptr;
+    QTableView* associationGrid_ = nullptr;
 
     void indicatorToggled(int k);
     void chooseIndicator(int k);

@@ -53,35 +53,35 @@ MoreChartsChartPage::MoreChartsChartPage(Kind kind, QWidget* parent) : QWidget(p
                                               : ChartView::Field;
     grid_.scrollX = 1;
 
-    image = new DrawingHost(this);
-    image->setObjectName(QStringLiteral("i_%1").arg(prefixOf(kind)));
-    image->setCrosshairEnabled(false);
-    image->setRenderer([this](DrawSurface& s, int w, int h) { render(s, w, h); });
-    image->setHitTest([this](Point p) { return grid_.hitTest(p); });
-    connect(image, &DrawingHost::clicked, this,
+    chartImage_ = new DrawingHost(this);
+    chartImage_->setObjectName(QStringLiteral("i_%1").arg(prefixOf(kind)));
+    chartImage_->setCrosshairEnabled(false);
+    chartImage_->setRenderer([this](DrawSurface& s, int w, int h) { render(s, w, h); });
+    chartImage_->setHitTest([this](Point p) { return grid_.hitTest(p); });
+    connect(chartImage_, &DrawingHost::clicked, this,
             [this](int col, int row, QPoint, Qt::MouseButton button) { cellClicked(col, row, button); });
-    connect(image, &DrawingHost::wheelStepped, this,
-            [this](int steps) { sb_v->setValue(sb_v->value() + steps); });
-    sb_v = new QScrollBar(Qt::Vertical, this);
-    sb_v->setObjectName(QStringLiteral("sb_%1_v").arg(prefixOf(kind)));
-    sb_v->setPageStep(kVerticalPageStep);
-    connect(sb_v, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(chartImage_, &DrawingHost::wheelStepped, this,
+            [this](int steps) { verticalScrollBar_->setValue(verticalScrollBar_->value() + steps); });
+    verticalScrollBar_ = new QScrollBar(Qt::Vertical, this);
+    verticalScrollBar_->setObjectName(QStringLiteral("sb_%1_v").arg(prefixOf(kind)));
+    verticalScrollBar_->setPageStep(kVerticalPageStep);
+    connect(verticalScrollBar_, &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_) return;
         grid_.topRow = std::clamp(v, 1, std::max(workspace().mainStore.count(), 1));
         redraw();
     });
-    sb_h = new QScrollBar(Qt::Horizontal, this);
-    sb_h->setObjectName(QStringLiteral("sb_%1_h").arg(prefixOf(kind)));
-    sb_h->setSingleStep(kHorizontalStep);
-    sb_h->setPageStep(kHorizontalPageStep);
-    connect(sb_h, &QScrollBar::valueChanged, this, [this](int v) {
+    horizontalScrollBar_ = new QScrollBar(Qt::Horizontal, this);
+    horizontalScrollBar_->setObjectName(QStringLiteral("sb_%1_h").arg(prefixOf(kind)));
+    horizontalScrollBar_->setSingleStep(kHorizontalStep);
+    horizontalScrollBar_->setPageStep(kHorizontalPageStep);
+    connect(horizontalScrollBar_, &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_) return;
         grid_.scrollX = v;
         redraw();
     });
-    b_refresh = new QPushButton(QString::fromUtf8("刷新"), this);
-    b_refresh->setObjectName(QStringLiteral("b_%1_refresh").arg(prefixOf(kind)));
-    connect(b_refresh, &QPushButton::clicked, this, [this] { redraw(); });
+    refreshButton_ = new QPushButton(QString::fromUtf8("刷新"), this);
+    refreshButton_->setObjectName(QStringLiteral("b_%1_refresh").arg(prefixOf(kind)));
+    connect(refreshButton_, &QPushButton::clicked, this, [this] { redraw(); });
     buildMenu();
 
     QWidget* controls = kind == Kind::Feature    ? buildFeatureControls()
@@ -89,9 +89,9 @@ MoreChartsChartPage::MoreChartsChartPage(Kind kind, QWidget* parent) : QWidget(p
                                                  : buildFieldControls();
     auto* chart = new QGridLayout;
     chart->setSpacing(0);
-    chart->addWidget(image, 0, 0);
-    chart->addWidget(sb_v, 0, 1);
-    chart->addWidget(sb_h, 1, 0);
+    chart->addWidget(chartImage_, 0, 0);
+    chart->addWidget(verticalScrollBar_, 0, 1);
+    chart->addWidget(horizontalScrollBar_, 1, 0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(chart, 1);
@@ -99,7 +99,7 @@ MoreChartsChartPage::MoreChartsChartPage(Kind kind, QWidget* parent) : QWidget(p
 }
 
 QRadioButton* MoreChartsChartPage::addViewRadio(QWidget* parent, const char* objectName, const char* caption,
-                                            ChartView view) {
+                                                ChartView view) {
     auto* radio = new QRadioButton(QString::fromUtf8(caption), parent);
     radio->setObjectName(objectName);
     radio->setChecked(settings_.view == view);
@@ -115,10 +115,11 @@ QWidget* MoreChartsChartPage::buildFeatureControls() {
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    rb_whfb_wh = addViewRadio(box, "rb_whfb_wh", "尾号", ChartView::Tail);
-    rb_whfb_jo = addViewRadio(box, "rb_whfb_jo", "奇偶", ChartView::OddEven);
-    rb_whfb_zh = addViewRadio(box, "rb_whfb_zh", "质合", ChartView::PrimeComposite);
-    for (QWidget* w : std::initializer_list<QWidget*>{rb_whfb_wh, rb_whfb_jo, rb_whfb_zh, b_refresh})
+    tailRadio_ = addViewRadio(box, "rb_whfb_wh", "尾号", ChartView::Tail);
+    oddEvenRadio_ = addViewRadio(box, "rb_whfb_jo", "奇偶", ChartView::OddEven);
+    primeCompositeRadio_ = addViewRadio(box, "rb_whfb_zh", "质合", ChartView::PrimeComposite);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{tailRadio_, oddEvenRadio_, primeCompositeRadio_, refreshButton_})
         row->addWidget(w);
     row->addStretch();
     return box;
@@ -128,24 +129,24 @@ QWidget* MoreChartsChartPage::buildExtendedControls() {
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    rb_extend_gs = addViewRadio(box, "rb_extend_gs", "个数图", ChartView::Counts);
-    rb_extend_fq = addViewRadio(box, "rb_extend_fq", "分区出号个数", ChartView::ZoneCounts);
-    cb_extend_fq = new QComboBox(box);
-    cb_extend_fq->setObjectName("cb_extend_fq");
-    for (int k = kZoneCountFrom; k <= kZoneCountTo; ++k) cb_extend_fq->addItem(QString::number(k));
-    cb_extend_fq->setCurrentText(QString::number(kZoneCountDefault));
+    countsRadio_ = addViewRadio(box, "rb_extend_gs", "个数图", ChartView::Counts);
+    zoneCountsRadio_ = addViewRadio(box, "rb_extend_fq", "分区出号个数", ChartView::ZoneCounts);
+    zoneCountBox_ = new QComboBox(box);
+    zoneCountBox_->setObjectName("cb_extend_fq");
+    for (int k = kZoneCountFrom; k <= kZoneCountTo; ++k) zoneCountBox_->addItem(QString::number(k));
+    zoneCountBox_->setCurrentText(QString::number(kZoneCountDefault));
     settings_.zoneCount = kZoneCountDefault;
-    connect(cb_extend_fq, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+    connect(zoneCountBox_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         settings_.zoneCount = std::clamp(text.toInt(), kZoneCountFrom, kZoneCountTo);
         if (settings_.view == ChartView::ZoneCounts) resetView();
     });
-    rb_extend_hz = addViewRadio(box, "rb_extend_hz", "和值分布", ChartView::Sum);
-    row->addWidget(rb_extend_gs);
-    row->addWidget(rb_extend_fq);
-    row->addWidget(cb_extend_fq);
+    sumRadio_ = addViewRadio(box, "rb_extend_hz", "和值分布", ChartView::Sum);
+    row->addWidget(countsRadio_);
+    row->addWidget(zoneCountsRadio_);
+    row->addWidget(zoneCountBox_);
     row->addWidget(new QLabel(QString::fromUtf8("区"), box));
-    row->addWidget(rb_extend_hz);
-    row->addWidget(b_refresh);
+    row->addWidget(sumRadio_);
+    row->addWidget(refreshButton_);
     row->addStretch();
     return box;
 }
@@ -154,65 +155,65 @@ QWidget* MoreChartsChartPage::buildFieldControls() {
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    cb_tyzsd_style = new QComboBox(box);
-    cb_tyzsd_style->setObjectName("cb_tyzsd_style");
-    cb_tyzsd_style->setMinimumContentsLength(10);
+    fieldStyleBox_ = new QComboBox(box);
+    fieldStyleBox_->setObjectName("cb_tyzsd_style");
+    fieldStyleBox_->setMinimumContentsLength(10);
     fillStyles();
-    cb_tyzsd_style->setCurrentIndex(0);
-    connect(cb_tyzsd_style, &QComboBox::currentIndexChanged, this, [this] { loadStyle(); });
-    e_tyzsd_qm = new QLineEdit(box);
-    e_tyzsd_qm->setObjectName("e_tyzsd_qm");
-    e_tyzsd_qm->setReadOnly(true);
+    fieldStyleBox_->setCurrentIndex(0);
+    connect(fieldStyleBox_, &QComboBox::currentIndexChanged, this, [this] { loadStyle(); });
+    fieldNameField_ = new QLineEdit(box);
+    fieldNameField_->setObjectName("e_tyzsd_qm");
+    fieldNameField_->setReadOnly(true);
     auto readOnlyCombo = [box](const char* objectName) {
         QComboBox* combo = makeCombo(box, objectName);
         for (int k = 1; k <= kFieldMatrixMax; ++k) combo->addItem(QString::number(k));
         combo->setEnabled(false);
         return combo;
     };
-    cb_tyzsd_jz_c = readOnlyCombo("cb_tyzsd_jz_c");
-    cb_tyzsd_jz_r = readOnlyCombo("cb_tyzsd_jz_r");
-    cb_tyzsd_wh = new QCheckBox(QString::fromUtf8("尾号分析"), box);
-    cb_tyzsd_wh->setObjectName("cb_tyzsd_wh");
-    connect(cb_tyzsd_wh, &QCheckBox::toggled, this, [this](bool on) {
+    matrixColumnsBox_ = readOnlyCombo("cb_tyzsd_jz_c");
+    matrixRowsBox_ = readOnlyCombo("cb_tyzsd_jz_r");
+    fieldTailCheck_ = new QCheckBox(QString::fromUtf8("尾号分析"), box);
+    fieldTailCheck_->setObjectName("cb_tyzsd_wh");
+    connect(fieldTailCheck_, &QCheckBox::toggled, this, [this](bool on) {
         settings_.fieldTail = on;
         redraw();
     });
-    row->addWidget(cb_tyzsd_style);
+    row->addWidget(fieldStyleBox_);
     row->addWidget(new QLabel(QString::fromUtf8("名称："), box));
-    row->addWidget(e_tyzsd_qm);
+    row->addWidget(fieldNameField_);
     row->addWidget(new QLabel(QString::fromUtf8("矩阵比例："), box));
-    row->addWidget(cb_tyzsd_jz_c);
+    row->addWidget(matrixColumnsBox_);
     row->addWidget(new QLabel(QString::fromUtf8("列    X"), box));
-    row->addWidget(cb_tyzsd_jz_r);
+    row->addWidget(matrixRowsBox_);
     row->addWidget(new QLabel(QString::fromUtf8("行"), box));
-    row->addWidget(cb_tyzsd_wh);
-    row->addWidget(b_refresh);
+    row->addWidget(fieldTailCheck_);
+    row->addWidget(refreshButton_);
     row->addStretch();
     return box;
 }
 
 void MoreChartsChartPage::buildMenu() {
-    pm_zsd = new QMenu(this);
-    pm_zsd->setObjectName("pm_zsd");
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName("pm_zsd");
     AutoScrollOptions scrolling;
     scrolling.speeds = kSheetScrollSpeeds;
     scrolling.timerName = "t_zsd";
     // The timer runs only while its own sheet is in view; the scroll bar itself stops at either end.
     scroll_ = new AutoScroll(
-        pm_zsd, std::move(scrolling),
+        popupMenu_, std::move(scrolling),
         [this](int direction) {
             if (!isVisible()) return false;
-            sb_v->setValue(sb_v->value() + direction);
+            verticalScrollBar_->setValue(verticalScrollBar_->value() + direction);
             return true;
         },
         this);
-    mi_startscroll = scroll_->startAction();
-    mi_stopscroll = scroll_->stopAction();
-    t_zsd = scroll_->timer();
-    QAction* clear = pm_zsd->addAction(QString::fromUtf8("清除选号区"));
+    startScrollAction_ = scroll_->startAction();
+    stopScrollAction_ = scroll_->stopAction();
+    scrollTimer_ = scroll_->timer();
+    QAction* clear = popupMenu_->addAction(QString::fromUtf8("清除选号区"));
     clear->setObjectName("mi_clearselection");
     connect(clear, &QAction::triggered, this, [this] { clearSelectionRow(); });
-    image->setPopupMenu(pm_zsd);
+    chartImage_->setPopupMenu(popupMenu_);
 }
 
 // The style list from its file; when that cannot be read (or created) the defaults, with the reason shown.
@@ -220,25 +221,25 @@ void MoreChartsChartPage::fillStyles() {
     const Result<std::vector<std::string>> styles = loadFieldStyles(workspace());
     if (!styles) showMessage(fromUtf8(styles.error()), this);
     for (const std::string& style : styles ? *styles : defaultFieldStyles())
-        cb_tyzsd_style->addItem(fromUtf8(style));
+        fieldStyleBox_->addItem(fromUtf8(style));
 }
 
 void MoreChartsChartPage::loadStyle() {
-    if (!cb_tyzsd_style) return;
-    const int index = std::max(cb_tyzsd_style->currentIndex(), 0);
-    const std::string name = toUtf8(cb_tyzsd_style->currentText());
+    if (!fieldStyleBox_) return;
+    const int index = std::max(fieldStyleBox_->currentIndex(), 0);
+    const std::string name = toUtf8(fieldStyleBox_->currentText());
     Result<FieldMatrix> matrix = loadFieldMatrix(workspace(), index, name);
     if (!matrix) showMessage(fromUtf8(matrix.error()), this);
     settings_.field = matrix ? std::move(*matrix) : parseFieldMatrix(defaultFieldMatrixLines(name));
-    e_tyzsd_qm->setText(fromUtf8(settings_.field.name));
-    cb_tyzsd_jz_c->setCurrentText(QString::number(settings_.field.cols));
-    cb_tyzsd_jz_r->setCurrentText(QString::number(settings_.field.rows));
+    fieldNameField_->setText(fromUtf8(settings_.field.name));
+    matrixColumnsBox_->setCurrentText(QString::number(settings_.field.cols));
+    matrixRowsBox_->setCurrentText(QString::number(settings_.field.rows));
     resetView();
 }
 
 void MoreChartsChartPage::sheetShown() {
     if (kind_ == Kind::Field) {
-        if (cb_tyzsd_style->count() == 0) fillStyles();
+        if (fieldStyleBox_->count() == 0) fillStyles();
         loadStyle();
         return;
     }
@@ -246,7 +247,7 @@ void MoreChartsChartPage::sheetShown() {
 }
 
 void MoreChartsChartPage::selectFirstStyle() {
-    if (cb_tyzsd_style && cb_tyzsd_style->count() > 0) cb_tyzsd_style->setCurrentIndex(0);
+    if (fieldStyleBox_ && fieldStyleBox_->count() > 0) fieldStyleBox_->setCurrentIndex(0);
 }
 
 void MoreChartsChartPage::resetView() {
@@ -256,8 +257,8 @@ void MoreChartsChartPage::resetView() {
 }
 
 void MoreChartsChartPage::redraw() {
-    image->redraw();
-    image->picture();  // drawn now, so the scroll bars follow the new layout at once
+    chartImage_->redraw();
+    chartImage_->picture();  // drawn now, so the scroll bars follow the new layout at once
 }
 
 void MoreChartsChartPage::render(DrawSurface& surface, int width, int height) {
@@ -267,11 +268,12 @@ void MoreChartsChartPage::render(DrawSurface& surface, int width, int height) {
 
 void MoreChartsChartPage::syncScrollBars() {
     syncing_ = true;
-    sb_v->setRange(1, std::max(workspace().mainStore.count(), 1));
-    sb_v->setValue(std::max(grid_.topRow, 1));
-    const int imageWidth = image->width();
-    sb_h->setRange(1, grid_.totalWidth > imageWidth ? grid_.totalWidth - imageWidth + kHorizontalSlack : 1);
-    sb_h->setValue(grid_.scrollX);
+    verticalScrollBar_->setRange(1, std::max(workspace().mainStore.count(), 1));
+    verticalScrollBar_->setValue(std::max(grid_.topRow, 1));
+    const int imageWidth = chartImage_->width();
+    horizontalScrollBar_->setRange(
+        1, grid_.totalWidth > imageWidth ? grid_.totalWidth - imageWidth + kHorizontalSlack : 1);
+    horizontalScrollBar_->setValue(grid_.scrollX);
     syncing_ = false;
 }
 

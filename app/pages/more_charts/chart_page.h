@@ -46,29 +46,29 @@ class MoreChartsChartPage : public QWidget {
     const ChartSettings& settings() const { return settings_; }
 
   private:
-    DrawingHost* image = nullptr;
-    QScrollBar* sb_v = nullptr;
-    QScrollBar* sb_h = nullptr;
-    QPushButton* b_refresh = nullptr;
-    QMenu* pm_zsd = nullptr;
-    QAction* mi_startscroll = nullptr;
-    QAction* mi_stopscroll = nullptr;
-    QTimer* t_zsd = nullptr;  // the timer of the automatic scrolling
+    DrawingHost* chartImage_ = nullptr;
+    QScrollBar* verticalScrollBar_ = nullptr;
+    QScrollBar* horizontalScrollBar_ = nullptr;
+    QPushButton* refreshButton_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
+    QAction* startScrollAction_ = nullptr;
+    QAction* stopScrollAction_ = nullptr;
+    QTimer* scrollTimer_ = nullptr;  // the timer of the automatic scrolling
     // 特性分布
-    QRadioButton* rb_whfb_wh = nullptr;  // 尾号
-    QRadioButton* rb_whfb_jo = nullptr;  // 奇偶
-    QRadioButton* rb_whfb_zh = nullptr;  // 质合
+    QRadioButton* tailRadio_ = nullptr;            // 尾号
+    QRadioButton* oddEvenRadio_ = nullptr;         // 奇偶
+    QRadioButton* primeCompositeRadio_ = nullptr;  // 质合
     // 扩展图表
-    QRadioButton* rb_extend_gs = nullptr;  // 个数图
-    QRadioButton* rb_extend_fq = nullptr;  // 分区出号个数
-    QComboBox* cb_extend_fq = nullptr;
-    QRadioButton* rb_extend_hz = nullptr;  // 和值分布
+    QRadioButton* countsRadio_ = nullptr;      // 个数图
+    QRadioButton* zoneCountsRadio_ = nullptr;  // 分区出号个数
+    QComboBox* zoneCountBox_ = nullptr;
+    QRadioButton* sumRadio_ = nullptr;  // 和值分布
     // 田野走势图
-    QComboBox* cb_tyzsd_style = nullptr;
-    QLineEdit* e_tyzsd_qm = nullptr;
-    QComboBox* cb_tyzsd_jz_c = nullptr;
-    QComboBox* cb_tyzsd_jz_r = nullptr;
-    QCheckBox* cb_tyzsd_wh = nullptr;
+    QComboBox* fieldStyleBox_ = nullptr;
+    QLineEdit* fieldNameField_ = nullptr;
+    QComboBox* matrixColumnsBox_ = nullptr;
+    QComboBox* matrixRowsBox_ = nullptr;
+    QCheckBox* fieldTailCheck_ = nullptr;
 
     QWidget* buildFeatureControls();
     QWidget* buildExtendedControls();

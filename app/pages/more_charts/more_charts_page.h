@@ -1,5 +1,6 @@
-// MoreChartsPage: the more charts page, docked into the tab "更多图表". Its page control holds the sheets built
-// so far: "综合形态", "关联分析", "相生相克" and the chart sheets "特性分布", "扩展图表" and "田野走势图".
+// MoreChartsPage: the more charts page, docked into the tab "更多图表". Its page control holds the sheets
+// built so far: "综合形态", "关联分析", "相生相克" and the chart sheets "特性分布", "扩展图表" and
+// "田野走势图".
 #pragma once
 
 #include <QWidget>
@@ -27,13 +28,13 @@ class MoreChartsPage : public QWidget, public Page {
     void historyChanged() override;
 
   private:
-    QTabWidget* pc_moredb = nullptr;
-    MoreChartsPatternPage* ts_zhxt = nullptr;
-    MoreChartsAssociationPage* ts_glfx = nullptr;
-    MoreChartsPairPage* ts_xsxk = nullptr;
-    MoreChartsChartPage* ts_whfb = nullptr;
-    MoreChartsChartPage* ts_extend = nullptr;
-    MoreChartsChartPage* ts_tyzsd = nullptr;
+    QTabWidget* sheetTabs_ = nullptr;
+    MoreChartsPatternPage* patternSheet_ = nullptr;
+    MoreChartsAssociationPage* associationSheet_ = nullptr;
+    MoreChartsPairPage* pairSheet_ = nullptr;
+    MoreChartsChartPage* featureChartSheet_ = nullptr;
+    MoreChartsChartPage* extendedChartSheet_ = nullptr;
+    MoreChartsChartPage* fieldChartSheet_ = nullptr;
 
     // Rebuilds the shown sheet.
     void refreshShown();

@@ -48,77 +48,77 @@ MoreChartsPairPage::MoreChartsPairPage(QWidget* parent) : QWidget(parent) {
     setObjectName("ts_xsxk");
 
     auto* conditions = new QGroupBox(QStringLiteral("生克条件"), this);
-    rb_xsxk_nearqs = new QRadioButton(QStringLiteral("近"), conditions);
-    rb_xsxk_nearqs->setObjectName("rb_xsxk_nearqs");
-    rb_xsxk_nearqs->setChecked(true);
-    combo_xsxk_nearqs = new QComboBox(conditions);
-    combo_xsxk_nearqs->setObjectName("combo_xsxk_nearqs");
+    recentDrawsRadio_ = new QRadioButton(QStringLiteral("近"), conditions);
+    recentDrawsRadio_->setObjectName("rb_xsxk_nearqs");
+    recentDrawsRadio_->setChecked(true);
+    recentDrawsBox_ = new QComboBox(conditions);
+    recentDrawsBox_->setObjectName("combo_xsxk_nearqs");
     // Editable: the scroll bar writes any count into it, and a count may be typed.
-    combo_xsxk_nearqs->setEditable(true);
-    for (const char* choice : kNearChoices) combo_xsxk_nearqs->addItem(QString::fromUtf8(choice));
-    combo_xsxk_nearqs->setCurrentIndex(combo_xsxk_nearqs->findText(QString::fromUtf8(kDefaultNearChoice)));
-    sb_xsxk = new QScrollBar(Qt::Horizontal, conditions);
-    sb_xsxk->setObjectName("sb_xsxk");
-    sb_xsxk->setRange(1, 1);
-    sb_xsxk->setPageStep(kScrollPageStep);
-    sb_xsxk->setMinimumWidth(160);
-    rb_xsxk_self = new QRadioButton(QStringLiteral("自定义"), conditions);
-    rb_xsxk_self->setObjectName("rb_xsxk_self");
+    recentDrawsBox_->setEditable(true);
+    for (const char* choice : kNearChoices) recentDrawsBox_->addItem(QString::fromUtf8(choice));
+    recentDrawsBox_->setCurrentIndex(recentDrawsBox_->findText(QString::fromUtf8(kDefaultNearChoice)));
+    recentDrawsScrollBar_ = new QScrollBar(Qt::Horizontal, conditions);
+    recentDrawsScrollBar_->setObjectName("sb_xsxk");
+    recentDrawsScrollBar_->setRange(1, 1);
+    recentDrawsScrollBar_->setPageStep(kScrollPageStep);
+    recentDrawsScrollBar_->setMinimumWidth(160);
+    customRangeRadio_ = new QRadioButton(QStringLiteral("自定义"), conditions);
+    customRangeRadio_->setObjectName("rb_xsxk_self");
     issueRange_ = new IssueRangePicker(conditions, "cb_xsxk_from", "cb_xsxk_to",
                                        [](int count) { return std::max(1, count - kIssuesBeforeLast); });
-    cb_xsxk_from = issueRange_->from();
-    cb_xsxk_to = issueRange_->to();
-    l_xsxk = new QLabel(conditions);
-    l_xsxk->setObjectName("l_xsxk");
-    letTextOverflow(l_xsxk);
-    cb_xsxk_xs = limitCombo("cb_xsxk_xs", kDefaultAffineLimit, conditions);
-    cb_xsxk_xk = limitCombo("cb_xsxk_xk", kDefaultHostileLimit, conditions);
+    rangeFromBox_ = issueRange_->from();
+    rangeToBox_ = issueRange_->to();
+    rangeLabel_ = new QLabel(conditions);
+    rangeLabel_->setObjectName("l_xsxk");
+    letTextOverflow(rangeLabel_);
+    affineLimitBox_ = limitCombo("cb_xsxk_xs", kDefaultAffineLimit, conditions);
+    hostileLimitBox_ = limitCombo("cb_xsxk_xk", kDefaultHostileLimit, conditions);
     auto* conditionGrid = new QGridLayout(conditions);
-    conditionGrid->addWidget(rb_xsxk_nearqs, 0, 0);
-    conditionGrid->addWidget(combo_xsxk_nearqs, 0, 1);
-    conditionGrid->addWidget(sb_xsxk, 0, 2, 1, 3);
+    conditionGrid->addWidget(recentDrawsRadio_, 0, 0);
+    conditionGrid->addWidget(recentDrawsBox_, 0, 1);
+    conditionGrid->addWidget(recentDrawsScrollBar_, 0, 2, 1, 3);
     conditionGrid->addWidget(new QLabel(QStringLiteral("相生：次数大于"), conditions), 0, 5);
-    conditionGrid->addWidget(cb_xsxk_xs, 0, 6);
-    conditionGrid->addWidget(rb_xsxk_self, 1, 0);
-    conditionGrid->addWidget(cb_xsxk_from, 1, 1, 1, 2);
+    conditionGrid->addWidget(affineLimitBox_, 0, 6);
+    conditionGrid->addWidget(customRangeRadio_, 1, 0);
+    conditionGrid->addWidget(rangeFromBox_, 1, 1, 1, 2);
     conditionGrid->addWidget(new QLabel(QStringLiteral("<=统计区域<="), conditions), 1, 3);
-    conditionGrid->addWidget(cb_xsxk_to, 1, 4);
+    conditionGrid->addWidget(rangeToBox_, 1, 4);
     conditionGrid->addWidget(new QLabel(QStringLiteral("相克：次数小于"), conditions), 1, 5);
-    conditionGrid->addWidget(cb_xsxk_xk, 1, 6);
-    conditionGrid->addWidget(l_xsxk, 1, 7);
+    conditionGrid->addWidget(hostileLimitBox_, 1, 6);
+    conditionGrid->addWidget(rangeLabel_, 1, 7);
     conditionGrid->setColumnStretch(8, 1);
 
     auto* lists = new QGroupBox(QStringLiteral("生克列表"), this);
-    affineCountLabel = new QLabel(lists);
-    affineCountLabel->setObjectName("affineCountLabel");
-    hostileCountLabel = new QLabel(lists);
-    hostileCountLabel->setObjectName("hostileCountLabel");
-    lb_xsxk_xs = new QListWidget(lists);
-    lb_xsxk_xs->setObjectName("lb_xsxk_xs");
-    lb_xsxk_xk = new QListWidget(lists);
-    lb_xsxk_xk->setObjectName("lb_xsxk_xk");
-    b_xsxk_filter = new QPushButton(QStringLiteral("过滤条件"), lists);
-    b_xsxk_filter->setObjectName("b_xsxk_filter");
+    affineCountLabel_ = new QLabel(lists);
+    affineCountLabel_->setObjectName("affineCountLabel");
+    hostileCountLabel_ = new QLabel(lists);
+    hostileCountLabel_->setObjectName("hostileCountLabel");
+    affineList_ = new QListWidget(lists);
+    affineList_->setObjectName("lb_xsxk_xs");
+    hostileList_ = new QListWidget(lists);
+    hostileList_->setObjectName("lb_xsxk_xk");
+    toFilterButton_ = new QPushButton(QStringLiteral("过滤条件"), lists);
+    toFilterButton_->setObjectName("b_xsxk_filter");
     auto* listGrid = new QGridLayout(lists);
-    listGrid->addWidget(affineCountLabel, 0, 0);
-    listGrid->addWidget(hostileCountLabel, 0, 1);
-    listGrid->addWidget(lb_xsxk_xs, 1, 0);
-    listGrid->addWidget(lb_xsxk_xk, 1, 1);
-    listGrid->addWidget(b_xsxk_filter, 2, 0, 1, 2);
+    listGrid->addWidget(affineCountLabel_, 0, 0);
+    listGrid->addWidget(hostileCountLabel_, 0, 1);
+    listGrid->addWidget(affineList_, 1, 0);
+    listGrid->addWidget(hostileList_, 1, 1);
+    listGrid->addWidget(toFilterButton_, 2, 0, 1, 2);
     const int listWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("00:00==>1000次")) + 40;
     // The grid takes the width the lists do not need.
-    lb_xsxk_xs->setFixedWidth(listWidth);
-    lb_xsxk_xk->setFixedWidth(listWidth);
+    affineList_->setFixedWidth(listWidth);
+    hostileList_->setFixedWidth(listWidth);
 
-    sg_xsxk = new QTableView(this);
-    sg_xsxk->setObjectName("sg_xsxk");
-    model_ = new CellTableModel(sg_xsxk);
-    sg_xsxk->setModel(model_);
-    sg_xsxk->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sg_xsxk->setSelectionMode(QAbstractItemView::SingleSelection);
+    pairGrid_ = new QTableView(this);
+    pairGrid_->setObjectName("sg_xsxk");
+    model_ = new CellTableModel(pairGrid_);
+    pairGrid_->setModel(model_);
+    pairGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pairGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Square cells as wide as " 01 "; the headers are the numbered row 0 and column 0.
-    const int cell = QFontMetrics(sg_xsxk->font()).horizontalAdvance(QStringLiteral(" 01 "));
-    for (QHeaderView* header : {sg_xsxk->horizontalHeader(), sg_xsxk->verticalHeader()}) {
+    const int cell = QFontMetrics(pairGrid_->font()).horizontalAdvance(QStringLiteral(" 01 "));
+    for (QHeaderView* header : {pairGrid_->horizontalHeader(), pairGrid_->verticalHeader()}) {
         header->setMinimumSectionSize(1);
         header->setDefaultSectionSize(cell);
         header->setSectionResizeMode(QHeaderView::Fixed);
@@ -131,31 +131,33 @@ MoreChartsPairPage::MoreChartsPairPage(QWidget* parent) : QWidget(parent) {
                 .arg(kHeaderBackground.green())
                 .arg(kHeaderBackground.blue()));
     }
-    sg_xsxk->horizontalHeader()->setFixedHeight(cell);
-    sg_xsxk->verticalHeader()->setFixedWidth(cell);
-    sg_xsxk->setStyleSheet(QStringLiteral("QTableCornerButton::section { background-color: rgb(%1,%2,%3); }")
-                               .arg(kHeaderBackground.red())
-                               .arg(kHeaderBackground.green())
-                               .arg(kHeaderBackground.blue()));
+    pairGrid_->horizontalHeader()->setFixedHeight(cell);
+    pairGrid_->verticalHeader()->setFixedWidth(cell);
+    pairGrid_->setStyleSheet(
+        QStringLiteral("QTableCornerButton::section { background-color: rgb(%1,%2,%3); }")
+            .arg(kHeaderBackground.red())
+            .arg(kHeaderBackground.green())
+            .arg(kHeaderBackground.blue()));
 
     auto* body = new QHBoxLayout;
-    body->addWidget(sg_xsxk, 1);
+    body->addWidget(pairGrid_, 1);
     body->addWidget(lists);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(conditions);
     layout->addLayout(body, 1);
 
-    connect(rb_xsxk_nearqs, &QRadioButton::toggled, this, [this] { rangeChoiceChanged(); });
-    connect(combo_xsxk_nearqs, &QComboBox::currentTextChanged, this, [this] { nearChoiceChanged(); });
-    connect(sb_xsxk, &QScrollBar::valueChanged, this, [this](int position) { scrollBarMoved(position); });
-    for (QComboBox* issue : {cb_xsxk_from, cb_xsxk_to})
+    connect(recentDrawsRadio_, &QRadioButton::toggled, this, [this] { rangeChoiceChanged(); });
+    connect(recentDrawsBox_, &QComboBox::currentTextChanged, this, [this] { nearChoiceChanged(); });
+    connect(recentDrawsScrollBar_, &QScrollBar::valueChanged, this,
+            [this](int position) { scrollBarMoved(position); });
+    for (QComboBox* issue : {rangeFromBox_, rangeToBox_})
         connect(issue, &QComboBox::currentIndexChanged, this, [this] {
             updateRangeLabel();
             recompute();
         });
-    for (QComboBox* limit : {cb_xsxk_xs, cb_xsxk_xk})
+    for (QComboBox* limit : {affineLimitBox_, hostileLimitBox_})
         connect(limit, &QComboBox::currentIndexChanged, this, [this] { recompute(); });
-    connect(b_xsxk_filter, &QPushButton::clicked, this, [] { handover::addforselfcond(); });
+    connect(toFilterButton_, &QPushButton::clicked, this, [] { handover::addforselfcond(); });
 
     rangeChoiceChanged();
 }
@@ -167,32 +169,32 @@ void MoreChartsPairPage::fillIssueCombos() {
 
 void MoreChartsPairPage::sheetShown() {
     {
-        const QSignalBlocker blocker(sb_xsxk);
+        const QSignalBlocker blocker(recentDrawsScrollBar_);
         const int draws = workspace().mainStore.count();
-        sb_xsxk->setRange(1, std::max(1, draws));
-        const int n = nearChoiceDraws(toUtf8(combo_xsxk_nearqs->currentText()), draws);
-        if (n >= 0) sb_xsxk->setValue(n);
+        recentDrawsScrollBar_->setRange(1, std::max(1, draws));
+        const int n = nearChoiceDraws(toUtf8(recentDrawsBox_->currentText()), draws);
+        if (n >= 0) recentDrawsScrollBar_->setValue(n);
     }
     recompute();
 }
 
 // "近" opens its combo and scroll bar, "自定义" the issue combos; the label counts the custom range.
 void MoreChartsPairPage::rangeChoiceChanged() {
-    const bool nearChosen = rb_xsxk_nearqs->isChecked();
-    combo_xsxk_nearqs->setEnabled(nearChosen);
-    sb_xsxk->setEnabled(nearChosen);
-    cb_xsxk_from->setEnabled(!nearChosen);
-    cb_xsxk_to->setEnabled(!nearChosen);
+    const bool nearChosen = recentDrawsRadio_->isChecked();
+    recentDrawsBox_->setEnabled(nearChosen);
+    recentDrawsScrollBar_->setEnabled(nearChosen);
+    rangeFromBox_->setEnabled(!nearChosen);
+    rangeToBox_->setEnabled(!nearChosen);
     updateRangeLabel();
     recompute();
 }
 
 // The combo moves the bar (to the end for "所有"); the bar's own signal is held so the text stays.
 void MoreChartsPairPage::nearChoiceChanged() {
-    const int n = nearChoiceDraws(toUtf8(combo_xsxk_nearqs->currentText()), workspace().mainStore.count());
+    const int n = nearChoiceDraws(toUtf8(recentDrawsBox_->currentText()), workspace().mainStore.count());
     if (n >= 0) {
-        const QSignalBlocker blocker(sb_xsxk);
-        sb_xsxk->setValue(n);
+        const QSignalBlocker blocker(recentDrawsScrollBar_);
+        recentDrawsScrollBar_->setValue(n);
     }
     // The user may still be typing into the combo: the grid does not take the focus.
     recompute(false);
@@ -200,27 +202,29 @@ void MoreChartsPairPage::nearChoiceChanged() {
 
 void MoreChartsPairPage::scrollBarMoved(int position) {
     {
-        const QSignalBlocker blocker(combo_xsxk_nearqs);
-        combo_xsxk_nearqs->setCurrentText(QString::number(position));
+        const QSignalBlocker blocker(recentDrawsBox_);
+        recentDrawsBox_->setCurrentText(QString::number(position));
     }
     // Taking the focus would end a drag or a key repeat on the bar.
     recompute(false);
 }
 
 void MoreChartsPairPage::updateRangeLabel() {
-    if (rb_xsxk_nearqs->isChecked() || cb_xsxk_from->currentIndex() < 0 || cb_xsxk_to->currentIndex() < 0) {
-        l_xsxk->clear();
+    if (recentDrawsRadio_->isChecked() || rangeFromBox_->currentIndex() < 0 ||
+        rangeToBox_->currentIndex() < 0) {
+        rangeLabel_->clear();
         return;
     }
-    l_xsxk->setText(fromUtf8(customRangeText(cb_xsxk_from->currentIndex(), cb_xsxk_to->currentIndex())));
+    rangeLabel_->setText(
+        fromUtf8(customRangeText(rangeFromBox_->currentIndex(), rangeToBox_->currentIndex())));
 }
 
 PairDrawRange MoreChartsPairPage::chosenRange() const {
     const DrawStore& store = workspace().mainStore;
-    if (rb_xsxk_nearqs->isChecked()) return nearDrawsRange(store, toUtf8(combo_xsxk_nearqs->currentText()));
+    if (recentDrawsRadio_->isChecked()) return nearDrawsRange(store, toUtf8(recentDrawsBox_->currentText()));
     bool fromOk = false, toOk = false;
-    const int from = cb_xsxk_from->currentText().toInt(&fromOk);
-    const int to = cb_xsxk_to->currentText().toInt(&toOk);
+    const int from = rangeFromBox_->currentText().toInt(&fromOk);
+    const int to = rangeToBox_->currentText().toInt(&toOk);
     if (!fromOk || !toOk) return {};
     return customDrawsRange(store, from, to);
 }
@@ -228,19 +232,19 @@ PairDrawRange MoreChartsPairPage::chosenRange() const {
 void MoreChartsPairPage::recompute(bool takeFocus) {
     const Workspace& ws = workspace();
     model_->setTable({});
-    affinity_ = pairAffinity(ws.mainStore, ws.params, chosenRange(), cb_xsxk_xs->currentIndex(),
-                             cb_xsxk_xk->currentIndex());
+    affinity_ = pairAffinity(ws.mainStore, ws.params, chosenRange(), affineLimitBox_->currentIndex(),
+                             hostileLimitBox_->currentIndex());
     model_->setTable(pairCellTable(affinity_));
 
-    lb_xsxk_xs->clear();
-    lb_xsxk_xk->clear();
-    for (const std::string& line : affinity_.affine) lb_xsxk_xs->addItem(fromUtf8(line));
-    for (const std::string& line : affinity_.hostile) lb_xsxk_xk->addItem(fromUtf8(line));
-    affineCountLabel->setText(fromUtf8(affineCountText(lb_xsxk_xs->count())));
-    hostileCountLabel->setText(fromUtf8(hostileCountText(lb_xsxk_xk->count())));
+    affineList_->clear();
+    hostileList_->clear();
+    for (const std::string& line : affinity_.affine) affineList_->addItem(fromUtf8(line));
+    for (const std::string& line : affinity_.hostile) hostileList_->addItem(fromUtf8(line));
+    affineCountLabel_->setText(fromUtf8(affineCountText(affineList_->count())));
+    hostileCountLabel_->setText(fromUtf8(hostileCountText(hostileList_->count())));
 
-    if (affinity_.highest > 0) sg_xsxk->setCurrentIndex(model_->index(0, 0));
-    if (takeFocus) sg_xsxk->setFocus();
+    if (affinity_.highest > 0) pairGrid_->setCurrentIndex(model_->index(0, 0));
+    if (takeFocus) pairGrid_->setFocus();
 }
 
 }  // namespace qorvel

@@ -35,21 +35,21 @@ class MoreChartsPairPage : public QWidget {
     const PairAffinity& affinity() const { return affinity_; }
 
   private:
-    QRadioButton* rb_xsxk_nearqs = nullptr;  // 近
-    QComboBox* combo_xsxk_nearqs = nullptr;
-    QScrollBar* sb_xsxk = nullptr;
-    QRadioButton* rb_xsxk_self = nullptr;  // 自定义
-    QComboBox* cb_xsxk_from = nullptr;
-    QComboBox* cb_xsxk_to = nullptr;
-    QLabel* l_xsxk = nullptr;
-    QComboBox* cb_xsxk_xs = nullptr;     // 相生：次数大于
-    QComboBox* cb_xsxk_xk = nullptr;     // 相克：次数小于
-    QLabel* affineCountLabel = nullptr;  // 相生[n]
-    QListWidget* lb_xsxk_xs = nullptr;
-    QLabel* hostileCountLabel = nullptr;  // 相克[n]
-    QListWidget* lb_xsxk_xk = nullptr;
-    QPushButton* b_xsxk_filter = nullptr;  // 过滤条件
-    QTableView* sg_xsxk = nullptr;
+    QRadioButton* recentDrawsRadio_ = nullptr;  // 近
+    QComboBox* recentDrawsBox_ = nullptr;
+    QScrollBar* recentDrawsScrollBar_ = nullptr;
+    QRadioButton* customRangeRadio_ = nullptr;  // 自定义
+    QComboBox* rangeFromBox_ = nullptr;
+    QComboBox* rangeToBox_ = nullptr;
+    QLabel* rangeLabel_ = nullptr;
+    QComboBox* affineLimitBox_ = nullptr;   // 相生：次数大于
+    QComboBox* hostileLimitBox_ = nullptr;  // 相克：次数小于
+    QLabel* affineCountLabel_ = nullptr;    // 相生[n]
+    QListWidget* affineList_ = nullptr;
+    QLabel* hostileCountLabel_ = nullptr;  // 相克[n]
+    QListWidget* hostileList_ = nullptr;
+    QPushButton* toFilterButton_ = nullptr;  // 过滤条件
+    QTableView* pairGrid_ = nullptr;
 
     IssueRangePicker* issueRange_ = nullptr;
     void rangeChoiceChanged();

@@ -47,62 +47,62 @@ MoreChartsPatternPage::MoreChartsPatternPage(QWidget* parent) : QWidget(parent) 
     auto* controls = new QHBoxLayout;
     kinds_ = new QButtonGroup(this);
     for (int k = 0; k < kPatternClassKinds; ++k) {
-        rb_zhxt[k] = new QRadioButton(QString::fromUtf8(kKindRadios[k].caption), this);
-        rb_zhxt[k]->setObjectName(QString::fromLatin1(kKindRadios[k].name));
-        kinds_->addButton(rb_zhxt[k], k);
-        controls->addWidget(rb_zhxt[k]);
+        classRadios_[k] = new QRadioButton(QString::fromUtf8(kKindRadios[k].caption), this);
+        classRadios_[k]->setObjectName(QString::fromLatin1(kKindRadios[k].name));
+        kinds_->addButton(classRadios_[k], k);
+        controls->addWidget(classRadios_[k]);
     }
-    rb_zhxt[0]->setChecked(true);
-    cb_zhxt_cnys = new QComboBox(this);
-    cb_zhxt_cnys->setObjectName("cb_zhxt_cnys");
-    for (int d = kPatternDivisorFrom; d <= kPatternDivisorTo; ++d) cb_zhxt_cnys->addItem(QString::number(d));
-    controls->addWidget(cb_zhxt_cnys);
+    classRadios_[0]->setChecked(true);
+    divisorBox_ = new QComboBox(this);
+    divisorBox_->setObjectName("cb_zhxt_cnys");
+    for (int d = kPatternDivisorFrom; d <= kPatternDivisorTo; ++d) divisorBox_->addItem(QString::number(d));
+    controls->addWidget(divisorBox_);
     controls->addSpacing(16);
-    cb_zhxt_whfx = new QCheckBox(QStringLiteral("尾号分析"), this);
-    cb_zhxt_whfx->setObjectName("cb_zhxt_whfx");
-    cb_zhxt_whfx->setChecked(true);
-    cb_zhxt_hide = new QCheckBox(QStringLiteral("隐掉间隔数"), this);
-    cb_zhxt_hide->setObjectName("cb_zhxt_hide");
-    controls->addWidget(cb_zhxt_whfx);
-    controls->addWidget(cb_zhxt_hide);
+    tailsCheck_ = new QCheckBox(QStringLiteral("尾号分析"), this);
+    tailsCheck_->setObjectName("cb_zhxt_whfx");
+    tailsCheck_->setChecked(true);
+    hideGapsCheck_ = new QCheckBox(QStringLiteral("隐掉间隔数"), this);
+    hideGapsCheck_->setObjectName("cb_zhxt_hide");
+    controls->addWidget(tailsCheck_);
+    controls->addWidget(hideGapsCheck_);
     controls->addStretch();
 
     connect(kinds_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) rebuild();
     });
-    connect(cb_zhxt_whfx, &QCheckBox::toggled, this, [this] { rebuild(); });
-    connect(cb_zhxt_hide, &QCheckBox::toggled, this, [this] { rebuild(); });
-    connect(cb_zhxt_cnys, &QComboBox::currentIndexChanged, this, [this] {
-        if (rb_zhxt[kRemainderByRadio]->isChecked()) rebuild();
+    connect(tailsCheck_, &QCheckBox::toggled, this, [this] { rebuild(); });
+    connect(hideGapsCheck_, &QCheckBox::toggled, this, [this] { rebuild(); });
+    connect(divisorBox_, &QComboBox::currentIndexChanged, this, [this] {
+        if (classRadios_[kRemainderByRadio]->isChecked()) rebuild();
     });
 
-    sg_zhxt = new QTableView(this);
-    sg_zhxt->setObjectName("sg_zhxt");
-    model_ = new CellTableModel(sg_zhxt);
-    sg_zhxt->setModel(model_);
-    sg_zhxt->verticalHeader()->hide();
-    sg_zhxt->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    sg_zhxt->horizontalHeader()->setMinimumSectionSize(0);
-    sg_zhxt->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sg_zhxt->setSelectionMode(QAbstractItemView::SingleSelection);
-    sg_zhxt->horizontalHeader()->setStyleSheet(
+    patternGrid_ = new QTableView(this);
+    patternGrid_->setObjectName("sg_zhxt");
+    model_ = new CellTableModel(patternGrid_);
+    patternGrid_->setModel(model_);
+    patternGrid_->verticalHeader()->hide();
+    patternGrid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    patternGrid_->horizontalHeader()->setMinimumSectionSize(0);
+    patternGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    patternGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    patternGrid_->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: rgb(%1,%2,%3); color: black; }")
             .arg(kHeaderBackground.red())
             .arg(kHeaderBackground.green())
             .arg(kHeaderBackground.blue()));
-    sg_zhxt->horizontalHeader()->setHighlightSections(false);
+    patternGrid_->horizontalHeader()->setHighlightSections(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
-    layout->addWidget(sg_zhxt, 1);
+    layout->addWidget(patternGrid_, 1);
 }
 
 PatternTableOptions MoreChartsPatternPage::options() const {
     PatternTableOptions o;
     o.kind = static_cast<PatternClassKind>(std::max(0, kinds_->checkedId()));
-    o.divisor = cb_zhxt_cnys->currentText().toInt();
-    o.tails = cb_zhxt_whfx->isChecked();
-    o.hideGaps = cb_zhxt_hide->isChecked();
+    o.divisor = divisorBox_->currentText().toInt();
+    o.tails = tailsCheck_->isChecked();
+    o.hideGaps = hideGapsCheck_->isChecked();
     return o;
 }
 
@@ -111,7 +111,7 @@ void MoreChartsPatternPage::rebuild() {
     model_->setTable({});
     table_ = buildPatternTable(workspace(), chosen);
     model_->setTable(patternCellTable(table_));
-    const QFontMetrics metrics(sg_zhxt->font());
+    const QFontMetrics metrics(patternGrid_->font());
     const int issueWidth = metrics.horizontalAdvance(kIssueWidthText);
     const int numbersWidth = metrics.horizontalAdvance(kNumbersWidthText);
     const int classWidth = metrics.horizontalAdvance(kClassWidthText);
@@ -121,13 +121,13 @@ void MoreChartsPatternPage::rebuild() {
         if (c == 0) width = issueWidth;
         if (c == 1) width = numbersWidth;
         if (c == gap) width = chosen.hideGaps ? 0 : numbersWidth;
-        sg_zhxt->setColumnWidth(c, width);
+        patternGrid_->setColumnWidth(c, width);
     }
     if (!table_.rows.empty()) {
-        sg_zhxt->setCurrentIndex(model_->index(static_cast<int>(table_.rows.size()) - 1, 1));
-        sg_zhxt->scrollToBottom();
+        patternGrid_->setCurrentIndex(model_->index(static_cast<int>(table_.rows.size()) - 1, 1));
+        patternGrid_->scrollToBottom();
     }
-    sg_zhxt->setFocus();
+    patternGrid_->setFocus();
 }
 
 }  // namespace qorvel

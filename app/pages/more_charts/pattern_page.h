@@ -1,5 +1,5 @@
-// MoreChartsPatternPage: the sheet "综合形态" of the more-charts page — every draw with a class digit for each
-// number and each gap, by the chosen class, optionally on the tails and with the gap column hidden.
+// MoreChartsPatternPage: the sheet "综合形态" of the more-charts page — every draw with a class digit for
+// each number and each gap, by the chosen class, optionally on the tails and with the gap column hidden.
 #pragma once
 
 #include <QWidget>
@@ -32,11 +32,11 @@ class MoreChartsPatternPage : public QWidget {
 
   private:
     // The class radios in the order of PatternClassKind: rb_zhxt_dx "大小" … rb_zhxt_cs "除".
-    std::array<QRadioButton*, kPatternClassKinds> rb_zhxt{};
-    QComboBox* cb_zhxt_cnys = nullptr;  // the divisor of "除"
-    QCheckBox* cb_zhxt_whfx = nullptr;  // 尾号分析
-    QCheckBox* cb_zhxt_hide = nullptr;  // 隐掉间隔数
-    QTableView* sg_zhxt = nullptr;
+    std::array<QRadioButton*, kPatternClassKinds> classRadios_{};
+    QComboBox* divisorBox_ = nullptr;     // the divisor of "除"
+    QCheckBox* tailsCheck_ = nullptr;     // 尾号分析
+    QCheckBox* hideGapsCheck_ = nullptr;  // 隐掉间隔数
+    QTableView* patternGrid_ = nullptr;
 
     QButtonGroup* kinds_ = nullptr;
     PatternTable table_;

@@ -28,7 +28,7 @@ TEST(PatternTable, HeaderAndNumberTexts) {
     const ComboTable two = buildPatternTable(*ws, {"z_num1", "z_num2"}, 2, 2);
     EXPECT_EQ(two.header[4], "奇偶");
     EXPECT_EQ(two.rows[0][4], "偶偶");
-    EXPECT_EQ(drawNumbersText(*ws, 2, "-"), "02 04 10 12 22 32-16");
+    EXPECT_EQ(rowNumbersText(*ws, 2, "-"), "02 04 10 12 22 32-16");
 
     TypeParams noSpecial;
     noSpecial.mainCount = 5;
@@ -36,7 +36,7 @@ TEST(PatternTable, HeaderAndNumberTexts) {
     noSpecial.specialCount = 0;
     noSpecial.hasSpecial = false;
     auto five = workspaceWith({{2020001, 3, 9, 17, 25, 35}}, noSpecial);
-    EXPECT_EQ(drawNumbersText(*five, 1, "|"), "03 09 17 25 35");
+    EXPECT_EQ(rowNumbersText(*five, 1, "|"), "03 09 17 25 35");
 }
 
 TEST(PatternTable, LabelsAgreeWithTheEngineCodesAtEveryDraw) {

@@ -256,15 +256,20 @@ void DissectionSegmentsTest::sampleHistoryDrawsQuickly() {
         timer.start();
         subPages()->setCurrentWidget(page);
         chart->picture();
-        qInfo("switch to %s: %lld ms", qPrintable(page->pageName()), timer.elapsed());
+        const qint64 shown = timer.elapsed();
+        qInfo("switch to %s: %lld ms", qPrintable(page->pageName()), shown);
         constexpr int kSteps = 10;
         timer.restart();
         for (int step = 0; step < kSteps; ++step) {
             bar->setValue(bar->value() - 1);
             chart->picture();
         }
-        qInfo("one scroll step of %s: %.1f ms", qPrintable(page->pageName()),
-              double(timer.elapsed()) / kSteps);
+        const qint64 scrolled = timer.elapsed();
+        qInfo("one scroll step of %s: %.1f ms", qPrintable(page->pageName()), double(scrolled) / kSteps);
+        // Loose bounds: they catch a quadratic pass over the history, not a busy machine. Showing the page
+        // recomputes every item; a scroll step only redraws the window.
+        QVERIFY2(shown < 500, qPrintable(QStringLiteral("%1 ms").arg(shown)));
+        QVERIFY2(scrolled < 500, qPrintable(QStringLiteral("%1 ms for %2 steps").arg(scrolled).arg(kSteps)));
     }
 }
 

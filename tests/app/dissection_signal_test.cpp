@@ -375,20 +375,28 @@ void DissectionSignalTest::sampleHistoryDrawsQuickly() {
     dissectionPage->openDissection(input);
     subPageControl<DrawingHost>("ts_ftc", "im_ftc")->picture();
     subPageControl<DrawingHost>("ts_ftc", "sg_ftc_signal")->picture();
-    qInfo("OpenDissection over %d draws, first view drawn: %lld ms", int(input.series.size()),
-          timer.elapsed());
+    const qint64 opened = timer.elapsed();
+    qInfo("OpenDissection over %d draws, first view drawn: %lld ms", int(input.series.size()), opened);
+    // Loose bounds: they catch a quadratic pass over the history, not a busy machine. Opening resets all
+    // fifteen sub-pages, so it gets twice the bound of one sub-page.
+    constexpr qint64 kBoundMs = 500;
+    QVERIFY2(opened < 2 * kBoundMs, qPrintable(QStringLiteral("opened in %1 ms").arg(opened)));
     for (int i = 1; i < subPages()->count(); ++i) {
         timer.restart();
         subPages()->setCurrentIndex(i);
         for (DrawingHost* host : subPages()->currentWidget()->findChildren<DrawingHost*>()) host->picture();
-        qInfo("switch to %s: %lld ms", qPrintable(subPages()->tabText(i)), timer.elapsed());
+        const qint64 shown = timer.elapsed();
+        qInfo("switch to %s: %lld ms", qPrintable(subPages()->tabText(i)), shown);
+        QVERIFY2(shown < kBoundMs, qPrintable(subPages()->tabText(i) + QStringLiteral(": %1 ms").arg(shown)));
     }
     subPages()->setCurrentIndex(0);
     timer.restart();
     subPageControl<QScrollBar>("ts_ftc", "sb_ftc")
         ->setValue(subPageControl<QScrollBar>("ts_ftc", "sb_ftc")->value() - 1);
     subPageControl<DrawingHost>("ts_ftc", "im_ftc")->picture();
-    qInfo("one scroll step of the signal chart: %lld ms", timer.elapsed());
+    const qint64 scrolled = timer.elapsed();
+    qInfo("one scroll step of the signal chart: %lld ms", scrolled);
+    QVERIFY2(scrolled < kBoundMs, qPrintable(QStringLiteral("%1 ms").arg(scrolled)));
 }
 
 void DissectionSignalTest::screenshots() {

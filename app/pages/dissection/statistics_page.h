@@ -25,7 +25,7 @@ class DrawingHost;
 class DissectionStatisticsPage : public DissectionSubPage {
   public:
     // `name` is the object name suffix of the tab and the prefix of its controls ("fxtj": ts_fxtj,
-    // cb_fxtj_near).
+    // rb_fxtj_near).
     DissectionStatisticsPage(const DissectionState& state, const QString& caption, const QString& name,
                              QWidget* parent);
 
@@ -70,15 +70,16 @@ class DissectionStatisticsPage : public DissectionSubPage {
     QLabel* countLabel_ = nullptr;  // 共 n 期
     DrawingHost* picture_ = nullptr;
     // Present where the sub-page asked for them.
-    QRadioButton* countsRadio_ = nullptr;       // 显示次数
-    QRadioButton* percentagesRadio_ = nullptr;  // 显示百分比例
-    QPushButton* byValueButton_ = nullptr;      // 按取值排列
-    QPushButton* ascendingButton_ = nullptr;    // 升序排列
-    QPushButton* descendingButton_ = nullptr;   // 降序排列
-    QPushButton *firstPageButton_ = nullptr, *previousPageButton_ = nullptr, *nextPageButton_ = nullptr,
-                *lastPageButton_ = nullptr;
-
-    QLabel* pageLabel_ = nullptr;
+    QRadioButton* countsRadio_ = nullptr;        // 显示次数
+    QRadioButton* percentagesRadio_ = nullptr;   // 显示百分比例
+    QPushButton* byValueButton_ = nullptr;       // 按取值排列
+    QPushButton* ascendingButton_ = nullptr;     // 升序排列
+    QPushButton* descendingButton_ = nullptr;    // 降序排列
+    QPushButton* firstPageButton_ = nullptr;     // 首页
+    QPushButton* previousPageButton_ = nullptr;  // 上一页
+    QLabel* pageLabel_ = nullptr;                // 第 i/n 页
+    QPushButton* nextPageButton_ = nullptr;      // 下一页
+    QPushButton* lastPageButton_ = nullptr;      // 末页
 
     IssueRangePicker* range_ = nullptr;
     // A button named controlName("b", what), added to the controls row.

@@ -17,17 +17,17 @@
 #include <QtTest>
 
 #include "app/app_state.h"
-#include "app/pages/indicators/indicators_page.h"
+#include "app/main_window.h"
 #include "app/pages/dissection/dissection_page.h"
 #include "app/pages/dissection/distribution_page.h"
 #include "app/pages/dissection/omission_page.h"
-#include "app/main_window.h"
-#include "tests/app/app_test_support.h"
-#include "core/analysis/trend/omission_cells.h"
+#include "app/pages/indicators/indicators_page.h"
 #include "core/analysis/dissection/dissection_distribution.h"
+#include "core/analysis/trend/omission_cells.h"
+#include "tests/app/app_test_support.h"
+#include "tests/app/dissection_test_support.h"
 #include "ui/cell_grid.h"
 #include "ui/drawing_host.h"
-#include "tests/app/dissection_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -139,7 +139,7 @@ void DissectionOmissionTest::selectionRowAndDisplayMode() {
     Program program(sampleDraws(5));
     openSeries(kSeries, -2, 2);
     DissectionOmissionPage* page = showTable();
-    auto* pm_ylfb = control<QMenu>(page, "pm_ylfb");
+    auto* popupMenu = control<QMenu>(page, "pm_ylfb");
     CellGrid* grid = control<CellGrid>(page, "sg_ylfb");
     const int selectionRow = omissionSelectionRow(page->table());
     pressCell(grid, selectionRow, 2);  // −1
@@ -149,16 +149,16 @@ void DissectionOmissionTest::selectionRowAndDisplayMode() {
     QCOMPARE(page->selection(), (std::set<int>{2}));
     pressCell(grid, 1, 2);  // a data row is not the selection
     QCOMPARE(page->selection(), (std::set<int>{2}));
-    control<QAction>(pm_ylfb, "mi_ylfb_clear")->trigger();
+    control<QAction>(popupMenu, "mi_ylfb_clear")->trigger();
     QVERIFY(page->selection().empty());
 
     // The display mode changes the drawn marks only: row 0's drawn 0 (column 3), not its omissions.
     const QImage ballDrawn = cellImage(grid, 0, 3), ballOmission = cellImage(grid, 0, 4);
-    control<QAction>(pm_ylfb, "mi_xsms3")->trigger();
+    control<QAction>(popupMenu, "mi_xsms3")->trigger();
     QCOMPARE(page->displayMode(), 3);
     QVERIFY(cellImage(grid, 0, 3) != ballDrawn);
     QCOMPARE(cellImage(grid, 0, 4), ballOmission);
-    control<QAction>(pm_ylfb, "mi_xsms0")->trigger();
+    control<QAction>(popupMenu, "mi_xsms0")->trigger();
     QCOMPARE(cellImage(grid, 0, 3), ballDrawn);
     // A new series forgets the selection made on the old one.
     pressCell(grid, selectionRow, 1);
@@ -270,17 +270,17 @@ void DissectionOmissionTest::distributionBounds() {
     openSeries(kSeries, -2, 2);
     mainWindow->openPage(PageId::dissection);
     DissectionDistributionPage* page = subPage<DissectionDistributionPage>("ts_sjfb");
-    auto* b_sjfb_update = control<QPushButton>(page, "b_sjfb_update");
-    auto* e_sjfb_max = control<QLineEdit>(page, "e_sjfb_max");
-    auto* e_sjfb_min = control<QLineEdit>(page, "e_sjfb_min");
+    auto* updateButton = control<QPushButton>(page, "b_sjfb_update");
+    auto* maxField = control<QLineEdit>(page, "e_sjfb_max");
+    auto* minField = control<QLineEdit>(page, "e_sjfb_min");
     auto* im = control<DrawingHost>(page, "im_sjfb");
     subPages()->setCurrentWidget(page);
-    QCOMPARE(e_sjfb_min->text(), QStringLiteral("-2"));
-    QCOMPARE(e_sjfb_max->text(), QStringLiteral("2"));
+    QCOMPARE(minField->text(), QStringLiteral("-2"));
+    QCOMPARE(maxField->text(), QStringLiteral("2"));
     const QImage series = im->picture();
-    e_sjfb_min->setText(min);
-    e_sjfb_max->setText(max);
-    QTest::mouseClick(b_sjfb_update, Qt::LeftButton);
+    minField->setText(min);
+    maxField->setText(max);
+    QTest::mouseClick(updateButton, Qt::LeftButton);
     QCOMPARE(program.platform.messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
     QCOMPARE(fromUtf8(page->boundsError()), message);
     if (message.isEmpty()) {
@@ -288,9 +288,9 @@ void DissectionOmissionTest::distributionBounds() {
     } else {
         // A refusal leaves no chart of the earlier bounds behind.
         QVERIFY(im->picture() != series);
-        e_sjfb_min->setText("-2");
-        e_sjfb_max->setText("2");
-        QTest::mouseClick(b_sjfb_update, Qt::LeftButton);
+        minField->setText("-2");
+        maxField->setText("2");
+        QTest::mouseClick(updateButton, Qt::LeftButton);
         QCOMPARE(im->picture(), series);
     }
 }
@@ -301,8 +301,9 @@ void DissectionOmissionTest::screenshots() {
     Program program(sampleHistory());
     mainWindow->openPage(PageId::indicators);
     auto grabBoth = [&](const QString& prefix) {
-        for (QWidget* page : std::initializer_list<QWidget*>{subPage<DissectionOmissionPage>("ts_ylfb"),
-                                                             subPage<DissectionDistributionPage>("ts_sjfb")}) {
+        for (QWidget* page :
+             std::initializer_list<QWidget*>{subPage<DissectionOmissionPage>("ts_ylfb"),
+                                             subPage<DissectionDistributionPage>("ts_sjfb")}) {
             subPages()->setCurrentWidget(page);
             QApplication::processEvents();
             mainWindow->grab().save(shots + "/" + prefix + "_" + page->objectName() + ".png");
@@ -318,7 +319,8 @@ void DissectionOmissionTest::screenshots() {
     for (int style = 0; style < kDistributionStyles; ++style) {
         control<QComboBox>(distribution, "cb_sjfb_style")->setCurrentIndex(style);
         QApplication::processEvents();
-        mainWindow->grab().save(shots + QStringLiteral("/zbpxz_hz_ts_sjfb_70_130_style%1.png").arg(style + 1));
+        mainWindow->grab().save(shots +
+                                QStringLiteral("/zbpxz_hz_ts_sjfb_70_130_style%1.png").arg(style + 1));
     }
     dissect("getylz(getzf(z_hz))");
     QApplication::processEvents();

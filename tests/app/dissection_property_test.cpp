@@ -20,15 +20,15 @@
 #include "app/app_state.h"
 #include "app/dialogs/dissection/component_dialog.h"
 #include "app/dialogs/dissection/zone_viewer_dialog.h"
-#include "app/pages/indicators/indicators_page.h"
+#include "app/main_window.h"
 #include "app/pages/dissection/dissection_page.h"
 #include "app/pages/dissection/property_page.h"
-#include "app/main_window.h"
-#include "tests/app/app_test_support.h"
+#include "app/pages/indicators/indicators_page.h"
 #include "core/analysis/dissection/dissection_export.h"
 #include "core/draws/forecast_row.h"
-#include "ui/cell_grid.h"
+#include "tests/app/app_test_support.h"
 #include "tests/app/dissection_test_support.h"
+#include "ui/cell_grid.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -83,8 +83,8 @@ QImage cellPicture(CellGrid* grid, int row, int col) {
     return grid->viewport()->grab(r).toImage();
 }
 
-QStringList memoLines(const ZoneViewerDialog& d) {
-    return d.m_zones->toPlainText().split('\n');
+QStringList memoLines(ZoneViewerDialog& d) {
+    return control<QPlainTextEdit>(&d, "m_zones")->toPlainText().split('\n');
 }
 
 }  // namespace
@@ -108,20 +108,22 @@ void DissectionPropertyTest::chooserMovesComponentsAndRebuildsTheTable() {
     Program program(sampleDraws(10));
     {
         ComponentDialog dialog(mainWindow);
-        QCOMPARE(items(dialog.lb_used),
+        auto* used = control<QListWidget>(&dialog, "lb_used");
+        auto* available = control<QListWidget>(&dialog, "lb_available");
+        QCOMPARE(items(used),
                  (QStringList{"尾号", "奇偶", "质合", "小大", "三区", "四区", "除三余数", "除四余数"}));
-        QCOMPARE(items(dialog.lb_available).first(), QStringLiteral("五区"));
-        QCOMPARE(items(dialog.lb_available).last(), QStringLiteral("除十五余数"));
-        selectItem(dialog.lb_available, "十二区");
-        dialog.b_use->click();
-        QCOMPARE(items(dialog.lb_used).last(), QStringLiteral("十二区"));
-        QVERIFY(!items(dialog.lb_available).contains("十二区"));
-        selectItem(dialog.lb_used, "尾号");
-        dialog.b_release->click();
-        QCOMPARE(items(dialog.lb_available).first(), QStringLiteral("尾号"));
+        QCOMPARE(items(available).first(), QStringLiteral("五区"));
+        QCOMPARE(items(available).last(), QStringLiteral("除十五余数"));
+        selectItem(available, "十二区");
+        control<QPushButton>(&dialog, "b_use")->click();
+        QCOMPARE(items(used).last(), QStringLiteral("十二区"));
+        QVERIFY(!items(available).contains("十二区"));
+        selectItem(used, "尾号");
+        control<QPushButton>(&dialog, "b_release")->click();
+        QCOMPARE(items(available).first(), QStringLiteral("尾号"));
         // The table is only rebuilt when the dialog closes.
         QCOMPARE(tableNames().first(), QStringLiteral("尾号"));
-        dialog.b_close->click();
+        control<QPushButton>(&dialog, "b_close")->click();
     }
     QCOMPARE(tableNames(),
              (QStringList{"奇偶", "质合", "小大", "三区", "四区", "除三余数", "除四余数", "十二区"}));
@@ -131,12 +133,14 @@ void DissectionPropertyTest::chooserMovesComponentsAndRebuildsTheTable() {
     workspace().numberClasses = buildNumberClassTable({"小大", "五区"});
     ComponentDialog dialog(mainWindow);
     dialog.show();
-    dialog.lb_used->setCurrentRow(0);
-    dialog.b_release->click();
-    dialog.b_release->click();
-    QCOMPARE(items(dialog.lb_used), QStringList{"五区"});
-    selectItem(dialog.lb_available, "除九余数");
-    dialog.b_use->click();
+    auto* used = control<QListWidget>(&dialog, "lb_used");
+    auto* release = control<QPushButton>(&dialog, "b_release");
+    used->setCurrentRow(0);
+    release->click();
+    release->click();
+    QCOMPARE(items(used), QStringList{"五区"});
+    selectItem(control<QListWidget>(&dialog, "lb_available"), "除九余数");
+    control<QPushButton>(&dialog, "b_use")->click();
     dialog.close();
     QCOMPARE(tableNames(), (QStringList{"五区", "除九余数"}));
 }
@@ -144,12 +148,15 @@ void DissectionPropertyTest::chooserMovesComponentsAndRebuildsTheTable() {
 void DissectionPropertyTest::zoneViewerListsTheZones() {
     Program program(sampleDraws(10));
     ZoneViewerDialog dialog(1, 16, mainWindow);
-    QCOMPARE(dialog.e_from->text(), QStringLiteral("1"));
-    QCOMPARE(dialog.e_to->text(), QStringLiteral("16"));
-    QVERIFY(dialog.rb_common->isChecked());
-    QCOMPARE(dialog.cb_zones->currentText(), QStringLiteral("20"));
-    QCOMPARE(dialog.cb_zones->itemText(0), QStringLiteral("2"));
-    QCOMPARE(dialog.cb_zones->itemText(dialog.cb_zones->count() - 1), QStringLiteral("1000"));
+    auto* from = control<QLineEdit>(&dialog, "e_from");
+    auto* to = control<QLineEdit>(&dialog, "e_to");
+    auto* zones = control<QComboBox>(&dialog, "cb_zones");
+    QCOMPARE(from->text(), QStringLiteral("1"));
+    QCOMPARE(to->text(), QStringLiteral("16"));
+    QVERIFY(control<QRadioButton>(&dialog, "rb_common")->isChecked());
+    QCOMPARE(zones->currentText(), QStringLiteral("20"));
+    QCOMPARE(zones->itemText(0), QStringLiteral("2"));
+    QCOMPARE(zones->itemText(zones->count() - 1), QStringLiteral("1000"));
     // Opened already listing the common zones of its range.
     const QStringList common = memoLines(dialog);
     QCOMPARE(common.mid(0, 5),
@@ -158,11 +165,11 @@ void DissectionPropertyTest::zoneViewerListsTheZones() {
     QVERIFY(common.contains("(15分区的分区设定)"));
     QVERIFY(!common.contains("(16分区的分区设定)"));
 
-    dialog.e_from->setText("-3");
-    dialog.e_to->setText(" 4 ");
-    dialog.rb_given->setChecked(true);
-    dialog.cb_zones->setCurrentText("4");
-    QTest::mouseClick(dialog.b_apply, Qt::LeftButton);
+    from->setText("-3");
+    to->setText(" 4 ");
+    control<QRadioButton>(&dialog, "rb_given")->setChecked(true);
+    zones->setCurrentText("4");
+    QTest::mouseClick(control<QPushButton>(&dialog, "b_apply"), Qt::LeftButton);
     QCOMPARE(memoLines(dialog),
              (QStringList{"(4分区的分区设定)",
                           "第1分区<-3..-2>;  第2分区<-1..0>;  第3分区<1..2>;  第4分区<3..4>;  ", ""}));
@@ -187,52 +194,52 @@ void DissectionPropertyTest::zoneViewerRefusals() {
     QFETCH(QString, message);
     Program program(sampleDraws(10));
     ZoneViewerDialog dialog(1, 16, mainWindow);
-    const QString before = dialog.m_zones->toPlainText();
-    dialog.e_from->setText(from);
-    dialog.e_to->setText(to);
-    dialog.b_apply->click();
+    auto* memo = control<QPlainTextEdit>(&dialog, "m_zones");
+    const QString before = memo->toPlainText();
+    control<QLineEdit>(&dialog, "e_from")->setText(from);
+    control<QLineEdit>(&dialog, "e_to")->setText(to);
+    control<QPushButton>(&dialog, "b_apply")->click();
     QCOMPARE(program.platform.messages.texts(), QStringList{message});
-    QCOMPARE(dialog.m_zones->toPlainText(), before);
+    QCOMPARE(memo->toPlainText(), before);
 }
 
 void DissectionPropertyTest::tableOfASmallSeries() {
     Program program(sampleDraws(4));
     writeForecastFields(workspace().mainStore, workspace().params.mainCount, {1, 2, 3, 4, 5, 6}, {});
     DissectionPropertyPage* page = showProperties({7, 12, 7, 3, 16}, 1, 16);
-    auto* cb_txtb_from = control<QComboBox>(page, "cb_txtb_from");
-    auto* sg_txtb = control<CellGrid>(page, "sg_txtb");
+    auto* fromBox = control<QComboBox>(page, "cb_txtb_from");
+    auto* grid = control<CellGrid>(page, "sg_txtb");
     QCOMPARE(subPages()->indexOf(page), 1);
     QCOMPARE(subPages()->tabText(1), QStringLiteral("特性图表"));
     QCOMPARE(dissectionPage->statusText(), QStringLiteral("测试的特性图表"));
-    QCOMPARE(cb_txtb_from->currentText(), QStringLiteral("2020001"));
+    QCOMPARE(fromBox->currentText(), QStringLiteral("2020001"));
     QCOMPARE(control<QComboBox>(page, "cb_txtb_to")->currentText(), QStringLiteral("9999999"));
 
     const PropertyTable& t = page->table();
-    QCOMPARE(sg_txtb->columnCount(), kPropertyFixedColumns + 30);
-    QCOMPARE(sg_txtb->rowCount(), 5 + 1);
+    QCOMPARE(grid->columnCount(), kPropertyFixedColumns + 30);
+    QCOMPARE(grid->rowCount(), 5 + 1);
     QCOMPARE(QString::fromStdString(t.rows.back().issueText), QStringLiteral("预测区"));
     // 16 over 1..16: tail 6, even, composite, large, third of three zones, fourth of four.
     const std::vector<int> last{6, 1, 1, 1, 2, 3, 1, 0};
     QVERIFY(t.rows.back().classes == last);
 
     // A shorter range shows its own draws only.
-    cb_txtb_from->setCurrentIndex(2);
-    QCOMPARE(sg_txtb->rowCount(), 3 + 1);
+    fromBox->setCurrentIndex(2);
+    QCOMPARE(grid->rowCount(), 3 + 1);
     QCOMPARE(page->table().rows.front().value, 7);
     QCOMPARE(page->table().rows.front().draw, 3);
-    const int issueWidth = sg_txtb->columnWidth(0);
+    const int issueWidth = grid->columnWidth(0);
     control<QComboBox>(page, "cb_txtb_width")->setCurrentText("40");
-    QCOMPARE(sg_txtb->columnWidth(kPropertyFixedColumns), 40);
-    QCOMPARE(sg_txtb->columnWidth(sg_txtb->columnCount() - 1), 40);
-    QCOMPARE(sg_txtb->columnWidth(0), issueWidth);
+    QCOMPARE(grid->columnWidth(kPropertyFixedColumns), 40);
+    QCOMPARE(grid->columnWidth(grid->columnCount() - 1), 40);
+    QCOMPARE(grid->columnWidth(0), issueWidth);
 
     // The zone viewer opens on the series range.
     QString from, to;
     whenModalShown([&](QDialog* dialog) {
-        auto* d = static_cast<ZoneViewerDialog*>(dialog);
-        from = d->e_from->text();
-        to = d->e_to->text();
-        d->b_close->click();
+        from = control<QLineEdit>(dialog, "e_from")->text();
+        to = control<QLineEdit>(dialog, "e_to")->text();
+        control<QPushButton>(dialog, "b_close")->click();
     });
     control<QPushButton>(page, "b_txtb_fq")->click();
     QCOMPARE(from, QStringLiteral("1"));
@@ -242,7 +249,7 @@ void DissectionPropertyTest::tableOfASmallSeries() {
 void DissectionPropertyTest::selectionRowAndDisplayModes() {
     Program program(sampleDraws(5));
     DissectionPropertyPage* page = showProperties({7, 12, 7, 3, 16}, 1, 16);
-    auto* pm_txtb = control<QMenu>(page, "pm_txtb");
+    auto* popupMenu = control<QMenu>(page, "pm_txtb");
     CellGrid* grid = control<CellGrid>(page, "sg_txtb");
     const int even = kPropertyFixedColumns + page->table().columnOf(1, 1);
     const int selection = page->selectionRow();
@@ -256,17 +263,17 @@ void DissectionPropertyTest::selectionRowAndDisplayModes() {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, selection, even));
     QCOMPARE(std::count(page->selection().begin(), page->selection().end(), true), 0);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, selection, even));
-    pm_txtb->findChild<QAction*>("mi_clearselection")->trigger();
+    popupMenu->findChild<QAction*>("mi_clearselection")->trigger();
     QCOMPARE(std::count(page->selection().begin(), page->selection().end(), true), 0);
 
     // The popup switches the marks: row 0 (value 7) is odd, so its 奇 cell carries the mark.
     const int odd = even - 1;
     QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cellCentre(grid, 0, odd));
-    QVERIFY(pm_txtb->isVisible());
-    pm_txtb->hide();
+    QVERIFY(popupMenu->isVisible());
+    popupMenu->hide();
     std::vector<QImage> pictures;
     for (int mode = 0; mode < 4; ++mode) {
-        pm_txtb->findChild<QAction*>(QStringLiteral("mi_xsms%1").arg(mode))->trigger();
+        popupMenu->findChild<QAction*>(QStringLiteral("mi_xsms%1").arg(mode))->trigger();
         QCOMPARE(page->displayMode(), mode);
         QApplication::processEvents();
         pictures.push_back(cellPicture(grid, 0, odd));
@@ -275,32 +282,32 @@ void DissectionPropertyTest::selectionRowAndDisplayModes() {
         for (int b = a + 1; b < 4; ++b)
             QVERIFY2(pictures[a] != pictures[b], qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
     // A cell without the value's class shows its omission, the same in every mode.
-    pm_txtb->findChild<QAction*>("mi_xsms0")->trigger();
+    popupMenu->findChild<QAction*>("mi_xsms0")->trigger();
     const QImage missBall = cellPicture(grid, 0, even);
-    pm_txtb->findChild<QAction*>("mi_xsms3")->trigger();
+    popupMenu->findChild<QAction*>("mi_xsms3")->trigger();
     QCOMPARE(cellPicture(grid, 0, even), missBall);
 }
 
 void DissectionPropertyTest::componentsChangeTheColumns() {
     Program program(sampleDraws(5));
     DissectionPropertyPage* page = showProperties({7, 12, 7, 3, 16}, 1, 16);
-    auto* sg_txtb = control<CellGrid>(page, "sg_txtb");
-    QTest::mouseClick(sg_txtb->viewport(), Qt::LeftButton, {},
-                      cellCentre(sg_txtb, page->selectionRow(), kPropertyFixedColumns));
+    auto* grid = control<CellGrid>(page, "sg_txtb");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      cellCentre(grid, page->selectionRow(), kPropertyFixedColumns));
     whenModalShown([](QDialog* dialog) {
-        auto* d = static_cast<ComponentDialog*>(dialog);
+        auto* used = control<QListWidget>(dialog, "lb_used");
         for (const char* name : {"尾号", "奇偶", "质合", "三区", "四区", "除三余数"}) {
-            selectItem(d->lb_used, name);
-            d->b_release->click();
+            selectItem(used, name);
+            control<QPushButton>(dialog, "b_release")->click();
         }
-        selectItem(d->lb_available, "十五区");
-        d->b_use->click();
-        d->b_close->click();
+        selectItem(control<QListWidget>(dialog, "lb_available"), "十五区");
+        control<QPushButton>(dialog, "b_use")->click();
+        control<QPushButton>(dialog, "b_close")->click();
     });
     control<QPushButton>(page, "b_txtb_zj")->click();
     QCOMPARE(tableNames(), (QStringList{"小大", "除四余数", "十五区"}));
     const PropertyTable& t = page->table();
-    QCOMPARE(sg_txtb->columnCount(), kPropertyFixedColumns + 2 + 4 + 15);
+    QCOMPARE(grid->columnCount(), kPropertyFixedColumns + 2 + 4 + 15);
     QCOMPARE(int(t.components.size()), 3);
     QCOMPARE(QString::fromStdString(t.components[2].name), QStringLiteral("十五区"));
     // 16 in fifteen zones of 1..16: the last two values share the last zone.
@@ -321,7 +328,8 @@ void DissectionPropertyTest::screenshots() {
     subPages()->setCurrentWidget(subPage<DissectionPropertyPage>("ts_txtb"));
     subPageControl<CellGrid>("ts_txtb", "sg_txtb")->viewport()->repaint();
     qInfo("特性图表 over %d draws shown: %lld ms",
-          dissectionPage->input().series.size() > 0 ? int(dissectionPage->input().series.size()) : 0, timer.elapsed());
+          dissectionPage->input().series.size() > 0 ? int(dissectionPage->input().series.size()) : 0,
+          timer.elapsed());
     QCOMPARE(subPage<DissectionPropertyPage>("ts_txtb")->table().rows.size(), std::size_t(100));
     if (shots.isEmpty()) QSKIP("QORVEL_GRAB_DIR not set");
     QApplication::processEvents();

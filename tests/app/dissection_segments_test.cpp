@@ -13,15 +13,15 @@
 #include <QtTest>
 
 #include "app/app_state.h"
-#include "app/pages/indicators/indicators_page.h"
+#include "app/main_window.h"
 #include "app/pages/dissection/dissection_page.h"
 #include "app/pages/dissection/omission_trend_page.h"
 #include "app/pages/dissection/segment_page.h"
 #include "app/pages/dissection/value_omission_page.h"
-#include "app/main_window.h"
+#include "app/pages/indicators/indicators_page.h"
 #include "tests/app/app_test_support.h"
-#include "ui/drawing_host.h"
 #include "tests/app/dissection_test_support.h"
+#include "ui/drawing_host.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -162,11 +162,11 @@ void DissectionSegmentsTest::windowStartsAtTheNewestSegments() {
     for (int i = 0; i < 60; ++i) series.push_back(i % 7);
     openSeries(series, 0, 6);
     DissectionSegmentPage* page = subPage<DissectionSegmentPage>("ts_fdzs");
-    auto* cb_fdzs_length = control<QComboBox>(page, "cb_fdzs_length");
+    auto* lengthBox = control<QComboBox>(page, "cb_fdzs_length");
     auto* im = control<DrawingHost>(page, "im_fdzs");
     auto* sb = control<QScrollBar>(page, "sb_fdzs");
     subPages()->setCurrentWidget(page);
-    cb_fdzs_length->setCurrentText("2");
+    lengthBox->setCurrentText("2");
     QCOMPARE(int(page->segments().size()), 30);
     QCOMPARE(sb->maximum(), 10);
     QCOMPARE(page->firstItem(), 10);
@@ -178,7 +178,7 @@ void DissectionSegmentsTest::windowStartsAtTheNewestSegments() {
     QCOMPARE(page->firstItem(), 0);
     control<QComboBox>(page, "cb_fdzs_content")->setCurrentText("区段最大值");
     QCOMPARE(page->firstItem(), 10);
-    cb_fdzs_length->setCurrentText("50");
+    lengthBox->setCurrentText("50");
     QCOMPARE(sb->maximum(), 0);
     QCOMPARE(page->firstItem(), 0);
 }
@@ -187,30 +187,30 @@ void DissectionSegmentsTest::valueComboAndOmissions() {
     Program program(sampleDraws(10));
     openSeries(kSeries, 1, 8);
     DissectionValueOmissionPage* page = subPage<DissectionValueOmissionPage>("ts_dgyl");
-    auto* cb_dgyl_value = control<QComboBox>(page, "cb_dgyl_value");
+    auto* valueBox = control<QComboBox>(page, "cb_dgyl_value");
     subPages()->setCurrentWidget(page);
-    QCOMPARE(itemsOf(cb_dgyl_value), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
-    QCOMPARE(cb_dgyl_value->currentText(), QStringLiteral("6"));  // the newest draw's value
+    QCOMPARE(itemsOf(valueBox), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    QCOMPARE(valueBox->currentText(), QStringLiteral("6"));  // the newest draw's value
     QCOMPARE(page->entries(), (std::vector<ValueOmission>{{2020010, 9, 9}}));
 
-    cb_dgyl_value->setCurrentText("5");
+    valueBox->setCurrentText("5");
     QCOMPARE(page->entries(),
              (std::vector<ValueOmission>{{2020002, 1, 1}, {2020003, 0, 1}, {2020010, 7, 7}}));
-    cb_dgyl_value->setCurrentText("7");
+    valueBox->setCurrentText("7");
     QCOMPARE(page->entries(), (std::vector<ValueOmission>{{2020010, 10, 10}}));
     control<DrawingHost>(page, "im_dgyl")->picture();
 
     // A new series refills the combo; equal ends widen by the main-number count.
     openSeries(std::vector<int32_t>(10, 4), 4, 4);
-    QCOMPARE(itemsOf(cb_dgyl_value), (QStringList{"4", "5", "6", "7", "8", "9"}));
-    QCOMPARE(cb_dgyl_value->currentText(), QStringLiteral("4"));
+    QCOMPARE(itemsOf(valueBox), (QStringList{"4", "5", "6", "7", "8", "9"}));
+    QCOMPARE(valueBox->currentText(), QStringLiteral("4"));
     QCOMPARE(page->entries().back(), (ValueOmission{2020010, 0, 0}));
 
     // A range too wide to list offers the values drawn.
     std::vector<int32_t> wide = kSeries;
     wide[0] = 250000;
     openSeries(wide, 0, 300000);
-    QCOMPARE(itemsOf(cb_dgyl_value), (QStringList{"1", "2", "4", "5", "6", "8", "250000"}));
+    QCOMPARE(itemsOf(valueBox), (QStringList{"1", "2", "4", "5", "6", "8", "250000"}));
 }
 
 // The forecast row (issue 9999999) at the end of the history: its value is not a drawn one, so it cuts no
@@ -228,11 +228,11 @@ void DissectionSegmentsTest::forecastRowHasNoDrawnValue() {
     QCOMPARE(segmentsOf(subPage<DissectionSegmentPage>("ts_fdzs")),
              (QList<Expected>{{2020002, 2, 8}, {2020006, 4, 23}, {2020010, 4, 19}}));
     DissectionValueOmissionPage* page = subPage<DissectionValueOmissionPage>("ts_dgyl");
-    auto* cb_dgyl_value = control<QComboBox>(page, "cb_dgyl_value");
+    auto* valueBox = control<QComboBox>(page, "cb_dgyl_value");
     subPages()->setCurrentWidget(page);
-    QCOMPARE(cb_dgyl_value->currentText(), QStringLiteral("6"));
+    QCOMPARE(valueBox->currentText(), QStringLiteral("6"));
     QCOMPARE(page->entries(), (std::vector<ValueOmission>{{2020010, 9, 9}, {kForecastIssue, 0, 9}}));
-    cb_dgyl_value->setCurrentText("5");
+    valueBox->setCurrentText("5");
     QCOMPARE(page->entries().back(), (ValueOmission{kForecastIssue, 7, 7}));
     store.last();
     (void)store.deleteCurrent(false);
@@ -256,15 +256,20 @@ void DissectionSegmentsTest::sampleHistoryDrawsQuickly() {
         timer.start();
         subPages()->setCurrentWidget(page);
         chart->picture();
-        qInfo("switch to %s: %lld ms", qPrintable(page->pageName()), timer.elapsed());
+        const qint64 shown = timer.elapsed();
+        qInfo("switch to %s: %lld ms", qPrintable(page->pageName()), shown);
         constexpr int kSteps = 10;
         timer.restart();
         for (int step = 0; step < kSteps; ++step) {
             bar->setValue(bar->value() - 1);
             chart->picture();
         }
-        qInfo("one scroll step of %s: %.1f ms", qPrintable(page->pageName()),
-              double(timer.elapsed()) / kSteps);
+        const qint64 scrolled = timer.elapsed();
+        qInfo("one scroll step of %s: %.1f ms", qPrintable(page->pageName()), double(scrolled) / kSteps);
+        // Loose bounds: they catch a quadratic pass over the history, not a busy machine. Showing the page
+        // recomputes every item; a scroll step only redraws the window.
+        QVERIFY2(shown < 500, qPrintable(QStringLiteral("%1 ms").arg(shown)));
+        QVERIFY2(scrolled < 500, qPrintable(QStringLiteral("%1 ms for %2 steps").arg(scrolled).arg(kSteps)));
     }
 }
 

@@ -24,25 +24,25 @@
 #include "app/dialogs/dissection/field_style_dialog.h"
 #include "app/dialogs/dissection/filter_setting_dialog.h"
 #include "app/handover.h"
-#include "app/pages/indicators/indicators_page.h"
-#include "app/pages/dissection/dissection_page.h"
-#include "app/pages/filter/filter_page.h"
+#include "app/main_window.h"
 #include "app/pages/dissection/average_page.h"
 #include "app/pages/dissection/change_page.h"
+#include "app/pages/dissection/dissection_page.h"
 #include "app/pages/dissection/feature_page.h"
 #include "app/pages/dissection/field_page.h"
 #include "app/pages/dissection/omission_page.h"
 #include "app/pages/dissection/omission_trend_page.h"
 #include "app/pages/dissection/remainder_page.h"
 #include "app/pages/dissection/signal_page.h"
-#include "app/pages/filter/single_special_tab.h"
 #include "app/pages/filter/custom_indicator_tab.h"
-#include "app/main_window.h"
-#include "tests/app/app_test_support.h"
+#include "app/pages/filter/filter_page.h"
+#include "app/pages/filter/single_special_tab.h"
+#include "app/pages/indicators/indicators_page.h"
 #include "core/text/file_io.h"
+#include "tests/app/app_test_support.h"
+#include "tests/app/dissection_test_support.h"
 #include "ui/drawing_host.h"
 #include "ui/platform.h"
-#include "tests/app/dissection_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -65,17 +65,16 @@ struct FilterAnswer {
 
 void answerFilter(const FilterAnswer& a, QString* specialCaption = nullptr) {
     whenModalShown([=](QDialog* dialog) {
-        auto* d = static_cast<FilterSettingDialog*>(dialog);
-        if (specialCaption) *specialCaption = d->b_special->text();
-        d->e_min->setText(a.min);
-        d->e_max->setText(a.max);
-        d->cb_jo->setChecked(a.odd);
-        d->rb_odd->setChecked(true);
-        d->cb_sj->setChecked(a.up);
-        d->rb_up->setChecked(true);
-        d->cb_rc->setChecked(a.tolerant);
-        QTest::mouseClick(control<QPushButton>(d, a.button), Qt::LeftButton);
-        if (d->isVisible()) d->reject();
+        if (specialCaption) *specialCaption = control<QPushButton>(dialog, "b_special")->text();
+        control<QLineEdit>(dialog, "e_min")->setText(a.min);
+        control<QLineEdit>(dialog, "e_max")->setText(a.max);
+        control<QCheckBox>(dialog, "cb_jo")->setChecked(a.odd);
+        control<QRadioButton>(dialog, "rb_odd")->setChecked(true);
+        control<QCheckBox>(dialog, "cb_sj")->setChecked(a.up);
+        control<QRadioButton>(dialog, "rb_up")->setChecked(true);
+        control<QCheckBox>(dialog, "cb_rc")->setChecked(a.tolerant);
+        QTest::mouseClick(control<QPushButton>(dialog, a.button), Qt::LeftButton);
+        if (dialog->isVisible()) dialog->reject();
     });
 }
 
@@ -295,11 +294,13 @@ void DissectionSignalTest::fieldChartFilesAndTheirEditor() {
     subPageControl<QComboBox>("ts_tyd", "cb_tyd_style")->setCurrentIndex(1);
     QStringList shown;
     whenModalShown([&](QDialog* dialog) {
-        auto* d = static_cast<FieldStyleDialog*>(dialog);
-        for (QLineEdit* e : d->e_row) shown << (e->isEnabled() ? e->text() : QStringLiteral("-"));
-        d->e_row[0]->setText("01 02 03");
-        d->e_row[1]->setText("04 05");
-        QTest::mouseClick(d->b_ok, Qt::LeftButton);
+        for (int row = 1; row <= kMaxFieldRows; ++row) {
+            const QLineEdit* e = control<QLineEdit>(dialog, QStringLiteral("e_row%1").arg(row));
+            shown << (e->isEnabled() ? e->text() : QStringLiteral("-"));
+        }
+        control<QLineEdit>(dialog, "e_row1")->setText("01 02 03");
+        control<QLineEdit>(dialog, "e_row2")->setText("04 05");
+        QTest::mouseClick(control<QPushButton>(dialog, "b_ok"), Qt::LeftButton);
     });
     subPageControl<QPushButton>("ts_tyd", "b_tyd_modify")->click();
     QCOMPARE(shown, (QStringList{"01", "02", "03", "-", "-", "-", "-", "-", "-", "-"}));
@@ -309,8 +310,8 @@ void DissectionSignalTest::fieldChartFilesAndTheirEditor() {
     QCOMPARE(subPage<DissectionFieldPage>("ts_tyd")->styles().styles[1][1], std::string("04 05"));
 
     whenModalShown([](QDialog* dialog) {
-        static_cast<FieldStyleDialog*>(dialog)->e_row[0]->setText("09");
-        QTest::mouseClick(static_cast<FieldStyleDialog*>(dialog)->b_cancel, Qt::LeftButton);
+        control<QLineEdit>(dialog, "e_row1")->setText("09");
+        QTest::mouseClick(control<QPushButton>(dialog, "b_cancel"), Qt::LeftButton);
     });
     subPageControl<QPushButton>("ts_tyd", "b_tyd_modify")->click();
     QCOMPARE(QString::fromLatin1(fileBytes(file3)).split("\r\n", Qt::SkipEmptyParts), expected);
@@ -328,9 +329,8 @@ void DissectionSignalTest::fieldChartSaysWhenNoRowMatches() {
     QCOMPARE(message->text(), QString::fromUtf8(kNoFieldRowMatches));
     const int32_t sum = dissectionPage->input().series.back();
     whenModalShown([sum](QDialog* dialog) {
-        auto* d = static_cast<FieldStyleDialog*>(dialog);
-        d->e_row[1]->setText(QString::number(sum));
-        QTest::mouseClick(d->b_ok, Qt::LeftButton);
+        control<QLineEdit>(dialog, "e_row2")->setText(QString::number(sum));
+        QTest::mouseClick(control<QPushButton>(dialog, "b_ok"), Qt::LeftButton);
     });
     subPageControl<QPushButton>("ts_tyd", "b_tyd_modify")->click();
     QVERIFY(!message->isVisible());
@@ -375,20 +375,28 @@ void DissectionSignalTest::sampleHistoryDrawsQuickly() {
     dissectionPage->openDissection(input);
     subPageControl<DrawingHost>("ts_ftc", "im_ftc")->picture();
     subPageControl<DrawingHost>("ts_ftc", "sg_ftc_signal")->picture();
-    qInfo("OpenDissection over %d draws, first view drawn: %lld ms", int(input.series.size()),
-          timer.elapsed());
+    const qint64 opened = timer.elapsed();
+    qInfo("OpenDissection over %d draws, first view drawn: %lld ms", int(input.series.size()), opened);
+    // Loose bounds: they catch a quadratic pass over the history, not a busy machine. Opening resets all
+    // fifteen sub-pages, so it gets twice the bound of one sub-page.
+    constexpr qint64 kBoundMs = 500;
+    QVERIFY2(opened < 2 * kBoundMs, qPrintable(QStringLiteral("opened in %1 ms").arg(opened)));
     for (int i = 1; i < subPages()->count(); ++i) {
         timer.restart();
         subPages()->setCurrentIndex(i);
         for (DrawingHost* host : subPages()->currentWidget()->findChildren<DrawingHost*>()) host->picture();
-        qInfo("switch to %s: %lld ms", qPrintable(subPages()->tabText(i)), timer.elapsed());
+        const qint64 shown = timer.elapsed();
+        qInfo("switch to %s: %lld ms", qPrintable(subPages()->tabText(i)), shown);
+        QVERIFY2(shown < kBoundMs, qPrintable(subPages()->tabText(i) + QStringLiteral(": %1 ms").arg(shown)));
     }
     subPages()->setCurrentIndex(0);
     timer.restart();
     subPageControl<QScrollBar>("ts_ftc", "sb_ftc")
         ->setValue(subPageControl<QScrollBar>("ts_ftc", "sb_ftc")->value() - 1);
     subPageControl<DrawingHost>("ts_ftc", "im_ftc")->picture();
-    qInfo("one scroll step of the signal chart: %lld ms", timer.elapsed());
+    const qint64 scrolled = timer.elapsed();
+    qInfo("one scroll step of the signal chart: %lld ms", scrolled);
+    QVERIFY2(scrolled < kBoundMs, qPrintable(QStringLiteral("%1 ms").arg(scrolled)));
 }
 
 void DissectionSignalTest::screenshots() {

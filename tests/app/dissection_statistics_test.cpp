@@ -12,18 +12,18 @@
 #include <QtTest>
 
 #include "app/app_state.h"
-#include "app/pages/indicators/indicators_page.h"
-#include "app/pages/dissection/dissection_page.h"
+#include "app/main_window.h"
 #include "app/pages/dissection/count_chart_page.h"
+#include "app/pages/dissection/dissection_page.h"
 #include "app/pages/dissection/field_page.h"
 #include "app/pages/dissection/item_stats_page.h"
 #include "app/pages/dissection/omission_count_page.h"
 #include "app/pages/dissection/omission_trend_page.h"
 #include "app/pages/dissection/segment_page.h"
-#include "app/main_window.h"
+#include "app/pages/indicators/indicators_page.h"
 #include "tests/app/app_test_support.h"
-#include "ui/drawing_host.h"
 #include "tests/app/dissection_test_support.h"
+#include "ui/drawing_host.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -165,55 +165,55 @@ void DissectionStatisticsTest::customRangeCountsTheChosenIssues() {
     Program program(sampleDraws(12));
     openSeries(10);
     DissectionItemStatsPage* page = subPage<DissectionItemStatsPage>("ts_fxtj");
-    auto* cb_from = control<QComboBox>(page, "cb_fxtj_from");
-    auto* cb_to = control<QComboBox>(page, "cb_fxtj_to");
-    auto* l_count = control<QLabel>(page, "l_fxtj_count");
+    auto* fromBox = control<QComboBox>(page, "cb_fxtj_from");
+    auto* toBox = control<QComboBox>(page, "cb_fxtj_to");
+    auto* countLabel = control<QLabel>(page, "l_fxtj_count");
     subPages()->setCurrentWidget(page);
     control<QRadioButton>(page, "rb_fxtj_ys")->setChecked(true);
     control<QComboBox>(page, "cb_fxtj_ys")->setCurrentText("4");
-    QVERIFY(!cb_from->isEnabled());
+    QVERIFY(!fromBox->isEnabled());
     control<QRadioButton>(page, "rb_fxtj_self")->setChecked(true);
-    QVERIFY(cb_from->isEnabled());
+    QVERIFY(fromBox->isEnabled());
     QVERIFY(!control<QComboBox>(page, "cb_fxtj_nearqs")->isEnabled());
     // Both issue lists hold every issue; fewer than 100 draws start the range at the first.
-    QCOMPARE(cb_from->count(), 12);
-    QCOMPARE(cb_from->currentText(), QStringLiteral("2020001"));
-    QCOMPARE(cb_to->currentText(), QStringLiteral("2020012"));
-    cb_from->setCurrentIndex(1);
-    cb_to->setCurrentIndex(3);  // 8, 1, 6
-    QCOMPARE(l_count->text(), QStringLiteral("共3期"));
+    QCOMPARE(fromBox->count(), 12);
+    QCOMPARE(fromBox->currentText(), QStringLiteral("2020001"));
+    QCOMPARE(toBox->currentText(), QStringLiteral("2020012"));
+    fromBox->setCurrentIndex(1);
+    toBox->setCurrentIndex(3);  // 8, 1, 6
+    QCOMPARE(countLabel->text(), QStringLiteral("共3期"));
     QCOMPARE(barTexts(page->model()), (QStringList{"1", "1", "1", "0"}));
     QCOMPARE(fromUtf8(page->model().title),
              QStringLiteral("测试的分项统计（除4余数，2020002期至2020004期，共3期）"));
     // A start after the end counts nothing.
-    cb_from->setCurrentIndex(5);
-    cb_to->setCurrentIndex(2);
-    QCOMPARE(l_count->text(), QStringLiteral("共-2期"));
+    fromBox->setCurrentIndex(5);
+    toBox->setCurrentIndex(2);
+    QCOMPARE(countLabel->text(), QStringLiteral("共-2期"));
     QCOMPARE(barTexts(page->model()), (QStringList{"0", "0", "0", "0"}));
     control<QRadioButton>(page, "rb_fxtj_bl")->setChecked(true);
     QCOMPARE(barTexts(page->model()), (QStringList{"0.0%", "0.0%", "0.0%", "0.0%"}));
     // Back to the last draws: the label clears and the issue lists are off again.
     control<QRadioButton>(page, "rb_fxtj_near")->setChecked(true);
-    QVERIFY(l_count->text().isEmpty());
-    QVERIFY(!cb_to->isEnabled());
+    QVERIFY(countLabel->text().isEmpty());
+    QVERIFY(!toBox->isEnabled());
 }
 
 void DissectionStatisticsTest::occurrenceChartSortsAndPages() {
     Program program(sampleDraws(12));
     openSeries(30);  // values 1…30: two pages
     DissectionCountChartPage* page = subPage<DissectionCountChartPage>("ts_cxcs");
-    auto* b_last = control<QPushButton>(page, "b_cxcs_last");
-    auto* b_next = control<QPushButton>(page, "b_cxcs_next");
-    auto* l_page = control<QLabel>(page, "l_cxcs_page");
+    auto* lastButton = control<QPushButton>(page, "b_cxcs_last");
+    auto* nextButton = control<QPushButton>(page, "b_cxcs_next");
+    auto* pageLabel = control<QLabel>(page, "l_cxcs_page");
     subPages()->setCurrentWidget(page);
-    QCOMPARE(l_page->text(), QStringLiteral("第1/2页"));
+    QCOMPARE(pageLabel->text(), QStringLiteral("第1/2页"));
     QCOMPARE(slotLabels(page->model()).first(), QStringLiteral("1"));
     QCOMPARE(slotLabels(page->model()).last(), QStringLiteral("25"));
     QVERIFY(!control<QPushButton>(page, "b_cxcs_prev")->isEnabled());
-    QTest::mouseClick(b_next, Qt::LeftButton);
+    QTest::mouseClick(nextButton, Qt::LeftButton);
     QCOMPARE(slotLabels(page->model()), (QStringList{"26", "27", "28", "29", "30"}));
-    QCOMPARE(l_page->text(), QStringLiteral("第2/2页"));
-    QVERIFY(!b_next->isEnabled() && !b_last->isEnabled());
+    QCOMPARE(pageLabel->text(), QStringLiteral("第2/2页"));
+    QVERIFY(!nextButton->isEnabled() && !lastButton->isEnabled());
     // Sorting starts again at the first page; equal counts stay in value order.
     QTest::mouseClick(control<QPushButton>(page, "b_cxcs_desc"), Qt::LeftButton);
     QCOMPARE(page->page(), 0);
@@ -224,7 +224,7 @@ void DissectionStatisticsTest::occurrenceChartSortsAndPages() {
     QCOMPARE(barTexts(page->model()).mid(0, 3), (QStringList{"25.0%", "16.7%", "8.3%"}));
     QTest::mouseClick(control<QPushButton>(page, "b_cxcs_asc"), Qt::LeftButton);
     QCOMPARE(slotLabels(page->model()).mid(0, 3), (QStringList{"5", "11", "12"}));
-    QTest::mouseClick(b_last, Qt::LeftButton);
+    QTest::mouseClick(lastButton, Qt::LeftButton);
     QCOMPARE(slotLabels(page->model()).mid(3), (QStringList{"1", "6"}));  // the most frequent come last
     QTest::mouseClick(control<QPushButton>(page, "b_cxcs_value"), Qt::LeftButton);
     QCOMPARE(slotLabels(page->model()).first(), QStringLiteral("1"));
@@ -238,7 +238,7 @@ void DissectionStatisticsTest::omissionChartMeasures() {
     Program program(sampleDraws(12));
     openSeries(10);
     DissectionOmissionCountPage* page = subPage<DissectionOmissionCountPage>("ts_ylcs");
-    auto* cb_ylcs_sort = control<QComboBox>(page, "cb_ylcs_sort");
+    auto* sortBox = control<QComboBox>(page, "cb_ylcs_sort");
     subPages()->setCurrentWidget(page);
     QCOMPARE(control<QLabel>(page, "l_ylcs_page")->text(), QStringLiteral("第1/1页"));
     QCOMPARE(slotLabels(page->model()), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
@@ -251,18 +251,18 @@ void DissectionStatisticsTest::omissionChartMeasures() {
     QCOMPARE(slotTexts(page->model(), "1"), (QStringList{"7", "2", "4", "7", "1"}));
     // 5 never drawn: nothing recorded, shown as the omission tables show it, every draw current.
     QCOMPARE(slotTexts(page->model(), "5"), (QStringList{"9999", "9999", "9999", "9999", "12"}));
-    cb_ylcs_sort->setCurrentIndex(static_cast<int>(OmissionMeasure::Current));
+    sortBox->setCurrentIndex(static_cast<int>(OmissionMeasure::Current));
     QTest::mouseClick(control<QPushButton>(page, "b_ylcs_desc"), Qt::LeftButton);
     QCOMPARE(slotLabels(page->model()), (QStringList{"5", "3", "8", "2", "9", "4", "7", "6", "1", "10"}));
     // Sorted, the chart follows a new measure at once. 5, never drawn, and 3, drawn only at the first draw
     // counted (which records no omission), count 9999 and come first in descending order.
-    cb_ylcs_sort->setCurrentIndex(static_cast<int>(OmissionMeasure::Min));
+    sortBox->setCurrentIndex(static_cast<int>(OmissionMeasure::Min));
     QCOMPARE(slotLabels(page->model()), (QStringList{"3", "5", "10", "7", "4", "9", "2", "1", "8", "6"}));
     QCOMPARE(slotTexts(page->model(), "3"), (QStringList{"9999", "9999", "9999", "9999", "11"}));
     QTest::mouseClick(control<QPushButton>(page, "b_ylcs_asc"), Qt::LeftButton);
     QCOMPARE(slotLabels(page->model()), (QStringList{"6", "8", "1", "2", "9", "4", "7", "10", "3", "5"}));
     // The last five draws (4, 7, 6, 1, 10): 3 was not drawn in them.
-    cb_ylcs_sort->setCurrentIndex(static_cast<int>(OmissionMeasure::Value));
+    sortBox->setCurrentIndex(static_cast<int>(OmissionMeasure::Value));
     control<QComboBox>(page, "cb_ylcs_nearqs")->setCurrentText("5");
     QCOMPARE(slotTexts(page->model(), "3"), (QStringList{"9999", "9999", "9999", "9999", "5"}));
     QCOMPARE(slotTexts(page->model(), "1"), (QStringList{"3", "3", "3", "3", "1"}));

@@ -9,9 +9,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "app/pages/indicators/indicators_page.h"
-#include "app/pages/dissection/dissection_page.h"
 #include "app/main_window.h"
+#include "app/pages/dissection/dissection_page.h"
+#include "app/pages/indicators/indicators_page.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/trend_test_support.h"
 

@@ -1,5 +1,7 @@
 // The statistics page "统计区": presetting the range bar, "近" and "自定义" ranges, the bar chart options,
 // the remainder box of the itemised sheets, invalid texts and the cold/hot dialog.
+#include "app/pages/statistics/statistics_page.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -13,11 +15,10 @@
 #include <QtTest>
 
 #include "app/app_state.h"
+#include "app/main_window.h"
 #include "app/page_table.h"
 #include "app/pages/statistics/bar_chart.h"
 #include "app/pages/statistics/item_sheets.h"
-#include "app/pages/statistics/statistics_page.h"
-#include "app/main_window.h"
 #include "tests/app/app_test_support.h"
 #include "ui/drawing_host.h"
 
@@ -96,12 +97,12 @@ class StatisticsPageTest : public QObject {
 
 void StatisticsPageTest::showingThePagePresetsTheRangeBar() {
     StatisticsProgram program(cyclingDraws());
-    auto* cb_fxtj_from = control<QComboBox>(statisticsPage, "cb_fxtj_from");
+    auto* fromBox = control<QComboBox>(statisticsPage, "cb_fxtj_from");
     StatisticsBarChart* sheet = barChart();
-    QCOMPARE(cb_fxtj_from->count(), 30);
-    QCOMPARE(cb_fxtj_from->currentText(), QStringLiteral("2020001"));  // fewer than 100 draws
+    QCOMPARE(fromBox->count(), 30);
+    QCOMPARE(fromBox->currentText(), QStringLiteral("2020001"));  // fewer than 100 draws
     QCOMPARE(control<QComboBox>(statisticsPage, "cb_fxtj_to")->currentText(), QStringLiteral("2020030"));
-    QVERIFY(!cb_fxtj_from->isEnabled());
+    QVERIFY(!fromBox->isEnabled());
     QCOMPARE(control<QScrollBar>(statisticsPage, "sb_fxtj")->maximum(), 30);
     QCOMPARE(control<QComboBox>(statisticsPage, "combo_fxtj_nearqs")->currentText(), QStringLiteral("100"));
     QCOMPARE(control<QTabWidget>(statisticsPage, "pc_tjq")->currentWidget(), static_cast<QWidget*>(sheet));
@@ -118,12 +119,12 @@ void StatisticsPageTest::showingThePagePresetsTheRangeBar() {
 void StatisticsPageTest::allDrawsOfAShortHistory() {
     StatisticsProgram program(cyclingDraws());
     auto* combo_fxtj_nearqs = control<QComboBox>(statisticsPage, "combo_fxtj_nearqs");
-    auto* sb_fxtj = control<QScrollBar>(statisticsPage, "sb_fxtj");
+    auto* countBar = control<QScrollBar>(statisticsPage, "sb_fxtj");
     chooseCountItem(QStringLiteral("10"));
-    QCOMPARE(sb_fxtj->value(), 10);
+    QCOMPARE(countBar->value(), 10);
     QCOMPARE(statisticsPage->result().range.count, 10);
     chooseCountItem(QStringLiteral("所有"));
-    QCOMPARE(sb_fxtj->value(), 30);
+    QCOMPARE(countBar->value(), 30);
     QCOMPARE(combo_fxtj_nearqs->currentText(), QStringLiteral("所有"));
     const StatisticsResult& r = statisticsPage->result();
     QCOMPARE(r.range.count, 30);
@@ -134,37 +135,38 @@ void StatisticsPageTest::allDrawsOfAShortHistory() {
     QCOMPARE(r.main.byNumber[6].omission, 0);
     QCOMPARE(itemValue("奇偶", "奇数个数:"),
              QStringLiteral("80"));  // 1 and 3 ten times each, 25 and 33 always
-    QCOMPARE(statisticsPage->findChild<QLabel*>(QStringLiteral("奇偶/奇数个数:%"))->text(), QStringLiteral("44.4%"));
+    QCOMPARE(statisticsPage->findChild<QLabel*>(QStringLiteral("奇偶/奇数个数:%"))->text(),
+             QStringLiteral("44.4%"));
 
     // Moving the scroll bar writes its position into the count box and counts again.
-    sb_fxtj->setValue(15);
+    countBar->setValue(15);
     QCOMPARE(combo_fxtj_nearqs->currentText(), QStringLiteral("15"));
     QCOMPARE(statisticsPage->result().range.count, 15);
 }
 
 void StatisticsPageTest::customRangeCountsItsDraws() {
     StatisticsProgram program(cyclingDraws());
-    auto* cb_fxtj_from = control<QComboBox>(statisticsPage, "cb_fxtj_from");
-    auto* cb_fxtj_to = control<QComboBox>(statisticsPage, "cb_fxtj_to");
-    auto* l_tjq = control<QLabel>(statisticsPage, "l_tjq");
+    auto* fromBox = control<QComboBox>(statisticsPage, "cb_fxtj_from");
+    auto* toBox = control<QComboBox>(statisticsPage, "cb_fxtj_to");
+    auto* countLabel = control<QLabel>(statisticsPage, "l_tjq");
     control<QRadioButton>(statisticsPage, "rb_fxtj_self")->setChecked(true);
-    QVERIFY(cb_fxtj_from->isEnabled());
+    QVERIFY(fromBox->isEnabled());
     QVERIFY(!control<QComboBox>(statisticsPage, "combo_fxtj_nearqs")->isEnabled());
     QVERIFY(!control<QScrollBar>(statisticsPage, "sb_fxtj")->isEnabled());
-    chooseIssue(cb_fxtj_from, 9);
-    chooseIssue(cb_fxtj_to, 18);
-    QCOMPARE(l_tjq->text(), QStringLiteral("共10期"));
+    chooseIssue(fromBox, 9);
+    chooseIssue(toBox, 18);
+    QCOMPARE(countLabel->text(), QStringLiteral("共10期"));
     QCOMPARE(statisticsPage->result().range.count, 10);
     QCOMPARE(statisticsPage->result().endIssue, 2020019);
     QCOMPARE(itemValue("和值", "最大和值:"), QStringLiteral("101"));
 
     // A typed issue between draws is bounded by the draws inside it; back to "近" clears the label.
-    cb_fxtj_to->setEditText(QStringLiteral("2020045"));
-    Q_EMIT cb_fxtj_to->lineEdit()->editingFinished();
-    QCOMPARE(l_tjq->text(), QStringLiteral("共21期"));
+    toBox->setEditText(QStringLiteral("2020045"));
+    Q_EMIT toBox->lineEdit()->editingFinished();
+    QCOMPARE(countLabel->text(), QStringLiteral("共21期"));
     control<QRadioButton>(statisticsPage, "rb_fxtj_nearqs")->setChecked(true);
-    QVERIFY(l_tjq->text().isEmpty());
-    QVERIFY(!cb_fxtj_to->isEnabled());
+    QVERIFY(countLabel->text().isEmpty());
+    QVERIFY(!toBox->isEnabled());
     QVERIFY(program.platform.messages.texts().isEmpty());
 }
 
@@ -184,15 +186,15 @@ void StatisticsPageTest::customRangeBackwardsCountsNothing() {
 void StatisticsPageTest::chartOptionsRedrawWithoutCounting() {
     StatisticsProgram program(cyclingDraws());
     StatisticsBarChart* sheet = barChart();
-    auto* rb_aappcs = control<QRadioButton>(sheet, "rb_aappcs");
+    auto* byCountRadio = control<QRadioButton>(sheet, "rb_aappcs");
     DrawingHost* chart = control<DrawingHost>(sheet, "i_hmtjjzd");
     chart->picture();
     const QImage before = chart->picture();
     const int renders = chart->renderCount();
     const StatisticsResult* counted = &statisticsPage->result();
     const int counts = statisticsPage->result().main.byNumber[0].count;
-    QTest::mouseClick(rb_aappcs, Qt::LeftButton);
-    QVERIFY(rb_aappcs->isChecked());
+    QTest::mouseClick(byCountRadio, Qt::LeftButton);
+    QVERIFY(byCountRadio->isChecked());
     QCOMPARE(sheet->order(), BarOrder::ByCount);
     const QImage byCount = chart->picture();
     QCOMPARE(chart->renderCount(), renders + 1);
@@ -223,16 +225,16 @@ void StatisticsPageTest::remainderBoxShowsItsRows() {
     QFETCH(QStringList, shown);
     QFETCH(QStringList, hidden);
     StatisticsProgram program(cyclingDraws());
-    auto* cb_ys = control<QComboBox>(statisticsPage, "cb_ys");
-    cb_ys->setCurrentIndex(2);
-    cb_ys->setCurrentIndex(index);
+    auto* divisorBox = control<QComboBox>(statisticsPage, "cb_ys");
+    divisorBox->setCurrentIndex(2);
+    divisorBox->setCurrentIndex(index);
     QCOMPARE(pagePart<StatisticsItemSheets>(statisticsPage, "itemSheets")->divisor(), 3 + index);
     for (const QString& caption : shown)
         QVERIFY2(!itemValue("余数", qPrintable(caption)).isEmpty(), qPrintable(caption));
     for (const QString& caption : hidden)
         QVERIFY2(itemValue("余数", qPrintable(caption)).isEmpty(), qPrintable(caption));
-    QCOMPARE(cb_ys->currentIndex(), index);  // the box survives the sheets' rebuild
-    QVERIFY(cb_ys->parentWidget());
+    QCOMPARE(divisorBox->currentIndex(), index);  // the box survives the sheets' rebuild
+    QVERIFY(divisorBox->parentWidget());
 }
 
 void StatisticsPageTest::invalidCountTextStopsTheCount() {
@@ -254,9 +256,9 @@ void StatisticsPageTest::invalidCountTextStopsTheCount() {
 void StatisticsPageTest::coldHotDialogRefreshesTheLine() {
     StatisticsProgram program(cyclingDraws());
     StatisticsBarChart* sheet = barChart();
-    auto* b_coldhotset = control<QPushButton>(sheet, "b_coldhotset");
-    auto* l_coldhot = control<QLabel>(sheet, "l_coldhot");
-    const QString before = l_coldhot->text();
+    auto* coldHotButton = control<QPushButton>(sheet, "b_coldhotset");
+    auto* coldHotLine = control<QLabel>(sheet, "l_coldhot");
+    const QString before = coldHotLine->text();
     // Over the last 3 draws 1, 2, 3 appear once and the five fixed numbers three times: with cold at most
     // once and hot from 3 on, 1, 2 and 3 join the cold numbers and no number is warm.
     whenModalShown([](QDialog* dialog) {
@@ -266,8 +268,8 @@ void StatisticsPageTest::coldHotDialogRefreshesTheLine() {
         control<QPushButton>(dialog, "b_ok")->click();
         if (dialog->isVisible()) dialog->reject();
     });
-    QTest::mouseClick(b_coldhotset, Qt::LeftButton);
-    const QString after = l_coldhot->text();
+    QTest::mouseClick(coldHotButton, Qt::LeftButton);
+    const QString after = coldHotLine->text();
     QVERIFY2(after != before, qPrintable(after));
     QVERIFY2(after.startsWith(QStringLiteral("主区冷号:01  02  03  04  05  ")), qPrintable(after));
     QVERIFY2(after.endsWith(QStringLiteral(";  主区温号:;  红码热号:08  12  20  25  33  ")),
@@ -279,8 +281,8 @@ void StatisticsPageTest::coldHotDialogRefreshesTheLine() {
         control<QLineEdit>(dialog, "e_qsfield")->setText("30");
         control<QPushButton>(dialog, "b_cancel")->click();
     });
-    QTest::mouseClick(b_coldhotset, Qt::LeftButton);
-    QCOMPARE(l_coldhot->text(), after);
+    QTest::mouseClick(coldHotButton, Qt::LeftButton);
+    QCOMPARE(coldHotLine->text(), after);
     QCOMPARE(workspace().coldHot.mainPeriod, 3);
 }
 
@@ -289,7 +291,7 @@ void StatisticsPageTest::coldHotDialogRefreshesTheLine() {
 void StatisticsPageTest::sampleHistoryPictures() {
     const DrawRows history = sampleHistory();
     StatisticsProgram program(history);
-    auto* pc_tjq = control<QTabWidget>(statisticsPage, "pc_tjq");
+    auto* sheetTabs = control<QTabWidget>(statisticsPage, "pc_tjq");
     QElapsedTimer timer;
     timer.start();
     chooseCountItem(QStringLiteral("所有"));
@@ -303,12 +305,12 @@ void StatisticsPageTest::sampleHistoryPictures() {
     QCoreApplication::processEvents();
     chooseCountItem(QStringLiteral("100"));
     const char* names[] = {"tjq_chart", "tjq_items1", "tjq_items2"};
-    for (int i = 0; i < pc_tjq->count(); ++i) {
-        pc_tjq->setCurrentIndex(i);
+    for (int i = 0; i < sheetTabs->count(); ++i) {
+        sheetTabs->setCurrentIndex(i);
         QCoreApplication::processEvents();
         mainWindow->grab().save(shots + "/" + names[i] + ".png");
     }
-    pc_tjq->setCurrentIndex(0);
+    sheetTabs->setCurrentIndex(0);
     QTest::mouseClick(control<QRadioButton>(barChart(), "rb_aconccs"), Qt::LeftButton);
     mainWindow->grab().save(shots + "/tjq_chart_by_omission.png");
 }

@@ -19,13 +19,13 @@ class ComponentDialog : public QDialog {
     const ComponentChoice& choice() const { return choice_; }
     void done(int result) override;
 
-    QListWidget* lb_used = nullptr;       // 当前使用组件:
-    QListWidget* lb_available = nullptr;  // 可使用组件:
-    QPushButton* b_use = nullptr;         // <<
-    QPushButton* b_release = nullptr;     // >>
-    QPushButton* b_close = nullptr;
-
   private:
+    QListWidget* usedList_ = nullptr;       // 当前使用组件:
+    QListWidget* availableList_ = nullptr;  // 可使用组件:
+    QPushButton* useButton_ = nullptr;      // <<
+    QPushButton* releaseButton_ = nullptr;  // >>
+    QPushButton* closeButton_ = nullptr;
+
     void showChoice(int usedRow, int availableRow);
 
     ComponentChoice choice_;

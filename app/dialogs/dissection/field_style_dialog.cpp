@@ -25,31 +25,31 @@ FieldStyleDialog::FieldStyleDialog(const std::vector<std::string>& rows, int row
     setWindowTitle(QStringLiteral("田野走势图修改"));
     auto* form = new QFormLayout;
     for (int j = 0; j < kMaxFieldRows; ++j) {
-        e_row[j] = new QLineEdit(this);
-        e_row[j]->setObjectName(QStringLiteral("e_row%1").arg(j + 1));
-        e_row[j]->setMinimumWidth(kFieldWidth);
-        if (j < rowCount && j < static_cast<int>(rows.size())) e_row[j]->setText(fromUtf8(rows[j]));
-        e_row[j]->setEnabled(j < rowCount);
-        form->addRow(QString::fromUtf8(kRowCaptions[j]), e_row[j]);
+        rowFields_[j] = new QLineEdit(this);
+        rowFields_[j]->setObjectName(QStringLiteral("e_row%1").arg(j + 1));
+        rowFields_[j]->setMinimumWidth(kFieldWidth);
+        if (j < rowCount && j < static_cast<int>(rows.size())) rowFields_[j]->setText(fromUtf8(rows[j]));
+        rowFields_[j]->setEnabled(j < rowCount);
+        form->addRow(QString::fromUtf8(kRowCaptions[j]), rowFields_[j]);
     }
-    b_ok = new QPushButton(QStringLiteral("确认修改"), this);
-    b_ok->setObjectName("b_ok");
-    b_cancel = new QPushButton(QStringLiteral("取消"), this);
-    b_cancel->setObjectName("b_cancel");
+    okButton_ = new QPushButton(QStringLiteral("确认修改"), this);
+    okButton_->setObjectName("b_ok");
+    cancelButton_ = new QPushButton(QStringLiteral("取消"), this);
+    cancelButton_->setObjectName("b_cancel");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 std::vector<std::string> FieldStyleDialog::rows() const {
     std::vector<std::string> out;
-    for (int j = 0; j < rowCount_; ++j) out.push_back(toUtf8(e_row[j]->text().trimmed()));
+    for (int j = 0; j < rowCount_; ++j) out.push_back(toUtf8(rowFields_[j]->text().trimmed()));
     return out;
 }
 

@@ -20,11 +20,11 @@ class FieldStyleDialog : public QDialog {
 
     std::vector<std::string> rows() const;
 
-    std::array<QLineEdit*, kMaxFieldRows> e_row{};
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
-
   private:
+    std::array<QLineEdit*, kMaxFieldRows> rowFields_{};
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+
     int rowCount_;
 };
 

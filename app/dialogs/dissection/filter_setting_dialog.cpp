@@ -39,70 +39,71 @@ FilterSettingDialog::FilterSettingDialog(SeriesRange shown, int32_t lastShown, b
     : QDialog(parent), lastShown_(lastShown) {
     setObjectName("f_filtersetting");
     setWindowTitle(QStringLiteral("过滤设置"));
-    e_min = new QLineEdit(QString::number(shown.min), this);
-    e_min->setObjectName("e_min");
-    e_max = new QLineEdit(QString::number(shown.max), this);
-    e_max->setObjectName("e_max");
+    minimumField_ = new QLineEdit(QString::number(shown.min), this);
+    minimumField_->setObjectName("e_min");
+    maximumField_ = new QLineEdit(QString::number(shown.max), this);
+    maximumField_->setObjectName("e_max");
     auto* bounds = new QHBoxLayout;
-    bounds->addWidget(e_min);
+    bounds->addWidget(minimumField_);
     bounds->addWidget(new QLabel(QStringLiteral("<=取值范围<="), this));
-    bounds->addWidget(e_max);
+    bounds->addWidget(maximumField_);
 
     auto* grid = new QGridLayout;
-    addOptionRow(grid, 0, cb_jo, rb_odd, rb_even, "奇偶", "奇数", "偶数", this);
-    addOptionRow(grid, 1, cb_zh, rb_prime, rb_composite, "质合", "质数", "合数", this);
-    addOptionRow(grid, 2, cb_sj, rb_up, rb_down, "升降", "升", "降", this);
-    cb_jo->setObjectName("cb_jo");
-    cb_zh->setObjectName("cb_zh");
-    cb_sj->setObjectName("cb_sj");
-    rb_odd->setObjectName("rb_odd");
-    rb_even->setObjectName("rb_even");
-    rb_prime->setObjectName("rb_prime");
-    rb_composite->setObjectName("rb_composite");
-    rb_up->setObjectName("rb_up");
-    rb_down->setObjectName("rb_down");
-    cb_rc = new QCheckBox(QStringLiteral("是否容错"), this);
-    cb_rc->setObjectName("cb_rc");
-    grid->addWidget(cb_rc, 3, 0);
+    addOptionRow(grid, 0, parityCheck_, oddRadio_, evenRadio_, "奇偶", "奇数", "偶数", this);
+    addOptionRow(grid, 1, primeCheck_, primeRadio_, compositeRadio_, "质合", "质数", "合数", this);
+    addOptionRow(grid, 2, trendCheck_, upRadio_, downRadio_, "升降", "升", "降", this);
+    parityCheck_->setObjectName("cb_jo");
+    primeCheck_->setObjectName("cb_zh");
+    trendCheck_->setObjectName("cb_sj");
+    oddRadio_->setObjectName("rb_odd");
+    evenRadio_->setObjectName("rb_even");
+    primeRadio_->setObjectName("rb_prime");
+    compositeRadio_->setObjectName("rb_composite");
+    upRadio_->setObjectName("rb_up");
+    downRadio_->setObjectName("rb_down");
+    toleranceCheck_ = new QCheckBox(QStringLiteral("是否容错"), this);
+    toleranceCheck_->setObjectName("cb_rc");
+    grid->addWidget(toleranceCheck_, 3, 0);
 
     const Workspace& ws = workspace();
-    b_main =
+    mainExportButton_ =
         new QPushButton(QStringLiteral("导出到") + fromUtf8(ws.mainLabel()) + QStringLiteral("过滤"), this);
-    b_main->setObjectName("b_main");
-    b_special = new QPushButton(
+    mainExportButton_->setObjectName("b_main");
+    specialExportButton_ = new QPushButton(
         QStringLiteral("导出到") + fromUtf8(ws.specialLabel()) + QStringLiteral("过滤"), this);
-    b_special->setObjectName("b_special");
-    b_special->setEnabled(hasSpecial);
-    b_cancel = new QPushButton(QStringLiteral("取消"), this);
-    b_cancel->setObjectName("b_cancel");
+    specialExportButton_->setObjectName("b_special");
+    specialExportButton_->setEnabled(hasSpecial);
+    cancelButton_ = new QPushButton(QStringLiteral("取消"), this);
+    cancelButton_->setObjectName("b_cancel");
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(b_main);
-    buttons->addWidget(b_special);
-    buttons->addWidget(b_cancel);
+    buttons->addWidget(mainExportButton_);
+    buttons->addWidget(specialExportButton_);
+    buttons->addWidget(cancelButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bounds);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-    connect(b_main, &QPushButton::clicked, this, [this] { tryExport(ExportTarget::Main); });
-    connect(b_special, &QPushButton::clicked, this, [this] { tryExport(ExportTarget::Special); });
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(mainExportButton_, &QPushButton::clicked, this, [this] { tryExport(ExportTarget::Main); });
+    connect(specialExportButton_, &QPushButton::clicked, this, [this] { tryExport(ExportTarget::Special); });
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool FilterSettingDialog::tolerant() const {
-    return cb_rc->isChecked();
+    return toleranceCheck_->isChecked();
 }
 
 ExportOptions FilterSettingDialog::options() const {
     ExportOptions o;
-    if (cb_jo->isChecked()) o.parity = rb_odd->isChecked() ? ParityOption::Odd : ParityOption::Even;
-    if (cb_zh->isChecked()) o.prime = rb_prime->isChecked() ? PrimeOption::Prime : PrimeOption::Composite;
-    if (cb_sj->isChecked()) o.trend = rb_up->isChecked() ? TrendOption::Up : TrendOption::Down;
+    if (parityCheck_->isChecked()) o.parity = oddRadio_->isChecked() ? ParityOption::Odd : ParityOption::Even;
+    if (primeCheck_->isChecked())
+        o.prime = primeRadio_->isChecked() ? PrimeOption::Prime : PrimeOption::Composite;
+    if (trendCheck_->isChecked()) o.trend = upRadio_->isChecked() ? TrendOption::Up : TrendOption::Down;
     return o;
 }
 
 void FilterSettingDialog::tryExport(ExportTarget target) {
-    const auto bounds = parseExportBounds(toUtf8(e_min->text()), toUtf8(e_max->text()));
+    const auto bounds = parseExportBounds(toUtf8(minimumField_->text()), toUtf8(maximumField_->text()));
     if (const auto* error = std::get_if<std::string>(&bounds)) {
         showMessage(fromUtf8(*error), this);
         return;

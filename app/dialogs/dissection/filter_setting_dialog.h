@@ -28,23 +28,23 @@ class FilterSettingDialog : public QDialog {
     bool tolerant() const;
     ExportOptions options() const;
 
-    QLineEdit* e_min = nullptr;
-    QLineEdit* e_max = nullptr;
-    QCheckBox* cb_jo = nullptr;  // 奇偶
-    QRadioButton* rb_odd = nullptr;
-    QRadioButton* rb_even = nullptr;
-    QCheckBox* cb_zh = nullptr;  // 质合
-    QRadioButton* rb_prime = nullptr;
-    QRadioButton* rb_composite = nullptr;
-    QCheckBox* cb_sj = nullptr;  // 升降
-    QRadioButton* rb_up = nullptr;
-    QRadioButton* rb_down = nullptr;
-    QCheckBox* cb_rc = nullptr;  // 是否容错
-    QPushButton* b_main = nullptr;
-    QPushButton* b_special = nullptr;
-    QPushButton* b_cancel = nullptr;
-
   private:
+    QLineEdit* minimumField_ = nullptr;
+    QLineEdit* maximumField_ = nullptr;
+    QCheckBox* parityCheck_ = nullptr;  // 奇偶
+    QRadioButton* oddRadio_ = nullptr;
+    QRadioButton* evenRadio_ = nullptr;
+    QCheckBox* primeCheck_ = nullptr;  // 质合
+    QRadioButton* primeRadio_ = nullptr;
+    QRadioButton* compositeRadio_ = nullptr;
+    QCheckBox* trendCheck_ = nullptr;  // 升降
+    QRadioButton* upRadio_ = nullptr;
+    QRadioButton* downRadio_ = nullptr;
+    QCheckBox* toleranceCheck_ = nullptr;  // 是否容错
+    QPushButton* mainExportButton_ = nullptr;
+    QPushButton* specialExportButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+
     void tryExport(ExportTarget target);
 
     int32_t lastShown_;

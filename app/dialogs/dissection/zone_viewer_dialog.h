@@ -22,14 +22,15 @@ class ZoneViewerDialog : public QDialog {
     // and leaves the memo as it was.
     void apply();
 
-    QLineEdit* e_from = nullptr;
-    QLineEdit* e_to = nullptr;
-    QPushButton* b_apply = nullptr;
-    QRadioButton* rb_common = nullptr;  // 显示常用分区
-    QRadioButton* rb_given = nullptr;   // 显示指定分区
-    QComboBox* cb_zones = nullptr;
-    QPlainTextEdit* m_zones = nullptr;
-    QPushButton* b_close = nullptr;
+  private:
+    QLineEdit* fromField_ = nullptr;
+    QLineEdit* toField_ = nullptr;
+    QPushButton* applyButton_ = nullptr;
+    QRadioButton* commonZonesRadio_ = nullptr;  // 显示常用分区
+    QRadioButton* givenZonesRadio_ = nullptr;   // 显示指定分区
+    QComboBox* zoneCountBox_ = nullptr;
+    QPlainTextEdit* zonesMemo_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace qorvel

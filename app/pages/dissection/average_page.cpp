@@ -34,62 +34,63 @@ DissectionAveragePage::DissectionAveragePage(const DissectionState& state, QWidg
     : DissectionSubPage(state, parent) {
     setObjectName("ts_jzzs");
     auto* controls = new QHBoxLayout;
-    cb_jz_cg = new QCheckBox(QStringLiteral("常规线"), this);
-    cb_jz_cg->setObjectName("cb_jz_cg");
-    cb_jz_cg->setChecked(true);
-    controls->addWidget(cb_jz_cg);
-    for (std::size_t s = 0; s < cb_jz.size(); ++s) {
-        cb_jz[s] = new QCheckBox(QString::fromUtf8(kSpanCaptions[s]), this);
-        cb_jz[s]->setObjectName(QStringLiteral("cb_jz_%1").arg(kAverageSpans[s]));
-        cb_jz[s]->setChecked(s == 0);
-        controls->addWidget(cb_jz[s]);
+    regularLineCheck_ = new QCheckBox(QStringLiteral("常规线"), this);
+    regularLineCheck_->setObjectName("cb_jz_cg");
+    regularLineCheck_->setChecked(true);
+    controls->addWidget(regularLineCheck_);
+    for (std::size_t s = 0; s < averageLineChecks_.size(); ++s) {
+        averageLineChecks_[s] = new QCheckBox(QString::fromUtf8(kSpanCaptions[s]), this);
+        averageLineChecks_[s]->setObjectName(QStringLiteral("cb_jz_%1").arg(kAverageSpans[s]));
+        averageLineChecks_[s]->setChecked(s == 0);
+        controls->addWidget(averageLineChecks_[s]);
     }
-    cb_jz_qs = new QComboBox(this);
-    cb_jz_qs->setObjectName("cb_jz_qs");
+    windowBox_ = new QComboBox(this);
+    windowBox_->setObjectName("cb_jz_qs");
     for (int n = kFewestDraws; n <= kMostDraws; n += kDrawsStep)
-        cb_jz_qs->addItem(QStringLiteral("显示%1期").arg(n), n);
-    controls->addWidget(cb_jz_qs);
+        windowBox_->addItem(QStringLiteral("显示%1期").arg(n), n);
+    controls->addWidget(windowBox_);
     controls->addStretch(1);
-    b_jz_export = new QPushButton(QString::fromUtf8(kExportValuesTitle), this);
-    b_jz_export->setObjectName("b_jz_export");
-    controls->addWidget(b_jz_export);
+    exportButton_ = new QPushButton(QString::fromUtf8(kExportValuesTitle), this);
+    exportButton_->setObjectName("b_jz_export");
+    controls->addWidget(exportButton_);
 
-    im_jz = new DrawingHost(this);
-    im_jz->setObjectName("im_jz");
-    im_jz->setRenderer([this](DrawSurface& s, int w, int h) { draw(s, w, h); });
-    sb_jz = new QScrollBar(Qt::Horizontal, this);
-    sb_jz->setObjectName("sb_jz");
+    picture_ = new DrawingHost(this);
+    picture_->setObjectName("im_jz");
+    picture_->setRenderer([this](DrawSurface& s, int w, int h) { draw(s, w, h); });
+    scrollBar_ = new QScrollBar(Qt::Horizontal, this);
+    scrollBar_->setObjectName("sb_jz");
     menu_ = new QMenu(this);
-    autoScroll = new AutoScroll(menu_, sidewaysScrolling(), scrollBarStep(sb_jz), this);
-    im_jz->setPopupMenu(menu_);
-    l_jz_legend = new QLabel(QString::fromUtf8(kAverageLegend), this);
-    l_jz_legend->setObjectName("l_jz_legend");
-    letTextOverflow(l_jz_legend);
+    autoScroll_ = new AutoScroll(menu_, sidewaysScrolling(), scrollBarStep(scrollBar_), this);
+    picture_->setPopupMenu(menu_);
+    legendLabel_ = new QLabel(QString::fromUtf8(kAverageLegend), this);
+    legendLabel_->setObjectName("l_jz_legend");
+    letTextOverflow(legendLabel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(controls);
-    layout->addWidget(im_jz, 1);
-    layout->addWidget(sb_jz);
-    layout->addWidget(l_jz_legend);
+    layout->addWidget(picture_, 1);
+    layout->addWidget(scrollBar_);
+    layout->addWidget(legendLabel_);
 
-    connect(cb_jz_cg, &QCheckBox::toggled, this, [this] { im_jz->redraw(); });
-    for (QCheckBox* box : cb_jz) connect(box, &QCheckBox::toggled, this, [this] { im_jz->redraw(); });
-    connect(cb_jz_qs, &QComboBox::currentIndexChanged, this, [this] { placeWindow(true); });
-    connect(sb_jz, &QScrollBar::valueChanged, this, [this] { im_jz->redraw(); });
-    connect(im_jz, &DrawingHost::wheelStepped, this,
-            [this](int steps) { sb_jz->setValue(sb_jz->value() + steps); });
-    connect(b_jz_export, &QPushButton::clicked, this, [this] { exportValues(); });
+    connect(regularLineCheck_, &QCheckBox::toggled, this, [this] { picture_->redraw(); });
+    for (QCheckBox* box : averageLineChecks_)
+        connect(box, &QCheckBox::toggled, this, [this] { picture_->redraw(); });
+    connect(windowBox_, &QComboBox::currentIndexChanged, this, [this] { placeWindow(true); });
+    connect(scrollBar_, &QScrollBar::valueChanged, this, [this] { picture_->redraw(); });
+    connect(picture_, &DrawingHost::wheelStepped, this,
+            [this](int steps) { scrollBar_->setValue(scrollBar_->value() + steps); });
+    connect(exportButton_, &QPushButton::clicked, this, [this] { exportValues(); });
 }
 
 int DissectionAveragePage::windowDraws() const {
-    return cb_jz_qs->currentData().toInt();
+    return windowBox_->currentData().toInt();
 }
 
 void DissectionAveragePage::opened() {
-    autoScroll->stop();
+    autoScroll_->stop();
     placeWindow(false);
-    sb_jz->setValue(openingFirstDraw(state_.input.cursorRow, state_.count(), windowDraws()));
+    scrollBar_->setValue(openingFirstDraw(state_.input.cursorRow, state_.count(), windowDraws()));
 }
 
 void DissectionAveragePage::refresh() {
@@ -97,30 +98,31 @@ void DissectionAveragePage::refresh() {
 }
 
 void DissectionAveragePage::left() {
-    autoScroll->stop();
+    autoScroll_->stop();
 }
 
 // A longer window keeps its first draw where it fits and otherwise ends at the newest draw.
 void DissectionAveragePage::placeWindow(bool keepFirst) {
-    const int kept = sb_jz->value();
+    const int kept = scrollBar_->value();
     const int last = std::max(1, state_.count() - windowDraws() + 1);
-    sb_jz->setRange(1, last);
-    sb_jz->setPageStep(windowDraws());
-    if (keepFirst) sb_jz->setValue(std::clamp(kept, 1, last));
-    im_jz->redraw();
+    scrollBar_->setRange(1, last);
+    scrollBar_->setPageStep(windowDraws());
+    if (keepFirst) scrollBar_->setValue(std::clamp(kept, 1, last));
+    picture_->redraw();
 }
 
 void DissectionAveragePage::draw(DrawSurface& surface, int width, int height) {
     AverageChartInput in;
     in.series = &state_.input.series;
     in.issues = &state_.issues;
-    in.first = sb_jz->value();
+    in.first = scrollBar_->value();
     in.draws = windowDraws();
     const SeriesRange range = seriesExtremes(state_.input.series, state_.mainCount);
     in.yMin = range.min;
     in.yMax = int64_t{range.max} + 1;
-    in.regular = cb_jz_cg->isChecked();
-    for (std::size_t s = 0; s < cb_jz.size(); ++s) in.spans[s] = cb_jz[s]->isChecked();
+    in.regular = regularLineCheck_->isChecked();
+    for (std::size_t s = 0; s < averageLineChecks_.size(); ++s)
+        in.spans[s] = averageLineChecks_[s]->isChecked();
     in.title = state_.input.title + "的均值走势图";
     drawAverageChart(surface, width, height, axes_, in);
 }

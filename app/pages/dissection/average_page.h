@@ -33,14 +33,14 @@ class DissectionAveragePage : public DissectionSubPage {
     int windowDraws() const;
 
   private:
-    QCheckBox* cb_jz_cg = nullptr;                         // 常规线
-    std::array<QCheckBox*, kAverageSpans.size()> cb_jz{};  // 二期均值 … 十期均值
-    QComboBox* cb_jz_qs = nullptr;                         // 显示36期 …
-    QPushButton* b_jz_export = nullptr;
-    DrawingHost* im_jz = nullptr;
-    QScrollBar* sb_jz = nullptr;
-    QLabel* l_jz_legend = nullptr;
-    AutoScroll* autoScroll = nullptr;
+    QCheckBox* regularLineCheck_ = nullptr;                             // 常规线
+    std::array<QCheckBox*, kAverageSpans.size()> averageLineChecks_{};  // 二期均值 … 十期均值
+    QComboBox* windowBox_ = nullptr;                                    // 显示36期 …
+    QPushButton* exportButton_ = nullptr;
+    DrawingHost* picture_ = nullptr;
+    QScrollBar* scrollBar_ = nullptr;
+    QLabel* legendLabel_ = nullptr;
+    AutoScroll* autoScroll_ = nullptr;
 
     void placeWindow(bool keepFirst);
     void draw(DrawSurface& surface, int width, int height);

@@ -10,23 +10,23 @@
 
 namespace qorvel {
 
-DissectionChartPage::DissectionChartPage(const DissectionState& state, const QString& caption, const QString& name,
-                               QWidget* parent)
+DissectionChartPage::DissectionChartPage(const DissectionState& state, const QString& caption,
+                                         const QString& name, QWidget* parent)
     : DissectionChartWindow(state, caption, name, parent) {
-    cb_qs = new QComboBox(this);
-    cb_qs->setObjectName("cb_" + name + "_qs");
+    windowBox_ = new QComboBox(this);
+    windowBox_->setObjectName("cb_" + name + "_qs");
     for (int n = kFewestWindowDraws; n <= kMostWindowDraws; n += kWindowDrawsStep)
-        cb_qs->addItem(QStringLiteral("显示%1期").arg(n), n);
-    controls()->addWidget(cb_qs);
-    connect(cb_qs, &QComboBox::currentIndexChanged, this, [this] { placeWindow(true); });
+        windowBox_->addItem(QStringLiteral("显示%1期").arg(n), n);
+    controls()->addWidget(windowBox_);
+    connect(windowBox_, &QComboBox::currentIndexChanged, this, [this] { placeWindow(true); });
 }
 
 int DissectionChartPage::windowDraws() const {
-    return cb_qs->currentData().toInt();
+    return windowBox_->currentData().toInt();
 }
 
 int DissectionChartPage::firstDraw() const {
-    return sb->value();
+    return scrollBar_->value();
 }
 
 int DissectionChartPage::lastDraw() const {
@@ -34,10 +34,10 @@ int DissectionChartPage::lastDraw() const {
 }
 
 void DissectionChartPage::opened() {
-    autoScroll->stop();
+    autoScroll_->stop();
     recompute();
     placeWindow(false);
-    sb->setValue(openingFirstDraw(state_.input.cursorRow, state_.count(), windowDraws()));
+    scrollBar_->setValue(openingFirstDraw(state_.input.cursorRow, state_.count(), windowDraws()));
 }
 
 void DissectionChartPage::refresh() {
@@ -46,12 +46,12 @@ void DissectionChartPage::refresh() {
 }
 
 void DissectionChartPage::placeWindow(bool keepFirst) {
-    const int kept = sb->value();
+    const int kept = scrollBar_->value();
     const int last = std::max(1, state_.count() - windowDraws() + 1);
-    sb->setRange(1, last);
-    sb->setPageStep(windowDraws());
-    if (keepFirst) sb->setValue(std::clamp(kept, 1, last));
-    im->redraw();
+    scrollBar_->setRange(1, last);
+    scrollBar_->setPageStep(windowDraws());
+    if (keepFirst) scrollBar_->setValue(std::clamp(kept, 1, last));
+    picture_->redraw();
 }
 
 std::vector<SeriesPoint> DissectionChartPage::windowPoints(const std::vector<int32_t>& values) const {
@@ -62,8 +62,9 @@ std::vector<SeriesPoint> DissectionChartPage::windowPoints(const std::vector<int
     return points;
 }
 
-void DissectionChartPage::chart(DrawSurface& surface, int width, int height, const std::vector<int32_t>& values,
-                           const std::string& title, PairLayout layout, int64_t yMin, int64_t yMax) {
+void DissectionChartPage::chart(DrawSurface& surface, int width, int height,
+                                const std::vector<int32_t>& values, const std::string& title,
+                                PairLayout layout, int64_t yMin, int64_t yMax) {
     if (values.empty()) return;
     axes_.chartPair(surface, {.imageWidth = width,
                               .imageHeight = height,

@@ -18,7 +18,7 @@ class DissectionChartPage : public DissectionChartWindow {
   public:
     // `name` is the sub-page's caption and the object name prefix of its controls.
     DissectionChartPage(const DissectionState& state, const QString& caption, const QString& name,
-                   QWidget* parent);
+                        QWidget* parent);
 
     void opened() override;
     void refresh() override;
@@ -40,7 +40,7 @@ class DissectionChartPage : public DissectionChartWindow {
     void placeWindow(bool keepFirst);
 
   private:
-    QComboBox* cb_qs = nullptr;
+    QComboBox* windowBox_ = nullptr;
 };
 
 }  // namespace qorvel

@@ -10,31 +10,32 @@
 
 namespace qorvel {
 
-DissectionChartWindow::DissectionChartWindow(const DissectionState& state, const QString& caption, const QString& name,
-                                   QWidget* parent)
+DissectionChartWindow::DissectionChartWindow(const DissectionState& state, const QString& caption,
+                                             const QString& name, QWidget* parent)
     : DissectionSubPage(state, parent), caption_(caption) {
     setObjectName("ts_" + name);
     controls_ = new QHBoxLayout;
-    im = new DrawingHost(this);
-    im->setObjectName("im_" + name);
-    im->setRenderer([this](DrawSurface& s, int w, int h) { draw(s, w, h); });
-    sb = new QScrollBar(Qt::Horizontal, this);
-    sb->setObjectName("sb_" + name);
+    picture_ = new DrawingHost(this);
+    picture_->setObjectName("im_" + name);
+    picture_->setRenderer([this](DrawSurface& s, int w, int h) { draw(s, w, h); });
+    scrollBar_ = new QScrollBar(Qt::Horizontal, this);
+    scrollBar_->setObjectName("sb_" + name);
     menu_ = new QMenu(this);
-    autoScroll = new AutoScroll(menu_, sidewaysScrolling(), scrollBarStep(sb), this);
-    im->setPopupMenu(menu_);
+    autoScroll_ = new AutoScroll(menu_, sidewaysScrolling(), scrollBarStep(scrollBar_), this);
+    picture_->setPopupMenu(menu_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(controls_);
-    layout->addWidget(im, 1);
-    layout->addWidget(sb);
+    layout->addWidget(picture_, 1);
+    layout->addWidget(scrollBar_);
 
-    connect(sb, &QScrollBar::valueChanged, this, [this] { im->redraw(); });
-    connect(im, &DrawingHost::wheelStepped, this, [this](int steps) { sb->setValue(sb->value() + steps); });
+    connect(scrollBar_, &QScrollBar::valueChanged, this, [this] { picture_->redraw(); });
+    connect(picture_, &DrawingHost::wheelStepped, this,
+            [this](int steps) { scrollBar_->setValue(scrollBar_->value() + steps); });
 }
 
 void DissectionChartWindow::left() {
-    autoScroll->stop();
+    autoScroll_->stop();
 }
 
 }  // namespace qorvel

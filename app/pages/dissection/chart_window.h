@@ -6,8 +6,8 @@
 #include <QString>
 
 #include "app/pages/dissection/dissection_sub_page.h"
-#include "core/views/draw_surface.h"
 #include "core/views/chart_axes.h"
+#include "core/views/draw_surface.h"
 
 class QHBoxLayout;
 class QMenu;
@@ -22,7 +22,7 @@ class DissectionChartWindow : public DissectionSubPage {
   public:
     // `name` is the sub-page's abbreviation: the object names are "ts_", "im_" and "sb_" followed by it.
     DissectionChartWindow(const DissectionState& state, const QString& caption, const QString& name,
-                     QWidget* parent);
+                          QWidget* parent);
 
     QString pageName() const override { return caption_; }
     void left() override;
@@ -34,9 +34,9 @@ class DissectionChartWindow : public DissectionSubPage {
 
     ChartAxes axes_;
     // The picture, the scroll bar and its automatic scrolling, which the sub-classes drive.
-    DrawingHost* im = nullptr;
-    QScrollBar* sb = nullptr;
-    AutoScroll* autoScroll = nullptr;
+    DrawingHost* picture_ = nullptr;
+    QScrollBar* scrollBar_ = nullptr;
+    AutoScroll* autoScroll_ = nullptr;
 
   private:
     QString caption_;

@@ -34,34 +34,35 @@ constexpr int kModalHeight = 700;
 }  // namespace
 
 DissectionPage::DissectionPage(QWidget* parent) : QWidget(parent) {
-    pc_zbpxz = new QTabWidget(this);
-    pc_zbpxz->setObjectName("pc_zbpxz");
-    ts_ftc = new DissectionSignalPage(state_, pc_zbpxz);
-    ts_txtb = new DissectionPropertyPage(state_, pc_zbpxz);
-    ts_jzzs = new DissectionAveragePage(state_, pc_zbpxz);
-    ts_ylfb = new DissectionOmissionPage(state_, pc_zbpxz);
-    ts_sjfb = new DissectionDistributionPage(state_, pc_zbpxz);
-    ts_tyd = new DissectionFieldPage(state_, pc_zbpxz);
-    ts_fxtj = new DissectionItemStatsPage(state_, pc_zbpxz);
-    ts_cxcs = new DissectionCountChartPage(state_, pc_zbpxz);
-    ts_ylcs = new DissectionOmissionCountPage(state_, pc_zbpxz);
-    ts_fdzs = new DissectionSegmentPage(state_, pc_zbpxz);
-    ts_ylzs = new DissectionOmissionTrendPage(state_, pc_zbpxz);
-    ts_dgyl = new DissectionValueOmissionPage(state_, pc_zbpxz);
-    ts_yszs = new DissectionRemainderPage(state_, pc_zbpxz);
-    ts_tzt = new DissectionFeaturePage(state_, pc_zbpxz);
-    ts_blws = new DissectionChangePage(state_, pc_zbpxz);
-    pages_ = {ts_ftc,  ts_txtb, ts_jzzs, ts_ylfb, ts_sjfb, ts_tyd, ts_fxtj, ts_cxcs,
-              ts_ylcs, ts_fdzs, ts_ylzs, ts_dgyl, ts_yszs, ts_tzt, ts_blws};
-    for (DissectionSubPage* page : pages_) pc_zbpxz->addTab(page, page->pageName());
-    l_status = new QLabel(this);
-    l_status->setObjectName("l_status");
-    letTextOverflow(l_status);
+    subPageTabs_ = new QTabWidget(this);
+    subPageTabs_->setObjectName("pc_zbpxz");
+    signalPage_ = new DissectionSignalPage(state_, subPageTabs_);
+    propertyPage_ = new DissectionPropertyPage(state_, subPageTabs_);
+    averagePage_ = new DissectionAveragePage(state_, subPageTabs_);
+    omissionPage_ = new DissectionOmissionPage(state_, subPageTabs_);
+    distributionPage_ = new DissectionDistributionPage(state_, subPageTabs_);
+    fieldPage_ = new DissectionFieldPage(state_, subPageTabs_);
+    itemStatsPage_ = new DissectionItemStatsPage(state_, subPageTabs_);
+    countChartPage_ = new DissectionCountChartPage(state_, subPageTabs_);
+    omissionCountPage_ = new DissectionOmissionCountPage(state_, subPageTabs_);
+    segmentPage_ = new DissectionSegmentPage(state_, subPageTabs_);
+    omissionTrendPage_ = new DissectionOmissionTrendPage(state_, subPageTabs_);
+    valueOmissionPage_ = new DissectionValueOmissionPage(state_, subPageTabs_);
+    remainderPage_ = new DissectionRemainderPage(state_, subPageTabs_);
+    featurePage_ = new DissectionFeaturePage(state_, subPageTabs_);
+    changePage_ = new DissectionChangePage(state_, subPageTabs_);
+    pages_ = {signalPage_,        propertyPage_,      averagePage_,    omissionPage_,      distributionPage_,
+              fieldPage_,         itemStatsPage_,     countChartPage_, omissionCountPage_, segmentPage_,
+              omissionTrendPage_, valueOmissionPage_, remainderPage_,  featurePage_,       changePage_};
+    for (DissectionSubPage* page : pages_) subPageTabs_->addTab(page, page->pageName());
+    statusLabel_ = new QLabel(this);
+    statusLabel_->setObjectName("l_status");
+    letTextOverflow(statusLabel_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(pc_zbpxz, 1);
-    layout->addWidget(l_status);
-    connect(pc_zbpxz, &QTabWidget::currentChanged, this, [this](int index) { subPageChanged(index); });
+    layout->addWidget(subPageTabs_, 1);
+    layout->addWidget(statusLabel_);
+    connect(subPageTabs_, &QTabWidget::currentChanged, this, [this](int index) { subPageChanged(index); });
 }
 
 void DissectionPage::openDissection(const DissectionInput& input) {
@@ -74,10 +75,10 @@ void DissectionPage::openDissection(const DissectionInput& input) {
     fillIssues();
     for (DissectionSubPage* page : pages_) page->opened();
     current_ = nullptr;
-    if (pc_zbpxz->currentIndex() == 0)
+    if (subPageTabs_->currentIndex() == 0)
         subPageChanged(0);
     else
-        pc_zbpxz->setCurrentIndex(0);
+        subPageTabs_->setCurrentIndex(0);
 }
 
 // Issues come with the series when it runs over other draws than the history's, else from the history
@@ -102,13 +103,14 @@ void DissectionPage::subPageChanged(int index) {
     if (!current_) return;
     current_->refresh();
     const QString text = statusText();
-    l_status->setText(text);
+    statusLabel_->setText(text);
     setWindowTitle(text);
     if (auto* dialog = qobject_cast<QDialog*>(window())) dialog->setWindowTitle(text);
 }
 
 QString DissectionPage::statusText() const {
-    const DissectionSubPage* page = pages_[static_cast<std::size_t>(std::max(0, pc_zbpxz->currentIndex()))];
+    const DissectionSubPage* page =
+        pages_[static_cast<std::size_t>(std::max(0, subPageTabs_->currentIndex()))];
     return fromUtf8(state_.input.title) + QStringLiteral("的") + page->pageName();
 }
 

@@ -1,5 +1,5 @@
-// DissectionPage: the indicator dissection page, docked into the tab "指标剖析" or shown in a modal window for the
-// value-choice dialogs. openDissection is its single entry point, which other pages reach through
+// DissectionPage: the indicator dissection page, docked into the tab "指标剖析" or shown in a modal window
+// for the value-choice dialogs. openDissection is its single entry point, which other pages reach through
 // app/handover.h; each sub-page is a class of its own under app/pages/dissection and draws the handed-over
 // series from one angle.
 #pragma once
@@ -50,23 +50,23 @@ class DissectionPage : public QWidget, public Page {
     void historyChanged() override;
 
   private:
-    QLabel* l_status = nullptr;
-    QTabWidget* pc_zbpxz = nullptr;
-    DissectionSignalPage* ts_ftc = nullptr;
-    DissectionPropertyPage* ts_txtb = nullptr;
-    DissectionAveragePage* ts_jzzs = nullptr;
-    DissectionOmissionPage* ts_ylfb = nullptr;
-    DissectionDistributionPage* ts_sjfb = nullptr;
-    DissectionFieldPage* ts_tyd = nullptr;
-    DissectionItemStatsPage* ts_fxtj = nullptr;
-    DissectionCountChartPage* ts_cxcs = nullptr;
-    DissectionOmissionCountPage* ts_ylcs = nullptr;
-    DissectionSegmentPage* ts_fdzs = nullptr;
-    DissectionOmissionTrendPage* ts_ylzs = nullptr;
-    DissectionValueOmissionPage* ts_dgyl = nullptr;
-    DissectionRemainderPage* ts_yszs = nullptr;
-    DissectionFeaturePage* ts_tzt = nullptr;
-    DissectionChangePage* ts_blws = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QTabWidget* subPageTabs_ = nullptr;
+    DissectionSignalPage* signalPage_ = nullptr;
+    DissectionPropertyPage* propertyPage_ = nullptr;
+    DissectionAveragePage* averagePage_ = nullptr;
+    DissectionOmissionPage* omissionPage_ = nullptr;
+    DissectionDistributionPage* distributionPage_ = nullptr;
+    DissectionFieldPage* fieldPage_ = nullptr;
+    DissectionItemStatsPage* itemStatsPage_ = nullptr;
+    DissectionCountChartPage* countChartPage_ = nullptr;
+    DissectionOmissionCountPage* omissionCountPage_ = nullptr;
+    DissectionSegmentPage* segmentPage_ = nullptr;
+    DissectionOmissionTrendPage* omissionTrendPage_ = nullptr;
+    DissectionValueOmissionPage* valueOmissionPage_ = nullptr;
+    DissectionRemainderPage* remainderPage_ = nullptr;
+    DissectionFeaturePage* featurePage_ = nullptr;
+    DissectionChangePage* changePage_ = nullptr;
 
     void subPageChanged(int index);
     void fillIssues();

@@ -6,7 +6,7 @@
 namespace qorvel {
 
 IssueRangePicker* DissectionSubPage::makeIssueRange(QWidget* parent, const QString& fromName,
-                                               const QString& toName) {
+                                                    const QString& toName) {
     return new IssueRangePicker(parent, fromName, toName, omissionDefaultFromRow);
 }
 

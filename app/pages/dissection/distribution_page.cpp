@@ -30,47 +30,45 @@ QLineEdit* boundField(const char* name, QWidget* parent) {
 
 DissectionDistributionPage::DissectionDistributionPage(const DissectionState& state, QWidget* parent)
     : DissectionChartPage(state, QStringLiteral("数据分布图"), QStringLiteral("sjfb"), parent) {
-    e_sjfb_min = boundField("e_sjfb_min", this);
-    e_sjfb_max = boundField("e_sjfb_max", this);
-    b_sjfb_update = new QPushButton(QStringLiteral("更新"), this);
-    b_sjfb_update->setObjectName("b_sjfb_update");
-    cb_sjfb_style = new QComboBox(this);
-    cb_sjfb_style->setObjectName("cb_sjfb_style");
-    for (const char* caption : distributionStyleCaptions())
-        cb_sjfb_style->addItem(QString::fromUtf8(caption));
+    minimumField_ = boundField("e_sjfb_min", this);
+    maximumField_ = boundField("e_sjfb_max", this);
+    updateButton_ = new QPushButton(QStringLiteral("更新"), this);
+    updateButton_->setObjectName("b_sjfb_update");
+    styleBox_ = new QComboBox(this);
+    styleBox_->setObjectName("cb_sjfb_style");
+    for (const char* caption : distributionStyleCaptions()) styleBox_->addItem(QString::fromUtf8(caption));
     QHBoxLayout* row = controls();
     row->addSpacing(12);
     row->addWidget(new QLabel(QStringLiteral("最小值："), this));
-    row->addWidget(e_sjfb_min);
+    row->addWidget(minimumField_);
     row->addWidget(new QLabel(QStringLiteral("最大值："), this));
-    row->addWidget(e_sjfb_max);
-    row->addWidget(b_sjfb_update);
+    row->addWidget(maximumField_);
+    row->addWidget(updateButton_);
     row->addSpacing(12);
-    row->addWidget(cb_sjfb_style);
+    row->addWidget(styleBox_);
     row->addStretch(1);
-    connect(b_sjfb_update, &QPushButton::clicked, this, [this] { applyBounds(true); });
-    connect(cb_sjfb_style, &QComboBox::currentIndexChanged, this, [this] { im->redraw(); });
+    connect(updateButton_, &QPushButton::clicked, this, [this] { applyBounds(true); });
+    connect(styleBox_, &QComboBox::currentIndexChanged, this, [this] { picture_->redraw(); });
 }
 
 void DissectionDistributionPage::opened() {
-    e_sjfb_min->setText(QString::number(state_.range.min));
-    e_sjfb_max->setText(QString::number(state_.range.max));
+    minimumField_->setText(QString::number(state_.range.min));
+    maximumField_->setText(QString::number(state_.range.max));
     applyBounds(false);
     DissectionChartPage::opened();
 }
 
 DistributionStyle DissectionDistributionPage::style() const {
-    return static_cast<DistributionStyle>(
-        std::clamp(cb_sjfb_style->currentIndex(), 0, kDistributionStyles - 1));
+    return static_cast<DistributionStyle>(std::clamp(styleBox_->currentIndex(), 0, kDistributionStyles - 1));
 }
 
 // Refused bounds leave nothing of the previous picture: it shows the refusal until the fields are fixed.
 void DissectionDistributionPage::applyBounds(bool tell) {
     const DistributionBoundsCheck check =
-        checkDistributionBounds(e_sjfb_min->text().toStdString(), e_sjfb_max->text().toStdString());
+        checkDistributionBounds(minimumField_->text().toStdString(), maximumField_->text().toStdString());
     error_ = check.error;
     if (error_.empty()) bounds_ = check.bounds;
-    im->redraw();
+    picture_->redraw();
     if (tell && !error_.empty()) showMessage(fromUtf8(error_), this);
 }
 

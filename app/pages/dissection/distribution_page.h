@@ -30,10 +30,10 @@ class DissectionDistributionPage : public DissectionChartPage {
     void draw(DrawSurface& surface, int width, int height) override;
 
   private:
-    QLineEdit* e_sjfb_min = nullptr;
-    QLineEdit* e_sjfb_max = nullptr;
-    QPushButton* b_sjfb_update = nullptr;  // 更新
-    QComboBox* cb_sjfb_style = nullptr;
+    QLineEdit* minimumField_ = nullptr;
+    QLineEdit* maximumField_ = nullptr;
+    QPushButton* updateButton_ = nullptr;  // 更新
+    QComboBox* styleBox_ = nullptr;
 
     // Takes the fields as the bounds; `tell` shows a refusal as a message too.
     void applyBounds(bool tell);

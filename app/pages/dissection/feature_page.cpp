@@ -9,11 +9,11 @@ namespace qorvel {
 
 DissectionFeaturePage::DissectionFeaturePage(const DissectionState& state, QWidget* parent)
     : DissectionChartPage(state, QStringLiteral("特征图"), QStringLiteral("tzt"), parent) {
-    l_tzt_middle = new QLabel(this);
-    l_tzt_middle->setObjectName("l_tzt_middle");
-    letTextOverflow(l_tzt_middle);
+    middleLabel_ = new QLabel(this);
+    middleLabel_->setObjectName("l_tzt_middle");
+    letTextOverflow(middleLabel_);
     controls()->addSpacing(16);
-    controls()->addWidget(l_tzt_middle);
+    controls()->addWidget(middleLabel_);
     controls()->addStretch(1);
 }
 
@@ -22,7 +22,7 @@ void DissectionFeaturePage::recompute() {
     oddEven_ = featureSeries(state_.input.series, FeatureKind::OddEven, middle_);
     prime_ = featureSeries(state_.input.series, FeatureKind::PrimeComposite, middle_);
     big_ = featureSeries(state_.input.series, FeatureKind::BigSmall, middle_);
-    l_tzt_middle->setText(QStringLiteral("中间值是:") + QString::number(middle_));
+    middleLabel_->setText(QStringLiteral("中间值是:") + QString::number(middle_));
 }
 
 // Values 0 and 1 on a 0…2 axis so the value labels of the upper row stay inside each chart.

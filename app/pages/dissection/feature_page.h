@@ -19,7 +19,7 @@ class DissectionFeaturePage : public DissectionChartPage {
     void draw(DrawSurface& surface, int width, int height) override;
 
   private:
-    QLabel* l_tzt_middle = nullptr;
+    QLabel* middleLabel_ = nullptr;
 
     std::vector<int32_t> oddEven_, prime_, big_;
     int32_t middle_ = 0;

@@ -25,36 +25,36 @@ constexpr const char* kStyleNames[kFieldStyles] = {
 
 DissectionFieldPage::DissectionFieldPage(const DissectionState& state, QWidget* parent)
     : DissectionChartPage(state, QStringLiteral("田野走势图"), QStringLiteral("tyd"), parent) {
-    cb_tyd_style = new QComboBox(this);
-    cb_tyd_style->setObjectName("cb_tyd_style");
-    for (const char* name : kStyleNames) cb_tyd_style->addItem(QString::fromUtf8(name));
-    cb_tyd_zhs = new QComboBox(this);
-    cb_tyd_zhs->setObjectName("cb_tyd_zhs");
-    for (int g = kMinFieldRows; g <= kMaxFieldRows; ++g) cb_tyd_zhs->addItem(QString::number(g), g);
-    cb_tyd_zhs->setCurrentText(QString::number(kDefaultFieldRows));
-    b_tyd_modify = new QPushButton(QStringLiteral("修改田野图"), this);
-    b_tyd_modify->setObjectName("b_tyd_modify");
-    l_tyd_message = new QLabel(this);
-    l_tyd_message->setObjectName("l_tyd_message");
-    l_tyd_message->setStyleSheet(QStringLiteral("color: red"));
-    letTextOverflow(l_tyd_message);
-    l_tyd_message->hide();
-    controls()->insertWidget(0, cb_tyd_style);
+    styleBox_ = new QComboBox(this);
+    styleBox_->setObjectName("cb_tyd_style");
+    for (const char* name : kStyleNames) styleBox_->addItem(QString::fromUtf8(name));
+    rowCountBox_ = new QComboBox(this);
+    rowCountBox_->setObjectName("cb_tyd_zhs");
+    for (int g = kMinFieldRows; g <= kMaxFieldRows; ++g) rowCountBox_->addItem(QString::number(g), g);
+    rowCountBox_->setCurrentText(QString::number(kDefaultFieldRows));
+    modifyButton_ = new QPushButton(QStringLiteral("修改田野图"), this);
+    modifyButton_->setObjectName("b_tyd_modify");
+    messageLabel_ = new QLabel(this);
+    messageLabel_->setObjectName("l_tyd_message");
+    messageLabel_->setStyleSheet(QStringLiteral("color: red"));
+    letTextOverflow(messageLabel_);
+    messageLabel_->hide();
+    controls()->insertWidget(0, styleBox_);
     controls()->addWidget(new QLabel(QStringLiteral("总行数"), this));
-    controls()->addWidget(cb_tyd_zhs);
-    controls()->addWidget(l_tyd_message);
+    controls()->addWidget(rowCountBox_);
+    controls()->addWidget(messageLabel_);
     controls()->addStretch(1);
-    controls()->addWidget(b_tyd_modify);
-    connect(cb_tyd_style, &QComboBox::currentIndexChanged, this, [this] { styleChanged(); });
-    connect(cb_tyd_zhs, &QComboBox::currentIndexChanged, this, [this] {
+    controls()->addWidget(modifyButton_);
+    connect(styleBox_, &QComboBox::currentIndexChanged, this, [this] { styleChanged(); });
+    connect(rowCountBox_, &QComboBox::currentIndexChanged, this, [this] {
         loadStyles();
         styleChanged();
     });
-    connect(b_tyd_modify, &QPushButton::clicked, this, [this] { modifyStyle(); });
+    connect(modifyButton_, &QPushButton::clicked, this, [this] { modifyStyle(); });
 }
 
 int DissectionFieldPage::style() const {
-    return std::max(0, cb_tyd_style->currentIndex());
+    return std::max(0, styleBox_->currentIndex());
 }
 
 void DissectionFieldPage::refresh() {
@@ -66,15 +66,15 @@ void DissectionFieldPage::refresh() {
 void DissectionFieldPage::styleChanged() {
     const bool matches =
         !loaded_ || state_.count() == 0 || anyFieldRowMatches(styles_.styles[style()], state_.input.series);
-    l_tyd_message->setText(matches ? QString() : QString::fromUtf8(kNoFieldRowMatches));
-    l_tyd_message->setVisible(!matches);
-    im->redraw();
+    messageLabel_->setText(matches ? QString() : QString::fromUtf8(kNoFieldRowMatches));
+    messageLabel_->setVisible(!matches);
+    picture_->redraw();
 }
 
 // Reads the styles of the chosen G, creating the file when it is missing. When that fails the page shows
 // the default styles and says why; false then.
 bool DissectionFieldPage::loadStyles() {
-    const int rows = cb_tyd_zhs->currentData().toInt();
+    const int rows = rowCountBox_->currentData().toInt();
     Result<FieldStyles> load = loadFieldStyles(workspace().programFolder, rows);
     styles_ = load ? std::move(*load) : defaultFieldStyles(rows);
     loaded_ = true;
@@ -108,7 +108,7 @@ void DissectionFieldPage::draw(DrawSurface& surface, int width, int height) {
                    {.rowTexts = rows,
                     .points = std::move(points),
                     .firstIndex = firstDraw(),
-                    .title = state_.input.title + "的" + toUtf8(cb_tyd_style->currentText())});
+                    .title = state_.input.title + "的" + toUtf8(styleBox_->currentText())});
 }
 
 }  // namespace qorvel

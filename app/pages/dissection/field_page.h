@@ -25,10 +25,10 @@ class DissectionFieldPage : public DissectionChartPage {
     void draw(DrawSurface& surface, int width, int height) override;
 
   private:
-    QComboBox* cb_tyd_style = nullptr;  // 田野走势图一 … 十
-    QComboBox* cb_tyd_zhs = nullptr;    // 总行数 G
-    QPushButton* b_tyd_modify = nullptr;
-    QLabel* l_tyd_message = nullptr;  // says so when no row of the style holds a value of the series
+    QComboBox* styleBox_ = nullptr;     // 田野走势图一 … 十
+    QComboBox* rowCountBox_ = nullptr;  // 总行数 G
+    QPushButton* modifyButton_ = nullptr;
+    QLabel* messageLabel_ = nullptr;  // says so when no row of the style holds a value of the series
 
     bool loadStyles();
     void modifyStyle();

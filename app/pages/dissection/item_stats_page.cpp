@@ -21,15 +21,15 @@ DissectionItemStatsPage::DissectionItemStatsPage(const DissectionState& state, Q
         box->setCurrentIndex(preset - from);
         return box;
     };
-    rb_fxtj_jo = makeRadio(this, "rb_fxtj_jo", "奇偶", groups);
-    rb_fxtj_zh = makeRadio(this, "rb_fxtj_zh", "质合", groups);
-    rb_fxtj_fq = makeRadio(this, "rb_fxtj_fq", "分区", groups);
-    cb_fxtj_fq = combo("cb_fxtj_fq", kMinItemZones, kMaxItemZones, kDefaultItemZones);
-    rb_fxtj_ys = makeRadio(this, "rb_fxtj_ys", "除", groups);
-    cb_fxtj_ys = combo("cb_fxtj_ys", kMinItemDivisor, kMaxItemDivisor, kDefaultItemDivisor);
-    rb_fxtj_jo->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{rb_fxtj_jo, rb_fxtj_zh, rb_fxtj_fq, cb_fxtj_fq,
-                                                      rb_fxtj_ys, cb_fxtj_ys})
+    oddEvenRadio_ = makeRadio(this, "rb_fxtj_jo", "奇偶", groups);
+    primeCompositeRadio_ = makeRadio(this, "rb_fxtj_zh", "质合", groups);
+    zonesRadio_ = makeRadio(this, "rb_fxtj_fq", "分区", groups);
+    zoneCountBox_ = combo("cb_fxtj_fq", kMinItemZones, kMaxItemZones, kDefaultItemZones);
+    remainderRadio_ = makeRadio(this, "rb_fxtj_ys", "除", groups);
+    divisorBox_ = combo("cb_fxtj_ys", kMinItemDivisor, kMaxItemDivisor, kDefaultItemDivisor);
+    oddEvenRadio_->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{oddEvenRadio_, primeCompositeRadio_, zonesRadio_,
+                                                      zoneCountBox_, remainderRadio_, divisorBox_})
         controls()->addWidget(w);
     controls()->addWidget(new QLabel(QStringLiteral("余数"), this));
     controls()->addStretch(1);
@@ -37,24 +37,24 @@ DissectionItemStatsPage::DissectionItemStatsPage(const DissectionState& state, Q
     connect(groups, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
         if (on) refresh();
     });
-    connect(cb_fxtj_fq, &QComboBox::currentIndexChanged, this, [this] {
-        if (rb_fxtj_fq->isChecked()) refresh();
+    connect(zoneCountBox_, &QComboBox::currentIndexChanged, this, [this] {
+        if (zonesRadio_->isChecked()) refresh();
     });
-    connect(cb_fxtj_ys, &QComboBox::currentIndexChanged, this, [this] {
-        if (rb_fxtj_ys->isChecked()) refresh();
+    connect(divisorBox_, &QComboBox::currentIndexChanged, this, [this] {
+        if (remainderRadio_->isChecked()) refresh();
     });
 }
 
 ItemGrouping DissectionItemStatsPage::grouping() const {
-    if (rb_fxtj_zh->isChecked()) return ItemGrouping::PrimeComposite;
-    if (rb_fxtj_fq->isChecked()) return ItemGrouping::Zones;
-    if (rb_fxtj_ys->isChecked()) return ItemGrouping::Remainders;
+    if (primeCompositeRadio_->isChecked()) return ItemGrouping::PrimeComposite;
+    if (zonesRadio_->isChecked()) return ItemGrouping::Zones;
+    if (remainderRadio_->isChecked()) return ItemGrouping::Remainders;
     return ItemGrouping::OddEven;
 }
 
 int DissectionItemStatsPage::parameter() const {
-    if (rb_fxtj_fq->isChecked()) return cb_fxtj_fq->currentData().toInt();
-    if (rb_fxtj_ys->isChecked()) return cb_fxtj_ys->currentData().toInt();
+    if (zonesRadio_->isChecked()) return zoneCountBox_->currentData().toInt();
+    if (remainderRadio_->isChecked()) return divisorBox_->currentData().toInt();
     return 0;
 }
 

@@ -22,12 +22,12 @@ class DissectionItemStatsPage : public DissectionStatisticsPage {
     BarChartModel buildModel() override;
 
   private:
-    QRadioButton* rb_fxtj_jo = nullptr;  // 奇偶
-    QRadioButton* rb_fxtj_zh = nullptr;  // 质合
-    QRadioButton* rb_fxtj_fq = nullptr;  // 分区 n
-    QComboBox* cb_fxtj_fq = nullptr;
-    QRadioButton* rb_fxtj_ys = nullptr;  // 除 k
-    QComboBox* cb_fxtj_ys = nullptr;
+    QRadioButton* oddEvenRadio_ = nullptr;         // 奇偶
+    QRadioButton* primeCompositeRadio_ = nullptr;  // 质合
+    QRadioButton* zonesRadio_ = nullptr;           // 分区 n
+    QComboBox* zoneCountBox_ = nullptr;
+    QRadioButton* remainderRadio_ = nullptr;  // 除 k
+    QComboBox* divisorBox_ = nullptr;
 
     ItemStatistics stats_;
 };

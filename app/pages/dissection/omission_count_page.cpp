@@ -11,26 +11,26 @@ namespace qorvel {
 
 DissectionOmissionCountPage::DissectionOmissionCountPage(const DissectionState& state, QWidget* parent)
     : DissectionStatisticsPage(state, QStringLiteral("遗漏次数统计图"), QStringLiteral("ylcs"), parent) {
-    cb_ylcs_sort = new QComboBox(this);
-    cb_ylcs_sort->setObjectName("cb_ylcs_sort");
-    for (const char* caption : kOmissionMeasureCaptions) cb_ylcs_sort->addItem(QString::fromUtf8(caption));
+    sortMeasureBox_ = new QComboBox(this);
+    sortMeasureBox_->setObjectName("cb_ylcs_sort");
+    for (const char* caption : kOmissionMeasureCaptions) sortMeasureBox_->addItem(QString::fromUtf8(caption));
     controls()->addWidget(new QLabel(QStringLiteral("排序依据"), this));
-    controls()->addWidget(cb_ylcs_sort);
+    controls()->addWidget(sortMeasureBox_);
     addSortButtons(false);
     addPaging();
     controls()->addStretch(1);
-    b_ylcs_tj = new QPushButton(QStringLiteral("重新统计"), this);
-    b_ylcs_tj->setObjectName("b_ylcs_tj");
-    controls()->addWidget(b_ylcs_tj);
-    connect(b_ylcs_tj, &QPushButton::clicked, this, [this] { refresh(); });
+    recountButton_ = new QPushButton(QStringLiteral("重新统计"), this);
+    recountButton_->setObjectName("b_ylcs_tj");
+    controls()->addWidget(recountButton_);
+    connect(recountButton_, &QPushButton::clicked, this, [this] { refresh(); });
     // A sorted chart follows the measure at once; in value order the measure waits for a sort button.
-    connect(cb_ylcs_sort, &QComboBox::currentIndexChanged, this, [this] {
+    connect(sortMeasureBox_, &QComboBox::currentIndexChanged, this, [this] {
         if (order() != ValueOrder::ByValue) rebuild();
     });
 }
 
 OmissionMeasure DissectionOmissionCountPage::sortMeasure() const {
-    return static_cast<OmissionMeasure>(std::max(0, cb_ylcs_sort->currentIndex()));
+    return static_cast<OmissionMeasure>(std::max(0, sortMeasureBox_->currentIndex()));
 }
 
 void DissectionOmissionCountPage::recompute() {

@@ -19,8 +19,8 @@ class DissectionOmissionCountPage : public DissectionStatisticsPage {
     BarChartModel buildModel() override;
 
   private:
-    QComboBox* cb_ylcs_sort = nullptr;  // the measure the sort buttons sort by
-    QPushButton* b_ylcs_tj = nullptr;   // 重新统计
+    QComboBox* sortMeasureBox_ = nullptr;   // the measure the sort buttons sort by
+    QPushButton* recountButton_ = nullptr;  // 重新统计
 
     OmissionStatistics stats_;
     std::vector<ValueOmissions> shown_;

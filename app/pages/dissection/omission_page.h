@@ -47,21 +47,21 @@ class DissectionOmissionPage : public DissectionSubPage {
     int cellWidth() const;
 
   private:
-    QComboBox* cb_ylfb_startfrom = nullptr;
-    QComboBox* cb_ylfb_to = nullptr;
-    QPushButton* b_ylfb_refresh = nullptr;    // 刷新
-    QComboBox* cb_ylfb_specshow = nullptr;    // 按类型显示
-    QComboBox* cb_ylfb_fq = nullptr;          // 常规顺序分区
-    QComboBox* cb_ylfb_sortaccofq = nullptr;  // 按类型排序
-    QComboBox* cb_ylfb_width = nullptr;       // cell width
-    QCheckBox* cb_ylfb_line = nullptr;        // 显示折线图
-    CellGrid* sg_ylfb = nullptr;
-    QLabel* l_ylfb_message = nullptr;
-    QMenu* pm_ylfb = nullptr;
+    QComboBox* fromIssueBox_ = nullptr;
+    QComboBox* toIssueBox_ = nullptr;
+    QPushButton* refreshButton_ = nullptr;  // 刷新
+    QComboBox* typeFilterBox_ = nullptr;    // 按类型显示
+    QComboBox* zonePartsBox_ = nullptr;     // 常规顺序分区
+    QComboBox* orderingBox_ = nullptr;      // 按类型排序
+    QComboBox* cellWidthBox_ = nullptr;     // cell width
+    QCheckBox* lineCheck_ = nullptr;        // 显示折线图
+    CellGrid* grid_ = nullptr;
+    QLabel* messageLabel_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
     // The value fields "最小值：" and "最大值：", shown when the series' own range is too wide for columns.
-    QWidget* w_ylfb_range = nullptr;
-    QLineEdit* e_ylfb_min = nullptr;
-    QLineEdit* e_ylfb_max = nullptr;
+    QWidget* rangeFields_ = nullptr;
+    QLineEdit* minimumField_ = nullptr;
+    QLineEdit* maximumField_ = nullptr;
 
     IssueRangePicker* range_ = nullptr;
     QWidget* buildControls();

@@ -20,25 +20,25 @@ constexpr int kYLimitStep = 10;
 DissectionOmissionTrendPage::DissectionOmissionTrendPage(const DissectionState& state, QWidget* parent)
     : DissectionChartPage(state, QStringLiteral("遗漏值走势"), QStringLiteral("ylzs"), parent) {
     auto* group = new QButtonGroup(this);
-    rb_ylzs_dynamic = new QRadioButton(QStringLiteral("动态坐标"), this);
-    rb_ylzs_dynamic->setObjectName("rb_ylzs_dynamic");
-    rb_ylzs_limit = new QRadioButton(QStringLiteral("限制y轴最大值"), this);
-    rb_ylzs_limit->setObjectName("rb_ylzs_limit");
-    group->addButton(rb_ylzs_dynamic);
-    group->addButton(rb_ylzs_limit);
-    rb_ylzs_dynamic->setChecked(true);
-    cb_ylzs_y_max = new QComboBox(this);
-    cb_ylzs_y_max->setObjectName("cb_ylzs_y_max");
-    for (int v = kMinYLimit; v <= kMaxYLimit; v += kYLimitStep) cb_ylzs_y_max->addItem(QString::number(v), v);
-    cb_ylzs_y_max->setCurrentText(QString::number(kDefaultYLimit));
-    controls()->addWidget(rb_ylzs_dynamic);
-    controls()->addWidget(rb_ylzs_limit);
-    controls()->addWidget(cb_ylzs_y_max);
+    dynamicAxisRadio_ = new QRadioButton(QStringLiteral("动态坐标"), this);
+    dynamicAxisRadio_->setObjectName("rb_ylzs_dynamic");
+    limitedAxisRadio_ = new QRadioButton(QStringLiteral("限制y轴最大值"), this);
+    limitedAxisRadio_->setObjectName("rb_ylzs_limit");
+    group->addButton(dynamicAxisRadio_);
+    group->addButton(limitedAxisRadio_);
+    dynamicAxisRadio_->setChecked(true);
+    yMaxBox_ = new QComboBox(this);
+    yMaxBox_->setObjectName("cb_ylzs_y_max");
+    for (int v = kMinYLimit; v <= kMaxYLimit; v += kYLimitStep) yMaxBox_->addItem(QString::number(v), v);
+    yMaxBox_->setCurrentText(QString::number(kDefaultYLimit));
+    controls()->addWidget(dynamicAxisRadio_);
+    controls()->addWidget(limitedAxisRadio_);
+    controls()->addWidget(yMaxBox_);
     controls()->addStretch(1);
     connect(group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
-        if (on) im->redraw();
+        if (on) picture_->redraw();
     });
-    connect(cb_ylzs_y_max, &QComboBox::currentIndexChanged, this, [this] { im->redraw(); });
+    connect(yMaxBox_, &QComboBox::currentIndexChanged, this, [this] { picture_->redraw(); });
 }
 
 void DissectionOmissionTrendPage::recompute() {
@@ -48,7 +48,7 @@ void DissectionOmissionTrendPage::recompute() {
 
 // Dynamic: one above the window's largest value; limited: the chosen maximum.
 int32_t DissectionOmissionTrendPage::yMaxFor(const std::vector<int32_t>& values) const {
-    if (rb_ylzs_limit->isChecked()) return cb_ylzs_y_max->currentData().toInt();
+    if (limitedAxisRadio_->isChecked()) return yMaxBox_->currentData().toInt();
     int32_t top = 0;
     for (int i = firstDraw(); i <= lastDraw(); ++i)
         top = std::max(top, values[static_cast<std::size_t>(i - 1)]);

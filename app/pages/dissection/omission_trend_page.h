@@ -18,9 +18,9 @@ class DissectionOmissionTrendPage : public DissectionChartPage {
     void draw(DrawSurface& surface, int width, int height) override;
 
   private:
-    QRadioButton* rb_ylzs_dynamic = nullptr;  // 动态坐标
-    QRadioButton* rb_ylzs_limit = nullptr;    // 限制y轴最大值
-    QComboBox* cb_ylzs_y_max = nullptr;
+    QRadioButton* dynamicAxisRadio_ = nullptr;  // 动态坐标
+    QRadioButton* limitedAxisRadio_ = nullptr;  // 限制y轴最大值
+    QComboBox* yMaxBox_ = nullptr;
 
     int32_t yMaxFor(const std::vector<int32_t>& values) const;
 

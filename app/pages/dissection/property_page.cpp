@@ -113,19 +113,19 @@ DissectionPropertyPage::DissectionPropertyPage(const DissectionState& state, QWi
     : DissectionSubPage(state, parent) {
     setObjectName("ts_txtb");
     range_ = makeIssueRange(this, "cb_txtb_from", "cb_txtb_to");
-    cb_txtb_from = range_->from();
-    cb_txtb_to = range_->to();
-    cb_txtb_width = makeCombo(this, "cb_txtb_width");
+    fromIssueBox_ = range_->from();
+    toIssueBox_ = range_->to();
+    cellWidthBox_ = makeCombo(this, "cb_txtb_width");
     for (int w = kMinPropertyCellWidth; w <= kMaxPropertyCellWidth; w += kPropertyCellWidthStep)
-        cb_txtb_width->addItem(QString::number(w));
-    cb_txtb_width->setCurrentText(QString::number(kDefaultPropertyCellWidth));
-    b_txtb_refresh = makeButton(this, "b_txtb_refresh", "刷新");
-    b_txtb_zj = makeButton(this, "b_txtb_zj", "组件设置");
-    b_txtb_fq = makeButton(this, "b_txtb_fq", "分区及范围");
+        cellWidthBox_->addItem(QString::number(w));
+    cellWidthBox_->setCurrentText(QString::number(kDefaultPropertyCellWidth));
+    refreshButton_ = makeButton(this, "b_txtb_refresh", "刷新");
+    componentsButton_ = makeButton(this, "b_txtb_zj", "组件设置");
+    zonesButton_ = makeButton(this, "b_txtb_fq", "分区及范围");
 
-    sg_txtb = new CellGrid(this);
-    sg_txtb->setObjectName("sg_txtb");
-    sg_txtb->setHorizontalHeader(new PropertyHeader(
+    grid_ = new CellGrid(this);
+    grid_->setObjectName("sg_txtb");
+    grid_->setHorizontalHeader(new PropertyHeader(
         [this](int section) {
             HeaderBand band;
             if (section < kPropertyFixedColumns) {
@@ -144,45 +144,45 @@ DissectionPropertyPage::DissectionPropertyPage(const DissectionState& state, QWi
             band.caption = c.caption;
             return band;
         },
-        sg_txtb));
-    sg_txtb->horizontalHeader()->show();
-    sg_txtb->setCellPainter(
+        grid_));
+    grid_->horizontalHeader()->show();
+    grid_->setCellPainter(
         [this](DrawSurface& s, const Rect& cell, int row, int col) { paintCell(s, cell, row, col); });
-    sg_txtb->setPressHandler(
+    grid_->setPressHandler(
         [this](int row, int col, Qt::MouseButton b, QPoint global) { cellPressed(row, col, b, global); });
 
-    pm_txtb = new QMenu(this);
-    pm_txtb->setObjectName("pm_txtb");
-    addDisplayModeMenu(pm_txtb, this, displayMode_, [this](int mode) { setDisplayMode(mode); });
-    pm_txtb->addSeparator();
-    QAction* clear = pm_txtb->addAction(QString::fromUtf8("清除选号区"));
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName("pm_txtb");
+    addDisplayModeMenu(popupMenu_, this, displayMode_, [this](int mode) { setDisplayMode(mode); });
+    popupMenu_->addSeparator();
+    QAction* clear = popupMenu_->addAction(QString::fromUtf8("清除选号区"));
     clear->setObjectName("mi_clearselection");
     connect(clear, &QAction::triggered, this, [this] { clearSelection(); });
 
-    connect(b_txtb_refresh, &QPushButton::clicked, this, [this] { rebuild(); });
-    connect(b_txtb_zj, &QPushButton::clicked, this, [this] { chooseComponents(); });
-    connect(b_txtb_fq, &QPushButton::clicked, this, [this] { showZones(); });
-    for (QComboBox* c : {cb_txtb_from, cb_txtb_to})
+    connect(refreshButton_, &QPushButton::clicked, this, [this] { rebuild(); });
+    connect(componentsButton_, &QPushButton::clicked, this, [this] { chooseComponents(); });
+    connect(zonesButton_, &QPushButton::clicked, this, [this] { showZones(); });
+    for (QComboBox* c : {fromIssueBox_, toIssueBox_})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { rebuild(); });
-    connect(cb_txtb_width, &QComboBox::currentIndexChanged, this, [this] { layOutColumns(); });
+    connect(cellWidthBox_, &QComboBox::currentIndexChanged, this, [this] { layOutColumns(); });
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QString::fromUtf8("从"), this));
-    bar->addWidget(cb_txtb_from);
+    bar->addWidget(fromIssueBox_);
     bar->addWidget(new QLabel(QString::fromUtf8("至"), this));
-    bar->addWidget(cb_txtb_to);
-    bar->addWidget(b_txtb_refresh);
+    bar->addWidget(toIssueBox_);
+    bar->addWidget(refreshButton_);
     bar->addSpacing(12);
     bar->addWidget(new QLabel(QString::fromUtf8("单元格宽度"), this));
-    bar->addWidget(cb_txtb_width);
+    bar->addWidget(cellWidthBox_);
     bar->addSpacing(12);
-    bar->addWidget(b_txtb_zj);
-    bar->addWidget(b_txtb_fq);
+    bar->addWidget(componentsButton_);
+    bar->addWidget(zonesButton_);
     bar->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(bar);
-    layout->addWidget(sg_txtb, 1);
+    layout->addWidget(grid_, 1);
 }
 
 void DissectionPropertyPage::opened() {
@@ -190,8 +190,8 @@ void DissectionPropertyPage::opened() {
     selection_.clear();
     columnKeys_.clear();
     table_ = {};
-    sg_txtb->setRowCount(0);
-    sg_txtb->setColumnCount(0);
+    grid_->setRowCount(0);
+    grid_->setColumnCount(0);
 }
 
 void DissectionPropertyPage::refresh() {
@@ -209,24 +209,24 @@ void DissectionPropertyPage::rebuild() {
         selection_.assign(table_.columns.size(), false);
     }
     const int dataRows = static_cast<int>(table_.rows.size());
-    sg_txtb->setColumnCount(kPropertyFixedColumns + static_cast<int>(table_.columns.size()));
-    sg_txtb->setRowCount(dataRows + 1);
+    grid_->setColumnCount(kPropertyFixedColumns + static_cast<int>(table_.columns.size()));
+    grid_->setRowCount(dataRows + 1);
     layOutColumns();
     // The newest draws in view with the selection row under them.
-    if (dataRows > 0) sg_txtb->scrollToBottom();
-    sg_txtb->horizontalHeader()->viewport()->update();
-    sg_txtb->repaintCells();
+    if (dataRows > 0) grid_->scrollToBottom();
+    grid_->horizontalHeader()->viewport()->update();
+    grid_->repaintCells();
 }
 
 void DissectionPropertyPage::layOutColumns() {
-    sg_txtb->setColumnWidth(0, kIssueColumnWidth);
-    sg_txtb->setColumnWidth(1, kValueColumnWidth);
-    const int width = cb_txtb_width->currentText().toInt();
-    for (int c = kPropertyFixedColumns; c < sg_txtb->columnCount(); ++c) sg_txtb->setColumnWidth(c, width);
+    grid_->setColumnWidth(0, kIssueColumnWidth);
+    grid_->setColumnWidth(1, kValueColumnWidth);
+    const int width = cellWidthBox_->currentText().toInt();
+    for (int c = kPropertyFixedColumns; c < grid_->columnCount(); ++c) grid_->setColumnWidth(c, width);
 }
 
 void DissectionPropertyPage::paintMark(DrawSurface& s, const Rect& cell, const std::string& text,
-                                  Colour textColour) {
+                                       Colour textColour) {
     const Rect inner{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1};
     drawBallPicture(s, inner, ballMode(displayMode_) ? kBallStyle : kSquareStyle, kHitTile);
     if (numberOnMark(displayMode_)) centredText(s, cell, text, textColour);
@@ -274,7 +274,7 @@ void DissectionPropertyPage::paintCell(DrawSurface& s, const Rect& cell, int row
 
 void DissectionPropertyPage::cellPressed(int row, int col, Qt::MouseButton button, QPoint globalPos) {
     if (button == Qt::RightButton) {
-        pm_txtb->popup(globalPos);
+        popupMenu_->popup(globalPos);
         return;
     }
     const int c = col - kPropertyFixedColumns;
@@ -282,17 +282,17 @@ void DissectionPropertyPage::cellPressed(int row, int col, Qt::MouseButton butto
         c >= static_cast<int>(selection_.size()))
         return;
     selection_[static_cast<std::size_t>(c)] = !selection_[static_cast<std::size_t>(c)];
-    sg_txtb->repaintCells();
+    grid_->repaintCells();
 }
 
 void DissectionPropertyPage::setDisplayMode(int mode) {
     displayMode_ = std::clamp(mode, 0, kDisplayModes - 1);
-    sg_txtb->repaintCells();
+    grid_->repaintCells();
 }
 
 void DissectionPropertyPage::clearSelection() {
     std::fill(selection_.begin(), selection_.end(), false);
-    sg_txtb->repaintCells();
+    grid_->repaintCells();
 }
 
 void DissectionPropertyPage::chooseComponents() {

@@ -51,14 +51,14 @@ class DissectionPropertyPage : public DissectionSubPage {
     int selectionRow() const { return static_cast<int>(table_.rows.size()); }
 
   private:
-    QComboBox* cb_txtb_from = nullptr;
-    QComboBox* cb_txtb_to = nullptr;
-    QComboBox* cb_txtb_width = nullptr;  // 单元格宽度
-    QPushButton* b_txtb_refresh = nullptr;
-    QPushButton* b_txtb_zj = nullptr;  // 组件设置
-    QPushButton* b_txtb_fq = nullptr;  // 分区及范围
-    CellGrid* sg_txtb = nullptr;
-    QMenu* pm_txtb = nullptr;
+    QComboBox* fromIssueBox_ = nullptr;
+    QComboBox* toIssueBox_ = nullptr;
+    QComboBox* cellWidthBox_ = nullptr;  // 单元格宽度
+    QPushButton* refreshButton_ = nullptr;
+    QPushButton* componentsButton_ = nullptr;  // 组件设置
+    QPushButton* zonesButton_ = nullptr;       // 分区及范围
+    CellGrid* grid_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
 
     IssueRangePicker* range_ = nullptr;
     void rebuild();

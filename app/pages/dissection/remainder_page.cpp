@@ -30,19 +30,19 @@ const std::vector<RemainderGroup>& remainderGroups() {
 
 DissectionRemainderPage::DissectionRemainderPage(const DissectionState& state, QWidget* parent)
     : DissectionChartPage(state, QStringLiteral("余数走势图"), QStringLiteral("yszs"), parent) {
-    cb_yszs_group = new QComboBox(this);
-    cb_yszs_group->setObjectName("cb_yszs_group");
-    for (const RemainderGroup& g : remainderGroups()) cb_yszs_group->addItem(QString::fromUtf8(g.caption));
-    controls()->addWidget(cb_yszs_group);
+    divisorGroupBox_ = new QComboBox(this);
+    divisorGroupBox_->setObjectName("cb_yszs_group");
+    for (const RemainderGroup& g : remainderGroups()) divisorGroupBox_->addItem(QString::fromUtf8(g.caption));
+    controls()->addWidget(divisorGroupBox_);
     controls()->addStretch(1);
-    connect(cb_yszs_group, &QComboBox::currentIndexChanged, this, [this] {
+    connect(divisorGroupBox_, &QComboBox::currentIndexChanged, this, [this] {
         recompute();
-        im->redraw();
+        picture_->redraw();
     });
 }
 
 std::vector<int> DissectionRemainderPage::divisors() const {
-    const int index = std::max(0, cb_yszs_group->currentIndex());
+    const int index = std::max(0, divisorGroupBox_->currentIndex());
     return remainderGroups()[static_cast<std::size_t>(index)].divisors;
 }
 

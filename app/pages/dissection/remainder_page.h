@@ -19,7 +19,7 @@ class DissectionRemainderPage : public DissectionChartPage {
     void draw(DrawSurface& surface, int width, int height) override;
 
   private:
-    QComboBox* cb_yszs_group = nullptr;
+    QComboBox* divisorGroupBox_ = nullptr;
 
     std::vector<std::vector<int32_t>> remainders_;
 };

@@ -28,9 +28,9 @@ class DissectionSegmentPage : public DissectionWindowedPage {
     void draw(DrawSurface& surface, int width, int height) override;
 
   private:
-    QComboBox* cb_fdzs_length = nullptr;   // segment length, 50 … 2
-    QComboBox* cb_fdzs_offset = nullptr;   // position offset, 10 … −10
-    QComboBox* cb_fdzs_content = nullptr;  // 区段总和 … 相同个数
+    QComboBox* segmentLengthBox_ = nullptr;  // segment length, 50 … 2
+    QComboBox* offsetBox_ = nullptr;         // position offset, 10 … −10
+    QComboBox* contentBox_ = nullptr;        // 区段总和 … 相同个数
 
     std::vector<Segment> segments_;
 };

@@ -39,29 +39,29 @@ class DissectionSignalPage : public DissectionSubPage {
     const std::vector<SignalColumn>& columns() const { return columns_; }
 
   private:
-    QRadioButton* rb_ftc_cg = nullptr;  // 常规图
-    QRadioButton* rb_ftc_ws = nullptr;  // 尾数图
-    QRadioButton* rb_ftc_ys = nullptr;  // 除 k 余数
-    QComboBox* cb_ftc_ysd = nullptr;
-    QRadioButton* rb_ftc_zf = nullptr;    // 振幅图
-    QRadioButton* rb_ftc_yl = nullptr;    // 遗漏图
-    QRadioButton* rb_ftc_ylzf = nullptr;  // 遗漏振幅图
-    QCheckBox* cb_ftc_ylimit = nullptr;   // 限制y轴最大值
-    QComboBox* cb_ftc_y_max = nullptr;
-    DrawingHost* im_ftc = nullptr;
-    QScrollBar* sb_ftc = nullptr;
-    QRadioButton* rb_ftc_sj = nullptr;  // 升降图
-    QRadioButton* rb_ftc_jo = nullptr;  // 奇偶图
-    QRadioButton* rb_ftc_zh = nullptr;  // 质合图
-    QRadioButton* rb_ftc_dx = nullptr;  // 大小图
-    QComboBox* cb_ftc_dxd = nullptr;
-    QRadioButton* rb_ftc_fh = nullptr;  // 符号表示
-    QRadioButton* rb_ftc_wz = nullptr;  // 文字表示
-    DrawingHost* sg_ftc_signal = nullptr;
-    QScrollBar* sb_ftc_signal = nullptr;
-    QLabel* l_ftc_explain = nullptr;
-    QPushButton* b_ftc_filter = nullptr;  // 过滤设置
-    AutoScroll* autoScroll = nullptr;
+    QRadioButton* regularChartRadio_ = nullptr;    // 常规图
+    QRadioButton* tailChartRadio_ = nullptr;       // 尾数图
+    QRadioButton* remainderChartRadio_ = nullptr;  // 除 k 余数
+    QComboBox* divisorBox_ = nullptr;
+    QRadioButton* amplitudeChartRadio_ = nullptr;          // 振幅图
+    QRadioButton* omissionChartRadio_ = nullptr;           // 遗漏图
+    QRadioButton* omissionAmplitudeChartRadio_ = nullptr;  // 遗漏振幅图
+    QCheckBox* yLimitCheck_ = nullptr;                     // 限制y轴最大值
+    QComboBox* yMaxBox_ = nullptr;
+    DrawingHost* chartPicture_ = nullptr;
+    QScrollBar* chartScrollBar_ = nullptr;
+    QRadioButton* upDownSignalRadio_ = nullptr;          // 升降图
+    QRadioButton* oddEvenSignalRadio_ = nullptr;         // 奇偶图
+    QRadioButton* primeCompositeSignalRadio_ = nullptr;  // 质合图
+    QRadioButton* bigSmallSignalRadio_ = nullptr;        // 大小图
+    QComboBox* thresholdBox_ = nullptr;
+    QRadioButton* symbolsRadio_ = nullptr;  // 符号表示
+    QRadioButton* wordsRadio_ = nullptr;    // 文字表示
+    DrawingHost* signalGrid_ = nullptr;
+    QScrollBar* signalScrollBar_ = nullptr;
+    QLabel* explanationLabel_ = nullptr;
+    QPushButton* filterSettingButton_ = nullptr;  // 过滤设置
+    AutoScroll* autoScroll_ = nullptr;
 
     QWidget* buildChartControls();
     QWidget* buildSignalControls();

@@ -22,58 +22,58 @@
 namespace qorvel {
 
 DissectionStatisticsPage::DissectionStatisticsPage(const DissectionState& state, const QString& caption,
-                                         const QString& name, QWidget* parent)
+                                                   const QString& name, QWidget* parent)
     : DissectionSubPage(state, parent), caption_(caption), name_(name) {
     setObjectName("ts_" + name);
     auto* range = new QHBoxLayout;
     auto* mode = new QButtonGroup(this);
-    rb_near = new QRadioButton(QStringLiteral("近"), this);
-    rb_near->setObjectName(controlName("rb", "near"));
-    cb_near = new QComboBox(this);
-    cb_near->setObjectName(controlName("cb", "nearqs"));
+    nearRadio_ = new QRadioButton(QStringLiteral("近"), this);
+    nearRadio_->setObjectName(controlName("rb", "near"));
+    nearCountBox_ = new QComboBox(this);
+    nearCountBox_->setObjectName(controlName("cb", "nearqs"));
     for (std::string_view item : kNearCountItems)
-        cb_near->addItem(QString::fromUtf8(item.data(), int(item.size())));
-    cb_near->setCurrentText(QString::number(kDefaultStatisticsDraws));
-    rb_self = new QRadioButton(QStringLiteral("自定义"), this);
-    rb_self->setObjectName(controlName("rb", "self"));
+        nearCountBox_->addItem(QString::fromUtf8(item.data(), int(item.size())));
+    nearCountBox_->setCurrentText(QString::number(kDefaultStatisticsDraws));
+    customRadio_ = new QRadioButton(QStringLiteral("自定义"), this);
+    customRadio_->setObjectName(controlName("rb", "self"));
     range_ = makeIssueRange(this, controlName("cb", "from"), controlName("cb", "to"));
-    cb_from = range_->from();
-    cb_to = range_->to();
-    l_count = new QLabel(this);
-    l_count->setObjectName(controlName("l", "count"));
-    mode->addButton(rb_near);
-    mode->addButton(rb_self);
-    rb_near->setChecked(true);
-    range->addWidget(rb_near);
-    range->addWidget(cb_near);
+    fromIssueBox_ = range_->from();
+    toIssueBox_ = range_->to();
+    countLabel_ = new QLabel(this);
+    countLabel_->setObjectName(controlName("l", "count"));
+    mode->addButton(nearRadio_);
+    mode->addButton(customRadio_);
+    nearRadio_->setChecked(true);
+    range->addWidget(nearRadio_);
+    range->addWidget(nearCountBox_);
     range->addWidget(new QLabel(QStringLiteral("期统计"), this));
     range->addSpacing(12);
-    range->addWidget(rb_self);
-    range->addWidget(cb_from);
+    range->addWidget(customRadio_);
+    range->addWidget(fromIssueBox_);
     range->addWidget(new QLabel(QStringLiteral("<=统计区域<="), this));
-    range->addWidget(cb_to);
-    range->addWidget(l_count);
+    range->addWidget(toIssueBox_);
+    range->addWidget(countLabel_);
     range->addStretch(1);
 
     controls_ = new QHBoxLayout;
-    im = new DrawingHost(this);
-    im->setObjectName("im_" + name);
-    im->setRenderer([this](DrawSurface& s, int w, int h) { paintDissectionBars(s, model_, w, h); });
+    picture_ = new DrawingHost(this);
+    picture_->setObjectName("im_" + name);
+    picture_->setRenderer([this](DrawSurface& s, int w, int h) { paintDissectionBars(s, model_, w, h); });
     menu_ = new QMenu(this);
-    im->setPopupMenu(menu_);
+    picture_->setPopupMenu(menu_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(range);
     layout->addLayout(controls_);
-    layout->addWidget(im, 1);
+    layout->addWidget(picture_, 1);
     rangeModeChanged();
 
     connect(mode, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
         if (on) rangeModeChanged();
     });
-    connect(cb_near, &QComboBox::currentIndexChanged, this, [this] { recount(); });
-    for (QComboBox* issue : {cb_from, cb_to})
+    connect(nearCountBox_, &QComboBox::currentIndexChanged, this, [this] { recount(); });
+    for (QComboBox* issue : {fromIssueBox_, toIssueBox_})
         connect(issue, &QComboBox::currentIndexChanged, this, [this] {
             updateCountLabel();
             recount();
@@ -96,11 +96,11 @@ void DissectionStatisticsPage::opened() {
 // New draws in the history relabel the issues; the chosen positions stay.
 void DissectionStatisticsPage::refresh() {
     if (opened_ && !issuesCurrent()) {
-        const int from = cb_from->currentIndex(), to = cb_to->currentIndex();
+        const int from = fromIssueBox_->currentIndex(), to = toIssueBox_->currentIndex();
         fillIssueRange(range_);
-        const QSignalBlocker blockFrom(cb_from), blockTo(cb_to);
-        if (from >= 0 && from < cb_from->count()) cb_from->setCurrentIndex(from);
-        if (to >= 0 && to < cb_to->count()) cb_to->setCurrentIndex(to);
+        const QSignalBlocker blockFrom(fromIssueBox_), blockTo(toIssueBox_);
+        if (from >= 0 && from < fromIssueBox_->count()) fromIssueBox_->setCurrentIndex(from);
+        if (to >= 0 && to < toIssueBox_->count()) toIssueBox_->setCurrentIndex(to);
         updateCountLabel();
     }
     recompute();
@@ -109,19 +109,20 @@ void DissectionStatisticsPage::refresh() {
 
 bool DissectionStatisticsPage::issuesCurrent() const {
     const std::vector<int32_t>& issues = state_.issues;
-    if (cb_from->count() != static_cast<int>(issues.size())) return false;
-    return issues.empty() || (cb_from->itemText(0) == QString::number(issues.front()) &&
-                              cb_from->itemText(cb_from->count() - 1) == QString::number(issues.back()));
+    if (fromIssueBox_->count() != static_cast<int>(issues.size())) return false;
+    return issues.empty() ||
+           (fromIssueBox_->itemText(0) == QString::number(issues.front()) &&
+            fromIssueBox_->itemText(fromIssueBox_->count() - 1) == QString::number(issues.back()));
 }
 
 DrawSpan DissectionStatisticsPage::span() const {
-    if (rb_self->isChecked()) return drawsBetween(range_->fromRow(), range_->toRow(), state_.count());
+    if (customRadio_->isChecked()) return drawsBetween(range_->fromRow(), range_->toRow(), state_.count());
     // The combo holds only its own items, so anything but a count is "所有".
-    return lastDrawsSpan(state_.count(), parseNearCount(toUtf8(cb_near->currentText())).value_or(0));
+    return lastDrawsSpan(state_.count(), parseNearCount(toUtf8(nearCountBox_->currentText())).value_or(0));
 }
 
 bool DissectionStatisticsPage::percentages() const {
-    return rb_bl && rb_bl->isChecked();
+    return percentagesRadio_ && percentagesRadio_->isChecked();
 }
 
 std::string DissectionStatisticsPage::spanCaption() const {
@@ -134,20 +135,20 @@ std::string DissectionStatisticsPage::spanCaption() const {
 }
 
 void DissectionStatisticsPage::rangeModeChanged() {
-    const bool custom = rb_self->isChecked();
-    cb_near->setEnabled(!custom);
-    cb_from->setEnabled(custom);
-    cb_to->setEnabled(custom);
-    l_count->setVisible(custom);
+    const bool custom = customRadio_->isChecked();
+    nearCountBox_->setEnabled(!custom);
+    fromIssueBox_->setEnabled(custom);
+    toIssueBox_->setEnabled(custom);
+    countLabel_->setVisible(custom);
     updateCountLabel();
     recount();
 }
 
 // The count may be zero or less when the start lies after the end; nothing is counted then.
 void DissectionStatisticsPage::updateCountLabel() {
-    l_count->setText(rb_self->isChecked()
-                         ? QStringLiteral("共%1期").arg(range_->toRow() - range_->fromRow() + 1)
-                         : QString());
+    countLabel_->setText(customRadio_->isChecked()
+                             ? QStringLiteral("共%1期").arg(range_->toRow() - range_->fromRow() + 1)
+                             : QString());
 }
 
 void DissectionStatisticsPage::recount() {
@@ -158,11 +159,11 @@ void DissectionStatisticsPage::recount() {
 
 void DissectionStatisticsPage::addCountPercentChoice() {
     auto* group = new QButtonGroup(this);
-    rb_cs = makeRadio(this, controlName("rb", "cs"), QStringLiteral("显示次数"), group);
-    rb_bl = makeRadio(this, controlName("rb", "bl"), QStringLiteral("显示百分比例"), group);
-    rb_cs->setChecked(true);
-    controls_->addWidget(rb_cs);
-    controls_->addWidget(rb_bl);
+    countsRadio_ = makeRadio(this, controlName("rb", "cs"), QStringLiteral("显示次数"), group);
+    percentagesRadio_ = makeRadio(this, controlName("rb", "bl"), QStringLiteral("显示百分比例"), group);
+    countsRadio_->setChecked(true);
+    controls_->addWidget(countsRadio_);
+    controls_->addWidget(percentagesRadio_);
     controls_->addSpacing(12);
     connect(group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
         if (on) rebuild();
@@ -179,9 +180,9 @@ void DissectionStatisticsPage::addSortButtons(bool byValue) {
         });
         return b;
     };
-    if (byValue) b_value = button("按取值排列", "value", ValueOrder::ByValue);
-    b_asc = button("升序排列", "asc", ValueOrder::Ascending);
-    b_desc = button("降序排列", "desc", ValueOrder::Descending);
+    if (byValue) byValueButton_ = button("按取值排列", "value", ValueOrder::ByValue);
+    ascendingButton_ = button("升序排列", "asc", ValueOrder::Ascending);
+    descendingButton_ = button("降序排列", "desc", ValueOrder::Descending);
     controls_->addSpacing(12);
 }
 
@@ -192,19 +193,19 @@ QPushButton* DissectionStatisticsPage::addButton(const char* caption, const char
 }
 
 void DissectionStatisticsPage::addPaging() {
-    b_first = addButton("首页", "first");
-    b_prev = addButton("上一页", "prev");
-    l_page = new QLabel(this);
-    l_page->setObjectName(controlName("l", "page"));
-    letTextOverflow(l_page);
-    controls_->addWidget(l_page);
-    b_next = addButton("下一页", "next");
-    b_last = addButton("末页", "last");
-    connect(b_first, &QPushButton::clicked, this, [this] { turnTo(0); });
-    connect(b_prev, &QPushButton::clicked, this, [this] { turnTo(page_ - 1); });
-    connect(b_next, &QPushButton::clicked, this, [this] { turnTo(page_ + 1); });
-    connect(b_last, &QPushButton::clicked, this, [this] { turnTo(pages_ - 1); });
-    connect(im, &DrawingHost::wheelStepped, this,
+    firstPageButton_ = addButton("首页", "first");
+    previousPageButton_ = addButton("上一页", "prev");
+    pageLabel_ = new QLabel(this);
+    pageLabel_->setObjectName(controlName("l", "page"));
+    letTextOverflow(pageLabel_);
+    controls_->addWidget(pageLabel_);
+    nextPageButton_ = addButton("下一页", "next");
+    lastPageButton_ = addButton("末页", "last");
+    connect(firstPageButton_, &QPushButton::clicked, this, [this] { turnTo(0); });
+    connect(previousPageButton_, &QPushButton::clicked, this, [this] { turnTo(page_ - 1); });
+    connect(nextPageButton_, &QPushButton::clicked, this, [this] { turnTo(page_ + 1); });
+    connect(lastPageButton_, &QPushButton::clicked, this, [this] { turnTo(pages_ - 1); });
+    connect(picture_, &DrawingHost::wheelStepped, this,
             [this](int steps) { turnTo(page_ + (steps > 0 ? 1 : -1)); });
 }
 
@@ -227,14 +228,14 @@ void DissectionStatisticsPage::turnTo(int page) {
 
 void DissectionStatisticsPage::rebuild() {
     model_ = buildModel();
-    if (l_page) {
-        l_page->setText(QStringLiteral("第%1/%2页").arg(page_ + 1).arg(pages_));
-        b_first->setEnabled(page_ > 0);
-        b_prev->setEnabled(page_ > 0);
-        b_next->setEnabled(page_ + 1 < pages_);
-        b_last->setEnabled(page_ + 1 < pages_);
+    if (pageLabel_) {
+        pageLabel_->setText(QStringLiteral("第%1/%2页").arg(page_ + 1).arg(pages_));
+        firstPageButton_->setEnabled(page_ > 0);
+        previousPageButton_->setEnabled(page_ > 0);
+        nextPageButton_->setEnabled(page_ + 1 < pages_);
+        lastPageButton_->setEnabled(page_ + 1 < pages_);
     }
-    im->redraw();
+    picture_->redraw();
 }
 
 }  // namespace qorvel

@@ -25,9 +25,9 @@ class DrawingHost;
 class DissectionStatisticsPage : public DissectionSubPage {
   public:
     // `name` is the object name suffix of the tab and the prefix of its controls ("fxtj": ts_fxtj,
-    // cb_fxtj_near).
+    // rb_fxtj_near).
     DissectionStatisticsPage(const DissectionState& state, const QString& caption, const QString& name,
-                        QWidget* parent);
+                             QWidget* parent);
 
     QString pageName() const override { return caption_; }
     void opened() override;
@@ -62,22 +62,24 @@ class DissectionStatisticsPage : public DissectionSubPage {
     void rebuild();
 
   private:
-    QRadioButton* rb_near = nullptr;  // 近
-    QComboBox* cb_near = nullptr;     // 5 … 300, 所有
-    QRadioButton* rb_self = nullptr;  // 自定义
-    QComboBox* cb_from = nullptr;
-    QComboBox* cb_to = nullptr;
-    QLabel* l_count = nullptr;  // 共 n 期
-    DrawingHost* im = nullptr;
+    QRadioButton* nearRadio_ = nullptr;    // 近
+    QComboBox* nearCountBox_ = nullptr;    // 5 … 300, 所有
+    QRadioButton* customRadio_ = nullptr;  // 自定义
+    QComboBox* fromIssueBox_ = nullptr;
+    QComboBox* toIssueBox_ = nullptr;
+    QLabel* countLabel_ = nullptr;  // 共 n 期
+    DrawingHost* picture_ = nullptr;
     // Present where the sub-page asked for them.
-    QRadioButton* rb_cs = nullptr;   // 显示次数
-    QRadioButton* rb_bl = nullptr;   // 显示百分比例
-    QPushButton* b_value = nullptr;  // 按取值排列
-    QPushButton* b_asc = nullptr;    // 升序排列
-    QPushButton* b_desc = nullptr;   // 降序排列
-    QPushButton *b_first = nullptr, *b_prev = nullptr, *b_next = nullptr, *b_last = nullptr;
-
-    QLabel* l_page = nullptr;
+    QRadioButton* countsRadio_ = nullptr;        // 显示次数
+    QRadioButton* percentagesRadio_ = nullptr;   // 显示百分比例
+    QPushButton* byValueButton_ = nullptr;       // 按取值排列
+    QPushButton* ascendingButton_ = nullptr;     // 升序排列
+    QPushButton* descendingButton_ = nullptr;    // 降序排列
+    QPushButton* firstPageButton_ = nullptr;     // 首页
+    QPushButton* previousPageButton_ = nullptr;  // 上一页
+    QLabel* pageLabel_ = nullptr;                // 第 i/n 页
+    QPushButton* nextPageButton_ = nullptr;      // 下一页
+    QPushButton* lastPageButton_ = nullptr;      // 末页
 
     IssueRangePicker* range_ = nullptr;
     // A button named controlName("b", what), added to the controls row.

@@ -13,13 +13,13 @@ namespace qorvel {
 
 DissectionValueOmissionPage::DissectionValueOmissionPage(const DissectionState& state, QWidget* parent)
     : DissectionWindowedPage(state, QStringLiteral("单个取值遗漏走势"), QStringLiteral("dgyl"), parent) {
-    cb_dgyl_value = new QComboBox(this);
-    cb_dgyl_value->setObjectName("cb_dgyl_value");
-    cb_dgyl_value->setMinimumContentsLength(6);
+    valueBox_ = new QComboBox(this);
+    valueBox_->setObjectName("cb_dgyl_value");
+    valueBox_->setMinimumContentsLength(6);
     controls()->addWidget(new QLabel(QStringLiteral("取值:"), this));
-    controls()->addWidget(cb_dgyl_value);
+    controls()->addWidget(valueBox_);
     controls()->addStretch(1);
-    connect(cb_dgyl_value, &QComboBox::currentIndexChanged, this, [this] { restart(); });
+    connect(valueBox_, &QComboBox::currentIndexChanged, this, [this] { restart(); });
 }
 
 void DissectionValueOmissionPage::opened() {
@@ -29,24 +29,24 @@ void DissectionValueOmissionPage::opened() {
 
 // The preset is the newest drawn value, the one whose omission history matters next.
 void DissectionValueOmissionPage::fillValues() {
-    const QSignalBlocker block(cb_dgyl_value);
-    cb_dgyl_value->clear();
+    const QSignalBlocker block(valueBox_);
+    valueBox_->clear();
     for (int32_t v : valueChoices(state_.input.series, state_.issues, state_.range.min, state_.range.max))
-        cb_dgyl_value->addItem(QString::number(v), v);
+        valueBox_->addItem(QString::number(v), v);
     const int drawn = std::min(drawnCount(state_.issues), state_.count());
     const int newest =
-        drawn > 0 ? cb_dgyl_value->findData(state_.input.series[static_cast<std::size_t>(drawn - 1)]) : -1;
-    cb_dgyl_value->setCurrentIndex(newest >= 0 ? newest : 0);
+        drawn > 0 ? valueBox_->findData(state_.input.series[static_cast<std::size_t>(drawn - 1)]) : -1;
+    valueBox_->setCurrentIndex(newest >= 0 ? newest : 0);
 }
 
 int32_t DissectionValueOmissionPage::chosenValue() const {
-    return cb_dgyl_value->currentData().toInt();
+    return valueBox_->currentData().toInt();
 }
 
 void DissectionValueOmissionPage::recompute() {
     entries_.clear();
     topOmission_ = topChange_ = 0;
-    if (cb_dgyl_value->count() == 0) return;
+    if (valueBox_->count() == 0) return;
     entries_ = valueOmissionHistory(state_.input.series, state_.issues, chosenValue());
     for (const ValueOmission& e : entries_) {
         topOmission_ = std::max(topOmission_, e.omission);

@@ -28,7 +28,7 @@ class DissectionValueOmissionPage : public DissectionWindowedPage {
     void draw(DrawSurface& surface, int width, int height) override;
 
   private:
-    QComboBox* cb_dgyl_value = nullptr;
+    QComboBox* valueBox_ = nullptr;
 
     void fillValues();
 

@@ -10,22 +10,22 @@
 namespace qorvel {
 
 DissectionWindowedPage::DissectionWindowedPage(const DissectionState& state, const QString& caption,
-                                     const QString& name, QWidget* parent)
+                                               const QString& name, QWidget* parent)
     : DissectionChartWindow(state, caption, name, parent) {
-    sb->setRange(0, 0);
+    scrollBar_->setRange(0, 0);
 }
 
 int DissectionWindowedPage::firstItem() const {
-    return sb->value();
+    return scrollBar_->value();
 }
 
 void DissectionWindowedPage::opened() {
-    autoScroll->stop();
+    autoScroll_->stop();
     restart();
 }
 
 void DissectionWindowedPage::refresh() {
-    const bool newest = sb->value() == sb->maximum();
+    const bool newest = scrollBar_->value() == scrollBar_->maximum();
     recompute();
     placeWindow(newest);
 }
@@ -38,13 +38,13 @@ void DissectionWindowedPage::restart() {
 void DissectionWindowedPage::placeWindow(bool newest) {
     const int last = std::max(0, itemCount() - windowLength());
     {
-        const QSignalBlocker block(sb);
-        const int kept = sb->value();
-        sb->setRange(0, last);
-        sb->setPageStep(std::max(1, windowLength()));
-        sb->setValue(newest ? last : std::clamp(kept, 0, last));
+        const QSignalBlocker block(scrollBar_);
+        const int kept = scrollBar_->value();
+        scrollBar_->setRange(0, last);
+        scrollBar_->setPageStep(std::max(1, windowLength()));
+        scrollBar_->setValue(newest ? last : std::clamp(kept, 0, last));
     }
-    im->redraw();
+    picture_->redraw();
 }
 
 }  // namespace qorvel

@@ -12,7 +12,7 @@ namespace qorvel {
 class DissectionWindowedPage : public DissectionChartWindow {
   public:
     DissectionWindowedPage(const DissectionState& state, const QString& caption, const QString& name,
-                      QWidget* parent);
+                           QWidget* parent);
 
     // A new series: recompute and show the newest window.
     void opened() override;

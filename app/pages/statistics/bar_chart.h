@@ -30,18 +30,18 @@ class StatisticsBarChart : public QWidget {
     bool chartsMainZone() const;
 
   private:
-    QRadioButton* rb_hhtj = nullptr;
-    QRadioButton* rb_lhtj = nullptr;
-    QRadioButton* rb_ahm = nullptr;
-    QRadioButton* rb_aappcs = nullptr;
-    QRadioButton* rb_aconccs = nullptr;
-    QCheckBox* cb_appcs = nullptr;
-    QCheckBox* cb_conccs = nullptr;
-    QLabel* l_coldhot = nullptr;
-    QLabel* l_f_coldhot = nullptr;
-    QPushButton* b_coldhotset = nullptr;
-    QPushButton* b_f_coldhotset = nullptr;
-    DrawingHost* i_hmtjjzd = nullptr;
+    QRadioButton* mainZoneRadio_ = nullptr;     // 主号统计
+    QRadioButton* specialZoneRadio_ = nullptr;  // 副号统计
+    QRadioButton* byNumberRadio_ = nullptr;     // 按号码显示
+    QRadioButton* byCountRadio_ = nullptr;      // 按出现次数顺序
+    QRadioButton* byOmissionRadio_ = nullptr;   // 按遗漏次数顺序
+    QCheckBox* countsCheck_ = nullptr;          // 出现次数
+    QCheckBox* omissionsCheck_ = nullptr;       // 遗漏次数
+    QLabel* mainColdHotLabel_ = nullptr;
+    QLabel* specialColdHotLabel_ = nullptr;
+    QPushButton* mainColdHotButton_ = nullptr;     // 主号冷热号设置
+    QPushButton* specialColdHotButton_ = nullptr;  // 副号冷热设置
+    DrawingHost* chartPicture_ = nullptr;
 
     QWidget* buildOptionBar();
     void render(class DrawSurface& surface, int width, int height) const;

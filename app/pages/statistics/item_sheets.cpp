@@ -45,17 +45,19 @@ QString rowName(const ItemisedRow& row) {
 
 }  // namespace
 
-StatisticsItemSheets::StatisticsItemSheets(QTabWidget* tabs, std::function<void()> divisorChanged) : QObject(tabs) {
-    for (int i = 0; i < 2; ++i) sheets[i] = buildSheet(i, tabs);
-    cb_ys = new QComboBox(sheets[1]);
-    cb_ys->setObjectName("cb_ys");
-    for (const char* item : kDivisorItems) cb_ys->addItem(QString::fromUtf8(item));
-    cb_ys->hide();
-    connect(cb_ys, &QComboBox::currentIndexChanged, this, [divisorChanged] { divisorChanged(); });
+StatisticsItemSheets::StatisticsItemSheets(QTabWidget* tabs, std::function<void()> divisorChanged)
+    : QObject(tabs) {
+    for (int i = 0; i < 2; ++i) sheets_[i] = buildSheet(i, tabs);
+    divisorBox_ = new QComboBox(sheets_[1]);
+    divisorBox_->setObjectName("cb_ys");
+    for (const char* item : kDivisorItems) divisorBox_->addItem(QString::fromUtf8(item));
+    divisorBox_->hide();
+    connect(divisorBox_, &QComboBox::currentIndexChanged, this, [divisorChanged] { divisorChanged(); });
 }
 
 int StatisticsItemSheets::divisor() const {
-    const int index = std::clamp(cb_ys->currentIndex(), 0, static_cast<int>(kRemainderDivisors.size()) - 1);
+    const int index =
+        std::clamp(divisorBox_->currentIndex(), 0, static_cast<int>(kRemainderDivisors.size()) - 1);
     return kRemainderDivisors[static_cast<std::size_t>(index)];
 }
 
@@ -64,7 +66,7 @@ QWidget* StatisticsItemSheets::buildSheet(int index, QTabWidget* tabs) {
     sheet->setObjectName(kSheetNames[index]);
     auto* main = new QGroupBox(QStringLiteral("主区分项统计"), sheet);
     main->setObjectName(QStringLiteral("gb_zqfxtj%1").arg(index + 1));
-    mainGroups[index] = main;
+    mainGroups_[index] = main;
     auto* special = new QGroupBox(QStringLiteral("副区分项统计"), sheet);
     special->hide();
     auto* scroll = new QScrollArea(main);
@@ -87,7 +89,7 @@ void StatisticsItemSheets::showRows(const std::vector<ItemisedRow>& rows) {
 
 void StatisticsItemSheets::fillSheet(int index, const std::vector<ItemisedRow>& rows) {
     // The divisor box lives in the remainder group; keep it while the old groups go.
-    if (cb_ys->parentWidget() != sheets[1]) cb_ys->setParent(sheets[1]);
+    if (divisorBox_->parentWidget() != sheets_[1]) divisorBox_->setParent(sheets_[1]);
     auto* scroll = qobject_cast<QScrollArea*>(contents_[index]->parentWidget()->parentWidget());
     auto* fresh = new QWidget;
     auto* grid = new QGridLayout(fresh);
@@ -109,14 +111,14 @@ void StatisticsItemSheets::fillSheet(int index, const std::vector<ItemisedRow>& 
 }
 
 QGroupBox* StatisticsItemSheets::groupBox(QWidget* parent, const std::string& group,
-                                   const std::vector<const ItemisedRow*>& rows) {
+                                          const std::vector<const ItemisedRow*>& rows) {
     auto* box = new QGroupBox(fromUtf8(group), parent);
     auto* grid = new QGridLayout(box);
     int line = 0;
     if (group == kRemainderGroup) {
-        cb_ys->setParent(box);
-        cb_ys->show();
-        grid->addWidget(cb_ys, line++, 0, 1, 4, Qt::AlignLeft);
+        divisorBox_->setParent(box);
+        divisorBox_->show();
+        grid->addWidget(divisorBox_, line++, 0, 1, 4, Qt::AlignLeft);
     }
     for (const ItemisedRow* row : rows) {
         if (group == kSevenZoneGroup) {

@@ -30,10 +30,10 @@ class StatisticsItemSheets : public QObject {
     void showRows(const std::vector<ItemisedRow>& rows);
 
   private:
-    QComboBox* cb_ys = nullptr;
-    std::array<QWidget*, 2> sheets{};
+    QComboBox* divisorBox_ = nullptr;
+    std::array<QWidget*, 2> sheets_{};
     // The visible group box "主区分项统计" of each sheet; the special zone's group stays hidden and empty.
-    std::array<QGroupBox*, 2> mainGroups{};
+    std::array<QGroupBox*, 2> mainGroups_{};
 
     QWidget* buildSheet(int index, QTabWidget* tabs);
     void fillSheet(int index, const std::vector<ItemisedRow>& rows);

@@ -31,92 +31,92 @@ constexpr int kIssueListWidth = 90;
 
 StatisticsPage::StatisticsPage(QWidget* parent) : QWidget(parent) {
     setObjectName("f_tjq");
-    pc_tjq = named(new QTabWidget(this), "pc_tjq");
-    ts_jzd = new StatisticsBarChart([this] { return rangeEndIssue(); }, pc_tjq);
-    pc_tjq->addTab(ts_jzd, QStringLiteral("号码统计柱状图"));
-    itemSheets = new StatisticsItemSheets(pc_tjq, [this] { recompute(); });
-    itemSheets->setObjectName("itemSheets");
+    sheetTabs_ = named(new QTabWidget(this), "pc_tjq");
+    barChart_ = new StatisticsBarChart([this] { return rangeEndIssue(); }, sheetTabs_);
+    sheetTabs_->addTab(barChart_, QStringLiteral("号码统计柱状图"));
+    itemSheets_ = new StatisticsItemSheets(sheetTabs_, [this] { recompute(); });
+    itemSheets_->setObjectName("itemSheets");
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(buildRangeBar());
-    layout->addWidget(pc_tjq, 1);
+    layout->addWidget(sheetTabs_, 1);
     connectRangeBar();
 }
 
 QWidget* StatisticsPage::buildRangeBar() {
     auto* bar = new QWidget(this);
-    rb_fxtj_nearqs = makeRadio(bar, "rb_fxtj_nearqs", QStringLiteral("近"));
-    combo_fxtj_nearqs = makeCombo(bar, "combo_fxtj_nearqs");
-    combo_fxtj_nearqs->setEditable(true);
-    for (std::string_view item : kNearCountItems) combo_fxtj_nearqs->addItem(fromUtf8(std::string(item)));
-    combo_fxtj_nearqs->setCurrentText(QString::number(kDefaultNearCount));
-    sb_fxtj = named(new QScrollBar(Qt::Horizontal, bar), "sb_fxtj");
-    sb_fxtj->setRange(1, 1);
-    sb_fxtj->setPageStep(kScrollLargeStep);
-    sb_fxtj->setMinimumWidth(120);
-    rb_fxtj_self = makeRadio(bar, "rb_fxtj_self", QStringLiteral("自定义"));
+    nearRadio_ = makeRadio(bar, "rb_fxtj_nearqs", QStringLiteral("近"));
+    nearCountBox_ = makeCombo(bar, "combo_fxtj_nearqs");
+    nearCountBox_->setEditable(true);
+    for (std::string_view item : kNearCountItems) nearCountBox_->addItem(fromUtf8(std::string(item)));
+    nearCountBox_->setCurrentText(QString::number(kDefaultNearCount));
+    nearCountScrollBar_ = named(new QScrollBar(Qt::Horizontal, bar), "sb_fxtj");
+    nearCountScrollBar_->setRange(1, 1);
+    nearCountScrollBar_->setPageStep(kScrollLargeStep);
+    nearCountScrollBar_->setMinimumWidth(120);
+    customRadio_ = makeRadio(bar, "rb_fxtj_self", QStringLiteral("自定义"));
     issueRange_ = new IssueRangePicker(bar, "cb_fxtj_from", "cb_fxtj_to", statisticsDefaultFromRow);
-    cb_fxtj_from = issueRange_->from();
-    cb_fxtj_to = issueRange_->to();
-    for (QComboBox* list : {cb_fxtj_from, cb_fxtj_to}) {
+    fromIssueBox_ = issueRange_->from();
+    toIssueBox_ = issueRange_->to();
+    for (QComboBox* list : {fromIssueBox_, toIssueBox_}) {
         list->setEditable(true);
         list->setMinimumWidth(kIssueListWidth);
         list->setEnabled(false);
     }
-    l_tjq = named(new QLabel(bar), "l_tjq");
-    l_tjq->setMinimumWidth(60);
-    b_kstj = makeButton(bar, "b_kstj", QStringLiteral("开始统计"));
+    rangeCountLabel_ = named(new QLabel(bar), "l_tjq");
+    rangeCountLabel_->setMinimumWidth(60);
+    startButton_ = makeButton(bar, "b_kstj", QStringLiteral("开始统计"));
     auto* range = new QButtonGroup(bar);
-    range->addButton(rb_fxtj_nearqs);
-    range->addButton(rb_fxtj_self);
-    rb_fxtj_nearqs->setChecked(true);
+    range->addButton(nearRadio_);
+    range->addButton(customRadio_);
+    nearRadio_->setChecked(true);
 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(rb_fxtj_nearqs);
-    row->addWidget(combo_fxtj_nearqs);
-    row->addWidget(sb_fxtj);
+    row->addWidget(nearRadio_);
+    row->addWidget(nearCountBox_);
+    row->addWidget(nearCountScrollBar_);
     row->addWidget(new QLabel(QStringLiteral("期统计"), bar));
     row->addSpacing(16);
-    row->addWidget(rb_fxtj_self);
-    row->addWidget(cb_fxtj_from);
+    row->addWidget(customRadio_);
+    row->addWidget(fromIssueBox_);
     row->addWidget(new QLabel(QStringLiteral("<=统计区域<="), bar));
-    row->addWidget(cb_fxtj_to);
-    row->addWidget(l_tjq);
+    row->addWidget(toIssueBox_);
+    row->addWidget(rangeCountLabel_);
     row->addStretch();
-    row->addWidget(b_kstj);
+    row->addWidget(startButton_);
     return bar;
 }
 
 void StatisticsPage::connectRangeBar() {
-    connect(rb_fxtj_nearqs, &QRadioButton::toggled, this, [this](bool on) {
+    connect(nearRadio_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) chooseNear();
     });
-    connect(rb_fxtj_self, &QRadioButton::toggled, this, [this](bool on) {
+    connect(customRadio_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) chooseCustom();
     });
     // A chosen item and an edited text that is confirmed both count as a change of the box.
-    connect(combo_fxtj_nearqs, &QComboBox::activated, this, [this] { countBoxChanged(); });
-    connect(combo_fxtj_nearqs->lineEdit(), &QLineEdit::editingFinished, this, [this] { countBoxChanged(); });
-    connect(sb_fxtj, &QScrollBar::valueChanged, this, &StatisticsPage::scrollBarMoved);
-    for (QComboBox* list : {cb_fxtj_from, cb_fxtj_to}) {
+    connect(nearCountBox_, &QComboBox::activated, this, [this] { countBoxChanged(); });
+    connect(nearCountBox_->lineEdit(), &QLineEdit::editingFinished, this, [this] { countBoxChanged(); });
+    connect(nearCountScrollBar_, &QScrollBar::valueChanged, this, &StatisticsPage::scrollBarMoved);
+    for (QComboBox* list : {fromIssueBox_, toIssueBox_}) {
         connect(list, &QComboBox::activated, this, [this] { issueListChanged(); });
         connect(list->lineEdit(), &QLineEdit::editingFinished, this, [this] { issueListChanged(); });
     }
-    connect(b_kstj, &QPushButton::clicked, this, [this] { recompute(); });
+    connect(startButton_, &QPushButton::clicked, this, [this] { recompute(); });
 }
 
 void StatisticsPage::fillRangeControls() {
-    const QSignalBlocker blockBar(sb_fxtj);
+    const QSignalBlocker blockBar(nearCountScrollBar_);
     const DrawStore& store = workspace().mainStore;
     const int draws = store.count();
     issueRange_->fill(issueTexts(store));
-    sb_fxtj->setRange(1, std::max(draws, 1));
-    const auto near = parseNearCount(toUtf8(combo_fxtj_nearqs->currentText()));
-    sb_fxtj->setValue(near && *near > 0 ? *near : draws);
-    if (rb_fxtj_self->isChecked()) updateCountLabel();
-    pc_tjq->setCurrentWidget(ts_jzd);
+    nearCountScrollBar_->setRange(1, std::max(draws, 1));
+    const auto near = parseNearCount(toUtf8(nearCountBox_->currentText()));
+    nearCountScrollBar_->setValue(near && *near > 0 ? *near : draws);
+    if (customRadio_->isChecked()) updateCountLabel();
+    sheetTabs_->setCurrentWidget(barChart_);
 }
 
 void StatisticsPage::pageShown() {
@@ -143,34 +143,34 @@ void StatisticsPage::historyChanged() {
 }
 
 void StatisticsPage::chooseNear() {
-    l_tjq->clear();
-    cb_fxtj_from->setEnabled(false);
-    cb_fxtj_to->setEnabled(false);
-    combo_fxtj_nearqs->setEnabled(true);
-    sb_fxtj->setEnabled(true);
+    rangeCountLabel_->clear();
+    fromIssueBox_->setEnabled(false);
+    toIssueBox_->setEnabled(false);
+    nearCountBox_->setEnabled(true);
+    nearCountScrollBar_->setEnabled(true);
     recompute();
 }
 
 void StatisticsPage::chooseCustom() {
-    cb_fxtj_from->setEnabled(true);
-    cb_fxtj_to->setEnabled(true);
-    combo_fxtj_nearqs->setEnabled(false);
-    sb_fxtj->setEnabled(false);
+    fromIssueBox_->setEnabled(true);
+    toIssueBox_->setEnabled(true);
+    nearCountBox_->setEnabled(false);
+    nearCountScrollBar_->setEnabled(false);
     updateCountLabel();
     recompute();
 }
 
 void StatisticsPage::countBoxChanged() {
-    const auto near = parseNearCount(toUtf8(combo_fxtj_nearqs->currentText()));
+    const auto near = parseNearCount(toUtf8(nearCountBox_->currentText()));
     if (near) {
-        const QSignalBlocker block(sb_fxtj);
-        sb_fxtj->setValue(*near > 0 ? *near : sb_fxtj->maximum());
+        const QSignalBlocker block(nearCountScrollBar_);
+        nearCountScrollBar_->setValue(*near > 0 ? *near : nearCountScrollBar_->maximum());
     }
     recompute();  // an invalid text is reported there
 }
 
 void StatisticsPage::scrollBarMoved(int position) {
-    combo_fxtj_nearqs->setCurrentText(QString::number(position));
+    nearCountBox_->setCurrentText(QString::number(position));
     recompute();
 }
 
@@ -194,35 +194,35 @@ std::optional<int> StatisticsPage::issueRow(const QComboBox* list, bool lowerBou
 }
 
 void StatisticsPage::updateCountLabel() {
-    const auto from = issueRow(cb_fxtj_from, true);
-    const auto to = issueRow(cb_fxtj_to, false);
-    l_tjq->setText(from && to ? fromUtf8(customRangeLabel(*from, *to)) : QString());
+    const auto from = issueRow(fromIssueBox_, true);
+    const auto to = issueRow(toIssueBox_, false);
+    rangeCountLabel_->setText(from && to ? fromUtf8(customRangeLabel(*from, *to)) : QString());
 }
 
 std::optional<StatisticsRange> StatisticsPage::chosenRange() {
     const DrawStore& store = workspace().mainStore;
-    if (rb_fxtj_nearqs->isChecked()) {
-        const auto near = parseNearCount(toUtf8(combo_fxtj_nearqs->currentText()));
+    if (nearRadio_->isChecked()) {
+        const auto near = parseNearCount(toUtf8(nearCountBox_->currentText()));
         if (!near) {
-            showMessage(invalidNumberMessage(combo_fxtj_nearqs->currentText()), this);
+            showMessage(invalidNumberMessage(nearCountBox_->currentText()), this);
             return std::nullopt;
         }
         return nearRange(store, *near);
     }
-    for (const QComboBox* list : {cb_fxtj_from, cb_fxtj_to})
+    for (const QComboBox* list : {fromIssueBox_, toIssueBox_})
         if (!parseWholeNumber(trimBlanks(toUtf8(list->currentText())))) {
             showMessage(invalidNumberMessage(list->currentText()), this);
             return std::nullopt;
         }
-    return customRange(store, *issueRow(cb_fxtj_from, true), *issueRow(cb_fxtj_to, false));
+    return customRange(store, *issueRow(fromIssueBox_, true), *issueRow(toIssueBox_, false));
 }
 
 bool StatisticsPage::recompute() {
     const auto range = chosenRange();
     if (!range) return false;
-    result_ = computeStatistics(workspace(), *range, itemSheets->divisor());
-    ts_jzd->showResult(&result_);
-    itemSheets->showRows(result_.items);
+    result_ = computeStatistics(workspace(), *range, itemSheets_->divisor());
+    barChart_->showResult(&result_);
+    itemSheets_->showRows(result_.items);
     return true;
 }
 

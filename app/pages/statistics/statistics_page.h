@@ -1,12 +1,12 @@
-// StatisticsPage: the statistics page, docked into the tab "统计区". The top bar chooses the range of draws ("近"
-// N draws or a custom issue range); "开始统计" counts it and shows the bar chart sheet and the two sheets
-// of itemised statistics.
+// StatisticsPage: the statistics page, docked into the tab "统计区". The top bar chooses the range of draws
+// ("近" N draws or a custom issue range); "开始统计" counts it and shows the bar chart sheet and the two
+// sheets of itemised statistics.
 #pragma once
 
 #include <QWidget>
 
-#include "core/analysis/statistics/statistics_page.h"
 #include "app/page.h"
+#include "core/analysis/statistics/statistics_page.h"
 
 class QComboBox;
 class QLabel;
@@ -41,17 +41,17 @@ class StatisticsPage : public QWidget, public Page {
     void showEvent(QShowEvent* event) override;
 
   private:
-    QRadioButton* rb_fxtj_nearqs = nullptr;
-    QComboBox* combo_fxtj_nearqs = nullptr;
-    QScrollBar* sb_fxtj = nullptr;
-    QRadioButton* rb_fxtj_self = nullptr;
-    QComboBox* cb_fxtj_from = nullptr;
-    QComboBox* cb_fxtj_to = nullptr;
-    QLabel* l_tjq = nullptr;
-    QPushButton* b_kstj = nullptr;
-    QTabWidget* pc_tjq = nullptr;
-    StatisticsBarChart* ts_jzd = nullptr;
-    StatisticsItemSheets* itemSheets = nullptr;
+    QRadioButton* nearRadio_ = nullptr;  // 近
+    QComboBox* nearCountBox_ = nullptr;
+    QScrollBar* nearCountScrollBar_ = nullptr;
+    QRadioButton* customRadio_ = nullptr;  // 自定义
+    QComboBox* fromIssueBox_ = nullptr;
+    QComboBox* toIssueBox_ = nullptr;
+    QLabel* rangeCountLabel_ = nullptr;   // the draw count of the custom range
+    QPushButton* startButton_ = nullptr;  // 开始统计
+    QTabWidget* sheetTabs_ = nullptr;
+    StatisticsBarChart* barChart_ = nullptr;
+    StatisticsItemSheets* itemSheets_ = nullptr;
 
     IssueRangePicker* issueRange_ = nullptr;
     QWidget* buildRangeBar();

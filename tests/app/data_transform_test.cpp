@@ -17,7 +17,6 @@
 #include "core/workspace/draw_store.h"
 #include "app/pages/online_update.h"
 #include "core/text/gbk.h"
-#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;

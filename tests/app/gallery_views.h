@@ -22,7 +22,6 @@ constexpr int kMainMax = 33;
 constexpr int kGridColumns = 52;
 constexpr int kGridRows = 40;
 constexpr int kFirstNumberColumn = 2;
-constexpr int kForecastIssue = 9999999;
 
 struct SampleDraw {
     int issue = 0;

@@ -19,7 +19,6 @@
 #include "core/workspace/draw_store.h"
 #include "core/text/gbk.h"
 #include "core/text/number_text.h"
-#include "tests/app/app_test_support.h"
 #include "ui/platform.h"
 
 using namespace qorvel;

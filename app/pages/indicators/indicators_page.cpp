@@ -18,6 +18,7 @@
 #include "app/main_window.h"
 #include "app/pages/current_indicator.h"
 #include "core/engine/custom_indicators.h"
+#include "core/engine/formula.h"
 #include "core/engine/indicator_catalogue.h"
 #include "core/engine/indicator_menu.h"
 #include "ui/pass_progress.h"
@@ -292,7 +293,7 @@ bool IndicatorsPage::startDissection() {
     if (!series.ok) {
         // The values written so far stay; the cursor goes back to where the user left it.
         store.setCursor(startRow);
-        showMessage(QStringLiteral("公式有误:") + fromUtf8(series.error), this);
+        showMessage(fromUtf8(kFormulaFaultPrefix + series.error), this);
         return false;
     }
     const std::optional<DissectionRange> range = dissectionRange(

@@ -10,10 +10,9 @@
 
 #include "app/app_state.h"
 #include "app/dialogs/cold_hot_dialog.h"
-#include "core/views/bar_chart_painter.h"
+#include "core/analysis/statistics/bar_chart_painter.h"
 #include "ui/drawing_host.h"
 #include "ui/widget_making.h"
-#include "core/analysis/statistics/bar_chart_painter.h"
 
 namespace qorvel {
 StatisticsBarChart::StatisticsBarChart(std::function<int()> rangeEnd, QWidget* parent)

@@ -51,7 +51,8 @@ ConditionPages::ConditionPages(ConditionSet& conditions, QWidget* parent) : QTab
 
 void ConditionPages::refresh() {
     for (ConditionRow* row : rows_) row->refresh();
-    for (ConditionListTab* tab : std::initializer_list<ConditionListTab*>{selfSetTab_, tailSetTab_, customTab_})
+    for (ConditionListTab* tab :
+         std::initializer_list<ConditionListTab*>{selfSetTab_, tailSetTab_, customTab_})
         tab->refresh();
 }
 

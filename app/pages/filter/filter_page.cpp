@@ -140,7 +140,8 @@ QGridLayout* FilterPage::buildModes(QWidget* box) {
     wheelChoiceBox_->addItems({QStringLiteral("中五保四"), QStringLiteral("中四保四")});
     wheelChoiceBox_->setEnabled(false);
     auto* group = new QButtonGroup(box);
-    for (QRadioButton* radio : {standardModeRadio_, randomModeRadio_, wheelModeRadio_}) group->addButton(radio);
+    for (QRadioButton* radio : {standardModeRadio_, randomModeRadio_, wheelModeRadio_})
+        group->addButton(radio);
     modes->addWidget(standardModeRadio_, 0, 0);
     modes->addWidget(randomModeRadio_, 1, 0);
     modes->addWidget(randomCountField_, 1, 1);
@@ -261,7 +262,8 @@ void FilterPage::showResultPage() {
 
 void FilterPage::refreshNumberMemos() {
     const int mainTo = workspace().params.mainTo;
-    candidatesMemo_->setPlainText(QString::fromStdString(numbersFieldText(filter_->conditions.candidates, mainTo)));
+    candidatesMemo_->setPlainText(
+        QString::fromStdString(numbersFieldText(filter_->conditions.candidates, mainTo)));
     bankersMemo_->setPlainText(QString::fromStdString(numbersFieldText(filter_->conditions.bankers, mainTo)));
 }
 

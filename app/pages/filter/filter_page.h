@@ -60,7 +60,9 @@ class FilterPage : public QWidget, public Page {
     // Refreshes the parts that depend on the type (after every use of the type dialog).
     void refreshTypeParts();
     // Shows or hides one of the special-zone tabs.
-    void setSpecialTabVisible(FilterSpecialTab tab, bool visible) { specialZones_.setTabVisible(tab, visible); }
+    void setSpecialTabVisible(FilterSpecialTab tab, bool visible) {
+        specialZones_.setTabVisible(tab, visible);
+    }
     bool specialTabVisible(FilterSpecialTab tab) const { return specialZones_.tabVisible(tab); }
     // Shows and hides the special tabs as the rule for a type says (unset entries stay as they are).
     void applyTabVisibility(const SpecialTabVisibility& tabs) { specialZones_.applyTabVisibility(tabs); }
@@ -98,7 +100,8 @@ class FilterPage : public QWidget, public Page {
     bool addCustomThroughPicker(const QString& formula, int rangeStart, int rangeEnd, int currentValue);
     // The same for the custom list of the special-zone tab the type uses ("蓝号过滤" with one special
     // number, "副区过滤" with two); false with more special numbers.
-    bool addSpecialCustomThroughPicker(const QString& formula, int rangeStart, int rangeEnd, int currentValue);
+    bool addSpecialCustomThroughPicker(const QString& formula, int rangeStart, int rangeEnd,
+                                       int currentValue);
     // Direct appends without a dialog, with the list line the caller built (empty: the list writes it):
     // a self-set condition, and a custom-indicator condition to the main list or to the special list of
     // the type (nothing is added, without a message, when the type has none). Each ticks its list's switch.

@@ -40,7 +40,8 @@ bool FilterPage::addTailSetThroughDialog(const std::vector<int>& digits) {
     return true;
 }
 
-bool FilterPage::addCustomThroughPicker(const QString& formula, int rangeStart, int rangeEnd, int currentValue) {
+bool FilterPage::addCustomThroughPicker(const QString& formula, int rangeStart, int rangeEnd,
+                                        int currentValue) {
     const auto added =
         conditionPages_->customTab().addThroughPicker(formula, rangeStart, rangeEnd, currentValue);
     if (!added) return false;
@@ -63,7 +64,8 @@ AddResult FilterPage::appendSelfSetCondition(const SelfSetCondition& condition, 
     return conditionPages_->selfSetTab().append(condition, listLine);
 }
 
-AddResult FilterPage::appendCustomCondition(handover::CustomList list, const CustomIndicatorCondition& condition,
+AddResult FilterPage::appendCustomCondition(handover::CustomList list,
+                                            const CustomIndicatorCondition& condition,
                                             const std::string& listLine) {
     CustomIndicatorTab* tab =
         list == handover::CustomList::Special ? specialZones_.customTab() : &conditionPages_->customTab();

@@ -37,7 +37,8 @@ OtherConditionsTab::OtherConditionsTab(ConditionSet& conditions, QWidget* parent
         toleranceFromBox_->addItem(QString::number(v));
         toleranceToBox_->addItem(QString::number(v));
     }
-    connect(totalToleranceCheck_, &QCheckBox::toggled, this, [&c](bool on) { c.totalTolerance.enabled = on; });
+    connect(totalToleranceCheck_, &QCheckBox::toggled, this,
+            [&c](bool on) { c.totalTolerance.enabled = on; });
     connect(toleranceFromBox_, &QComboBox::currentIndexChanged, this,
             [&c](int i) { c.totalTolerance.from = i; });
     connect(toleranceToBox_, &QComboBox::currentIndexChanged, this, [&c](int i) { c.totalTolerance.to = i; });

@@ -58,7 +58,8 @@ void ResultPager::keepRoomForRows(int rows) {
     const int rowHeight = grid_->verticalHeader()->defaultSectionSize();
     const int headerHeight = std::max(grid_->horizontalHeader()->sizeHint().height(), 2 * rowHeight);
     grid_->setMinimumHeight(headerHeight + rows * rowHeight +
-                            grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * grid_->frameWidth());
+                            grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                            2 * grid_->frameWidth());
 }
 
 void ResultPager::showPage() {

@@ -155,7 +155,7 @@ MoreChartsPairPage::MoreChartsPairPage(QWidget* parent) : QWidget(parent) {
         });
     for (QComboBox* limit : {cb_xsxk_xs, cb_xsxk_xk})
         connect(limit, &QComboBox::currentIndexChanged, this, [this] { recompute(); });
-    connect(b_xsxk_filter, &QPushButton::clicked, this, [] { handover::addforselfcond(); });
+    connect(b_xsxk_filter, &QPushButton::clicked, this, [] { handover::addSelfSetThroughDialog(); });
 
     rangeChoiceChanged();
 }

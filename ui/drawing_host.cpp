@@ -30,7 +30,7 @@ void DrawingHost::setRenderer(Renderer renderer) {
     redraw();
 }
 
-void DrawingHost::setHitTest(hitTest hitTest) {
+void DrawingHost::setHitTest(HitTest hitTest) {
     hitTest_ = std::move(hitTest);
 }
 

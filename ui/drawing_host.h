@@ -31,12 +31,12 @@ class DrawingHost : public QWidget {
     // Draws the whole picture on `surface`, width x height logical pixels, already filled white.
     using Renderer = std::function<void(DrawSurface& surface, int width, int height)>;
     // The cell under a point in widget coordinates (for a grid: its hitTest).
-    using hitTest = std::function<GridCellPos(Point point)>;
+    using HitTest = std::function<GridCellPos(Point point)>;
 
     explicit DrawingHost(QWidget* parent = nullptr);
 
     void setRenderer(Renderer renderer);
-    void setHitTest(hitTest hitTest);
+    void setHitTest(HitTest hitTest);
     // The popup shown on a right click; "保存图片…" is appended once. An owner with several popups can
     // change the menu from its clicked() slot, which runs before the popup opens.
     void setPopupMenu(QMenu* menu);
@@ -84,7 +84,7 @@ class DrawingHost : public QWidget {
     GridCellPos cellAt(QPoint pos) const;
 
     Renderer renderer_;
-    hitTest hitTest_;
+    HitTest hitTest_;
     QPointer<QMenu> popup_;
     QImage picture_;
     bool dirty_ = true;

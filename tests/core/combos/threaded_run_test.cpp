@@ -140,8 +140,8 @@ TEST(ThreadedDual, MatchingAndThePrizeCheckGiveTheOneThreadTickets) {
         auto outcomeWith = [&](int threads) {
             std::mt19937 random(5);
             DualResultSet dual;
-            const MatchOutcome match = match(mode, mains, 6, specials, 1, "蓝号", random, dual, threads);
-            EXPECT_FALSE(match.refused) << match.message;
+            const MatchOutcome matched = match(mode, mains, 6, specials, 1, "蓝号", random, dual, threads);
+            EXPECT_FALSE(matched.refused) << matched.message;
             const auto perLevel = dualPrizeCheck(DualPrizeTable::SixOf33PlusOne, dual.tickets(),
                                                  {1, 2, 3, 20, 25, 30}, {4}, threads);
             return std::pair{dual.tickets(), perLevel};

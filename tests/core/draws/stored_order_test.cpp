@@ -15,7 +15,7 @@ namespace qorvel {
 namespace {
 
 using testing::HistoryFixture;
-using draw = std::vector<int>;
+using Draw = std::vector<int>;
 
 // Five main numbers of 1..35 and two special numbers of 1..12.
 TypeParams fivePlusTwo() {
@@ -27,12 +27,12 @@ TypeParams fivePlusTwo() {
     return p;
 }
 
-const std::vector<draw> kHistory = {{2026001, 1, 2, 3, 4, 5, 1, 2}};
+const std::vector<Draw> kHistory = {{2026001, 1, 2, 3, 4, 5, 1, 2}};
 
 struct StoreCase {
     const char* path;
     std::function<void(Workspace&)> store;
-    draw stored;  // the draw of issue 2026097 as the history holds it
+    Draw stored;  // the draw of issue 2026097 as the history holds it
 };
 
 void clickAll(GraphicalEntry& entry, std::initializer_list<int> numbers) {
@@ -73,7 +73,7 @@ TEST(StoredDraw, MainNumbersAreAscendingOnEveryPathIntoTheHistory) {
         SCOPED_TRACE(c.path);
         HistoryFixture h(kHistory, fivePlusTwo());
         c.store(h.ws);
-        const std::vector<draw> file = h.fileDraws(7);
+        const std::vector<Draw> file = h.fileDraws(7);
         ASSERT_FALSE(file.empty());
         EXPECT_EQ(file.back(), c.stored);
         EXPECT_EQ(h.draws(7).back(), c.stored);
@@ -82,10 +82,10 @@ TEST(StoredDraw, MainNumbersAreAscendingOnEveryPathIntoTheHistory) {
 
 TEST(StoredDraw, SortingLeavesTheSpecialNumbersAndTheRestOfTheRecordAlone) {
     DrawFields draw{};
-    const draw given = {2026097, 30, 5, 10, 20, 1, 11, 3, 44};
+    const Draw given = {2026097, 30, 5, 10, 20, 1, 11, 3, 44};
     std::copy(given.begin(), given.end(), draw.begin());
     sortMainNumbers(draw, 5);
-    EXPECT_EQ(draw(draw.begin(), draw.begin() + 9), (draw{2026097, 1, 5, 10, 20, 30, 11, 3, 44}));
+    EXPECT_EQ(Draw(draw.begin(), draw.begin() + 9), (Draw{2026097, 1, 5, 10, 20, 30, 11, 3, 44}));
 }
 
 }  // namespace

@@ -49,19 +49,19 @@ class KillRun : public ::testing::Test {
 TEST_F(KillRun, SpecialKillGridCellByCell) {
     // Formula 3 has a syntax error: −1 on every row, right on every row, one message at the end.
     const KillGrid g = run(KillPage::SpecialKill, {"[-1]f_num1", "7", "1+2*"}, 2020003);
-    using row = std::vector<std::string>;
-    const row header{"序号",  "期号",     "副区号码",       "公式1",         "公式2",
+    using Row = std::vector<std::string>;
+    const Row header{"序号",  "期号",     "副区号码",       "公式1",         "公式2",
                      "公式3", "杀号列表", "杀错的公式个数", "杀错的公式序号"};
     ASSERT_EQ(g.rows, 7);
     EXPECT_EQ(row(g, 0), header);
     EXPECT_EQ(row(g, 1),
-              (row{"1", "2020003", "09 ", "03    正确", "07    正确", "-1    正确", " 03 07", "0", ""}));
+              (Row{"1", "2020003", "09 ", "03    正确", "07    正确", "-1    正确", " 03 07", "0", ""}));
     EXPECT_EQ(row(g, 2),
-              (row{"2", "2020004", "01 ", "09    正确", "07    正确", "-1    正确", " 07 09", "0", ""}));
-    EXPECT_EQ(row(g, 3), (row{"3", "2020005", "07 ", "01    正确", "07", "-1    正确", " 01 07", "1", "02"}));
-    EXPECT_EQ(row(g, 4), (row{"", "预测期", "", "07", "07", "-1", " 07", "", ""}));
+              (Row{"2", "2020004", "01 ", "09    正确", "07    正确", "-1    正确", " 07 09", "0", ""}));
+    EXPECT_EQ(row(g, 3), (Row{"3", "2020005", "07 ", "01    正确", "07", "-1    正确", " 01 07", "1", "02"}));
+    EXPECT_EQ(row(g, 4), (Row{"", "预测期", "", "07", "07", "-1", " 07", "", ""}));
     EXPECT_EQ(row(g, 5), header);
-    EXPECT_EQ(row(g, 6), (row{"", "正确率", "", "100", "66.7", "100", "", "", ""}));
+    EXPECT_EQ(row(g, 6), (Row{"", "正确率", "", "100", "66.7", "100", "", "", ""}));
     EXPECT_EQ(g.endMessage, "第3条公式有误：运算符号后只能接指标或数据或括号");
     EXPECT_EQ(g.rightCounts, (std::vector<int>{3, 2, 3}));
     EXPECT_EQ(g.rowKinds[4], KillRowKind::Forecast);
@@ -144,9 +144,9 @@ TEST_F(KillRun, TailKillTestsTheTailsOfTheMainNumbers) {
 TEST_F(KillRun, CustomKillComparesWithTheTargetValue) {
     const KillGrid g =
         run(KillPage::CustomKill, {"[-1]z_hw", "1", "xyz(1)"}, 2020004, ListDisplay::Regular, "z_hw");
-    using row = std::vector<std::string>;
+    using Row = std::vector<std::string>;
     EXPECT_EQ(g.columns, 10);
-    EXPECT_EQ(row(g, 0), (row{"序号", "期号", "开奖号码", "指标z_hw", "公式1", "公式2", "公式3", "杀z_hw列表",
+    EXPECT_EQ(row(g, 0), (Row{"序号", "期号", "开奖号码", "指标z_hw", "公式1", "公式2", "公式3", "杀z_hw列表",
                               "杀错的公式个数", "杀错的公式序号"}));
     // Sums 105 and 33: tails 5 and 3; a failed formula's cell is empty and counts as −1.
     EXPECT_EQ(g.at(1, 2).text, "05  10  15  20  25  30  :01  ");

@@ -68,19 +68,19 @@ TEST_F(Synthesis, ComparisonAtADrawAndAtTheForecast) {
     const ComparisonResult at = compareSchemes(ws, request, 2020002);
     ASSERT_EQ(at.error, "");
     EXPECT_EQ(at.drawText, "03 04 06 08 10 12 -03 ");
-    using row = std::vector<std::string>;
-    auto row = [](const TextGrid& g, int r) { return row{g.at(r, 0), g.at(r, 1), g.at(r, 2), g.at(r, 3)}; };
-    EXPECT_EQ(row(at.grid, 0), (row{"方案", "杀号列表", "杀号个数", "杀错个数"}));
-    EXPECT_EQ(row(at.grid, 1), (row{"方案1", " 03 07", "2", "1"}));
-    EXPECT_EQ(row(at.grid, 2), (row{"方案2", " 07 12", "2", "1"}));
-    EXPECT_EQ(row(at.grid, 3), (row{"方案组合", " 03 07 12", "3", "2"}));
+    using Row = std::vector<std::string>;
+    auto row = [](const TextGrid& g, int r) { return Row{g.at(r, 0), g.at(r, 1), g.at(r, 2), g.at(r, 3)}; };
+    EXPECT_EQ(row(at.grid, 0), (Row{"方案", "杀号列表", "杀号个数", "杀错个数"}));
+    EXPECT_EQ(row(at.grid, 1), (Row{"方案1", " 03 07", "2", "1"}));
+    EXPECT_EQ(row(at.grid, 2), (Row{"方案2", " 07 12", "2", "1"}));
+    EXPECT_EQ(row(at.grid, 3), (Row{"方案组合", " 03 07 12", "3", "2"}));
     EXPECT_EQ(ws.mainStore.cursor(), 1);
 
     request.type = SynthesisType::MainBanker;
     const ComparisonResult forecast = compareSchemes(ws, request, 0);
     EXPECT_EQ(forecast.drawText, "尚未开奖");
-    EXPECT_EQ(row(forecast.grid, 0), (row{"方案", "推荐列表", "推荐个数", "正确个数"}));
-    EXPECT_EQ(row(forecast.grid, 3), (row{"方案组合", " 03 07 12", "3", "未知"}));
+    EXPECT_EQ(row(forecast.grid, 0), (Row{"方案", "推荐列表", "推荐个数", "正确个数"}));
+    EXPECT_EQ(row(forecast.grid, 3), (Row{"方案组合", " 03 07 12", "3", "未知"}));
     EXPECT_EQ(compareSchemes(ws, request, 2019001).error, "期号不存在: 2019001");
     request.formulaCount = 61;
     EXPECT_EQ(combineSchemes(ws, request).error, "公式个数无效");

@@ -50,7 +50,7 @@ DeterminantView::DeterminantView(TrendPage* page, QWidget* parent) : TrendSubPag
     i_hns = named(new DrawingHost(this), "i_hns");
     i_hns->setCrosshairEnabled(false);
     i_hns->setRenderer([this](DrawSurface& s, int, int) {
-        selectionArea_ = drawDeterminants(s, {&determinant_, &entries_, &selection_, perPage(), perRow()});
+        selectionArea_ = qorvel::drawDeterminants(s, {&determinant_, &entries_, &selection_, perPage(), perRow()});
     });
     connect(i_hns, &DrawingHost::clicked, this,
             [this](int, int, QPoint pos, Qt::MouseButton button) { picturePressed(pos, button); });

@@ -20,7 +20,7 @@ namespace qorvel {
 template <class Condition>
 struct GroupSetKind {
     ConditionListTab::Controls controls;
-    std::vector<Condition> ConditionSet::*listBox_;
+    std::vector<Condition> ConditionSet::*list;
     bool ConditionSet::*switchOn;
     AddResult (ConditionSet::*add)(Condition);
     std::vector<int> Condition::*members;  // the group a preset fills

@@ -42,20 +42,21 @@ bool filterRunning(QWidget* parent, const char* busyMessage) {
     return true;
 }
 
-bool addforselfcond(const std::vector<int>& numbers) {
-    return filterPage && filterPage->addforselfcond(numbers);
+bool addSelfSetThroughDialog(const std::vector<int>& numbers) {
+    return filterPage && filterPage->addSelfSetThroughDialog(numbers);
 }
 
-bool addforselfcond_ws(const std::vector<int>& digits) {
-    return filterPage && filterPage->addforselfcond_ws(digits);
+bool addTailSetThroughDialog(const std::vector<int>& digits) {
+    return filterPage && filterPage->addTailSetThroughDialog(digits);
 }
 
-bool addforselfzb(const QString& formula, int rangeStart, int rangeEnd, int currentValue) {
-    return filterPage && filterPage->addforselfzb(formula, rangeStart, rangeEnd, currentValue);
+bool addCustomThroughPicker(const QString& formula, int rangeStart, int rangeEnd, int currentValue) {
+    return filterPage && filterPage->addCustomThroughPicker(formula, rangeStart, rangeEnd, currentValue);
 }
 
-bool addforspecialzb(const QString& formula, int rangeStart, int rangeEnd, int currentValue) {
-    return filterPage && filterPage->addforspecialzb(formula, rangeStart, rangeEnd, currentValue);
+bool addSpecialCustomThroughPicker(const QString& formula, int rangeStart, int rangeEnd, int currentValue) {
+    return filterPage &&
+           filterPage->addSpecialCustomThroughPicker(formula, rangeStart, rangeEnd, currentValue);
 }
 
 AddResult appendSelfSetCondition(const SelfSetCondition& condition, const std::string& listLine) {

@@ -29,10 +29,10 @@ inline constexpr const char* kBusyBeforeAssistant = "正在过滤，请等过滤
 // `digits` ticked, the check-list picker over rangeStart..rangeEnd for `formula` (main list) or for the
 // special list of the type. Each appends on OK, confirms it and ticks its list's switch, without bringing
 // the filter page to the front; false when cancelled, refused or when there is no filter page.
-bool addforselfcond(const std::vector<int>& numbers = {});
-bool addforselfcond_ws(const std::vector<int>& digits = {});
-bool addforselfzb(const QString& formula, int rangeStart, int rangeEnd, int currentValue);
-bool addforspecialzb(const QString& formula, int rangeStart, int rangeEnd, int currentValue);
+bool addSelfSetThroughDialog(const std::vector<int>& numbers = {});
+bool addTailSetThroughDialog(const std::vector<int>& digits = {});
+bool addCustomThroughPicker(const QString& formula, int rangeStart, int rangeEnd, int currentValue);
+bool addSpecialCustomThroughPicker(const QString& formula, int rangeStart, int rangeEnd, int currentValue);
 
 // Direct appends without a dialog. `listLine` is the line the list shows; empty lets the list write it.
 AddResult appendSelfSetCondition(const SelfSetCondition& condition, const std::string& listLine = {});

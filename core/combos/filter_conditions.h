@@ -151,7 +151,8 @@ std::string valuesFieldText(const std::vector<int32_t>& values);
 // The candidate or banker memo: each flagged number 1..mainTo as two digits followed by two spaces.
 std::string numbersFieldText(const std::array<bool, kMaxMainNumber + 1>& flags, int mainTo);
 
-// The confirmations of the export entry points (addforselfcond, addforselfcond_ws, addforselfzb).
+// The confirmations of the export entry points (addSelfSetThroughDialog, addTailSetThroughDialog,
+// addCustomThroughPicker).
 std::string selfSetExportedMessage(const SelfSetCondition& c);
 std::string tailSetExportedMessage(const TailSetCondition& c);
 std::string customExportedMessage(const CustomIndicatorCondition& c);

@@ -22,25 +22,25 @@
 #include <set>
 
 #include "app/app_state.h"
-#include "app/dialogs/issue_choice_dialog.h"
 #include "app/dialogs/filter/batch_filter_dialog.h"
 #include "app/dialogs/filter/report_choice_dialog.h"
 #include "app/dialogs/filter/self_set_dialog.h"
 #include "app/dialogs/filter/tail_set_dialog.h"
+#include "app/dialogs/issue_choice_dialog.h"
+#include "app/main_window.h"
 #include "app/pages/dissection/dissection_page.h"
-#include "app/pages/filter/filter_page.h"
 #include "app/pages/filter/condition_row.h"
 #include "app/pages/filter/custom_indicator_tab.h"
 #include "app/pages/filter/filter_operations.h"
+#include "app/pages/filter/filter_page.h"
 #include "app/pages/filter/self_set_tab.h"
 #include "app/pages/filter/tail_set_tab.h"
-#include "app/main_window.h"
-#include "tests/app/app_test_support.h"
 #include "core/combos/combo_filter.h"
 #include "core/combos/condition_file.h"
 #include "core/combos/value_criteria.h"
 #include "core/text/gbk.h"
 #include "core/text/number_text.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -264,11 +264,12 @@ void FilterConditionsTest::tailSetConditionThroughTheDialog() {
     for (const auto& c : cases) {
         whenDialogShown("f_wsset", [&c](QDialog* d) {
             auto* dialog = static_cast<TailSetDialog*>(d);
-            QVERIFY(dialog->cb_countonce->isChecked());  // the default of every new tail set
+            QCheckBox* countOnce = child<QCheckBox>(d, "cb_countonce");
+            QVERIFY(countOnce->isChecked());  // the default of every new tail set
             for (int digit : c.digits)
                 child<QCheckBox>(d, QStringLiteral("cb_ws%1").arg(digit))->setChecked(true);
-            dialog->cb_countonce->setChecked(c.countOnce);
-            dialog->cb_rc->setChecked(c.tolerant);
+            countOnce->setChecked(c.countOnce);
+            child<QCheckBox>(d, "cb_rc")->setChecked(c.tolerant);
             dialog->setCounts({1});
             click(d, "b_ok");
         });
@@ -453,7 +454,8 @@ void FilterConditionsTest::unevaluableFormulasAreNeverTakenSilently() {
     QCOMPARE(formula->text(), bad);  // the user's text stays for correcting
 
     // A condition that came in another way is refused at "修改" before the picker opens.
-    pagePart<CustomIndicatorTab>(filterPage, "ts_zh_selfzb")->append(CustomIndicatorCondition{"abc+(", {1}, false});
+    pagePart<CustomIndicatorTab>(filterPage, "ts_zh_selfzb")
+        ->append(CustomIndicatorCondition{"abc+(", {1}, false});
     fx.clearMessages();
     selectLine("lb_selfzb", 0);
     auto pickerOpened = std::make_shared<bool>(false);
@@ -554,7 +556,7 @@ void FilterConditionsTest::exportedConditionsAreConfirmed() {
         dialog->setCounts({2});
         click(d, "b_ok");
     });
-    QVERIFY(filterPage->addforselfcond({4, 8}));
+    QVERIFY(filterPage->addSelfSetThroughDialog({4, 8}));
     QCOMPARE(fx.messages().last(),
              QStringLiteral(
                  "过滤条件设置结果是：号码组: 04  08  ;出现个数: 2  。现已成功导出到超强组号的自设条件中"));
@@ -565,7 +567,7 @@ void FilterConditionsTest::exportedConditionsAreConfirmed() {
         static_cast<TailSetDialog*>(d)->setCounts({0});
         click(d, "b_ok");
     });
-    QVERIFY(filterPage->addforselfcond_ws({3}));
+    QVERIFY(filterPage->addTailSetThroughDialog({3}));
     QCOMPARE(fx.messages().last(),
              QStringLiteral("尾号设置过滤条件：尾号组: 3  ;出现个数: 0  (相同尾数仅计算一次)"
                             "。现已成功导出到超强组号的尾号设置中"));
@@ -576,7 +578,7 @@ void FilterConditionsTest::exportedConditionsAreConfirmed() {
         QVERIFY(!(list->item(201)->flags() & Qt::ItemIsEnabled));  // outside the handed range
         pickListValues(picker, {7});
     });
-    QVERIFY(filterPage->addforselfzb(QStringLiteral("z_hz+1"), 0, 200, 100));
+    QVERIFY(filterPage->addCustomThroughPicker(QStringLiteral("z_hz+1"), 0, 200, 100));
     QCOMPARE(
         fx.messages().last(),
         QStringLiteral("过滤条件设置结果是：z_hz+1  取值: 7  。现已成功导出到超强组号的自定义指标条件中"));
@@ -585,7 +587,7 @@ void FilterConditionsTest::exportedConditionsAreConfirmed() {
 
     // Cancelling the dialog exports nothing.
     whenDialogShown("f_selfcond", [](QDialog* d) { click(d, "b_cancel"); });
-    QVERIFY(!filterPage->addforselfcond());
+    QVERIFY(!filterPage->addSelfSetThroughDialog());
     QCOMPARE(fx.conditions().selfSets.size(), std::size_t{1});
 }
 

@@ -17,16 +17,16 @@
 #include <set>
 
 #include "app/dialogs/filter/dual_prize_dialog.h"
-#include "app/pages/filter/filter_page.h"
-#include "app/pages/filter/dual_zone_tab.h"
-#include "app/pages/filter/special_results.h"
 #include "app/main_window.h"
-#include "tests/app/app_test_support.h"
+#include "app/pages/filter/dual_zone_tab.h"
+#include "app/pages/filter/filter_page.h"
+#include "app/pages/filter/special_results.h"
 #include "core/combos/combo_filter.h"
 #include "core/combos/dual_match.h"
 #include "core/combos/special_filter.h"
 #include "core/text/gbk.h"
 #include "core/types/lottery_type.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -94,9 +94,9 @@ struct DualFixture {
     DualZoneTab* tab = nullptr;
 
     // The tab's result grid, its status line and its prize memo.
-    QTableView* sg_sqresult() const { return control<QTableView>(tab, "sg_sqresult"); }
-    QLabel* l_sqstatus() const { return control<QLabel>(tab, "l_sqstatus"); }
-    QPlainTextEdit* m_djjg() const { return control<QPlainTextEdit>(tab, "m_djjg"); }
+    QTableView* resultGrid() const { return control<QTableView>(tab, "sg_sqresult"); }
+    QLabel* statusLabel() const { return control<QLabel>(tab, "l_sqstatus"); }
+    QPlainTextEdit* prizeSummaryMemo() const { return control<QPlainTextEdit>(tab, "m_djjg"); }
 };
 
 void saveShot(QWidget* w, const char* name) {
@@ -342,7 +342,7 @@ void FilterDualTest::matchingPairsMainAndSpecialResults() {
         }
         // Every ticket is a different pairing.
         QCOMPARE(static_cast<int>(pairs.size()), c.tickets);
-        const QAbstractItemModel* grid = fx.sg_sqresult()->model();
+        const QAbstractItemModel* grid = fx.resultGrid()->model();
         QCOMPARE(grid->rowCount(), c.tickets);
         QCOMPARE(headers(grid),
                  (QStringList{"序号"} << mainLabel() + "1" << mainLabel() + "2" << mainLabel() + "3"
@@ -359,7 +359,7 @@ void FilterDualTest::matchingPairsMainAndSpecialResults() {
         QCOMPARE(cell(*fx.tab, c.tickets - 1, 6),
                  QStringLiteral("%1").arg(ticketAt(c.tickets).special[0], 2, 10, QLatin1Char('0')));
         const QString status = QStringLiteral("超强组号  已得到双区组合数有%1个").arg(c.tickets);
-        QCOMPARE(fx.l_sqstatus()->text(), status);
+        QCOMPARE(fx.statusLabel()->text(), status);
         QCOMPARE(mainWindow->statusText(), status);
     }
     // The sequential matching of five main and two special results alternates the groups.
@@ -399,7 +399,7 @@ void FilterDualTest::matchingRefusals() {
         click(fx.tab, "b_startpp");
         QCOMPARE(fx.messages(), QStringList{c.message});
         QVERIFY(allTickets() == before);
-        QCOMPARE(fx.sg_sqresult()->model()->rowCount(), 2);
+        QCOMPARE(fx.resultGrid()->model()->rowCount(), 2);
     }
 }
 
@@ -432,7 +432,7 @@ void FilterDualTest::randomTicketsFollowTheCountField() {
             QVERIFY(t.main.front() >= p.mainFrom && t.main.back() <= p.mainTo);
             QVERIFY(t.special.front() >= p.specialFrom && t.special.back() <= p.specialTo);
         }
-        QCOMPARE(fx.l_sqstatus()->text(), QStringLiteral("超强组号  已得到双区组合数有%1个").arg(c.tickets));
+        QCOMPARE(fx.statusLabel()->text(), QStringLiteral("超强组号  已得到双区组合数有%1个").arg(c.tickets));
     }
 }
 
@@ -449,7 +449,7 @@ void FilterDualTest::prizeCheckFillsFromIssueAndSortsByLevel() {
     };
     setTickets(tickets);
     fx.tab->showResults();
-    QCOMPARE(headers(fx.sg_sqresult()->model()).last(), specialLabel() + "2");
+    QCOMPARE(headers(fx.resultGrid()->model()).last(), specialLabel() + "2");
 
     PrizeAnswer answer;
     answerPrizeDialog(QString::number(issue), QString(), QString(), &answer);
@@ -463,13 +463,13 @@ void FilterDualTest::prizeCheckFillsFromIssueAndSortsByLevel() {
     QCOMPARE(answer.specialAfterIssue, fieldText(Numbers(drawn.begin() + 5, drawn.end())));
 
     QVERIFY(allTickets() == (std::vector<FullTicket>{tickets[3], tickets[1], tickets[2], tickets[0]}));
-    const QAbstractItemModel* grid = fx.sg_sqresult()->model();
+    const QAbstractItemModel* grid = fx.resultGrid()->model();
     QCOMPARE(headers(grid).last(), QStringLiteral("中奖情况"));
     const int levelColumn = grid->columnCount() - 1;
     QStringList levels;
     for (int r = 0; r < grid->rowCount(); ++r) levels << cell(*fx.tab, r, levelColumn);
     QCOMPARE(levels, (QStringList{"一等奖", "五等奖", "八等奖", "未中奖"}));
-    QCOMPARE(fx.m_djjg()->toPlainText(),
+    QCOMPARE(fx.prizeSummaryMemo()->toPlainText(),
              QStringLiteral("一等奖:1个;二等奖:0个;三等奖:0个;四等奖:0个;五等奖:1个;六等奖:0个;七等奖:0个;"
                             "八等奖:1个;未中奖:1个"));
 
@@ -485,8 +485,8 @@ void FilterDualTest::prizeCheckFillsFromIssueAndSortsByLevel() {
     setMainResults(2);
     setSpecialResults(1);
     click(fx.tab, "b_startpp");
-    QVERIFY(!headers(fx.sg_sqresult()->model()).contains(QStringLiteral("中奖情况")));
-    QVERIFY(fx.m_djjg()->toPlainText().isEmpty());
+    QVERIFY(!headers(fx.resultGrid()->model()).contains(QStringLiteral("中奖情况")));
+    QVERIFY(fx.prizeSummaryMemo()->toPlainText().isEmpty());
 
     // An issue that was not drawn fills nothing; typed numbers are checked instead.
     setTickets({{{2, 4, 6, 9, 10}, {3, 11}}});
@@ -495,7 +495,7 @@ void FilterDualTest::prizeCheckFillsFromIssueAndSortsByLevel() {
     click(fx.tab, "b_dj");
     QVERIFY(!answer.stayedOpen);
     QVERIFY(!answer.mainAfterIssue.contains(QRegularExpression("[0-9]")));
-    QCOMPARE(cell(*fx.tab, 0, fx.sg_sqresult()->model()->columnCount() - 1), QStringLiteral("三等奖"));
+    QCOMPARE(cell(*fx.tab, 0, fx.resultGrid()->model()->columnCount() - 1), QStringLiteral("三等奖"));
 }
 
 void FilterDualTest::prizeDialogRefusesMalformedNumbers() {
@@ -526,8 +526,8 @@ void FilterDualTest::prizeDialogRefusesMalformedNumbers() {
         QVERIFY2(answer.stayedOpen, qPrintable(c.message));
         QCOMPARE(fx.messages(), QStringList{c.message});
         QVERIFY(allTickets() == tickets);
-        QVERIFY(!headers(fx.sg_sqresult()->model()).contains(QStringLiteral("中奖情况")));
-        QVERIFY(fx.m_djjg()->toPlainText().isEmpty());
+        QVERIFY(!headers(fx.resultGrid()->model()).contains(QStringLiteral("中奖情况")));
+        QVERIFY(fx.prizeSummaryMemo()->toPlainText().isEmpty());
     }
     // With no tickets there is nothing to check and no dialog.
     fx.clearMessages();
@@ -552,8 +552,8 @@ void FilterDualTest::resultsSurviveSaveAndLoad() {
     trigger(fx.tab->entry("mi_zrzh"), "mi_zrzh");
     QVERIFY(fx.messages().isEmpty());
     QVERIFY(allTickets() == tickets);
-    QCOMPARE(fx.sg_sqresult()->model()->rowCount(), 2);
-    QCOMPARE(fx.l_sqstatus()->text(), QStringLiteral("超强组号  已得到双区组合数有2个"));
+    QCOMPARE(fx.resultGrid()->model()->rowCount(), 2);
+    QCOMPARE(fx.statusLabel()->text(), QStringLiteral("超强组号  已得到双区组合数有2个"));
     QCOMPARE(fx.files.titles, (QStringList{"保存双区组号结果", " 打开双区组号结果存储文件"}));
     QCOMPARE(fx.files.filters, (QStringList{"双区组号结果文件(*.txt)", "双区组号结果文件(*.txt)"}));
 
@@ -595,10 +595,10 @@ void FilterDualTest::ticketsAreAddedModifiedAndDeleted() {
     QCOMPARE(answer.caption, QStringLiteral("添加组号"));
     QCOMPARE(dual().count(), 3);
     QVERIFY(ticketAt(3) == (FullTicket{{5, 9, 14, 21, 33}, {3, 12}}));
-    QCOMPARE(fx.sg_sqresult()->selectionModel()->selectedRows().first().row(), 2);
-    QCOMPARE(fx.l_sqstatus()->text(), QStringLiteral("超强组号  已得到双区组合数有3个"));
+    QCOMPARE(fx.resultGrid()->selectionModel()->selectedRows().first().row(), 2);
+    QCOMPARE(fx.statusLabel()->text(), QStringLiteral("超强组号  已得到双区组合数有3个"));
 
-    fx.sg_sqresult()->selectRow(1);
+    fx.resultGrid()->selectRow(1);
     answerTicketEditor(QStringLiteral("11-12-13-14-15"), QStringLiteral("05-06"), &answer);
     trigger(fx.tab->entry("mi_xgzh"), "mi_xgzh");
     QVERIFY(!answer.stayedOpen);
@@ -620,7 +620,7 @@ void FilterDualTest::ticketsAreAddedModifiedAndDeleted() {
     };
     for (const auto& c : bad) {
         fx.clearMessages();
-        fx.sg_sqresult()->selectRow(1);
+        fx.resultGrid()->selectRow(1);
         answerTicketEditor(c.main, c.special, &answer);
         trigger(fx.tab->entry("mi_xgzh"), "mi_xgzh");
         QVERIFY2(answer.stayedOpen, qPrintable(c.message));
@@ -628,13 +628,13 @@ void FilterDualTest::ticketsAreAddedModifiedAndDeleted() {
         QVERIFY(ticketAt(2) == (FullTicket{{11, 12, 13, 14, 15}, {5, 6}}));
     }
 
-    fx.sg_sqresult()->selectRow(0);
+    fx.resultGrid()->selectRow(0);
     trigger(fx.tab->entry("mi_sczh"), "mi_sczh");
     QVERIFY(allTickets() ==
             (std::vector<FullTicket>{{{11, 12, 13, 14, 15}, {5, 6}}, {{5, 9, 14, 21, 33}, {3, 12}}}));
-    QCOMPARE(fx.sg_sqresult()->model()->rowCount(), 2);
+    QCOMPARE(fx.resultGrid()->model()->rowCount(), 2);
     QCOMPARE(cell(*fx.tab, 0, 0), QStringLiteral("第1条"));
-    QCOMPARE(fx.l_sqstatus()->text(), QStringLiteral("超强组号  已得到双区组合数有2个"));
+    QCOMPARE(fx.statusLabel()->text(), QStringLiteral("超强组号  已得到双区组合数有2个"));
 }
 
 void FilterDualTest::entriesNeedASelectedRow() {
@@ -642,7 +642,7 @@ void FilterDualTest::entriesNeedASelectedRow() {
     const std::vector<FullTicket> before{{{1, 2, 3, 4, 5}, {1, 2}}};
     setTickets(before);
     fx.tab->showResults();
-    fx.sg_sqresult()->clearSelection();
+    fx.resultGrid()->clearSelection();
     QCOMPARE(popupCaptions(control<QMenu>(fx.tab, "pm_sqresult")),
              (QStringList{"加到预测区", "清除预测区", "保存组号", "载入组号", "添加组号", "删除组号",
                           "修改组号"}));
@@ -669,7 +669,7 @@ void FilterDualTest::forecastRowTakesTheSelectedTicket() {
     DrawStore& store = workspace().mainStore;
     const int draws = store.count();
     store.setCursor(4);
-    fx.sg_sqresult()->selectRow(1);
+    fx.resultGrid()->selectRow(1);
     trigger(fx.tab->entry("mi_jdycq"), "mi_jdycq");
     QVERIFY(fx.messages().isEmpty());
     QCOMPARE(store.count(), draws + 1);

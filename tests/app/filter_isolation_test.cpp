@@ -13,12 +13,12 @@
 
 #include "app/app_state.h"
 #include "app/dialogs/lottery_type_dialog.h"
-#include "app/pages/indicators/indicators_page.h"
 #include "app/pages/dissection/dissection_page.h"
 #include "app/pages/filter/filter_page.h"
-#include "tests/app/app_test_support.h"
+#include "app/pages/indicators/indicators_page.h"
 #include "core/combos/combo_filter.h"
 #include "core/draws/draw_entry.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;

@@ -1,5 +1,7 @@
 // The combination filtering page: runs over small candidate sets driven through the controls, the
 // enable/untick rules of a generated condition row, paging, cancel, refusals and condition files.
+#include "app/pages/filter/filter_page.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,10 +9,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "app/pages/filter/filter_page.h"
 #include "app/pages/filter/condition_row.h"
-#include "tests/app/app_test_support.h"
 #include "core/combos/combo_filter.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;

@@ -13,10 +13,10 @@
 #include "app/dialogs/filter/list_picker.h"
 #include "app/dialogs/filter/tile_picker.h"
 #include "app/pages/dissection/dissection_page.h"
-#include "app/pages/filter/filter_page.h"
 #include "app/pages/filter/condition_row.h"
-#include "tests/app/app_test_support.h"
+#include "app/pages/filter/filter_page.h"
 #include "core/combos/combo_filter.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -254,7 +254,7 @@ void FilterPickersTest::checkListChoosesByTail() {
     StartedProgram program(prepareHistory);
     bool inside = false, outside = true;
     openRowPicker("hwyl", [&](QDialog* d) {  // 和尾遗漏: 0..100
-        QListWidget* list = static_cast<ListPicker*>(d)->list();
+        auto* list = in<QListWidget>(d, "clb_values");
         inside = list->item(100)->flags().testFlag(Qt::ItemIsEnabled);
         outside = list->item(101)->flags().testFlag(Qt::ItemIsEnabled);
         in<QCheckBox>(d, "cb_tail")->setChecked(true);

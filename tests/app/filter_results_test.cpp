@@ -1,8 +1,6 @@
 // The main result set's popup on the filter page: editing tickets through the dialogs, the removal list,
 // the prize check, result files, the print file, the forecast row and restoring transformed numbers —
 // each driven by the popup entries and the dialogs' controls after a small run.
-#include "app/pages/filter/main_results.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,14 +13,15 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "app/dialogs/issue_choice_dialog.h"
 #include "app/dialogs/filter/result_dialogs.h"
-#include "app/pages/filter/filter_page.h"
+#include "app/dialogs/issue_choice_dialog.h"
 #include "app/main_window.h"
-#include "tests/app/app_test_support.h"
+#include "app/pages/filter/filter_page.h"
+#include "app/pages/filter/main_results.h"
 #include "core/combos/combo_filter.h"
 #include "core/draws/data_transform.h"
 #include "core/text/gbk.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;

@@ -15,17 +15,17 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "app/main_window.h"
+#include "app/pages/filter/custom_indicator_tab.h"
 #include "app/pages/filter/filter_page.h"
 #include "app/pages/filter/single_special_tab.h"
-#include "app/pages/filter/custom_indicator_tab.h"
 #include "app/pages/filter/special_zone_tab.h"
-#include "app/main_window.h"
-#include "tests/app/app_test_support.h"
 #include "core/combos/result_forecast.h"
 #include "core/combos/special_conditions.h"
 #include "core/combos/special_filter.h"
 #include "core/draws/forecast_row.h"
 #include "core/types/lottery_type.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;
@@ -311,7 +311,8 @@ void FilterSpecialTest::zoneFilterNumbersAndConditions() {
         clickControl(d, "b_ok");
     });
     clickControl(filterPage, "b_fqkxhm");
-    QCOMPARE(control<QPlainTextEdit>(filterPage, "m_fqkxhm")->toPlainText(), QStringLiteral("01  02  03  04  "));
+    QCOMPARE(control<QPlainTextEdit>(filterPage, "m_fqkxhm")->toPlainText(),
+             QStringLiteral("01  02  03  04  "));
     clickControl(filterPage, "b_fqfilter");
     // Groups come in the enumeration order of the main zone: descending tuples, largest first.
     QCOMPARE(zoneRows(), (QStringList{"03 04", "02 04", "01 04", "02 03", "01 03", "01 02"}));
@@ -329,7 +330,8 @@ void FilterSpecialTest::zoneFilterNumbersAndConditions() {
     pickTiles("fqhz", {5});
     clickControl(filterPage, "b_fqfilter");
     QCOMPARE(zoneRows(), (QStringList{"02 03"}));
-    QVERIFY(!control<QWidget>(filterPage, "row_fqpd")->isVisibleTo(pagePart<SpecialZoneTab>(filterPage, "ts_fqgl")));
+    QVERIFY(!control<QWidget>(filterPage, "row_fqpd")
+                 ->isVisibleTo(pagePart<SpecialZoneTab>(filterPage, "ts_fqgl")));
 
     clickControl(filterPage, "b_fqreset");
     clickControl(filterPage, "b_fqfilter");
@@ -352,7 +354,8 @@ void FilterSpecialTest::zoneConditionFileRoundTrip() {
     QCOMPARE(zoneRows().size(), 66);
     fx.files.answers = {file};
     clickControl(filterPage, "b_loadfq");
-    QCOMPARE(control<QPlainTextEdit>(filterPage, "m_fqkxhm")->toPlainText(), QStringLiteral("02  04  06  08  "));
+    QCOMPARE(control<QPlainTextEdit>(filterPage, "m_fqkxhm")->toPlainText(),
+             QStringLiteral("02  04  06  08  "));
     QCOMPARE(control<QPlainTextEdit>(filterPage, "m_fqdm")->toPlainText(), QStringLiteral("04  "));
     QCOMPARE(control<QLineEdit>(filterPage, "e_fqcz")->text(), QStringLiteral("2  4  "));
     clickControl(filterPage, "b_fqfilter");
@@ -385,7 +388,7 @@ void FilterSpecialTest::customConditionsReachTheSpecialLists() {
             control<QListWidget>(d, "clb_values")->item(7)->setCheckState(Qt::Checked);
             clickControl(d, "b_ok");
         });
-        QVERIFY(filterPage->addforspecialzb("f_num2", 0, 12, 3));
+        QVERIFY(filterPage->addSpecialCustomThroughPicker("f_num2", 0, 12, 3));
         QCOMPARE(control<QListWidget>(filterPage, "lb_fqselfzb")->count(), 1);
         QCOMPARE(fx.messages().last(),
                  QStringLiteral(

@@ -17,15 +17,15 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "app/pages/filter/filter_page.h"
-#include "app/pages/filter/single_special_tab.h"
+#include "app/main_window.h"
 #include "app/pages/filter/dual_zone_tab.h"
 #include "app/pages/filter/filter_operations.h"
-#include "app/main_window.h"
-#include "tests/app/app_test_support.h"
+#include "app/pages/filter/filter_page.h"
+#include "app/pages/filter/single_special_tab.h"
 #include "core/combos/combo_filter.h"
 #include "core/combos/dual_match.h"
 #include "core/types/lottery_type.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;

@@ -6,11 +6,11 @@
 #include <QtTest>
 
 #include "app/app_state.h"
-#include "app/pages/trend/indicator_trend_view.h"
-#include "app/pages/banker_kill/banker_kill_sub_page.h"
-#include "app/pages/trend/trend_page.h"
-#include "app/pages/banker_kill/banker_kill_page.h"
 #include "app/main_window.h"
+#include "app/pages/banker_kill/banker_kill_page.h"
+#include "app/pages/banker_kill/banker_kill_sub_page.h"
+#include "app/pages/trend/indicator_trend_view.h"
+#include "app/pages/trend/trend_page.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/trend_test_support.h"
 

@@ -134,7 +134,8 @@ void ShellDefectsTest::typingIntoAnEmptyMaskedFieldStartsAtTheBeginning() {
     DualPrizeDialog dialog(workspace());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QLineEdit* field = dialog.me_djqs;
+    auto* field = dialog.findChild<QLineEdit*>("me_djqs");
+    QVERIFY(field);
     // A click at the far right of the empty field, then typing.
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 4, field->height() / 2));
     QTest::qWait(10);

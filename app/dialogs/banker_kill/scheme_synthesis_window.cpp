@@ -360,7 +360,7 @@ void SchemeSynthesisWindow::handOverCombined(bool comparison) {
         return;
     }
     if (handover::filterRunning(this, handover::kBusyBeforeHandOver)) return;
-    handover::addforselfcond(std::vector<int>(list.begin(), list.end()));
+    handover::addSelfSetThroughDialog(std::vector<int>(list.begin(), list.end()));
 }
 
 void SchemeSynthesisWindow::handOverIndicator(bool comparison) {
@@ -374,8 +374,8 @@ void SchemeSynthesisWindow::handOverIndicator(bool comparison) {
         return;
     }
     if (handover::filterRunning(this, handover::kBusyBeforeHandOver)) return;
-    handover::addforselfzb(QString::fromStdString(target), kCustomRangeFrom, kCustomRangeTo,
-                           comparison ? comparedTarget_ : -1);
+    handover::addCustomThroughPicker(QString::fromStdString(target), kCustomRangeFrom, kCustomRangeTo,
+                                     comparison ? comparedTarget_ : -1);
 }
 
 SchemeSynthesisWindow& schemeSynthesis() {

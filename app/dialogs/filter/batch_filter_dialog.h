@@ -19,15 +19,15 @@ class BatchFilterDialog : public QDialog {
     // "返回".
     std::optional<std::vector<std::filesystem::path>> choose();
 
-    QListWidget* lb_files = nullptr;
-    QPushButton* b_addcond = nullptr;     // 添加条件
-    QPushButton* b_deletecond = nullptr;  // 删除条件
-    QPushButton* b_clear = nullptr;       // 清除
-    QPushButton* b_start = nullptr;       // 开始过滤
-    QPushButton* b_return = nullptr;      // 返回
-
   private:
     void addFile();
+
+    QListWidget* fileList_ = nullptr;
+    QPushButton* addFileButton_ = nullptr;     // 添加条件
+    QPushButton* removeFileButton_ = nullptr;  // 删除条件
+    QPushButton* clearButton_ = nullptr;       // 清除
+    QPushButton* startButton_ = nullptr;       // 开始过滤
+    QPushButton* returnButton_ = nullptr;      // 返回
 };
 
 inline BatchFilterDialog* batchFilterDialog = nullptr;

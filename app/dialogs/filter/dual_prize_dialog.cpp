@@ -13,9 +13,9 @@
 #include "app/dialogs/filter/result_dialogs.h"
 #include "core/draws/draw_entry.h"
 #include "core/workspace/draw_store.h"
+#include "core/workspace/workspace.h"
 #include "ui/platform.h"
 #include "ui/widget_making.h"
-#include "core/workspace/workspace.h"
 
 namespace qorvel {
 namespace {
@@ -38,50 +38,50 @@ int drawRowOf(const DrawStore& store, int issue) {
 DualPrizeDialog::DualPrizeDialog(const Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName("f_sqdj");
     setWindowTitle(QString::fromUtf8(kCaption));
-    me_djqs = new QLineEdit(this);
-    me_djqs->setObjectName("me_djqs");
-    applyIssueMask(me_djqs);
-    me_zq = new QLineEdit(this);
-    me_zq->setObjectName("me_zq");
-    prepareTicketField(me_zq, ws, TicketZone::Main);
-    me_fq = new QLineEdit(this);
-    me_fq->setObjectName("me_fq");
-    prepareTicketField(me_fq, ws, TicketZone::Special);
-    l_djqs = namedLabel(QStringLiteral("对奖期数"), "l_djqs", me_djqs, this);
-    l_zq = namedLabel(fromUtf8(ws.mainLabel()), "l_zq", me_zq, this);
-    l_fq = namedLabel(fromUtf8(ws.specialLabel()), "l_fq", me_fq, this);
-    b_ok = makeNonDefaultButton(this, "b_ok", "确定");
-    b_ok->setDefault(true);
-    b_cancel = makeNonDefaultButton(this, "b_cancel", "取消");
-    connect(me_djqs, &QLineEdit::textChanged, this, &DualPrizeDialog::fillFromIssue);
-    connect(b_ok, &QPushButton::clicked, this, &DualPrizeDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    issueField_ = new QLineEdit(this);
+    issueField_->setObjectName("me_djqs");
+    applyIssueMask(issueField_);
+    mainField_ = new QLineEdit(this);
+    mainField_->setObjectName("me_zq");
+    prepareTicketField(mainField_, ws, TicketZone::Main);
+    specialField_ = new QLineEdit(this);
+    specialField_->setObjectName("me_fq");
+    prepareTicketField(specialField_, ws, TicketZone::Special);
+    QLabel* issueLabel = namedLabel(QStringLiteral("对奖期数"), "l_djqs", issueField_, this);
+    QLabel* mainLabel = namedLabel(fromUtf8(ws.mainLabel()), "l_zq", mainField_, this);
+    QLabel* specialLabel = namedLabel(fromUtf8(ws.specialLabel()), "l_fq", specialField_, this);
+    okButton_ = makeNonDefaultButton(this, "b_ok", "确定");
+    okButton_->setDefault(true);
+    cancelButton_ = makeNonDefaultButton(this, "b_cancel", "取消");
+    connect(issueField_, &QLineEdit::textChanged, this, &DualPrizeDialog::fillFromIssue);
+    connect(okButton_, &QPushButton::clicked, this, &DualPrizeDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(l_djqs, 0, 0);
-    fields->addWidget(me_djqs, 0, 1, Qt::AlignLeft);
-    fields->addWidget(l_zq, 1, 0);
-    fields->addWidget(me_zq, 1, 1);
-    fields->addWidget(l_fq, 2, 0);
-    fields->addWidget(me_fq, 2, 1, Qt::AlignLeft);
+    fields->addWidget(issueLabel, 0, 0);
+    fields->addWidget(issueField_, 0, 1, Qt::AlignLeft);
+    fields->addWidget(mainLabel, 1, 0);
+    fields->addWidget(mainField_, 1, 1);
+    fields->addWidget(specialLabel, 2, 0);
+    fields->addWidget(specialField_, 2, 1, Qt::AlignLeft);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(buttons);
 }
 
 std::optional<WinningNumbers> DualPrizeDialog::chooseWinningNumbers() {
-    me_djqs->setFocus();
-    me_djqs->setCursorPosition(0);
+    issueField_->setFocus();
+    issueField_->setCursorPosition(0);
     if (exec() != QDialog::Accepted) return std::nullopt;
     return winning_;
 }
 
 void DualPrizeDialog::fillFromIssue() {
-    QString digits = me_djqs->text();
+    QString digits = issueField_->text();
     digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
     if (digits.size() != kIssueDigits) return;
     const DrawStore& store = ws_.mainStore;
@@ -90,8 +90,9 @@ void DualPrizeDialog::fillFromIssue() {
     const auto& fields = store.row(row).fields;
     const int n = ticketZoneCount(ws_, TicketZone::Main);
     const int m = ticketZoneCount(ws_, TicketZone::Special);
-    me_zq->setText(ticketFieldText(std::vector<int>(fields.begin() + 1, fields.begin() + 1 + n)));
-    me_fq->setText(ticketFieldText(std::vector<int>(fields.begin() + 1 + n, fields.begin() + 1 + n + m)));
+    mainField_->setText(ticketFieldText(std::vector<int>(fields.begin() + 1, fields.begin() + 1 + n)));
+    specialField_->setText(
+        ticketFieldText(std::vector<int>(fields.begin() + 1 + n, fields.begin() + 1 + n + m)));
 }
 
 void DualPrizeDialog::accept() {
@@ -100,8 +101,8 @@ void DualPrizeDialog::accept() {
         QLineEdit* field;
         TicketZone zone;
         const std::string& label;
-    } zones[] = {{me_zq, TicketZone::Main, ws_.mainLabel()},
-                 {me_fq, TicketZone::Special, ws_.specialLabel()}};
+    } zones[] = {{mainField_, TicketZone::Main, ws_.mainLabel()},
+                 {specialField_, TicketZone::Special, ws_.specialLabel()}};
     for (int z = 0; z < 2; ++z) {
         const std::string text = toUtf8(zones[z].field->text());
         // An untouched field asks for its numbers by the zone's name rather than with a number message.

@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -31,18 +30,15 @@ class DualPrizeDialog : public QDialog {
     // Accepts only complete, valid numbers in both fields; otherwise shows why and stays open.
     void accept() override;
 
-    QLabel* l_djqs = nullptr;
-    QLineEdit* me_djqs = nullptr;
-    QLabel* l_zq = nullptr;
-    QLineEdit* me_zq = nullptr;
-    QLabel* l_fq = nullptr;
-    QLineEdit* me_fq = nullptr;
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
-
   private:
     // Fills both number fields from the draw of the typed issue once all seven digits are there.
     void fillFromIssue();
+
+    QLineEdit* issueField_ = nullptr;
+    QLineEdit* mainField_ = nullptr;
+    QLineEdit* specialField_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 
     const Workspace& ws_;
     WinningNumbers winning_;

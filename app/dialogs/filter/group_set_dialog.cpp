@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "app/app_state.h"
-#include "app/dialogs/filter/value_picker_dialog.h"
 #include "app/dialogs/filter/value_choice.h"
+#include "app/dialogs/filter/value_picker_dialog.h"
 #include "app/handover.h"
 #include "core/combos/group_series.h"
 #include "ui/platform.h"
@@ -30,78 +30,78 @@ GroupSetDialog::GroupSetDialog(const Texts& texts, QWidget* parent) : QDialog(pa
 QGroupBox* GroupSetDialog::makeCountBox() {
     auto* countBox = new QGroupBox(QStringLiteral("出现个数选择"), this);
     auto* countRow = new QHBoxLayout(countBox);
-    e_cxgs = new QLineEdit(countBox);
-    e_cxgs->setObjectName("e_cxgs");
-    e_cxgs->setReadOnly(true);
-    e_cxgs->setMinimumWidth(kCountFieldWidth);
-    b_cxgs = makeNonDefaultButton(countBox, "b_cxgs", "  ...  ");
-    b_cxgs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    countRow->addWidget(e_cxgs, 1);
-    countRow->addWidget(b_cxgs);
+    countsField_ = new QLineEdit(countBox);
+    countsField_->setObjectName("e_cxgs");
+    countsField_->setReadOnly(true);
+    countsField_->setMinimumWidth(kCountFieldWidth);
+    chooseCountsButton_ = makeNonDefaultButton(countBox, "b_cxgs", "  ...  ");
+    chooseCountsButton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    countRow->addWidget(countsField_, 1);
+    countRow->addWidget(chooseCountsButton_);
     return countBox;
 }
 
 void GroupSetDialog::makeTolerantBox() {
-    cb_rc = new QCheckBox(QStringLiteral("容错"), this);
-    cb_rc->setObjectName("cb_rc");
+    tolerantCheck_ = new QCheckBox(QStringLiteral("容错"), this);
+    tolerantCheck_->setObjectName("cb_rc");
 }
 
 void GroupSetDialog::makeSelectAllAndReset() {
-    b_selectall = makeNonDefaultButton(this, "b_selectall", "全选");
-    b_reset = makeNonDefaultButton(this, "b_reset", "复位");
+    selectAllButton_ = makeNonDefaultButton(this, "b_selectall", "全选");
+    resetButton_ = makeNonDefaultButton(this, "b_reset", "复位");
 }
 
 void GroupSetDialog::makeClosingButtons() {
-    b_glzs = makeNonDefaultButton(this, "b_glzs", "过滤助手");
-    b_ok = makeNonDefaultButton(this, "b_ok", "确定");
-    b_ok->setDefault(true);
-    b_cancel = makeNonDefaultButton(this, "b_cancel", "取消");
+    assistantButton_ = makeNonDefaultButton(this, "b_glzs", "过滤助手");
+    okButton_ = makeNonDefaultButton(this, "b_ok", "确定");
+    okButton_->setDefault(true);
+    cancelButton_ = makeNonDefaultButton(this, "b_cancel", "取消");
 }
 
 void GroupSetDialog::wireSharedButtons() {
-    connect(b_selectall, &QPushButton::clicked, this, [this] {
-        for (QCheckBox* box : valueBoxes)
+    connect(selectAllButton_, &QPushButton::clicked, this, [this] {
+        for (QCheckBox* box : valueBoxes_)
             if (box) box->setChecked(true);
     });
-    connect(b_reset, &QPushButton::clicked, this, [this] { resetChoices(); });
-    connect(b_cxgs, &QPushButton::clicked, this, [this] { chooseCounts(); });
-    connect(b_glzs, &QPushButton::clicked, this, [this] { showAssistant(); });
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(resetButton_, &QPushButton::clicked, this, [this] { resetChoices(); });
+    connect(chooseCountsButton_, &QPushButton::clicked, this, [this] { chooseCounts(); });
+    connect(assistantButton_, &QPushButton::clicked, this, [this] { showAssistant(); });
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 std::vector<int> GroupSetDialog::tickedValues() const {
     std::vector<int> out;
-    for (std::size_t v = 0; v < valueBoxes.size(); ++v)
-        if (valueBoxes[v] && valueBoxes[v]->isChecked()) out.push_back(static_cast<int>(v));
+    for (std::size_t v = 0; v < valueBoxes_.size(); ++v)
+        if (valueBoxes_[v] && valueBoxes_[v]->isChecked()) out.push_back(static_cast<int>(v));
     return out;
 }
 
 void GroupSetDialog::setTickedValues(const std::vector<int>& values) {
-    for (QCheckBox* box : valueBoxes)
+    for (QCheckBox* box : valueBoxes_)
         if (box) box->setChecked(false);
     for (int v : values) {
-        if (v < 0 || v >= static_cast<int>(valueBoxes.size())) continue;
-        if (QCheckBox* box = valueBoxes[static_cast<std::size_t>(v)]) box->setChecked(true);
+        if (v < 0 || v >= static_cast<int>(valueBoxes_.size())) continue;
+        if (QCheckBox* box = valueBoxes_[static_cast<std::size_t>(v)]) box->setChecked(true);
     }
 }
 
 void GroupSetDialog::setCounts(std::vector<int32_t> counts) {
     counts_ = std::move(counts);
-    e_cxgs->setText(QString::fromStdString(valuesFieldText(counts_)));
+    countsField_->setText(QString::fromStdString(valuesFieldText(counts_)));
 }
 
 void GroupSetDialog::resetChoices() {
     setTickedValues({});
     setCounts({});
-    cb_rc->setChecked(false);
+    tolerantCheck_->setChecked(false);
 }
 
 void GroupSetDialog::prefill(const std::vector<int>& values, std::vector<int32_t> counts, bool tolerant) {
     resetChoices();
     setTickedValues(values);
     setCounts(std::move(counts));
-    cb_rc->setChecked(tolerant);
+    tolerantCheck_->setChecked(tolerant);
 }
 
 void GroupSetDialog::chooseCounts() {

@@ -26,15 +26,6 @@ class GroupSetDialog : public QDialog {
     void setCounts(std::vector<int32_t> counts);
     const std::vector<int32_t>& counts() const { return counts_; }
 
-    QLineEdit* e_cxgs = nullptr;         // the chosen counts
-    QPushButton* b_cxgs = nullptr;       // "  ...  " of 出现个数选择
-    QCheckBox* cb_rc = nullptr;          // 容错
-    QPushButton* b_selectall = nullptr;  // 全选
-    QPushButton* b_reset = nullptr;      // 复位
-    QPushButton* b_glzs = nullptr;       // 过滤助手
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
-
     // Refuses an incomplete group with its message and stays open.
     void accept() override;
 
@@ -69,7 +60,14 @@ class GroupSetDialog : public QDialog {
     virtual GroupChart groupChart(const std::vector<int>& values) const = 0;
 
     // The value boxes indexed by value; null where a value has no box.
-    std::vector<QCheckBox*> valueBoxes;
+    std::vector<QCheckBox*> valueBoxes_;
+    // The shared pieces, once made.
+    QCheckBox* tolerantCheck_ = nullptr;      // 容错
+    QPushButton* selectAllButton_ = nullptr;  // 全选
+    QPushButton* resetButton_ = nullptr;      // 复位
+    QPushButton* assistantButton_ = nullptr;  // 过滤助手
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 
   private:
     void chooseCounts();
@@ -77,6 +75,8 @@ class GroupSetDialog : public QDialog {
 
     const Texts texts_;
     std::vector<int32_t> counts_;
+    QLineEdit* countsField_ = nullptr;           // the chosen counts
+    QPushButton* chooseCountsButton_ = nullptr;  // "  ...  " of 出现个数选择
 };
 
 }  // namespace qorvel

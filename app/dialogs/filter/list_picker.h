@@ -15,8 +15,6 @@ class ListPicker : public ValuePickerDialog {
   public:
     explicit ListPicker(QWidget* parent = nullptr);
 
-    QListWidget* list() const { return list_; }
-
   protected:
     void showRange() override;
     void refreshValues() override;

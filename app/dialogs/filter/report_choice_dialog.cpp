@@ -14,26 +14,26 @@ ReportChoiceDialog::ReportChoiceDialog(QWidget* parent) : QDialog(parent) {
         QRadioButton** radio;
         const char* name;
         const char* caption;
-    } radios[] = {{&rb_all, "rb_all", "全部显示"},
-                  {&rb_onlyright, "rb_onlyright", "只显示对"},
-                  {&rb_onlywrong, "rb_onlywrong", "只显示错"}};
+    } radios[] = {{&allLinesRadio_, "rb_all", "全部显示"},
+                  {&onlyRightRadio_, "rb_onlyright", "只显示对"},
+                  {&onlyWrongRadio_, "rb_onlywrong", "只显示错"}};
     for (const auto& r : radios) {
         *r.radio = new QRadioButton(QString::fromUtf8(r.caption), this);
         (*r.radio)->setObjectName(r.name);
         layout->addWidget(*r.radio);
     }
-    b_ok = new QPushButton(QStringLiteral("确定"), this);
-    b_ok->setObjectName("b_ok");
-    layout->addWidget(b_ok);
-    connect(b_ok, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = new QPushButton(QStringLiteral("确定"), this);
+    okButton_->setObjectName("b_ok");
+    layout->addWidget(okButton_);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     setMinimumWidth(220);
 }
 
 std::optional<ReportFilter> ReportChoiceDialog::choose() {
-    rb_all->setChecked(true);
+    allLinesRadio_->setChecked(true);
     if (exec() != QDialog::Accepted) return std::nullopt;
-    if (rb_onlyright->isChecked()) return ReportFilter::OnlyRight;
-    if (rb_onlywrong->isChecked()) return ReportFilter::OnlyWrong;
+    if (onlyRightRadio_->isChecked()) return ReportFilter::OnlyRight;
+    if (onlyWrongRadio_->isChecked()) return ReportFilter::OnlyWrong;
     return ReportFilter::All;
 }
 

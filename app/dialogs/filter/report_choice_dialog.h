@@ -19,10 +19,11 @@ class ReportChoiceDialog : public QDialog {
     // Shows the dialog ("全部显示" preselected); the choice on "确定", nothing when closed otherwise.
     std::optional<ReportFilter> choose();
 
-    QRadioButton* rb_all = nullptr;        // 全部显示
-    QRadioButton* rb_onlyright = nullptr;  // 只显示对
-    QRadioButton* rb_onlywrong = nullptr;  // 只显示错
-    QPushButton* b_ok = nullptr;
+  private:
+    QRadioButton* allLinesRadio_ = nullptr;   // 全部显示
+    QRadioButton* onlyRightRadio_ = nullptr;  // 只显示对
+    QRadioButton* onlyWrongRadio_ = nullptr;  // 只显示错
+    QPushButton* okButton_ = nullptr;
 };
 
 inline ReportChoiceDialog* reportChoiceDialog = nullptr;

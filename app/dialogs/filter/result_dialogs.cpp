@@ -20,10 +20,10 @@
 #include "core/draws/history_edit.h"
 #include "core/text/file_io.h"
 #include "core/text/number_text.h"
+#include "core/workspace/workspace.h"
 #include "ui/masked_edit.h"
 #include "ui/platform.h"
 #include "ui/widget_making.h"
-#include "core/workspace/workspace.h"
 
 namespace qorvel {
 namespace {
@@ -78,27 +78,28 @@ TicketEditDialog::TicketEditDialog(const QString& caption, const Workspace& ws, 
     setObjectName("f_zhedit");
     setWindowTitle(caption);
     auto* rows = new QGridLayout;
-    if (layout_ != TicketLayout::Special) me_zh = addZoneField(TicketZone::Main, l_zh, rows);
-    if (layout_ != TicketLayout::Main) me_fq = addZoneField(TicketZone::Special, l_fq, rows);
-    b_ok = makeNonDefaultButton(this, "b_ok", "确定");
-    b_ok->setDefault(true);
-    b_cancel = makeNonDefaultButton(this, "b_cancel", "取消");
-    connect(b_ok, &QPushButton::clicked, this, &TicketEditDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    if (layout_ != TicketLayout::Special) mainField_ = addZoneField(TicketZone::Main, rows);
+    if (layout_ != TicketLayout::Main) specialField_ = addZoneField(TicketZone::Special, rows);
+    QPushButton* ok = makeNonDefaultButton(this, "b_ok", "确定");
+    ok->setDefault(true);
+    QPushButton* cancel = makeNonDefaultButton(this, "b_cancel", "取消");
+    connect(ok, &QPushButton::clicked, this, &TicketEditDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(b_ok);
-    buttons->addWidget(b_cancel);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     auto* layoutBox = new QVBoxLayout(this);
     layoutBox->addLayout(rows);
     layoutBox->addLayout(buttons);
     setMinimumWidth(kTicketDialogMinWidth);
 }
 
-QLineEdit* TicketEditDialog::addZoneField(TicketZone zone, QLabel*& label, QGridLayout* rows) {
+QLineEdit* TicketEditDialog::addZoneField(TicketZone zone, QGridLayout* rows) {
     const bool main = zone == TicketZone::Main;
-    label = new QLabel(fromUtf8(main ? ws_.mainLabel() : ws_.specialLabel()) + QStringLiteral("："), this);
+    auto* label =
+        new QLabel(fromUtf8(main ? ws_.mainLabel() : ws_.specialLabel()) + QStringLiteral("："), this);
     label->setObjectName(main ? "l_zh" : "l_fq");
     auto* field = new QLineEdit(this);
     field->setObjectName(main ? "me_zh" : "me_fq");
@@ -113,11 +114,11 @@ QLineEdit* TicketEditDialog::addZoneField(TicketZone zone, QLabel*& label, QGrid
 std::optional<std::vector<int>> TicketEditDialog::editTicket(const std::vector<int>& start) {
     // A full ticket starts with its main numbers; the rest are the special ones.
     std::size_t mains = start.size();
-    if (me_zh && me_fq) mains = std::min(mains, static_cast<std::size_t>(ws_.params.mainCount));
+    if (mainField_ && specialField_) mains = std::min(mains, static_cast<std::size_t>(ws_.params.mainCount));
     const auto split = start.begin() + static_cast<std::ptrdiff_t>(mains);
-    QLineEdit* first = me_zh ? me_zh : me_fq;
+    QLineEdit* first = mainField_ ? mainField_ : specialField_;
     first->setText(ticketFieldText({start.begin(), split}));
-    if (me_zh && me_fq) me_fq->setText(ticketFieldText({split, start.end()}));
+    if (mainField_ && specialField_) specialField_->setText(ticketFieldText({split, start.end()}));
     first->setFocus();
     first->setCursorPosition(0);
     if (exec() != QDialog::Accepted) return std::nullopt;
@@ -127,7 +128,7 @@ std::optional<std::vector<int>> TicketEditDialog::editTicket(const std::vector<i
 void TicketEditDialog::accept() {
     std::vector<int> ticket;
     for (const auto& [field, zone] :
-         {std::pair{me_zh, TicketZone::Main}, std::pair{me_fq, TicketZone::Special}}) {
+         {std::pair{mainField_, TicketZone::Main}, std::pair{specialField_, TicketZone::Special}}) {
         if (!field) continue;
         const std::string text = toUtf8(field->text());
         // The group and full-ticket editors name an untouched field plainly; the main editor keeps its
@@ -152,45 +153,45 @@ void TicketEditDialog::accept() {
 RemovalListDialog::RemovalListDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("f_zq_lczh");
     setWindowTitle(QString::fromUtf8(kRemovalCaption));
-    l_lczh = new QLabel(QStringLiteral("要滤除的组号列表："), this);
-    l_lczh->setObjectName("l_lczh");
-    m_lczh = new QPlainTextEdit(this);
-    m_lczh->setObjectName("m_lczh");
-    m_lczh->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_lczh->setLineWrapMode(QPlainTextEdit::NoWrap);
-    const QFontMetrics metrics(m_lczh->font());
-    m_lczh->setMinimumSize(metrics.horizontalAdvance(QString(kMemoColumns, '0')) + 24,
-                           metrics.lineSpacing() * kMemoRows);
-    l_lczh->setBuddy(m_lczh);
-    b_ok = makeNonDefaultButton(this, "b_ok", "确定");
-    b_cancel = makeNonDefaultButton(this, "b_cancel", "取消");
-    b_load = makeNonDefaultButton(this, "b_load", "载入");
-    b_save = makeNonDefaultButton(this, "b_save", "保存");
-    b_clear = makeNonDefaultButton(this, "b_clear", "清空");
-    b_hint = makeNonDefaultButton(this, "b_hint", "提示");
-    connect(b_ok, &QPushButton::clicked, this, &RemovalListDialog::accept);
-    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(b_load, &QPushButton::clicked, this, &RemovalListDialog::loadList);
-    connect(b_save, &QPushButton::clicked, this, &RemovalListDialog::saveList);
-    connect(b_clear, &QPushButton::clicked, m_lczh, &QPlainTextEdit::clear);
-    connect(b_hint, &QPushButton::clicked, this,
+    auto* listLabel = new QLabel(QStringLiteral("要滤除的组号列表："), this);
+    listLabel->setObjectName("l_lczh");
+    listMemo_ = new QPlainTextEdit(this);
+    listMemo_->setObjectName("m_lczh");
+    listMemo_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    listMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const QFontMetrics metrics(listMemo_->font());
+    listMemo_->setMinimumSize(metrics.horizontalAdvance(QString(kMemoColumns, '0')) + 24,
+                              metrics.lineSpacing() * kMemoRows);
+    listLabel->setBuddy(listMemo_);
+    QPushButton* ok = makeNonDefaultButton(this, "b_ok", "确定");
+    QPushButton* cancel = makeNonDefaultButton(this, "b_cancel", "取消");
+    QPushButton* load = makeNonDefaultButton(this, "b_load", "载入");
+    QPushButton* save = makeNonDefaultButton(this, "b_save", "保存");
+    QPushButton* clear = makeNonDefaultButton(this, "b_clear", "清空");
+    QPushButton* hint = makeNonDefaultButton(this, "b_hint", "提示");
+    connect(ok, &QPushButton::clicked, this, &RemovalListDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(load, &QPushButton::clicked, this, &RemovalListDialog::loadList);
+    connect(save, &QPushButton::clicked, this, &RemovalListDialog::saveList);
+    connect(clear, &QPushButton::clicked, listMemo_, &QPlainTextEdit::clear);
+    connect(hint, &QPushButton::clicked, this,
             [this] { showMessage(hintText(mainCount_), this, QString::fromUtf8(kRemovalHintTitle)); });
 
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {b_ok, b_cancel, b_load, b_save, b_clear, b_hint}) buttons->addWidget(b);
+    for (QPushButton* b : {ok, cancel, load, save, clear, hint}) buttons->addWidget(b);
     buttons->addStretch();
     auto* body = new QHBoxLayout;
-    body->addWidget(m_lczh, 1);
+    body->addWidget(listMemo_, 1);
     body->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(l_lczh);
+    layout->addWidget(listLabel);
     layout->addLayout(body, 1);
 }
 
 bool RemovalListDialog::removeTickets(int mainCount, const ApplyList& apply) {
     mainCount_ = std::clamp(mainCount, 1, kMaxTicketNumbers);
     apply_ = apply;
-    m_lczh->setFocus();
+    listMemo_->setFocus();
     const bool applied = exec() == QDialog::Accepted;
     apply_ = nullptr;
     return applied;
@@ -215,7 +216,7 @@ QString RemovalListDialog::hintText(int mainCount) {
 }
 
 std::vector<std::string> RemovalListDialog::memoLines() const {
-    QStringList lines = m_lczh->toPlainText().split('\n');
+    QStringList lines = listMemo_->toPlainText().split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     std::vector<std::string> out;
     out.reserve(static_cast<std::size_t>(lines.size()));
@@ -235,7 +236,7 @@ void RemovalListDialog::loadList() {
     }
     QStringList lines;
     for (const std::string& line : readGbkLines(*bytes)) lines << fromUtf8(line);
-    m_lczh->setPlainText(lines.join('\n'));
+    listMemo_->setPlainText(lines.join('\n'));
 }
 
 void RemovalListDialog::saveList() {

@@ -12,10 +12,8 @@
 #include "core/combos/ticket_text.h"
 
 class QGridLayout;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace qorvel {
 
@@ -44,16 +42,12 @@ class TicketEditDialog : public QDialog {
     // Accepts only a complete, valid ticket; otherwise shows why and stays open.
     void accept() override;
 
-    QLabel* l_zh = nullptr;
-    QLineEdit* me_zh = nullptr;
-    QLabel* l_fq = nullptr;
-    QLineEdit* me_fq = nullptr;
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
-
   private:
     // The label and field of one zone, added to the dialog's field rows.
-    QLineEdit* addZoneField(TicketZone zone, QLabel*& label, QGridLayout* rows);
+    QLineEdit* addZoneField(TicketZone zone, QGridLayout* rows);
+
+    QLineEdit* mainField_ = nullptr;     // null in the special-group editor
+    QLineEdit* specialField_ = nullptr;  // null in the main-ticket editor
 
     const Workspace& ws_;
     TicketLayout layout_;
@@ -78,19 +72,12 @@ class RemovalListDialog : public QDialog {
     // "号码组格式如：" + an example line of mainCount numbers + the typing rules.
     static QString hintText(int mainCount);
 
-    QLabel* l_lczh = nullptr;
-    QPlainTextEdit* m_lczh = nullptr;
-    QPushButton* b_ok = nullptr;
-    QPushButton* b_cancel = nullptr;
-    QPushButton* b_load = nullptr;
-    QPushButton* b_save = nullptr;
-    QPushButton* b_clear = nullptr;
-    QPushButton* b_hint = nullptr;
-
   private:
     void loadList();
     void saveList();
     std::vector<std::string> memoLines() const;
+
+    QPlainTextEdit* listMemo_ = nullptr;
 
     int mainCount_ = 6;
     ApplyList apply_;

@@ -44,71 +44,71 @@ SelfSetDialog::SelfSetDialog(QWidget* parent)
 
     auto* side = new QVBoxLayout();
     side->addWidget(new QLabel(QStringLiteral("快速选号"), this));
-    cb_ksxh = new QComboBox(this);
-    cb_ksxh->setObjectName("cb_ksxh");
-    for (const QuickChoice& q : kQuickChoices) cb_ksxh->addItem(QString::fromUtf8(q.caption));
-    cb_ksxh->setCurrentIndex(-1);
-    side->addWidget(cb_ksxh);
-    b_selectall = makeNonDefaultButton(this, "b_selectall", "全选");
-    b_selectnone = makeNonDefaultButton(this, "b_selectnone", "全不选");
-    b_reset = makeNonDefaultButton(this, "b_reset", "复位");
-    for (QPushButton* b : {b_selectall, b_selectnone, b_reset}) side->addWidget(b);
+    quickChoiceBox_ = new QComboBox(this);
+    quickChoiceBox_->setObjectName("cb_ksxh");
+    for (const QuickChoice& q : kQuickChoices) quickChoiceBox_->addItem(QString::fromUtf8(q.caption));
+    quickChoiceBox_->setCurrentIndex(-1);
+    side->addWidget(quickChoiceBox_);
+    selectAllButton_ = makeNonDefaultButton(this, "b_selectall", "全选");
+    selectNoneButton_ = makeNonDefaultButton(this, "b_selectnone", "全不选");
+    resetButton_ = makeNonDefaultButton(this, "b_reset", "复位");
+    for (QPushButton* b : {selectAllButton_, selectNoneButton_, resetButton_}) side->addWidget(b);
     side->addWidget(makeCountBox());
     makeTolerantBox();
-    side->addWidget(cb_rc);
+    side->addWidget(tolerantCheck_);
     side->addStretch();
     makeClosingButtons();
-    for (QPushButton* b : {b_glzs, b_ok, b_cancel}) side->addWidget(b);
+    for (QPushButton* b : {assistantButton_, okButton_, cancelButton_}) side->addWidget(b);
     layout->addLayout(side);
 
-    connect(cb_ksxh, &QComboBox::activated, this, [this](int index) { applyQuickChoice(index); });
-    connect(b_selectnone, &QPushButton::clicked, this, [this] { setTickedNumbers({}); });
+    connect(quickChoiceBox_, &QComboBox::activated, this, [this](int index) { applyQuickChoice(index); });
+    connect(selectNoneButton_, &QPushButton::clicked, this, [this] { setTickedNumbers({}); });
     wireSharedButtons();
     buildNumberBoxes(workspace().params.mainTo);
 }
 
 void SelfSetDialog::buildNumberBoxes(int mainTo) {
-    for (QCheckBox* box : valueBoxes) delete box;
-    valueBoxes.assign(static_cast<std::size_t>(mainTo) + 1, nullptr);
+    for (QCheckBox* box : valueBoxes_) delete box;
+    valueBoxes_.assign(static_cast<std::size_t>(mainTo) + 1, nullptr);
     // Numbers run down each column first, as in a multi-column check list.
     const int rows = (mainTo + kNumberColumns - 1) / kNumberColumns;
     for (int n = 1; n <= mainTo; ++n) {
         auto* box = new QCheckBox(QString::fromStdString(twoDigitText(n)), this);
         box->setObjectName(QStringLiteral("cb_selfnum%1").arg(n));
         numberGrid_->addWidget(box, (n - 1) % rows, (n - 1) / rows);
-        valueBoxes[static_cast<std::size_t>(n)] = box;
+        valueBoxes_[static_cast<std::size_t>(n)] = box;
     }
 }
 
 std::optional<SelfSetCondition> SelfSetDialog::edit(const SelfSetCondition& initial) {
     const int mainTo = workspace().params.mainTo;
-    if (static_cast<int>(valueBoxes.size()) != mainTo + 1) buildNumberBoxes(mainTo);
+    if (static_cast<int>(valueBoxes_.size()) != mainTo + 1) buildNumberBoxes(mainTo);
     prefill(initial.numbers, initial.counts, initial.tolerant);
     if (exec() != QDialog::Accepted) return std::nullopt;
     SelfSetCondition out;
     out.numbers = tickedNumbers();
     out.counts = counts();
-    out.tolerant = cb_rc->isChecked();
+    out.tolerant = tolerantCheck_->isChecked();
     return out;
 }
 
 void SelfSetDialog::resetChoices() {
     GroupSetDialog::resetChoices();
-    cb_ksxh->setCurrentIndex(-1);
+    quickChoiceBox_->setCurrentIndex(-1);
 }
 
 void SelfSetDialog::applyQuickChoice(int index) {
     if (index < 0 || index >= static_cast<int>(std::size(kQuickChoices))) return;
     const QuickChoice& q = kQuickChoices[index];
     std::vector<int> numbers;
-    for (int n = 1; n < static_cast<int>(valueBoxes.size()); ++n)
+    for (int n = 1; n < static_cast<int>(valueBoxes_.size()); ++n)
         if (n % q.divisor == q.remainder) numbers.push_back(n);
     setTickedNumbers(numbers);
 }
 
 GroupSetDialog::GroupChart SelfSetDialog::groupChart(const std::vector<int>& numbers) const {
     std::string title = "号码组：";
-    std::vector<bool> inGroup(valueBoxes.size(), false);
+    std::vector<bool> inGroup(valueBoxes_.size(), false);
     for (int n : numbers) {
         title += twoDigitText(n) + ",";
         inGroup[static_cast<std::size_t>(n)] = true;

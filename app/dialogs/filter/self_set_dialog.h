@@ -26,9 +26,6 @@ class SelfSetDialog : public GroupSetDialog {
     // Ticks exactly the numbers given (numbers outside 1..MAX are ignored).
     void setTickedNumbers(const std::vector<int>& numbers) { setTickedValues(numbers); }
 
-    QComboBox* cb_ksxh = nullptr;         // 快速选号
-    QPushButton* b_selectnone = nullptr;  // 全不选
-
   protected:
     void resetChoices() override;
     GroupChart groupChart(const std::vector<int>& numbers) const override;
@@ -39,6 +36,8 @@ class SelfSetDialog : public GroupSetDialog {
     void applyQuickChoice(int index);
 
     QGridLayout* numberGrid_ = nullptr;
+    QComboBox* quickChoiceBox_ = nullptr;      // 快速选号
+    QPushButton* selectNoneButton_ = nullptr;  // 全不选
 };
 
 inline SelfSetDialog* selfSetDialog = nullptr;

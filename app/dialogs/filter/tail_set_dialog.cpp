@@ -23,29 +23,30 @@ TailSetDialog::TailSetDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* digits = new QGroupBox(QStringLiteral("尾数选择"), this);
     auto* grid = new QGridLayout(digits);
-    valueBoxes.assign(kDigits, nullptr);
+    valueBoxes_.assign(kDigits, nullptr);
     for (int d = 0; d < kDigits; ++d) {
         auto* box = new QCheckBox(QString::number(d), digits);
         box->setObjectName(QStringLiteral("cb_ws%1").arg(d));
         grid->addWidget(box, d / kDigitColumns, d % kDigitColumns);
-        valueBoxes[static_cast<std::size_t>(d)] = box;
+        valueBoxes_[static_cast<std::size_t>(d)] = box;
     }
     layout->addWidget(digits);
     layout->addWidget(makeCountBox());
 
     auto* flags = new QHBoxLayout();
     makeTolerantBox();
-    cb_countonce = new QCheckBox(QString::fromUtf8(kCountOnceCaption), this);
-    cb_countonce->setObjectName("cb_countonce");
-    flags->addWidget(cb_rc);
-    flags->addWidget(cb_countonce);
+    countOnceCheck_ = new QCheckBox(QString::fromUtf8(kCountOnceCaption), this);
+    countOnceCheck_->setObjectName("cb_countonce");
+    flags->addWidget(tolerantCheck_);
+    flags->addWidget(countOnceCheck_);
     flags->addStretch();
     layout->addLayout(flags);
 
     auto* buttons = new QHBoxLayout();
     makeSelectAllAndReset();
     makeClosingButtons();
-    for (QPushButton* b : {b_selectall, b_reset, b_glzs, b_ok, b_cancel}) buttons->addWidget(b);
+    for (QPushButton* b : {selectAllButton_, resetButton_, assistantButton_, okButton_, cancelButton_})
+        buttons->addWidget(b);
     layout->addLayout(buttons);
     wireSharedButtons();
     resetChoices();
@@ -53,23 +54,23 @@ TailSetDialog::TailSetDialog(QWidget* parent)
 
 std::optional<TailSetCondition> TailSetDialog::edit(const TailSetCondition& initial) {
     prefill(initial.digits, initial.counts, initial.tolerant);
-    cb_countonce->setChecked(initial.countOnce);
+    countOnceCheck_->setChecked(initial.countOnce);
     if (exec() != QDialog::Accepted) return std::nullopt;
     TailSetCondition out;
     out.digits = tickedDigits();
     out.counts = counts();
-    out.tolerant = cb_rc->isChecked();
-    out.countOnce = cb_countonce->isChecked();
+    out.tolerant = tolerantCheck_->isChecked();
+    out.countOnce = countOnceCheck_->isChecked();
     return out;
 }
 
 void TailSetDialog::resetChoices() {
     GroupSetDialog::resetChoices();
-    cb_countonce->setChecked(true);
+    countOnceCheck_->setChecked(true);
 }
 
 GroupSetDialog::GroupChart TailSetDialog::groupChart(const std::vector<int>& digits) const {
-    const bool countOnce = cb_countonce->isChecked();
+    const bool countOnce = countOnceCheck_->isChecked();
     std::string title = "尾号组：";
     for (int d : digits) title += std::to_string(d) + ",";
     title += " 的出现个数走势图（过滤助手）";

@@ -1,5 +1,5 @@
-// TailSetDialog: the tail-set dialog "尾数设置" — a group of last digits 0..9, the allowed counts, the tolerant
-// and count-once flags, and a filter assistant that charts the group's history.
+// TailSetDialog: the tail-set dialog "尾数设置" — a group of last digits 0..9, the allowed counts, the
+// tolerant and count-once flags, and a filter assistant that charts the group's history.
 #pragma once
 
 #include <optional>
@@ -20,12 +20,13 @@ class TailSetDialog : public GroupSetDialog {
     std::vector<int> tickedDigits() const { return tickedValues(); }
     void setTickedDigits(const std::vector<int>& digits) { setTickedValues(digits); }
 
-    QCheckBox* cb_countonce = nullptr;  // 相同尾数仅计算一次
-
   protected:
     // "复位": besides the shared fields, count-once goes back to its default.
     void resetChoices() override;
     GroupChart groupChart(const std::vector<int>& digits) const override;
+
+  private:
+    QCheckBox* countOnceCheck_ = nullptr;  // 相同尾数仅计算一次
 };
 
 inline TailSetDialog* tailSetDialog = nullptr;

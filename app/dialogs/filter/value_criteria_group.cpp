@@ -49,12 +49,16 @@ ValueCriteriaGroup::ValueCriteriaGroup(const Options& options, QWidget* parent)
     grid->addWidget(
         buildBoundRow(average_, "average", "二期均值", "<=二期均期<=", options_.rangeDigits, true), right++,
         1);
-    chooseButton = new QPushButton(QStringLiteral(" 按条件选择  "), this);
-    chooseButton->setObjectName("b_bycriteria");
-    grid->addWidget(chooseButton, right++, 1, Qt::AlignLeft);
+    chooseButton_ = new QPushButton(QStringLiteral(" 按条件选择  "), this);
+    chooseButton_->setObjectName("b_bycriteria");
+    grid->addWidget(chooseButton_, right++, 1, Qt::AlignLeft);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(std::max(left, right), 1);
     reset();
+}
+
+void ValueCriteriaGroup::setChooseAction(std::function<void()> choose) {
+    connect(chooseButton_, &QPushButton::clicked, this, [choose = std::move(choose)] { choose(); });
 }
 
 void ValueCriteriaGroup::hint(QWidget* w) const {

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "core/combos/value_criteria.h"
@@ -31,8 +32,8 @@ class ValueCriteriaGroup : public QGroupBox {
     void reset();
     // 振幅 and 二期均值 need the current value; without one they are disabled (and unticked).
     void setCurrentValueAvailable(bool available);
-
-    QPushButton* chooseButton = nullptr;  // " 按条件选择  "
+    // What " 按条件选择  " does.
+    void setChooseAction(std::function<void()> choose);
 
   private:
     struct BoundRow {
@@ -47,6 +48,7 @@ class ValueCriteriaGroup : public QGroupBox {
     void hint(QWidget* w) const;
 
     Options options_;
+    QPushButton* chooseButton_ = nullptr;  // " 按条件选择  "
     QCheckBox* parityBox_ = nullptr;
     QRadioButton* oddButton_ = nullptr;
     QRadioButton* evenButton_ = nullptr;

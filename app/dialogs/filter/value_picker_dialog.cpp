@@ -18,7 +18,7 @@ ValuePickerDialog::ValuePickerDialog(int lastValue, const char* objectName, QWid
 
 void ValuePickerDialog::makeCriteria(const ValueCriteriaGroup::Options& options) {
     criteria_ = new ValueCriteriaGroup(options, this);
-    connect(criteria_->chooseButton, &QPushButton::clicked, this, [this] { chooseByCriteria(); });
+    criteria_->setChooseAction([this] { chooseByCriteria(); });
 }
 
 QHBoxLayout* ValuePickerDialog::makeButtonRow() {

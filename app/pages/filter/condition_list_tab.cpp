@@ -14,7 +14,8 @@ namespace {
 constexpr int kButtonWidth = 90;
 }  // namespace
 
-ConditionListTab::ConditionListTab(const Controls& controls, QWidget* parent) : QWidget(parent), controls_(controls) {
+ConditionListTab::ConditionListTab(const Controls& controls, QWidget* parent)
+    : QWidget(parent), controls_(controls) {
     setObjectName(controls.tab);
     // The list and its buttons scroll when the filter page leaves the conditions little height.
     auto* scroll = new QScrollArea(this);
@@ -27,81 +28,81 @@ ConditionListTab::ConditionListTab(const Controls& controls, QWidget* parent) : 
     outer->addWidget(scroll);
     auto* layout = new QHBoxLayout(content);
     auto* left = new QVBoxLayout();
-    switchBox = new QCheckBox(QString::fromUtf8(controls.switchCaption), this);
-    switchBox->setObjectName(controls.switchName);
-    left->addWidget(switchBox);
-    fieldsArea = new QVBoxLayout();
-    left->addLayout(fieldsArea);
-    list = new QListWidget(this);
-    list->setObjectName(controls.list);
-    left->addWidget(list, 1);
+    switchBox_ = new QCheckBox(QString::fromUtf8(controls.switchCaption), this);
+    switchBox_->setObjectName(controls.switchName);
+    left->addWidget(switchBox_);
+    fieldsArea_ = new QVBoxLayout();
+    left->addLayout(fieldsArea_);
+    listBox_ = new QListWidget(this);
+    listBox_->setObjectName(controls.list);
+    left->addWidget(listBox_, 1);
     layout->addLayout(left, 1);
 
-    buttonColumn = new QVBoxLayout();
-    addButton = new QPushButton(QString::fromUtf8(controls.addCaption), this);
-    addButton->setObjectName(controls.add);
-    addButton->setToolTip(QString::fromUtf8(controls.hint));
-    modifyButton = new QPushButton(QStringLiteral("修改"), this);
-    modifyButton->setObjectName(controls.modify);
-    deleteButton = new QPushButton(QStringLiteral("删除"), this);
-    deleteButton->setObjectName(controls.remove);
-    for (QPushButton* b : {addButton, modifyButton, deleteButton}) {
+    buttonColumn_ = new QVBoxLayout();
+    addButton_ = new QPushButton(QString::fromUtf8(controls.addCaption), this);
+    addButton_->setObjectName(controls.add);
+    addButton_->setToolTip(QString::fromUtf8(controls.hint));
+    modifyButton_ = new QPushButton(QStringLiteral("修改"), this);
+    modifyButton_->setObjectName(controls.modify);
+    deleteButton_ = new QPushButton(QStringLiteral("删除"), this);
+    deleteButton_->setObjectName(controls.remove);
+    for (QPushButton* b : {addButton_, modifyButton_, deleteButton_}) {
         b->setMinimumWidth(kButtonWidth);
-        buttonColumn->addWidget(b);
+        buttonColumn_->addWidget(b);
     }
-    buttonColumn->addStretch();
-    layout->addLayout(buttonColumn);
+    buttonColumn_->addStretch();
+    layout->addLayout(buttonColumn_);
 
-    connect(switchBox, &QCheckBox::toggled, this, [this](bool on) { setSwitchOn(on); });
-    connect(addButton, &QPushButton::clicked, this, [this] { addCondition(); });
-    connect(modifyButton, &QPushButton::clicked, this, [this] {
+    connect(switchBox_, &QCheckBox::toggled, this, [this](bool on) { setSwitchOn(on); });
+    connect(addButton_, &QPushButton::clicked, this, [this] { addCondition(); });
+    connect(modifyButton_, &QPushButton::clicked, this, [this] {
         const int row = selectedRow();
         if (row < 0)
             showMessage(QString::fromUtf8(controls_.noModifySelection), this);
         else
             modifyCondition(row);
     });
-    connect(deleteButton, &QPushButton::clicked, this, [this] {
+    connect(deleteButton_, &QPushButton::clicked, this, [this] {
         const int row = selectedRow();
         if (row < 0) {
             showMessage(QString::fromUtf8(controls_.noDeleteSelection), this);
             return;
         }
         removeCondition(row);
-        delete list->takeItem(row);
+        delete listBox_->takeItem(row);
     });
 }
 
 void ConditionListTab::refresh() {
-    switchBox->setChecked(switchOn());
-    list->clear();
-    for (int i = 0; i < conditionCount(); ++i) list->addItem(QString::fromStdString(loadedLine(i)));
+    switchBox_->setChecked(switchOn());
+    listBox_->clear();
+    for (int i = 0; i < conditionCount(); ++i) listBox_->addItem(QString::fromStdString(loadedLine(i)));
 }
 
 int ConditionListTab::selectedRow() const {
-    const int row = list->currentRow();
-    if (row < 0 || row >= conditionCount() || !list->item(row)->isSelected()) return -1;
+    const int row = listBox_->currentRow();
+    if (row < 0 || row >= conditionCount() || !listBox_->item(row)->isSelected()) return -1;
     return row;
 }
 
 void ConditionListTab::appendLine(const std::string& line) {
-    list->addItem(QString::fromStdString(line));
+    listBox_->addItem(QString::fromStdString(line));
 }
 
 void ConditionListTab::replaceLine(int index, const std::string& line) {
-    if (QListWidgetItem* item = list->item(index)) item->setText(QString::fromStdString(line));
+    if (QListWidgetItem* item = listBox_->item(index)) item->setText(QString::fromStdString(line));
 }
 
 void ConditionListTab::switchListOn() {
-    switchBox->setChecked(true);
+    switchBox_->setChecked(true);
 }
 
 void ConditionListTab::clickSwitchOn() {
-    if (!switchBox->isChecked()) switchBox->click();
+    if (!switchBox_->isChecked()) switchBox_->click();
 }
 
 void ConditionListTab::tickSwitch() {
-    switchBox->setChecked(true);
+    switchBox_->setChecked(true);
     setSwitchOn(true);
 }
 

@@ -57,15 +57,15 @@ class ConditionListTab : public QWidget {
     void tickSwitch();
 
     // Where a tab places its own fields, above the list.
-    QVBoxLayout* fieldsArea = nullptr;
-    QVBoxLayout* buttonColumn = nullptr;
+    QVBoxLayout* fieldsArea_ = nullptr;
+    QVBoxLayout* buttonColumn_ = nullptr;
 
   private:
-    QListWidget* list = nullptr;
-    QCheckBox* switchBox = nullptr;
-    QPushButton* addButton = nullptr;
-    QPushButton* modifyButton = nullptr;
-    QPushButton* deleteButton = nullptr;
+    QListWidget* listBox_ = nullptr;
+    QCheckBox* switchBox_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* modifyButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
 
     const Controls controls_;
 };

@@ -49,41 +49,41 @@ ConditionRow::ConditionRow(const ConditionInfo& info, ConditionSet& conditions, 
     setObjectName("row_" + stem);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 0, 2, 0);
-    enableBox = new QCheckBox(QString::fromUtf8(info.caption), this);
-    enableBox->setObjectName("cb_" + stem);
-    enableBox->setMinimumWidth(kCaptionWidth);
-    layout->addWidget(enableBox);
+    enableBox_ = new QCheckBox(QString::fromUtf8(info.caption), this);
+    enableBox_->setObjectName("cb_" + stem);
+    enableBox_->setMinimumWidth(kCaptionWidth);
+    layout->addWidget(enableBox_);
     if (info.isRange()) {
-        fromField = new QLineEdit(this);
-        fromField->setObjectName("me_" + stem + "from");
-        toField = new QLineEdit(this);
-        toField->setObjectName("me_" + stem + "to");
-        for (QLineEdit* f : {fromField, toField}) {
+        fromField_ = new QLineEdit(this);
+        fromField_->setObjectName("me_" + stem + "from");
+        toField_ = new QLineEdit(this);
+        toField_->setObjectName("me_" + stem + "to");
+        for (QLineEdit* f : {fromField_, toField_}) {
             f->setValidator(new QIntValidator(f));
             f->setFixedWidth(kBoundFieldWidth);
             connect(f, &QLineEdit::textChanged, this, [this] { storeBounds(); });
         }
-        layout->addWidget(fromField);
-        layout->addWidget(toField);
+        layout->addWidget(fromField_);
+        layout->addWidget(toField_);
         layout->addStretch();
     } else {
         const ValueChooser chooser = addValueChooser(this, layout, stem);
-        valueField = chooser.field;
-        chooseButton = chooser.button;
-        connect(chooseButton, &QPushButton::clicked, this, [this] {
+        valueField_ = chooser.field;
+        chooseButton_ = chooser.button;
+        connect(chooseButton_, &QPushButton::clicked, this, [this] {
             if (onChoose) onChoose(*this);
         });
     }
-    tolerantBox = new QCheckBox(this);
-    tolerantBox->setObjectName("cb_" + stem + "rc");
-    tolerantBox->setToolTip(QStringLiteral("容错"));
-    layout->addWidget(tolerantBox);
-    connect(enableBox, &QCheckBox::toggled, this, [this](bool on) {
+    tolerantBox_ = new QCheckBox(this);
+    tolerantBox_->setObjectName("cb_" + stem + "rc");
+    tolerantBox_->setToolTip(QStringLiteral("容错"));
+    layout->addWidget(tolerantBox_);
+    connect(enableBox_, &QCheckBox::toggled, this, [this](bool on) {
         if (refreshing_) return;
         conditions_.setEnabled(info_.id, on);
         refresh();
     });
-    connect(tolerantBox, &QCheckBox::toggled, this, [this](bool on) {
+    connect(tolerantBox_, &QCheckBox::toggled, this, [this](bool on) {
         if (refreshing_) return;
         if (auto* l = conditions_.list(info_.id)) l->tolerant = on;
         if (auto* r = conditions_.range(info_.id)) r->tolerant = on;
@@ -93,10 +93,10 @@ ConditionRow::ConditionRow(const ConditionInfo& info, ConditionSet& conditions, 
 }
 
 void ConditionRow::applyEnabled(bool on) {
-    if (chooseButton) chooseButton->setEnabled(on);
-    if (fromField) fromField->setEnabled(on);
-    if (toField) toField->setEnabled(on);
-    tolerantBox->setEnabled(on);
+    if (chooseButton_) chooseButton_->setEnabled(on);
+    if (fromField_) fromField_->setEnabled(on);
+    if (toField_) toField_->setEnabled(on);
+    tolerantBox_->setEnabled(on);
 }
 
 void ConditionRow::refresh() {
@@ -106,15 +106,15 @@ void ConditionRow::refresh() {
     if (const auto* r = conditions_.range(info_.id)) {
         on = r->enabled;
         tolerant = r->tolerant;
-        fromField->setText(r->from ? QString::number(*r->from) : QString());
-        toField->setText(r->to ? QString::number(*r->to) : QString());
+        fromField_->setText(r->from ? QString::number(*r->from) : QString());
+        toField_->setText(r->to ? QString::number(*r->to) : QString());
     } else if (const auto* l = conditions_.list(info_.id)) {
         on = l->enabled;
         tolerant = l->tolerant;
-        valueField->setText(QString::fromStdString(valuesFieldText(l->values)));
+        valueField_->setText(QString::fromStdString(valuesFieldText(l->values)));
     }
-    enableBox->setChecked(on);
-    tolerantBox->setChecked(tolerant);
+    enableBox_->setChecked(on);
+    tolerantBox_->setChecked(tolerant);
     applyEnabled(on);
     refreshing_ = false;
 }
@@ -131,8 +131,8 @@ void ConditionRow::setValues(std::vector<int32_t> values) {
 void ConditionRow::storeBounds() {
     if (refreshing_) return;
     if (auto* r = conditions_.range(info_.id)) {
-        r->from = boundOf(fromField);
-        r->to = boundOf(toField);
+        r->from = boundOf(fromField_);
+        r->to = boundOf(toField_);
     }
 }
 

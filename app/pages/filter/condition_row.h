@@ -39,15 +39,15 @@ class ConditionRow : public QWidget {
     // Called when the "..." button is pressed; the page opens the value dialog.
     std::function<void(ConditionRow&)> onChoose;
     // Whether the row has the value field and its "..." button (the range conditions have bounds instead).
-    bool choosesValues() const { return chooseButton != nullptr; }
+    bool choosesValues() const { return chooseButton_ != nullptr; }
 
   private:
-    QCheckBox* enableBox = nullptr;
-    QLineEdit* valueField = nullptr;
-    QPushButton* chooseButton = nullptr;
-    QLineEdit* fromField = nullptr;
-    QLineEdit* toField = nullptr;
-    QCheckBox* tolerantBox = nullptr;
+    QCheckBox* enableBox_ = nullptr;
+    QLineEdit* valueField_ = nullptr;
+    QPushButton* chooseButton_ = nullptr;
+    QLineEdit* fromField_ = nullptr;
+    QLineEdit* toField_ = nullptr;
+    QCheckBox* tolerantBox_ = nullptr;
 
     void applyEnabled(bool on);
     void storeBounds();

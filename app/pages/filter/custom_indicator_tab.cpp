@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
-#include "app/dialogs/formula_assist_dialog.h"
 #include "app/dialogs/filter/value_choice.h"
+#include "app/dialogs/formula_assist_dialog.h"
 #include "core/combos/special_conditions.h"
 #include "core/engine/formula.h"
 #include "core/text/number_text.h"
@@ -49,7 +49,7 @@ const char* const kUnusableFormulaMark = "【公式有误】";
 
 template <class Set>
 CustomIndicatorTab::Binding CustomIndicatorTab::bind(Set& conditions, int limit, const char* limitMessage,
-                                       const char* prefix) {
+                                                     const char* prefix) {
     Binding b;
     b.on = &conditions.customOn;
     b.customs = &conditions.customs;
@@ -61,58 +61,61 @@ CustomIndicatorTab::Binding CustomIndicatorTab::bind(Set& conditions, int limit,
 }
 
 CustomIndicatorTab::CustomIndicatorTab(ConditionSet& conditions, QWidget* parent)
-    : CustomIndicatorTab(kMainControls, bind(conditions, kMaxCustomConditions, kCustomLimitMessage, ""), parent) {}
+    : CustomIndicatorTab(kMainControls, bind(conditions, kMaxCustomConditions, kCustomLimitMessage, ""),
+                         parent) {}
 
 CustomIndicatorTab::CustomIndicatorTab(BlueConditionSet& conditions, QWidget* parent)
     : CustomIndicatorTab(kBlueControls,
-                  bind(conditions, kMaxSpecialCustomConditions, kSpecialCustomLimitMessage, "lh"), parent) {}
+                         bind(conditions, kMaxSpecialCustomConditions, kSpecialCustomLimitMessage, "lh"),
+                         parent) {}
 
 CustomIndicatorTab::CustomIndicatorTab(ZoneConditionSet& conditions, QWidget* parent)
     : CustomIndicatorTab(kZoneControls,
-                  bind(conditions, kMaxSpecialCustomConditions, kSpecialCustomLimitMessage, "fq"), parent) {}
+                         bind(conditions, kMaxSpecialCustomConditions, kSpecialCustomLimitMessage, "fq"),
+                         parent) {}
 
 CustomIndicatorTab::CustomIndicatorTab(const Controls& controls, Binding binding, QWidget* parent)
-    : ConditionListTab(controls, parent), list_(std::move(binding)) {
+    : ConditionListTab(controls, parent), binding_(std::move(binding)) {
     const auto name = [this](const char* head, const char* tail) {
-        return QString::fromUtf8(head) + QString::fromUtf8(list_.prefix) + QString::fromUtf8(tail);
+        return QString::fromUtf8(head) + QString::fromUtf8(binding_.prefix) + QString::fromUtf8(tail);
     };
     auto* formulaRow = new QHBoxLayout();
     formulaRow->addWidget(new QLabel(QStringLiteral("指标公式："), this));
-    e_selfzb = new QLineEdit(this);
-    e_selfzb->setObjectName(name("e_", "selfzb"));
-    formulaRow->addWidget(e_selfzb, 1);
-    b_fzsr = new QPushButton(QStringLiteral(" 辅助输入 "), this);
-    b_fzsr->setObjectName(name("b_", "fzsr"));
-    formulaRow->addWidget(b_fzsr);
-    fieldsArea->addLayout(formulaRow);
+    formulaField_ = new QLineEdit(this);
+    formulaField_->setObjectName(name("e_", "selfzb"));
+    formulaRow->addWidget(formulaField_, 1);
+    assistedInputButton_ = new QPushButton(QStringLiteral(" 辅助输入 "), this);
+    assistedInputButton_->setObjectName(name("b_", "fzsr"));
+    formulaRow->addWidget(assistedInputButton_);
+    fieldsArea_->addLayout(formulaRow);
 
     auto* valueRow = new QHBoxLayout();
     valueRow->addWidget(new QLabel(QStringLiteral("指标取值："), this));
-    e_selfzbqz = new QLineEdit(this);
-    e_selfzbqz->setObjectName(name("e_", "selfzbqz"));
-    e_selfzbqz->setReadOnly(true);
-    valueRow->addWidget(e_selfzbqz, 1);
-    b_selfzb = new QPushButton(QStringLiteral("取值"), this);
-    b_selfzb->setObjectName(name("b_", "selfzb"));
-    valueRow->addWidget(b_selfzb);
-    cb_selfzbrc = new QCheckBox(QStringLiteral("容错"), this);
-    cb_selfzbrc->setObjectName(name("cb_", "selfzbrc"));
-    valueRow->addWidget(cb_selfzbrc);
-    fieldsArea->addLayout(valueRow);
+    valuesField_ = new QLineEdit(this);
+    valuesField_->setObjectName(name("e_", "selfzbqz"));
+    valuesField_->setReadOnly(true);
+    valueRow->addWidget(valuesField_, 1);
+    chooseValuesButton_ = new QPushButton(QStringLiteral("取值"), this);
+    chooseValuesButton_->setObjectName(name("b_", "selfzb"));
+    valueRow->addWidget(chooseValuesButton_);
+    tolerantCheck_ = new QCheckBox(QStringLiteral("容错"), this);
+    tolerantCheck_->setObjectName(name("cb_", "selfzbrc"));
+    valueRow->addWidget(tolerantCheck_);
+    fieldsArea_->addLayout(valueRow);
 
-    connect(b_selfzb, &QPushButton::clicked, this, [this] { chooseValues(); });
-    connect(b_fzsr, &QPushButton::clicked, this, [this] { openFormulaAssistant(); });
+    connect(chooseValuesButton_, &QPushButton::clicked, this, [this] { chooseValues(); });
+    connect(assistedInputButton_, &QPushButton::clicked, this, [this] { openFormulaAssistant(); });
     refresh();
 }
 
 int CustomIndicatorTab::conditionCount() const {
-    return static_cast<int>(list_.customs->size());
+    return static_cast<int>(binding_.customs->size());
 }
 
 // A loaded formula the program cannot evaluate keeps its line, marked, so the user sees which condition a
 // run will leave out.
 std::string CustomIndicatorTab::loadedLine(int index) const {
-    const CustomIndicatorCondition& condition = (*list_.customs)[static_cast<std::size_t>(index)];
+    const CustomIndicatorCondition& condition = (*binding_.customs)[static_cast<std::size_t>(index)];
     const std::string line = customLoadedLine(condition);
     return formulaFault(workspace(), condition.formula).empty() ? line : kUnusableFormulaMark + line;
 }
@@ -126,38 +129,38 @@ bool CustomIndicatorTab::formulaAccepted(const std::string& formula) {
 }
 
 bool CustomIndicatorTab::switchOn() const {
-    return *list_.on;
+    return *binding_.on;
 }
 
 void CustomIndicatorTab::setSwitchOn(bool on) {
-    *list_.on = on;
+    *binding_.on = on;
 }
 
 void CustomIndicatorTab::setFormula(const QString& formula) {
-    e_selfzb->setText(formula);
+    formulaField_->setText(formula);
 }
 
 void CustomIndicatorTab::setPendingValues(std::vector<int32_t> values) {
     pendingValues_ = std::move(values);
-    e_selfzbqz->setText(QString::fromStdString(valuesFieldText(pendingValues_)));
+    valuesField_->setText(QString::fromStdString(valuesFieldText(pendingValues_)));
 }
 
 void CustomIndicatorTab::chooseValues() {
-    const std::string formula(trimBlanks(e_selfzb->text().toStdString()));
+    const std::string formula(trimBlanks(formulaField_->text().toStdString()));
     if (auto chosen = chooseFormulaValues(this, formula, kCustomValueFrom, kCustomValueTo, pendingValues_,
                                           std::nullopt))
         setPendingValues(std::move(*chosen));
 }
 
 void CustomIndicatorTab::clearFields() {
-    e_selfzb->clear();
+    formulaField_->clear();
     setPendingValues({});
-    cb_selfzbrc->setChecked(false);
+    tolerantCheck_->setChecked(false);
 }
 
 void CustomIndicatorTab::addCondition() {
     CustomIndicatorCondition condition;
-    condition.formula = std::string(trimBlanks(e_selfzb->text().toStdString()));
+    condition.formula = std::string(trimBlanks(formulaField_->text().toStdString()));
     if (condition.formula.empty()) return;
     if (!formulaAccepted(condition.formula)) return;
     if (pendingValues_.empty()) {
@@ -165,18 +168,18 @@ void CustomIndicatorTab::addCondition() {
         return;
     }
     condition.values = pendingValues_;
-    condition.tolerant = cb_selfzbrc->isChecked();
-    const AddResult result = list_.add(std::move(condition));
+    condition.tolerant = tolerantCheck_->isChecked();
+    const AddResult result = binding_.add(std::move(condition));
     if (!result.added) {
         if (!result.message.empty()) showMessage(QString::fromStdString(result.message), this);
         return;
     }
-    appendLine(customLine(list_.customs->back()));
+    appendLine(customLine(binding_.customs->back()));
     clearFields();
 }
 
 void CustomIndicatorTab::modifyCondition(int index) {
-    CustomIndicatorCondition& current = (*list_.customs)[static_cast<std::size_t>(index)];
+    CustomIndicatorCondition& current = (*binding_.customs)[static_cast<std::size_t>(index)];
     if (!formulaAccepted(current.formula)) return;
     auto chosen = chooseFormulaValues(this, current.formula, kCustomValueFrom, kCustomValueTo, current.values,
                                       std::nullopt);
@@ -191,14 +194,13 @@ void CustomIndicatorTab::modifyCondition(int index) {
 }
 
 void CustomIndicatorTab::removeCondition(int index) {
-    list_.customs->erase(list_.customs->begin() + index);
+    binding_.customs->erase(binding_.customs->begin() + index);
 }
 
-std::optional<CustomIndicatorCondition> CustomIndicatorTab::addThroughPicker(const QString& formula, int from,
-                                                                      int to,
-                                                                      std::optional<int> currentValue) {
-    if (conditionCount() >= list_.limit) {
-        showMessage(QString::fromUtf8(list_.limitMessage), this);
+std::optional<CustomIndicatorCondition> CustomIndicatorTab::addThroughPicker(
+    const QString& formula, int from, int to, std::optional<int> currentValue) {
+    if (conditionCount() >= binding_.limit) {
+        showMessage(QString::fromUtf8(binding_.limitMessage), this);
         return std::nullopt;
     }
     const std::string text(trimBlanks(formula.toStdString()));
@@ -211,23 +213,23 @@ std::optional<CustomIndicatorCondition> CustomIndicatorTab::addThroughPicker(con
     CustomIndicatorCondition condition;
     condition.formula = text;
     condition.values = std::move(*chosen);
-    const AddResult result = list_.add(std::move(condition));
+    const AddResult result = binding_.add(std::move(condition));
     if (!result.added) {
         if (!result.message.empty()) showMessage(QString::fromStdString(result.message), this);
         return std::nullopt;
     }
-    appendLine(customLine(list_.customs->back()));
+    appendLine(customLine(binding_.customs->back()));
     tickSwitch();
-    return list_.customs->back();
+    return binding_.customs->back();
 }
 
 AddResult CustomIndicatorTab::append(CustomIndicatorCondition condition, const std::string& line) {
-    const AddResult result = list_.add(std::move(condition));
+    const AddResult result = binding_.add(std::move(condition));
     if (!result.added) {
         if (!result.message.empty()) showMessage(QString::fromStdString(result.message), this);
         return result;
     }
-    appendLine(line.empty() ? customLine(list_.customs->back()) : line);
+    appendLine(line.empty() ? customLine(binding_.customs->back()) : line);
     clearFields();
     tickSwitch();
     return result;
@@ -235,7 +237,7 @@ AddResult CustomIndicatorTab::append(CustomIndicatorCondition condition, const s
 
 // The assisted-input dialog builds a formula; on OK it replaces the formula field.
 void CustomIndicatorTab::openFormulaAssistant() {
-    assistedInputDialog().fillLineEdit(e_selfzb);
+    assistedInputDialog().fillLineEdit(formulaField_);
 }
 
 }  // namespace qorvel

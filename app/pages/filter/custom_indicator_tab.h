@@ -47,11 +47,11 @@ class CustomIndicatorTab : public ConditionListTab {
     void removeCondition(int index) override;
 
   private:
-    QLineEdit* e_selfzb = nullptr;     // formula
-    QPushButton* b_fzsr = nullptr;     // " 辅助输入 "
-    QLineEdit* e_selfzbqz = nullptr;   // the chosen values
-    QPushButton* b_selfzb = nullptr;   // 取值
-    QCheckBox* cb_selfzbrc = nullptr;  // 容错
+    QLineEdit* formulaField_ = nullptr;           // formula
+    QPushButton* assistedInputButton_ = nullptr;  // " 辅助输入 "
+    QLineEdit* valuesField_ = nullptr;            // the chosen values
+    QPushButton* chooseValuesButton_ = nullptr;   // 取值
+    QCheckBox* tolerantCheck_ = nullptr;          // 容错
 
     // The list a tab edits and the names of its fields.
     struct Binding {
@@ -71,7 +71,7 @@ class CustomIndicatorTab : public ConditionListTab {
     void openFormulaAssistant();
     void clearFields();
 
-    Binding list_;
+    Binding binding_;
     std::vector<int32_t> pendingValues_;
 };
 

@@ -17,15 +17,15 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/analysis/filter/result_cells.h"
 #include "app/app_state.h"
-#include "app/dialogs/text_viewer.h"
 #include "app/dialogs/filter/result_dialogs.h"
-#include "app/pages/filter/filter_page.h"
-#include "app/pages/filter/result_popup.h"
-#include "app/pages/filter/result_grid.h"
-#include "app/status_line.h"
+#include "app/dialogs/text_viewer.h"
 #include "app/main_window.h"
+#include "app/pages/filter/filter_page.h"
+#include "app/pages/filter/result_grid.h"
+#include "app/pages/filter/result_popup.h"
+#include "app/status_line.h"
+#include "core/analysis/filter/result_cells.h"
 #include "core/combos/combo_filter.h"
 #include "core/combos/dual_match.h"
 #include "core/combos/result_file.h"
@@ -88,81 +88,82 @@ DualTicket ticketOf(const std::vector<int>& numbers) {
 
 DualZoneTab::DualZoneTab(FilterPage& page, QWidget* parent) : QWidget(parent), page_(page) {
     setObjectName("ts_sqpp");
-    sg_sqresult = new QTableView(this);
-    sg_sqresult->setObjectName("sg_sqresult");
-    model_ = new CellTableModel(sg_sqresult);
-    sg_sqresult->setModel(model_);
-    sg_sqresult->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sg_sqresult->setSelectionMode(QAbstractItemView::SingleSelection);
-    sg_sqresult->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sg_sqresult->verticalHeader()->hide();
-    sg_sqresult->verticalHeader()->setDefaultSectionSize(resultRowHeight(*sg_sqresult));
-    sg_sqresult->horizontalHeader()->setDefaultSectionSize(
-        sg_sqresult->fontMetrics().horizontalAdvance(QStringLiteral("第00000条")) + 12);
-    popupOnRightClick(sg_sqresult, this, [this](const QPoint& pos) { popupAt(pos); });
-    m_djjg = new QPlainTextEdit(this);
-    m_djjg->setObjectName("m_djjg");
-    m_djjg->setReadOnly(true);
-    m_djjg->setFixedHeight(m_djjg->fontMetrics().lineSpacing() * kMemoLines + 12);
-    l_sqstatus = new QLabel(this);
-    l_sqstatus->setObjectName("l_sqstatus");
-    letTextOverflow(l_sqstatus);
+    resultGrid_ = new QTableView(this);
+    resultGrid_->setObjectName("sg_sqresult");
+    model_ = new CellTableModel(resultGrid_);
+    resultGrid_->setModel(model_);
+    resultGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    resultGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    resultGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resultGrid_->verticalHeader()->hide();
+    resultGrid_->verticalHeader()->setDefaultSectionSize(resultRowHeight(*resultGrid_));
+    resultGrid_->horizontalHeader()->setDefaultSectionSize(
+        resultGrid_->fontMetrics().horizontalAdvance(QStringLiteral("第00000条")) + 12);
+    popupOnRightClick(resultGrid_, this, [this](const QPoint& pos) { popupAt(pos); });
+    prizeSummaryMemo_ = new QPlainTextEdit(this);
+    prizeSummaryMemo_->setObjectName("m_djjg");
+    prizeSummaryMemo_->setReadOnly(true);
+    prizeSummaryMemo_->setFixedHeight(prizeSummaryMemo_->fontMetrics().lineSpacing() * kMemoLines + 12);
+    statusLabel_ = new QLabel(this);
+    statusLabel_->setObjectName("l_sqstatus");
+    letTextOverflow(statusLabel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildControls());
-    layout->addWidget(sg_sqresult, 1);
-    layout->addWidget(m_djjg);
-    layout->addWidget(l_sqstatus);
+    layout->addWidget(resultGrid_, 1);
+    layout->addWidget(prizeSummaryMemo_);
+    layout->addWidget(statusLabel_);
     buildPopup();
     showResults();
 }
 
 QWidget* DualZoneTab::buildControls() {
     auto* box = new QWidget(this);
-    rb_sxpp = namedRadio(MatchMode::Sequential, "rb_sxpp", box);
-    rb_sjpp = namedRadio(MatchMode::Random, "rb_sjpp", box);
-    rb_qzhpp = namedRadio(MatchMode::AllPairs, "rb_qzhpp", box);
-    rb_sxpp->setChecked(true);
+    sequentialMatchRadio_ = namedRadio(MatchMode::Sequential, "rb_sxpp", box);
+    randomMatchRadio_ = namedRadio(MatchMode::Random, "rb_sjpp", box);
+    allPairsMatchRadio_ = namedRadio(MatchMode::AllPairs, "rb_qzhpp", box);
+    sequentialMatchRadio_->setChecked(true);
     auto* modes = new QButtonGroup(box);
-    for (QRadioButton* b : {rb_sxpp, rb_sjpp, rb_qzhpp}) modes->addButton(b);
-    b_startpp = makeButton(box, "b_startpp", "开始匹配");
-    b_jxzh2 = makeButton(box, "b_jxzh2", "机选组号");
-    me_jxzh2 = new QLineEdit(QString::fromUtf8(kDefaultRandomCountText), box);
-    me_jxzh2->setObjectName("me_jxzh2");
+    for (QRadioButton* b : {sequentialMatchRadio_, randomMatchRadio_, allPairsMatchRadio_})
+        modes->addButton(b);
+    startMatchButton_ = makeButton(box, "b_startpp", "开始匹配");
+    randomTicketsButton_ = makeButton(box, "b_jxzh2", "机选组号");
+    randomCountField_ = new QLineEdit(QString::fromUtf8(kDefaultRandomCountText), box);
+    randomCountField_->setObjectName("me_jxzh2");
     // Blanks around up to five digits, as the default text has them.
-    me_jxzh2->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" *[0-9]{0,5} *")), me_jxzh2));
-    me_jxzh2->setMaximumWidth(
-        me_jxzh2->fontMetrics().horizontalAdvance(QString(kRandomCountDigits + 3, '0')) + 12);
-    b_dj = makeButton(box, "b_dj", "对奖");
-    b_dy = makeButton(box, "b_dy", "打印");
-    connect(b_startpp, &QPushButton::clicked, this, &DualZoneTab::startMatch);
-    connect(b_jxzh2, &QPushButton::clicked, this, &DualZoneTab::randomTickets);
-    connect(b_dj, &QPushButton::clicked, this, &DualZoneTab::prizeCheck);
-    connect(b_dy, &QPushButton::clicked, this, &DualZoneTab::printResults);
+    randomCountField_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral(" *[0-9]{0,5} *")), randomCountField_));
+    randomCountField_->setMaximumWidth(
+        randomCountField_->fontMetrics().horizontalAdvance(QString(kRandomCountDigits + 3, '0')) + 12);
+    prizeCheckButton_ = makeButton(box, "b_dj", "对奖");
+    printButton_ = makeButton(box, "b_dy", "打印");
+    connect(startMatchButton_, &QPushButton::clicked, this, &DualZoneTab::startMatch);
+    connect(randomTicketsButton_, &QPushButton::clicked, this, &DualZoneTab::randomTickets);
+    connect(prizeCheckButton_, &QPushButton::clicked, this, &DualZoneTab::prizeCheck);
+    connect(printButton_, &QPushButton::clicked, this, &DualZoneTab::printResults);
 
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    for (QRadioButton* b : {rb_sxpp, rb_sjpp, rb_qzhpp}) row->addWidget(b);
-    row->addWidget(b_startpp);
+    for (QRadioButton* b : {sequentialMatchRadio_, randomMatchRadio_, allPairsMatchRadio_}) row->addWidget(b);
+    row->addWidget(startMatchButton_);
     row->addSpacing(24);
-    row->addWidget(b_jxzh2);
-    row->addWidget(me_jxzh2);
+    row->addWidget(randomTicketsButton_);
+    row->addWidget(randomCountField_);
     row->addSpacing(24);
-    row->addWidget(b_dj);
-    row->addWidget(b_dy);
+    row->addWidget(prizeCheckButton_);
+    row->addWidget(printButton_);
     row->addStretch();
     return box;
 }
 
 void DualZoneTab::buildPopup() {
-    pm_sqresult = new QMenu(this);
-    pm_sqresult->setObjectName("pm_sqresult");
-    addPopupEntries<DualZoneTab>(pm_sqresult, this, kPopupEntries, [this] { return busy(); });
+    popup_ = new QMenu(this);
+    popup_->setObjectName("pm_sqresult");
+    addPopupEntries<DualZoneTab>(popup_, this, kPopupEntries, [this] { return busy(); });
 }
 
 QAction* DualZoneTab::entry(const char* name) const {
-    return pm_sqresult->findChild<QAction*>(name);
+    return popup_->findChild<QAction*>(name);
 }
 
 // A running filter fills the main result set and reads the draw store on its own thread.
@@ -172,7 +173,7 @@ bool DualZoneTab::busy() const {
 
 void DualZoneTab::popupAt(const QPoint& globalPos) {
     if (busy()) return;
-    pm_sqresult->popup(globalPos);
+    popup_->popup(globalPos);
 }
 
 void DualZoneTab::showResults() {
@@ -183,20 +184,20 @@ void DualZoneTab::showResults() {
 }
 
 void DualZoneTab::setStatus(const std::string& text) {
-    l_sqstatus->setText(fromUtf8(text));
+    statusLabel_->setText(fromUtf8(text));
     if (mainWindow) mainWindow->setStatusText(fromUtf8(text));
 }
 
 void DualZoneTab::showNewSet() {
     levelsShown_ = false;
     lastWinning_.reset();
-    m_djjg->clear();
+    prizeSummaryMemo_->clear();
     showResults();
     setStatus(dualStatusText(page_.dualResults().count()));
 }
 
 int DualZoneTab::selectedTicket() const {
-    const QModelIndexList indexes = sg_sqresult->selectionModel()->selectedIndexes();
+    const QModelIndexList indexes = resultGrid_->selectionModel()->selectedIndexes();
     if (indexes.isEmpty()) return 0;
     const int k = indexes.first().row() + 1;
     return k <= page_.dualResults().count() ? k : 0;
@@ -204,15 +205,15 @@ int DualZoneTab::selectedTicket() const {
 
 void DualZoneTab::selectTicket(int k) {
     if (k < 1 || k > model_->rowCount()) return;
-    sg_sqresult->selectRow(k - 1);
-    sg_sqresult->scrollTo(model_->index(k - 1, 0));
+    resultGrid_->selectRow(k - 1);
+    resultGrid_->scrollTo(model_->index(k - 1, 0));
 }
 
 void DualZoneTab::startMatch() {
     if (busy()) return;
-    const MatchMode mode = rb_qzhpp->isChecked()  ? MatchMode::AllPairs
-                           : rb_sjpp->isChecked() ? MatchMode::Random
-                                                  : MatchMode::Sequential;
+    const MatchMode mode = allPairsMatchRadio_->isChecked() ? MatchMode::AllPairs
+                           : randomMatchRadio_->isChecked() ? MatchMode::Random
+                                                            : MatchMode::Sequential;
     const Workspace& ws = workspace();
     const MatchOutcome outcome =
         match(mode, page_.filter().results, mainCount(), page_.specialResults(), specialCount(),
@@ -225,7 +226,7 @@ void DualZoneTab::startMatch() {
 }
 
 void DualZoneTab::randomTickets() {
-    const QString text = me_jxzh2->text();
+    const QString text = randomCountField_->text();
     std::optional<int> count;
     if (!text.trimmed().isEmpty()) {
         count = parseWholeNumber(toUtf8(text));
@@ -259,7 +260,7 @@ void DualZoneTab::prizeCheck() {
     levelsShown_ = true;
     lastWinning_ = winning;
     showResults();
-    m_djjg->setPlainText(fromUtf8(dualPrizeSummary(perLevel, table)));
+    prizeSummaryMemo_->setPlainText(fromUtf8(dualPrizeSummary(perLevel, table)));
 }
 
 void DualZoneTab::printResults() {

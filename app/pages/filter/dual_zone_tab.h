@@ -53,18 +53,18 @@ class DualZoneTab : public QWidget {
     void showNewSet();
 
   private:
-    QRadioButton* rb_sxpp = nullptr;   // "顺序匹配"
-    QRadioButton* rb_sjpp = nullptr;   // "随机匹配"
-    QRadioButton* rb_qzhpp = nullptr;  // "全组合匹配"
-    QPushButton* b_startpp = nullptr;
-    QPushButton* b_jxzh2 = nullptr;
-    QLineEdit* me_jxzh2 = nullptr;
-    QPushButton* b_dj = nullptr;
-    QPushButton* b_dy = nullptr;
-    QTableView* sg_sqresult = nullptr;
-    QPlainTextEdit* m_djjg = nullptr;
-    QLabel* l_sqstatus = nullptr;
-    QMenu* pm_sqresult = nullptr;
+    QRadioButton* sequentialMatchRadio_ = nullptr;  // "顺序匹配"
+    QRadioButton* randomMatchRadio_ = nullptr;      // "随机匹配"
+    QRadioButton* allPairsMatchRadio_ = nullptr;    // "全组合匹配"
+    QPushButton* startMatchButton_ = nullptr;
+    QPushButton* randomTicketsButton_ = nullptr;
+    QLineEdit* randomCountField_ = nullptr;
+    QPushButton* prizeCheckButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QTableView* resultGrid_ = nullptr;
+    QPlainTextEdit* prizeSummaryMemo_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QMenu* popup_ = nullptr;
 
     QWidget* buildControls();
     void buildPopup();

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "app/dialogs/issue_choice_dialog.h"
-#include "app/dialogs/text_viewer.h"
 #include "app/dialogs/filter/batch_filter_dialog.h"
 #include "app/dialogs/filter/report_choice_dialog.h"
+#include "app/dialogs/issue_choice_dialog.h"
+#include "app/dialogs/text_viewer.h"
 #include "app/pages/filter/filter_page.h"
 #include "core/combos/combo_filter.h"
 #include "core/combos/condition_report.h"
@@ -34,44 +34,44 @@ Dialog& instance(Dialog*& global) {
 }  // namespace
 
 FilterOperations::FilterOperations(FilterPage& page) : QObject(&page), page_(page) {
-    b_glcz = new QPushButton(QStringLiteral("过滤操作"), &page);
-    b_glcz->setObjectName("b_glcz");
-    pm_glcz = new QMenu(b_glcz);
-    pm_glcz->setObjectName("pm_glcz");
-    n_reset = entry(pm_glcz, "n_reset", "重置", nullptr);
-    connect(n_reset, &QAction::triggered, &page, [&page] { page.resetConditions(); });
-    n_savecond = entry(pm_glcz, "n_savecond", "保存条件", &FilterOperations::saveConditions);
-    n_loadcond = entry(pm_glcz, "n_loadcond", "载入条件", &FilterOperations::loadConditions);
-    n_showcond = entry(pm_glcz, "n_showcond", "显示条件", &FilterOperations::showConditions);
+    menuButton_ = new QPushButton(QStringLiteral("过滤操作"), &page);
+    menuButton_->setObjectName("b_glcz");
+    menu_ = new QMenu(menuButton_);
+    menu_->setObjectName("pm_glcz");
+    QAction* reset = entry(menu_, "n_reset", "重置", nullptr);
+    connect(reset, &QAction::triggered, &page, [&page] { page.resetConditions(); });
+    entry(menu_, "n_savecond", "保存条件", &FilterOperations::saveConditions);
+    entry(menu_, "n_loadcond", "载入条件", &FilterOperations::loadConditions);
+    entry(menu_, "n_showcond", "显示条件", &FilterOperations::showConditions);
 
-    QMenu* restore = pm_glcz->addMenu(QStringLiteral("恢复操作"));
+    QMenu* restore = menu_->addMenu(QStringLiteral("恢复操作"));
     restore->setObjectName("n_restore");
-    n_loadcgset = entry(restore, "n_loadcgset", "载入常规过滤条件", nullptr);
-    connect(n_loadcgset, &QAction::triggered, this,
+    QAction* loadStandard = entry(restore, "n_loadcgset", "载入常规过滤条件", nullptr);
+    connect(loadStandard, &QAction::triggered, this,
             [this] { afterFixedFile(page_.filter().loadStandardConditions()); });
-    n_savecgset = entry(restore, "n_savecgset", "覆盖常规过滤条件", nullptr);
-    connect(n_savecgset, &QAction::triggered, this, [this] {
+    QAction* saveStandard = entry(restore, "n_savecgset", "覆盖常规过滤条件", nullptr);
+    connect(saveStandard, &QAction::triggered, this, [this] {
         if (Status saved = page_.filter().saveStandardConditions(); !saved)
             showMessage(QString::fromStdString(saved.error()), &page_);
     });
-    n_loadexitset = entry(restore, "n_loadexitset", "载入上次退出前的过滤条件", nullptr);
-    connect(n_loadexitset, &QAction::triggered, this,
+    QAction* loadExit = entry(restore, "n_loadexitset", "载入上次退出前的过滤条件", nullptr);
+    connect(loadExit, &QAction::triggered, this,
             [this] { afterFixedFile(page_.filter().loadExitConditions()); });
-    n_undo = entry(restore, "n_undo", "恢复上一次过滤条件", nullptr);
-    connect(n_undo, &QAction::triggered, this, [this] { afterFixedFile(page_.filter().undoConditions()); });
+    QAction* undo = entry(restore, "n_undo", "恢复上一次过滤条件", nullptr);
+    connect(undo, &QAction::triggered, this, [this] { afterFixedFile(page_.filter().undoConditions()); });
 
-    n_condright = entry(pm_glcz, "n_condright", "条件对错", &FilterOperations::markConditions);
-    n_batchfilter = entry(pm_glcz, "n_batchfilter", "批量过滤", &FilterOperations::batchFilter);
+    entry(menu_, "n_condright", "条件对错", &FilterOperations::markConditions);
+    entry(menu_, "n_batchfilter", "批量过滤", &FilterOperations::batchFilter);
 
     // A run owns the conditions and the draw store while it works, so the menu waits for it.
-    connect(pm_glcz, &QMenu::aboutToShow, this, [this] {
-        for (QAction* a : pm_glcz->actions()) a->setEnabled(!page_.running());
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        for (QAction* a : menu_->actions()) a->setEnabled(!page_.running());
     });
-    connect(b_glcz, &QPushButton::clicked, this, [this] { pm_glcz->popup(QCursor::pos()); });
+    connect(menuButton_, &QPushButton::clicked, this, [this] { menu_->popup(QCursor::pos()); });
 }
 
 QAction* FilterOperations::entry(QMenu* menu, const char* name, const char* caption,
-                             void (FilterOperations::*handler)()) {
+                                 void (FilterOperations::*handler)()) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(name);
     if (handler) connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });

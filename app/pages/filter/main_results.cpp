@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "app/dialogs/filter/result_dialogs.h"
 #include "app/dialogs/issue_choice_dialog.h"
 #include "app/dialogs/text_viewer.h"
-#include "app/dialogs/filter/result_dialogs.h"
 #include "app/pages/filter/filter_page.h"
 #include "app/pages/filter/result_popup.h"
 #include "app/status_line.h"
@@ -67,20 +67,21 @@ std::optional<int> defaultIssueChooser() {
 
 }  // namespace
 
-MainResults::MainResults(FilterPage& page) : QObject(&page), page_(page), chooseIssue_(defaultIssueChooser) {
+MainResults::MainResults(FilterPage& page, QTableWidget* grid)
+    : QObject(&page), page_(page), grid_(grid), chooseIssue_(defaultIssueChooser) {
     setObjectName("zh_results");
-    pm_zqresult = new QMenu(&page);
-    pm_zqresult->setObjectName("pm_zqresult");
-    addPopupEntries<MainResults>(pm_zqresult, this, kPopupEntries, [this] { return busy(); });
-    b_jgcl = new QPushButton(QStringLiteral("结果处理"), &page);
-    b_jgcl->setObjectName("b_jgcl");
-    connect(b_jgcl, &QPushButton::clicked, this, [this] { popupAt(QCursor::pos()); });
+    popup_ = new QMenu(&page);
+    popup_->setObjectName("pm_zqresult");
+    addPopupEntries<MainResults>(popup_, this, kPopupEntries, [this] { return busy(); });
+    menuButton_ = new QPushButton(QStringLiteral("结果处理"), &page);
+    menuButton_->setObjectName("b_jgcl");
+    connect(menuButton_, &QPushButton::clicked, this, [this] { popupAt(QCursor::pos()); });
 
-    popupOnRightClick(page_.sg_zqresult, this, [this](const QPoint& pos) { popupAt(pos); });
+    popupOnRightClick(grid_, this, [this](const QPoint& pos) { popupAt(pos); });
 }
 
 QAction* MainResults::entry(const char* name) const {
-    return pm_zqresult->findChild<QAction*>(name);
+    return popup_->findChild<QAction*>(name);
 }
 
 bool MainResults::busy() const {
@@ -90,7 +91,7 @@ bool MainResults::busy() const {
 void MainResults::popupAt(const QPoint& globalPos) {
     if (busy()) return;
     updateEntries();
-    pm_zqresult->popup(globalPos);
+    popup_->popup(globalPos);
 }
 
 void MainResults::updateEntries() {
@@ -110,7 +111,7 @@ uint64_t MainResults::resultFingerprint() const {
 }
 
 int MainResults::selectedSlot() const {
-    const QList<QModelIndex> rows = page_.sg_zqresult->selectionModel()->selectedRows();
+    const QList<QModelIndex> rows = grid_->selectionModel()->selectedRows();
     if (rows.isEmpty()) return 0;
     const ComboFilter& f = page_.filter();
     const int slot = (std::max(1, f.currentPage) - 1) * kResultsPerPage + rows.first().row() + 1;
@@ -133,11 +134,10 @@ void MainResults::showPage(int page, const std::string& status, int selectRow) {
     ComboFilter& f = page_.filter();
     f.currentPage = std::clamp(page, 1, std::max(1, resultPageCount(f.results.count())));
     page_.showResultPage();
-    page_.l_zh_status->setText(fromUtf8(status));
-    QTableWidget* grid = page_.sg_zqresult;
-    if (selectRow >= 0 && selectRow < grid->rowCount()) {
-        grid->selectRow(selectRow);
-        grid->scrollToItem(grid->item(selectRow, 0));
+    page_.statusLabel_->setText(fromUtf8(status));
+    if (selectRow >= 0 && selectRow < grid_->rowCount()) {
+        grid_->selectRow(selectRow);
+        grid_->scrollToItem(grid_->item(selectRow, 0));
     }
 }
 
@@ -169,7 +169,7 @@ void MainResults::loadResults() {
         return;
     }
     restoredFingerprint_.reset();
-    page_.b_contfilter->setEnabled(true);
+    page_.continueButton_->setEnabled(true);
     showPage(1, kLoadedStatusText + std::to_string(f.results.count()) + "个");
 }
 
@@ -280,8 +280,8 @@ void MainResults::prizeCheck() {
         showMessage(QString::fromUtf8(kIssueMissingMessage), &page_);
         return;
     }
-    page_.l_zh_status->setText(QString::fromUtf8(kPrizeCheckText));
-    page_.l_zh_status->repaint();
+    page_.statusLabel_->setText(QString::fromUtf8(kPrizeCheckText));
+    page_.statusLabel_->repaint();
     const int n = std::min(ws.params.mainCount, kCombinationBytes - 1);
     lastPrizeDraw_.assign(store.row(row).fields.begin() + 1, store.row(row).fields.begin() + 1 + n);
     ComboFilter& f = page_.filter();

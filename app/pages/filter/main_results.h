@@ -14,6 +14,7 @@
 class QAction;
 class QMenu;
 class QPushButton;
+class QTableWidget;
 
 namespace qorvel {
 
@@ -21,10 +22,11 @@ class FilterPage;
 
 class MainResults : public QObject {
   public:
-    explicit MainResults(FilterPage& page);
+    // Opens on a right click on `grid`, the grid of the page's result pager.
+    MainResults(FilterPage& page, QTableWidget* grid);
 
     // The button "结果处理" that opens the popup; the page places it in its bar.
-    QPushButton* menuButton() const { return b_jgcl; }
+    QPushButton* menuButton() const { return menuButton_; }
 
     // The issue the prize check uses, or nothing when the user cancels. By default it is chosen in the
     // issue choice dialog.
@@ -50,8 +52,8 @@ class MainResults : public QObject {
     void prizeCheck();
 
   private:
-    QPushButton* b_jgcl = nullptr;  // "结果处理"
-    QMenu* pm_zqresult = nullptr;
+    QPushButton* menuButton_ = nullptr;  // "结果处理"
+    QMenu* popup_ = nullptr;
 
     // The slot of the selected grid row, 0 when no row is selected.
     int selectedSlot() const;
@@ -67,6 +69,7 @@ class MainResults : public QObject {
     uint64_t resultFingerprint() const;
 
     FilterPage& page_;
+    QTableWidget* grid_;
     IssueChooser chooseIssue_;
     std::vector<int32_t> lastPrizeDraw_;
     // The result set as it stood after the last restoring of original numbers, so the same tickets are

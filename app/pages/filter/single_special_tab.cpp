@@ -14,8 +14,8 @@
 #include "app/app_state.h"
 #include "app/dialogs/filter/list_picker.h"
 #include "app/dialogs/filter/tile_picker.h"
-#include "app/pages/filter/filter_page.h"
 #include "app/pages/filter/custom_indicator_tab.h"
+#include "app/pages/filter/filter_page.h"
 #include "app/pages/filter/special_parts.h"
 #include "app/pages/filter/special_results.h"
 #include "app/pages/filter/value_pickers.h"
@@ -37,13 +37,14 @@ constexpr int kResultListWidth = 150;
 
 }  // namespace
 
-SingleSpecialTab::SingleSpecialTab(FilterPage& page, QWidget* parent) : SpecialFilterTab(page, SpecialFileKind::Blue, parent) {
+SingleSpecialTab::SingleSpecialTab(FilterPage& page, QWidget* parent)
+    : SpecialFilterTab(page, SpecialFileKind::Blue, parent) {
     setObjectName("ts_lhgl");
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(buildConditions(), 1);
     layout->addWidget(buildSide());
     refreshForType();
-    popup_ = new SpecialResults(page_, lb_lhresult, false, [this] { showResults(); });
+    popup_ = new SpecialResults(page_, resultList_, false, [this] { showResults(); });
     refresh();
     showResults();
 }
@@ -73,68 +74,68 @@ QWidget* SingleSpecialTab::buildConditions() {
         }
         setups.push_back(setup);
     }
-    pc_lhcond = buildConditionPages("pc_lhcond", setups, conditions().totalTolerance, kToleranceStem,
-                                    kBlueToleranceMax, new CustomIndicatorTab(conditions(), this));
+    conditionPages_ = buildConditionPages("pc_lhcond", setups, conditions().totalTolerance, kToleranceStem,
+                                          kBlueToleranceMax, new CustomIndicatorTab(conditions(), this));
     for (const BlueConditionInfo& info : blueConditionTable()) bindRow(row(info.id), info);
-    return pc_lhcond;
+    return conditionPages_;
 }
 
 QWidget* SingleSpecialTab::buildSide() {
     auto* side = new QWidget(this);
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
-    b_lhgl_filter = makeButton(side, "b_lhgl_filter", "开始过滤 ");
-    b_lhgl_reset = makeButton(side, "b_lhgl_reset", "重置");
-    b_lhgl_savecond = makeButton(side, "b_lhgl_savecond", "保存条件");
-    b_lhgl_loadcond = makeButton(side, "b_lhgl_loadcond", "载入条件");
-    b_lhgl_add = makeButton(side, "b_lhgl_add", "添加");
-    b_lhgl_delete = makeButton(side, "b_lhgl_delete", "删除");
-    cb_lhgl_add = new QComboBox(side);
-    cb_lhgl_add->setObjectName("cb_lhgl_add");
+    startButton_ = makeButton(side, "b_lhgl_filter", "开始过滤 ");
+    resetButton_ = makeButton(side, "b_lhgl_reset", "重置");
+    saveConditionsButton_ = makeButton(side, "b_lhgl_savecond", "保存条件");
+    loadConditionsButton_ = makeButton(side, "b_lhgl_loadcond", "载入条件");
+    addNumberButton_ = makeButton(side, "b_lhgl_add", "添加");
+    deleteNumberButton_ = makeButton(side, "b_lhgl_delete", "删除");
+    addNumberBox_ = new QComboBox(side);
+    addNumberBox_->setObjectName("cb_lhgl_add");
     auto* buttons = new QGridLayout();
-    buttons->addWidget(b_lhgl_filter, 0, 0);
-    buttons->addWidget(b_lhgl_reset, 0, 1);
-    buttons->addWidget(b_lhgl_savecond, 1, 0);
-    buttons->addWidget(b_lhgl_loadcond, 1, 1);
-    buttons->addWidget(cb_lhgl_add, 2, 0);
-    buttons->addWidget(b_lhgl_add, 2, 1);
+    buttons->addWidget(startButton_, 0, 0);
+    buttons->addWidget(resetButton_, 0, 1);
+    buttons->addWidget(saveConditionsButton_, 1, 0);
+    buttons->addWidget(loadConditionsButton_, 1, 1);
+    buttons->addWidget(addNumberBox_, 2, 0);
+    buttons->addWidget(addNumberButton_, 2, 1);
     column->addLayout(buttons);
-    l_lhresult = new QLabel(side);
-    l_lhresult->setObjectName("l_lhresult");
-    letTextOverflow(l_lhresult);
-    column->addWidget(l_lhresult);
-    lb_lhresult = new QListWidget(side);
-    lb_lhresult->setObjectName("lb_lhresult");
-    lb_lhresult->setFixedWidth(kResultListWidth);
-    column->addWidget(lb_lhresult, 1);
-    column->addWidget(b_lhgl_delete);
+    resultLabel_ = new QLabel(side);
+    resultLabel_->setObjectName("l_lhresult");
+    letTextOverflow(resultLabel_);
+    column->addWidget(resultLabel_);
+    resultList_ = new QListWidget(side);
+    resultList_->setObjectName("lb_lhresult");
+    resultList_->setFixedWidth(kResultListWidth);
+    column->addWidget(resultList_, 1);
+    column->addWidget(deleteNumberButton_);
 
-    connect(b_lhgl_filter, &QPushButton::clicked, this, [this] { startFilter(); });
-    connect(b_lhgl_reset, &QPushButton::clicked, this, [this] { resetConditions(); });
-    connect(b_lhgl_add, &QPushButton::clicked, this, [this] { addNumber(); });
-    connect(b_lhgl_delete, &QPushButton::clicked, this, [this] { deleteNumber(); });
-    connectFileButtons(b_lhgl_savecond, b_lhgl_loadcond);
+    connect(startButton_, &QPushButton::clicked, this, [this] { startFilter(); });
+    connect(resetButton_, &QPushButton::clicked, this, [this] { resetConditions(); });
+    connect(addNumberButton_, &QPushButton::clicked, this, [this] { addNumber(); });
+    connect(deleteNumberButton_, &QPushButton::clicked, this, [this] { deleteNumber(); });
+    connectFileButtons(saveConditionsButton_, loadConditionsButton_);
     return side;
 }
 
 void SingleSpecialTab::bindRow(SpecialConditionRow* row, const BlueConditionInfo& info) {
     const int id = info.id;
     bindSwitches(row, id);
-    if (row->choiceBox)
-        connect(row->choiceBox, &QComboBox::currentIndexChanged, this, [this, id](int index) {
+    if (row->choiceBox_)
+        connect(row->choiceBox_, &QComboBox::currentIndexChanged, this, [this, id](int index) {
             if (!refreshing_) conditions().condition(id)->choice = index;
         });
-    if (row->chooseButton)
-        connect(row->chooseButton, &QPushButton::clicked, this, [this, &info] { chooseValues(info); });
-    if (row->lowerField) {
+    if (row->chooseButton_)
+        connect(row->chooseButton_, &QPushButton::clicked, this, [this, &info] { chooseValues(info); });
+    if (row->lowerField_) {
         const auto store = [this, id, row] {
             if (refreshing_) return;
             BlueCondition* c = conditions().condition(id);
-            c->lower = realFieldValue(row->lowerField->text());
-            c->upper = realFieldValue(row->upperField->text());
+            c->lower = realFieldValue(row->lowerField_->text());
+            c->upper = realFieldValue(row->upperField_->text());
         };
-        connect(row->lowerField, &QLineEdit::textChanged, this, store);
-        connect(row->upperField, &QLineEdit::textChanged, this, store);
+        connect(row->lowerField_, &QLineEdit::textChanged, this, store);
+        connect(row->upperField_, &QLineEdit::textChanged, this, store);
     }
 }
 
@@ -151,13 +152,13 @@ void SingleSpecialTab::refreshRow(int id) {
     const BlueCondition* c = conditions().condition(id);
     if (!r || !c) return;
     refreshing_ = true;
-    r->enableBox->setChecked(c->enabled);
-    r->tolerantBox->setChecked(c->tolerant);
-    if (r->valueField) r->valueField->setText(QString::fromStdString(valuesFieldText(c->values)));
-    if (r->choiceBox) r->choiceBox->setCurrentIndex(c->choice);
-    if (r->lowerField) {
-        r->lowerField->setText(realFieldText(c->lower));
-        r->upperField->setText(realFieldText(c->upper));
+    r->enableBox_->setChecked(c->enabled);
+    r->tolerantBox_->setChecked(c->tolerant);
+    if (r->valueField_) r->valueField_->setText(QString::fromStdString(valuesFieldText(c->values)));
+    if (r->choiceBox_) r->choiceBox_->setCurrentIndex(c->choice);
+    if (r->lowerField_) {
+        r->lowerField_->setText(realFieldText(c->lower));
+        r->upperField_->setText(realFieldText(c->upper));
     }
     r->applyEnabled(c->enabled);
     refreshing_ = false;
@@ -170,8 +171,9 @@ void SingleSpecialTab::refresh() {
 }
 
 void SingleSpecialTab::refreshForType() {
-    cb_lhgl_add->clear();
-    for (int n = 1; n <= lastSpecialNumber(workspace().params); ++n) cb_lhgl_add->addItem(QString::number(n));
+    addNumberBox_->clear();
+    for (int n = 1; n <= lastSpecialNumber(workspace().params); ++n)
+        addNumberBox_->addItem(QString::number(n));
 }
 
 void SingleSpecialTab::chooseValues(const BlueConditionInfo& info) {
@@ -186,10 +188,10 @@ void SingleSpecialTab::chooseValues(const BlueConditionInfo& info) {
 
 void SingleSpecialTab::showResults() {
     const SpecialResultSet& results = page_.specialResults();
-    lb_lhresult->clear();
+    resultList_->clear();
     for (const std::string& line : blueResultLines(results))
-        lb_lhresult->addItem(QString::fromStdString(line));
-    l_lhresult->setText(QString::fromStdString(blueResultLabel(results.count())));
+        resultList_->addItem(QString::fromStdString(line));
+    resultLabel_->setText(QString::fromStdString(blueResultLabel(results.count())));
 }
 
 void SingleSpecialTab::startFilter() {
@@ -202,15 +204,15 @@ void SingleSpecialTab::resetConditions() {
 }
 
 void SingleSpecialTab::addNumber() {
-    const int n = cb_lhgl_add->currentText().toInt();
+    const int n = addNumberBox_->currentText().toInt();
     if (n < 1) return;
     const int k = page_.specialResults().insertSingle(n);
     showResults();
-    lb_lhresult->setCurrentRow(k - 1);
+    resultList_->setCurrentRow(k - 1);
 }
 
 void SingleSpecialTab::deleteNumber() {
-    const std::string message = page_.specialResults().remove(lb_lhresult->currentRow() + 1);
+    const std::string message = page_.specialResults().remove(resultList_->currentRow() + 1);
     if (!message.empty()) {
         showMessage(QString::fromStdString(message), this);
         return;

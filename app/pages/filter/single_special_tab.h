@@ -33,16 +33,16 @@ class SingleSpecialTab : public SpecialFilterTab {
     void deleteNumber();
 
   private:
-    QTabWidget* pc_lhcond = nullptr;
-    QPushButton* b_lhgl_filter = nullptr;
-    QPushButton* b_lhgl_reset = nullptr;
-    QPushButton* b_lhgl_add = nullptr;
-    QComboBox* cb_lhgl_add = nullptr;
-    QPushButton* b_lhgl_delete = nullptr;
-    QPushButton* b_lhgl_savecond = nullptr;
-    QPushButton* b_lhgl_loadcond = nullptr;
-    QListWidget* lb_lhresult = nullptr;
-    QLabel* l_lhresult = nullptr;
+    QTabWidget* conditionPages_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    QPushButton* addNumberButton_ = nullptr;
+    QComboBox* addNumberBox_ = nullptr;
+    QPushButton* deleteNumberButton_ = nullptr;
+    QPushButton* saveConditionsButton_ = nullptr;
+    QPushButton* loadConditionsButton_ = nullptr;
+    QListWidget* resultList_ = nullptr;
+    QLabel* resultLabel_ = nullptr;
 
     BlueConditionSet& conditions();
     QWidget* buildConditions();

@@ -13,9 +13,9 @@
 #include <algorithm>
 
 #include "app/app_state.h"
-#include "app/pages/filter/filter_page.h"
 #include "app/pages/filter/condition_row.h"
 #include "app/pages/filter/custom_indicator_tab.h"
+#include "app/pages/filter/filter_page.h"
 #include "core/combos/combo_filter.h"
 #include "core/text/number_text.h"
 #include "ui/platform.h"
@@ -31,65 +31,65 @@ SpecialConditionRow::SpecialConditionRow(const Setup& setup, QWidget* parent) : 
     setObjectName("row_" + stem);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 0, 2, 0);
-    enableBox = new QCheckBox(setup.caption, this);
-    enableBox->setObjectName("cb_" + stem);
-    enableBox->setMinimumWidth(kCaptionWidth);
-    layout->addWidget(enableBox);
+    enableBox_ = new QCheckBox(setup.caption, this);
+    enableBox_->setObjectName("cb_" + stem);
+    enableBox_->setMinimumWidth(kCaptionWidth);
+    layout->addWidget(enableBox_);
     switch (setup.kind) {
         case Kind::Values: {
             const ValueChooser chooser = addValueChooser(this, layout, stem);
-            valueField = chooser.field;
-            chooseButton = chooser.button;
+            valueField_ = chooser.field;
+            chooseButton_ = chooser.button;
             break;
         }
         case Kind::Choice:
-            choiceBox = new QComboBox(this);
-            choiceBox->setObjectName("combo_" + stem);
-            choiceBox->addItems(setup.items);
-            layout->addWidget(choiceBox);
+            choiceBox_ = new QComboBox(this);
+            choiceBox_->setObjectName("combo_" + stem);
+            choiceBox_->addItems(setup.items);
+            layout->addWidget(choiceBox_);
             layout->addStretch();
             break;
         case Kind::Bounds:
-            lowerField = new QLineEdit(this);
-            lowerField->setObjectName("me_" + stem + "from");
-            upperField = new QLineEdit(this);
-            upperField->setObjectName("me_" + stem + "to");
-            for (QLineEdit* f : {lowerField, upperField}) {
+            lowerField_ = new QLineEdit(this);
+            lowerField_->setObjectName("me_" + stem + "from");
+            upperField_ = new QLineEdit(this);
+            upperField_->setObjectName("me_" + stem + "to");
+            for (QLineEdit* f : {lowerField_, upperField_}) {
                 f->setValidator(new QDoubleValidator(f));
                 f->setFixedWidth(kBoundFieldWidth);
             }
-            layout->addWidget(lowerField);
+            layout->addWidget(lowerField_);
             layout->addWidget(new QLabel(setup.middle, this));
-            layout->addWidget(upperField);
+            layout->addWidget(upperField_);
             layout->addStretch();
             break;
         case Kind::Tolerance:
-            fromBox = new QComboBox(this);
-            fromBox->setObjectName("combo_" + stem + "from");
-            toBox = new QComboBox(this);
-            toBox->setObjectName("combo_" + stem + "to");
+            fromBox_ = new QComboBox(this);
+            fromBox_->setObjectName("combo_" + stem + "from");
+            toBox_ = new QComboBox(this);
+            toBox_->setObjectName("combo_" + stem + "to");
             for (int v = 0; v <= setup.toleranceMax; ++v) {
-                fromBox->addItem(QString::number(v));
-                toBox->addItem(QString::number(v));
+                fromBox_->addItem(QString::number(v));
+                toBox_->addItem(QString::number(v));
             }
-            layout->addWidget(fromBox);
+            layout->addWidget(fromBox_);
             layout->addWidget(new QLabel(QStringLiteral("至"), this));
-            layout->addWidget(toBox);
+            layout->addWidget(toBox_);
             layout->addStretch();
             break;
     }
     if (setup.kind != Kind::Tolerance) {
-        tolerantBox = new QCheckBox(QStringLiteral("容错"), this);
-        tolerantBox->setObjectName("cb_" + stem + "rc");
-        layout->addWidget(tolerantBox);
+        tolerantBox_ = new QCheckBox(QStringLiteral("容错"), this);
+        tolerantBox_->setObjectName("cb_" + stem + "rc");
+        layout->addWidget(tolerantBox_);
     }
-    connect(enableBox, &QCheckBox::toggled, this, [this](bool on) { applyEnabled(on); });
+    connect(enableBox_, &QCheckBox::toggled, this, [this](bool on) { applyEnabled(on); });
     applyEnabled(false);
 }
 
 void SpecialConditionRow::applyEnabled(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{chooseButton, choiceBox, lowerField, upperField,
-                                                      fromBox, toBox, tolerantBox})
+    for (QWidget* w : std::initializer_list<QWidget*>{chooseButton_, choiceBox_, lowerField_, upperField_,
+                                                      fromBox_, toBox_, tolerantBox_})
         if (w) w->setEnabled(on);
 }
 
@@ -97,9 +97,9 @@ SpecialFilterTab::SpecialFilterTab(FilterPage& page, SpecialFileKind kind, QWidg
     : QWidget(parent), page_(page), kind_(kind) {}
 
 QTabWidget* SpecialFilterTab::buildConditionPages(const char* objectName,
-                                                    const std::vector<SpecialConditionRow::Setup>& setups,
-                                                    TotalTolerance& tolerance, const char* toleranceStem,
-                                                    int toleranceMax, CustomIndicatorTab* customTab) {
+                                                  const std::vector<SpecialConditionRow::Setup>& setups,
+                                                  TotalTolerance& tolerance, const char* toleranceStem,
+                                                  int toleranceMax, CustomIndicatorTab* customTab) {
     auto* pages = new QTabWidget(this);
     pages->setObjectName(objectName);
     auto* scroll = new QScrollArea(pages);
@@ -116,13 +116,13 @@ QTabWidget* SpecialFilterTab::buildConditionPages(const char* objectName,
     toleranceSetup.caption = QStringLiteral("总容错");
     toleranceSetup.toleranceMax = toleranceMax;
     auto* toleranceRow = new SpecialConditionRow(toleranceSetup, inner);
-    connect(toleranceRow->enableBox, &QCheckBox::toggled, this, [this, &tolerance](bool on) {
+    connect(toleranceRow->enableBox_, &QCheckBox::toggled, this, [this, &tolerance](bool on) {
         if (!refreshing_) tolerance.enabled = on;
     });
-    connect(toleranceRow->fromBox, &QComboBox::currentIndexChanged, this, [this, &tolerance](int i) {
+    connect(toleranceRow->fromBox_, &QComboBox::currentIndexChanged, this, [this, &tolerance](int i) {
         if (!refreshing_) tolerance.from = i;
     });
-    connect(toleranceRow->toBox, &QComboBox::currentIndexChanged, this, [this, &tolerance](int i) {
+    connect(toleranceRow->toBox_, &QComboBox::currentIndexChanged, this, [this, &tolerance](int i) {
         if (!refreshing_) tolerance.to = i;
     });
     column->addWidget(toleranceRow);
@@ -139,20 +139,20 @@ QTabWidget* SpecialFilterTab::buildConditionPages(const char* objectName,
 void SpecialFilterTab::refreshToleranceRow(const TotalTolerance& tolerance) {
     SpecialConditionRow* row = rows_.back();
     refreshing_ = true;
-    row->enableBox->setChecked(tolerance.enabled);
-    row->fromBox->setCurrentIndex(tolerance.from);
-    row->toBox->setCurrentIndex(tolerance.to);
+    row->enableBox_->setChecked(tolerance.enabled);
+    row->fromBox_->setCurrentIndex(tolerance.from);
+    row->toBox_->setCurrentIndex(tolerance.to);
     row->applyEnabled(tolerance.enabled);
     refreshing_ = false;
 }
 
 void SpecialFilterTab::bindSwitches(SpecialConditionRow* row, int id) {
-    connect(row->enableBox, &QCheckBox::toggled, this, [this, id](bool on) {
+    connect(row->enableBox_, &QCheckBox::toggled, this, [this, id](bool on) {
         if (refreshing_) return;
         setConditionEnabled(id, on);
         refreshRow(id);
     });
-    connect(row->tolerantBox, &QCheckBox::toggled, this, [this, id](bool on) {
+    connect(row->tolerantBox_, &QCheckBox::toggled, this, [this, id](bool on) {
         if (!refreshing_) setConditionTolerant(id, on);
     });
 }

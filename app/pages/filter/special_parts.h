@@ -56,15 +56,15 @@ class SpecialConditionRow : public QWidget {
     friend class SingleSpecialTab;
     friend class SpecialZoneTab;
 
-    QCheckBox* enableBox = nullptr;
-    QLineEdit* valueField = nullptr;
-    QPushButton* chooseButton = nullptr;
-    QComboBox* choiceBox = nullptr;
-    QLineEdit* lowerField = nullptr;
-    QLineEdit* upperField = nullptr;
-    QComboBox* fromBox = nullptr;
-    QComboBox* toBox = nullptr;
-    QCheckBox* tolerantBox = nullptr;
+    QCheckBox* enableBox_ = nullptr;
+    QLineEdit* valueField_ = nullptr;
+    QPushButton* chooseButton_ = nullptr;
+    QComboBox* choiceBox_ = nullptr;
+    QLineEdit* lowerField_ = nullptr;
+    QLineEdit* upperField_ = nullptr;
+    QComboBox* fromBox_ = nullptr;
+    QComboBox* toBox_ = nullptr;
+    QCheckBox* tolerantBox_ = nullptr;
 };
 
 // The frame of a special filter tab. A tab builds its rows through buildConditionPages, binds them to its
@@ -90,7 +90,8 @@ class SpecialFilterTab : public QWidget {
 
     // The sub-pages "常规条件" (a row per setup, then the total tolerance row bound to `tolerance`) and
     // "自定义指标" (customTab).
-    QTabWidget* buildConditionPages(const char* objectName, const std::vector<SpecialConditionRow::Setup>& setups,
+    QTabWidget* buildConditionPages(const char* objectName,
+                                    const std::vector<SpecialConditionRow::Setup>& setups,
                                     TotalTolerance& tolerance, const char* toleranceStem, int toleranceMax,
                                     CustomIndicatorTab* customTab);
     void refreshToleranceRow(const TotalTolerance& tolerance);

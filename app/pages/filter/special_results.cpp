@@ -44,26 +44,25 @@ constexpr std::size_t kSingleNumberEntries = 2;
 }  // namespace
 
 SpecialResults::SpecialResults(FilterPage& page, QAbstractItemView* view, bool twoNumbers,
-                                   std::function<void()> changed)
+                               std::function<void()> changed)
     : QObject(view), page_(page), view_(view), twoNumbers_(twoNumbers), changed_(std::move(changed)) {
     setObjectName(twoNumbers ? "zh_special_results" : "zh_single_special_results");
-    pm_fqresult = new QMenu(view);
-    pm_fqresult->setObjectName(twoNumbers ? "pm_fqresult" : "pm_lhresult");
+    popup_ = new QMenu(view);
+    popup_->setObjectName(twoNumbers ? "pm_fqresult" : "pm_lhresult");
     // The forecast row lives in the draw store a running filter reads, so nothing runs meanwhile.
     const std::span<const PopupEntry<SpecialResults>> entries(kPopupEntries);
-    addPopupEntries<SpecialResults>(pm_fqresult, this,
-                                      twoNumbers ? entries : entries.first(kSingleNumberEntries),
-                                      [this] { return page_.running(); });
+    addPopupEntries<SpecialResults>(popup_, this, twoNumbers ? entries : entries.first(kSingleNumberEntries),
+                                    [this] { return page_.running(); });
     popupOnRightClick(view_, this, [this](const QPoint& pos) { popupAt(pos); });
 }
 
 QAction* SpecialResults::entry(const char* name) const {
-    return pm_fqresult->findChild<QAction*>(name);
+    return popup_->findChild<QAction*>(name);
 }
 
 void SpecialResults::popupAt(const QPoint& globalPos) {
     if (page_.running()) return;
-    pm_fqresult->popup(globalPos);
+    popup_->popup(globalPos);
 }
 
 int SpecialResults::groupNumbers() const {

@@ -35,7 +35,7 @@ class SpecialResults : public QObject {
     void modifyGroup();
 
   private:
-    QMenu* pm_fqresult = nullptr;
+    QMenu* popup_ = nullptr;
 
     // The entry of the selected row, 0 when no row is selected.
     int selectedEntry() const;

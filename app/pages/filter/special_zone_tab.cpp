@@ -15,8 +15,8 @@
 
 #include "app/app_state.h"
 #include "app/dialogs/filter/tile_picker.h"
-#include "app/pages/filter/filter_page.h"
 #include "app/pages/filter/custom_indicator_tab.h"
+#include "app/pages/filter/filter_page.h"
 #include "app/pages/filter/result_grid.h"
 #include "app/pages/filter/special_parts.h"
 #include "app/pages/filter/special_results.h"
@@ -44,29 +44,30 @@ QString zoneStem(const ZoneConditionInfo& info) {
 
 }  // namespace
 
-SpecialZoneTab::SpecialZoneTab(FilterPage& page, QWidget* parent) : SpecialFilterTab(page, SpecialFileKind::Zone, parent) {
+SpecialZoneTab::SpecialZoneTab(FilterPage& page, QWidget* parent)
+    : SpecialFilterTab(page, SpecialFileKind::Zone, parent) {
     setObjectName("ts_fqgl");
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout();
     top->addWidget(buildNumbers(), 1);
     auto* buttons = new QGridLayout();
-    b_fqfilter = makeButton(this, "b_fqfilter", "开始过滤 ");
-    b_fqreset = makeButton(this, "b_fqreset", "重置");
-    b_savefq = makeButton(this, "b_savefq", "保存条件  ");
-    b_loadfq = makeButton(this, "b_loadfq", "  载入条件  ");
-    buttons->addWidget(b_fqfilter, 0, 0);
-    buttons->addWidget(b_fqreset, 0, 1);
-    buttons->addWidget(b_savefq, 1, 0);
-    buttons->addWidget(b_loadfq, 1, 1);
+    startButton_ = makeButton(this, "b_fqfilter", "开始过滤 ");
+    resetButton_ = makeButton(this, "b_fqreset", "重置");
+    saveConditionsButton_ = makeButton(this, "b_savefq", "保存条件  ");
+    loadConditionsButton_ = makeButton(this, "b_loadfq", "  载入条件  ");
+    buttons->addWidget(startButton_, 0, 0);
+    buttons->addWidget(resetButton_, 0, 1);
+    buttons->addWidget(saveConditionsButton_, 1, 0);
+    buttons->addWidget(loadConditionsButton_, 1, 1);
     top->addLayout(buttons);
     layout->addLayout(top);
     layout->addWidget(buildConditions(), 3);
     layout->addWidget(buildResults(), 2);
 
-    connect(b_fqfilter, &QPushButton::clicked, this, [this] { startFilter(); });
-    connect(b_fqreset, &QPushButton::clicked, this, [this] { resetConditions(); });
-    connectFileButtons(b_savefq, b_loadfq);
-    popup_ = new SpecialResults(page_, sg_fqresult, true, [this] { showResults(); });
+    connect(startButton_, &QPushButton::clicked, this, [this] { startFilter(); });
+    connect(resetButton_, &QPushButton::clicked, this, [this] { resetConditions(); });
+    connectFileButtons(saveConditionsButton_, loadConditionsButton_);
+    popup_ = new SpecialResults(page_, resultGrid_, true, [this] { showResults(); });
     refresh();
     showResults();
 }
@@ -79,22 +80,22 @@ QWidget* SpecialZoneTab::buildNumbers() {
     auto* box = new QWidget(this);
     auto* form = new QFormLayout(box);
     form->setContentsMargins(0, 0, 0, 0);
-    b_fqkxhm = new QPushButton(QStringLiteral("副区可选号码  "), box);
-    b_fqkxhm->setObjectName("b_fqkxhm");
-    m_fqkxhm = new QPlainTextEdit(box);
-    m_fqkxhm->setObjectName("m_fqkxhm");
-    b_fqdm = new QPushButton(QStringLiteral("副区胆码"), box);
-    b_fqdm->setObjectName("b_fqdm");
-    m_fqdm = new QPlainTextEdit(box);
-    m_fqdm->setObjectName("m_fqdm");
-    for (QPlainTextEdit* memo : {m_fqkxhm, m_fqdm}) {
+    candidatesButton_ = new QPushButton(QStringLiteral("副区可选号码  "), box);
+    candidatesButton_->setObjectName("b_fqkxhm");
+    candidatesMemo_ = new QPlainTextEdit(box);
+    candidatesMemo_->setObjectName("m_fqkxhm");
+    bankersButton_ = new QPushButton(QStringLiteral("副区胆码"), box);
+    bankersButton_->setObjectName("b_fqdm");
+    bankersMemo_ = new QPlainTextEdit(box);
+    bankersMemo_->setObjectName("m_fqdm");
+    for (QPlainTextEdit* memo : {candidatesMemo_, bankersMemo_}) {
         memo->setReadOnly(true);
         memo->setFixedHeight(kMemoHeight);
     }
-    form->addRow(b_fqkxhm, m_fqkxhm);
-    form->addRow(b_fqdm, m_fqdm);
-    connect(b_fqkxhm, &QPushButton::clicked, this, [this] { chooseNumbers(false); });
-    connect(b_fqdm, &QPushButton::clicked, this, [this] { chooseNumbers(true); });
+    form->addRow(candidatesButton_, candidatesMemo_);
+    form->addRow(bankersButton_, bankersMemo_);
+    connect(candidatesButton_, &QPushButton::clicked, this, [this] { chooseNumbers(false); });
+    connect(bankersButton_, &QPushButton::clicked, this, [this] { chooseNumbers(true); });
     return box;
 }
 
@@ -106,33 +107,33 @@ QWidget* SpecialZoneTab::buildConditions() {
         setup.caption = QString::fromUtf8(info.caption);
         setups.push_back(setup);
     }
-    pc_fqcond = buildConditionPages("pc_fqcond", setups, conditions().totalTolerance, kToleranceStem,
-                                    kToleranceChoiceMax, new CustomIndicatorTab(conditions(), this));
+    conditionPages_ = buildConditionPages("pc_fqcond", setups, conditions().totalTolerance, kToleranceStem,
+                                          kToleranceChoiceMax, new CustomIndicatorTab(conditions(), this));
     for (const ZoneConditionInfo& info : zoneConditionTable()) {
         bindRow(row(info.id), info);
         row(info.id)->setVisible(!info.hidden);
     }
-    return pc_fqcond;
+    return conditionPages_;
 }
 
 QWidget* SpecialZoneTab::buildResults() {
     auto* box = new QWidget(this);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    sg_fqresult = new QTableWidget(box);
-    sg_fqresult->setObjectName("sg_fqresult");
-    setUpResultGrid(sg_fqresult);
-    column->addWidget(sg_fqresult, 1);
-    l_fqresult = new QLabel(box);
-    l_fqresult->setObjectName("l_fqresult");
-    letTextOverflow(l_fqresult);
-    column->addWidget(l_fqresult);
+    resultGrid_ = new QTableWidget(box);
+    resultGrid_->setObjectName("sg_fqresult");
+    setUpResultGrid(resultGrid_);
+    column->addWidget(resultGrid_, 1);
+    resultLabel_ = new QLabel(box);
+    resultLabel_->setObjectName("l_fqresult");
+    letTextOverflow(resultLabel_);
+    column->addWidget(resultLabel_);
     return box;
 }
 
 void SpecialZoneTab::bindRow(SpecialConditionRow* row, const ZoneConditionInfo& info) {
     bindSwitches(row, info.id);
-    connect(row->chooseButton, &QPushButton::clicked, this, [this, &info] { chooseValues(info); });
+    connect(row->chooseButton_, &QPushButton::clicked, this, [this, &info] { chooseValues(info); });
 }
 
 void SpecialZoneTab::setConditionEnabled(int id, bool on) {
@@ -148,9 +149,9 @@ void SpecialZoneTab::refreshRow(int id) {
     if (!r || id > kLastZoneConditionId) return;
     const FilterCondition& c = conditions().lists[static_cast<std::size_t>(id)];
     refreshing_ = true;
-    r->enableBox->setChecked(c.enabled);
-    r->tolerantBox->setChecked(c.tolerant);
-    r->valueField->setText(QString::fromStdString(valuesFieldText(c.values)));
+    r->enableBox_->setChecked(c.enabled);
+    r->tolerantBox_->setChecked(c.tolerant);
+    r->valueField_->setText(QString::fromStdString(valuesFieldText(c.values)));
     r->applyEnabled(c.enabled);
     refreshing_ = false;
 }
@@ -161,8 +162,8 @@ void SpecialZoneTab::refresh() {
     refreshToleranceRow(c.totalTolerance);
     customTab_->refresh();
     const int first = firstSpecialNumber(workspace().params), last = lastSpecialNumber(workspace().params);
-    m_fqkxhm->setPlainText(QString::fromStdString(specialNumbersText(c.candidates, first, last)));
-    m_fqdm->setPlainText(QString::fromStdString(specialNumbersText(c.bankers, first, last)));
+    candidatesMemo_->setPlainText(QString::fromStdString(specialNumbersText(c.candidates, first, last)));
+    bankersMemo_->setPlainText(QString::fromStdString(specialNumbersText(c.bankers, first, last)));
 }
 
 void SpecialZoneTab::chooseValues(const ZoneConditionInfo& info) {
@@ -202,9 +203,9 @@ void SpecialZoneTab::showResults() {
     const SpecialResultSet& results = page_.specialResults();
     const int m = std::max(1, std::min(workspace().params.specialCount, kMaxSpecialGroupNumbers));
     const SpecialResultGrid grid = specialResultGrid(results, m);
-    fillResultGrid(sg_fqresult, grid.headers, grid.rows, m);
-    l_fqresult->setText(QString::fromUtf8(kResultLabelHead) + QString::number(results.count()) +
-                        QString::fromUtf8(kResultLabelTail));
+    fillResultGrid(resultGrid_, grid.headers, grid.rows, m);
+    resultLabel_->setText(QString::fromUtf8(kResultLabelHead) + QString::number(results.count()) +
+                          QString::fromUtf8(kResultLabelTail));
 }
 
 void SpecialZoneTab::startFilter() {

@@ -34,17 +34,17 @@ class SpecialZoneTab : public SpecialFilterTab {
     void setBankers(const std::vector<int>& numbers);
 
   private:
-    QPushButton* b_fqkxhm = nullptr;
-    QPlainTextEdit* m_fqkxhm = nullptr;
-    QPushButton* b_fqdm = nullptr;
-    QPlainTextEdit* m_fqdm = nullptr;
-    QTabWidget* pc_fqcond = nullptr;
-    QPushButton* b_fqfilter = nullptr;
-    QPushButton* b_fqreset = nullptr;
-    QPushButton* b_savefq = nullptr;
-    QPushButton* b_loadfq = nullptr;
-    QTableWidget* sg_fqresult = nullptr;
-    QLabel* l_fqresult = nullptr;
+    QPushButton* candidatesButton_ = nullptr;
+    QPlainTextEdit* candidatesMemo_ = nullptr;
+    QPushButton* bankersButton_ = nullptr;
+    QPlainTextEdit* bankersMemo_ = nullptr;
+    QTabWidget* conditionPages_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    QPushButton* saveConditionsButton_ = nullptr;
+    QPushButton* loadConditionsButton_ = nullptr;
+    QTableWidget* resultGrid_ = nullptr;
+    QLabel* resultLabel_ = nullptr;
 
     ZoneConditionSet& conditions();
     QWidget* buildNumbers();

@@ -5,8 +5,8 @@
 #include "app/app_state.h"
 #include "app/dialogs/filter/list_picker.h"
 #include "app/dialogs/filter/tile_picker.h"
-#include "app/pages/filter/filter_page.h"
 #include "app/pages/filter/condition_row.h"
+#include "app/pages/filter/filter_page.h"
 #include "core/combos/combo_filter.h"
 #include "core/combos/value_criteria.h"
 
@@ -38,9 +38,10 @@ void wireValuePickers(FilterPage& page) {
         if (!row || !row->choosesValues()) continue;
         row->onChoose = [&page](ConditionRow& r) { chooseConditionValues(page, r); };
     }
-    QObject::connect(page.b_zqkxhm, &QPushButton::clicked, &page,
+    QObject::connect(page.candidatesButton_, &QPushButton::clicked, &page,
                      [&page] { chooseMainNumbers(page, false); });
-    QObject::connect(page.b_zqdm, &QPushButton::clicked, &page, [&page] { chooseMainNumbers(page, true); });
+    QObject::connect(page.bankersButton_, &QPushButton::clicked, &page,
+                     [&page] { chooseMainNumbers(page, true); });
 }
 
 void chooseConditionValues(FilterPage& page, ConditionRow& row) {

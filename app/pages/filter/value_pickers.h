@@ -12,7 +12,7 @@ class ConditionRow;
 class TilePicker;
 class ListPicker;
 
-// Hooks every condition row's "..." button and the buttons b_zqkxhm and b_zqdm of the page.
+// Hooks every condition row's "..." button and the page's candidate and banker buttons.
 void wireValuePickers(FilterPage& page);
 
 // The pickers of a page (or any window), created as its children on first use.

@@ -157,7 +157,7 @@ MoreChartsPairPage::MoreChartsPairPage(QWidget* parent) : QWidget(parent) {
         });
     for (QComboBox* limit : {affineLimitBox_, hostileLimitBox_})
         connect(limit, &QComboBox::currentIndexChanged, this, [this] { recompute(); });
-    connect(toFilterButton_, &QPushButton::clicked, this, [] { handover::addforselfcond(); });
+    connect(toFilterButton_, &QPushButton::clicked, this, [] { handover::addSelfSetThroughDialog(); });
 
     rangeChoiceChanged();
 }

@@ -73,7 +73,7 @@ void TrendPage::buildViewMenu() {
     QAction* conditions = viewMenu_->addAction(QString::fromUtf8("过滤条件"));
     conditions->setObjectName("mi_glcond");
     connect(conditions, &QAction::triggered, this, [this] {
-        handover::addforselfcond(menuView_ ? menuView_->selectedMainNumbers() : std::vector<int>{});
+        handover::addSelfSetThroughDialog(menuView_ ? menuView_->selectedMainNumbers() : std::vector<int>{});
     });
     viewMenu_->addSeparator();
     saveAction_ = viewMenu_->addAction(QString::fromUtf8(kSavePictureCaption));

@@ -140,7 +140,7 @@ bool GroupView::filterSettings() {
     if (handover::filterRunning(this, handover::kBusyBeforeHandOver)) return false;
     const std::string f = formula();
     const int current = currentConditionValue(workspace(), f).value_or(0);
-    return handover::addforselfzb(fromUtf8(f), kGroupConditionFrom, kGroupConditionTo, current);
+    return handover::addCustomThroughPicker(fromUtf8(f), kGroupConditionFrom, kGroupConditionTo, current);
 }
 
 }  // namespace qorvel

@@ -3,9 +3,9 @@
 #include <QString>
 
 #include "app/app_state.h"
-#include "ui/platform.h"
-#include "core/workspace/program_folder.h"
 #include "core/draws/sample_folder.h"
+#include "core/workspace/program_folder.h"
+#include "ui/platform.h"
 
 namespace qorvel {
 namespace {

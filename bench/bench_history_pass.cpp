@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/draws/draw_text.h"
-#include "core/engine/formula_history.h"
 #include "core/engine/formula_evaluator.h"
+#include "core/engine/formula_history.h"
 #include "core/text/file_io.h"
 
 namespace {

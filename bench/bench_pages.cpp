@@ -12,15 +12,15 @@
 #include <QTabWidget>
 
 #include "app/app_state.h"
+#include "app/main_window.h"
+#include "app/pages/dissection/dissection_page.h"
 #include "app/pages/trend/indicator_trend_view.h"
 #include "app/pages/trend/trend_page.h"
-#include "app/pages/dissection/dissection_page.h"
-#include "app/main_window.h"
-#include "tests/app/app_test_support.h"
+#include "bench/widget_bench_main.h"
 #include "core/engine/custom_indicators.h"
+#include "tests/app/app_test_support.h"
 #include "tests/app/trend_test_support.h"
 #include "ui/drawing_host.h"
-#include "bench/widget_bench_main.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;

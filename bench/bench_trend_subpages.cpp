@@ -9,17 +9,17 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/main_window.h"
 #include "app/pages/trend/conversion/conversion_kill_tab.h"
 #include "app/pages/trend/conversion/conversion_table_tab.h"
 #include "app/pages/trend/conversion/conversion_view.h"
 #include "app/pages/trend/determinant/determinant_view.h"
 #include "app/pages/trend/trend_page.h"
-#include "app/main_window.h"
+#include "bench/widget_bench_main.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/trend_test_support.h"
 #include "ui/drawing_host.h"
 #include "ui/image_surface.h"
-#include "bench/widget_bench_main.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;

@@ -3,11 +3,11 @@
 // tables and the indicator trend series.
 #include <benchmark/benchmark.h>
 
+#include "core/analysis/statistics/statistics_page.h"
 #include "core/analysis/trend/data_tables.h"
 #include "core/analysis/trend/distribution_marks.h"
 #include "core/analysis/trend/indicator_trend.h"
 #include "core/analysis/trend/omission_table.h"
-#include "core/analysis/statistics/statistics_page.h"
 #include "core/draws/draw_text.h"
 #include "core/text/file_io.h"
 

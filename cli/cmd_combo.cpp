@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <ostream>
 
+#include "cli/cli.h"
+#include "cli/view_args.h"
 #include "core/analysis/trend/combination/combination_window.h"
 #include "core/analysis/trend/combination/mosaic.h"
 #include "core/analysis/trend/combination/pattern_export.h"
 #include "core/analysis/trend/combination/pattern_kinds.h"
 #include "core/analysis/trend/combination/pattern_table.h"
 #include "core/analysis/trend/image_series.h"
-#include "cli/cli.h"
-#include "cli/view_args.h"
 #include "core/text/number_text.h"
 
 namespace qorvel::cli {

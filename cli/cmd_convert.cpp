@@ -3,9 +3,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "cli/view_args.h"
 #include "core/analysis/trend/conversion/conversion_kill.h"
 #include "core/analysis/trend/conversion/conversion_table.h"
-#include "cli/view_args.h"
 #include "core/engine/indicator_catalogue.h"
 #include "core/text/number_text.h"
 

@@ -3,9 +3,9 @@
 // and the empty-line and pattern exports with the order they give the filter (export).
 #include <ostream>
 
+#include "cli/view_args.h"
 #include "core/analysis/trend/determinant/determinant_conditions.h"
 #include "core/analysis/trend/determinant/determinant_layout.h"
-#include "cli/view_args.h"
 #include "core/engine/composite_codes.h"
 #include "core/text/number_text.h"
 
@@ -152,7 +152,8 @@ int runAssistant(CliContext& ctx, const ViewArgs& a, const Determinant& d, const
         printHandOver(*ctx.out, std::get<DissectionInput>(result), ws.mainStore);
         return 0;
     }
-    if (which != "empty" && which != "pattern") return badArgument(ctx, std::string("用法: ") + kDeterminantUsage);
+    if (which != "empty" && which != "pattern")
+        return badArgument(ctx, std::string("用法: ") + kDeterminantUsage);
     const auto kind = kindOption(ctx, a, which == "empty" ? 2 : 1, status);
     if (!kind) return status;
     const DissectionInput input = which == "empty"

@@ -5,12 +5,12 @@
 #include <ostream>
 #include <sstream>
 
-#include "core/analysis/statistics/statistics_page.h"
+#include "cli/cli.h"
+#include "cli/view_args.h"
 #include "core/analysis/dissection/dissection_segments.h"
 #include "core/analysis/dissection/dissection_series.h"
 #include "core/analysis/dissection/dissection_statistics.h"
-#include "cli/cli.h"
-#include "cli/view_args.h"
+#include "core/analysis/statistics/statistics_page.h"
 #include "core/engine/custom_indicators.h"
 #include "core/text/number_text.h"
 #include "core/views/view_text.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "core/engine/formula_evaluator.h"
 #include "core/engine/formula_history.h"
 #include "core/engine/indicator_catalogue.h"
 #include "core/engine/indicators.h"
-#include "core/engine/formula_evaluator.h"
 
 namespace qorvel::cli {
 namespace {

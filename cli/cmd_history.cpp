@@ -4,9 +4,9 @@
 
 #include "cli/cli.h"
 #include "core/draws/draw_text.h"
+#include "core/draws/sample_folder.h"
 #include "core/text/file_io.h"
 #include "core/text/number_text.h"
-#include "core/draws/sample_folder.h"
 
 namespace qorvel::cli {
 namespace {

@@ -2,10 +2,10 @@
 // Output is UTF-8, tab-separated, one record a line.
 #include <ostream>
 
-#include "core/analysis/more_charts/pair_affinity.h"
-#include "core/analysis/more_charts/pattern_table.h"
 #include "cli/cli.h"
 #include "cli/view_args.h"
+#include "core/analysis/more_charts/pair_affinity.h"
+#include "core/analysis/more_charts/pattern_table.h"
 #include "core/text/number_text.h"
 
 namespace qorvel::cli {

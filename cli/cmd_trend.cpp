@@ -2,9 +2,9 @@
 // the three lines of the statistics memo. Output is UTF-8, tab-separated, one record a line.
 #include <ostream>
 
+#include "cli/cli.h"
 #include "core/analysis/trend/indicator_trend.h"
 #include "core/analysis/trend/trend_memo.h"
-#include "cli/cli.h"
 #include "core/text/number_text.h"
 
 namespace qorvel::cli {

@@ -8,13 +8,13 @@
 #include <ostream>
 #include <set>
 
+#include "cli/cli.h"
+#include "cli/view_args.h"
+#include "core/analysis/more_charts/association.h"
+#include "core/analysis/statistics/statistics_page.h"
 #include "core/analysis/trend/data_tables.h"
 #include "core/analysis/trend/distribution_marks.h"
 #include "core/analysis/trend/omission_table.h"
-#include "core/analysis/more_charts/association.h"
-#include "core/analysis/statistics/statistics_page.h"
-#include "cli/cli.h"
-#include "cli/view_args.h"
 #include "core/text/number_text.h"
 
 namespace qorvel::cli {

@@ -45,7 +45,8 @@ Status addSpecialResultToForecast(DrawStore& store, const TypeParams& params, co
     return {};
 }
 
-Status addDualResultToForecast(DrawStore& store, const TypeParams& params, const DualResultSet& results, int k) {
+Status addDualResultToForecast(DrawStore& store, const TypeParams& params, const DualResultSet& results,
+                               int k) {
     if (k < 1 || k > results.count()) return Failure{kSelectRowMessage};
     writeForecastFields(store, params.mainCount, results.at(k).main, results.at(k).special);
     return {};

@@ -26,7 +26,8 @@ extern const char* const kSelectRowMessage;  // "请先在上边的列表中选�
 Status addMainResultToForecast(DrawStore& store, const TypeParams& params, const ResultSet& results, int k);
 Status addSpecialResultToForecast(DrawStore& store, const TypeParams& params, const SpecialResultSet& results,
                                   int k);
-Status addDualResultToForecast(DrawStore& store, const TypeParams& params, const DualResultSet& results, int k);
+Status addDualResultToForecast(DrawStore& store, const TypeParams& params, const DualResultSet& results,
+                               int k);
 
 // "恢复到原始投注结果": with a data transformation active every main number is replaced by its original
 // (through the mapping row of the last real draw); each ticket is then sorted ascending. The hit byte of a

@@ -5,9 +5,9 @@
 #include "core/combos/combo_filter.h"
 #include "core/combos/result_file.h"
 #include "core/draws/forecast_row.h"
+#include "core/engine/evaluation_memo.h"
 #include "core/engine/formula.h"
 #include "core/engine/indicators.h"
-#include "core/engine/evaluation_memo.h"
 #include "core/text/number_text.h"
 
 namespace qorvel {
@@ -23,7 +23,8 @@ namespace {
 // slot behind the history and the cursor are as they were.
 class TemporaryRow {
   public:
-    TemporaryRow(DrawStore& store, int issue) : store_(store), draws_(store.count()), cursor_(store.cursor()) {
+    TemporaryRow(DrawStore& store, int issue)
+        : store_(store), draws_(store.count()), cursor_(store.cursor()) {
         if (draws_ + 1 <= store.capacity()) spare_ = store.row(draws_ + 1);
         store.setCount(draws_ + 1);
         row().fields[0] = issue;

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/workspace/draw_store.h"
 #include "core/types/lottery_type.h"
 #include "core/workspace/cold_hot.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 

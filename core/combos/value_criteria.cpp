@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "core/engine/derived_series.h"
+#include "core/engine/evaluation_memo.h"
 #include "core/engine/formula.h"
 #include "core/engine/indicator_catalogue.h"
 #include "core/engine/indicators.h"
-#include "core/engine/evaluation_memo.h"
 #include "core/text/number_text.h"
 #include "core/workspace/workspace.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/draws/forecast_row.h"
-#include "core/workspace/draw_store.h"
 #include "core/text/result.h"
+#include "core/workspace/draw_store.h"
 #include "core/workspace/workspace.h"
 
 namespace qorvel {

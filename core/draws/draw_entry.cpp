@@ -1,8 +1,8 @@
 #include "core/draws/draw_entry.h"
 
+#include "core/draws/draw_text.h"
 #include "core/draws/history_edit.h"
 #include "core/text/number_text.h"
-#include "core/draws/draw_text.h"
 
 namespace qorvel {
 namespace {

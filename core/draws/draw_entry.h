@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/workspace/draw_store.h"
 #include "core/text/result.h"
+#include "core/workspace/draw_store.h"
 #include "core/workspace/workspace.h"
 
 namespace qorvel {

@@ -65,7 +65,8 @@ std::string numbersText(const DrawFields& fields, int first, int count, std::str
     return text;
 }
 
-std::string drawNumbersText(const DrawFields& fields, int mainCount, int specialCount, const DrawTextStyle& style) {
+std::string drawNumbersText(const DrawFields& fields, int mainCount, int specialCount,
+                            const DrawTextStyle& style) {
     std::string text = numbersText(fields, 1, mainCount, style.between, style.after);
     if (specialCount > 0) {
         text += style.beforeSpecials;

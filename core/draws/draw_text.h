@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/workspace/draw_store.h"
 #include "core/text/result.h"
 #include "core/types/lottery_type.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 

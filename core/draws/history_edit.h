@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/workspace/draw_store.h"
 #include "core/text/result.h"
 #include "core/types/lottery_type.h"
+#include "core/workspace/draw_store.h"
 #include "core/workspace/workspace.h"
 
 namespace qorvel {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/workspace/draw_store.h"
 #include "core/types/lottery_type.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 

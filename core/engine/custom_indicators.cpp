@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/engine/formula_evaluator.h"
 #include "core/engine/evaluation_memo.h"
+#include "core/engine/formula_evaluator.h"
 #include "core/text/file_io.h"
 #include "core/text/number_text.h"
 

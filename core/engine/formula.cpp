@@ -1,7 +1,7 @@
 #include "core/engine/formula.h"
 
-#include "core/engine/formula_evaluator.h"
 #include "core/engine/evaluation_memo.h"
+#include "core/engine/formula_evaluator.h"
 
 namespace qorvel {
 

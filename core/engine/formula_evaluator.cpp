@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/engine/evaluation_memo.h"
 #include "core/engine/formula.h"
 #include "core/engine/indicators.h"
-#include "core/engine/evaluation_memo.h"
 
 namespace qorvel {
 namespace {
@@ -513,7 +513,8 @@ bool FormulaEvaluator::combine(int32_t left, char op, int32_t right, int32_t& re
 
 void FormulaEvaluator::returnToSavedDraw() {
     DrawStore& store = ws_.mainStore;
-    if (store.cursor() != savedRow_ && savedRow_ >= 1 && savedRow_ <= store.count()) store.setCursor(savedRow_);
+    if (store.cursor() != savedRow_ && savedRow_ >= 1 && savedRow_ <= store.count())
+        store.setCursor(savedRow_);
 }
 
 const char* formulaTextRefusal(std::string_view text) {

@@ -1,5 +1,6 @@
-// FormulaEvaluator: the formula evaluator — parses and evaluates a one-line integer formula in a single left-to-right
-// pass at the cursor of ws.mainStore, with no operator precedence. Names resolve through indicatorValue.
+// FormulaEvaluator: the formula evaluator — parses and evaluates a one-line integer formula in a single
+// left-to-right pass at the cursor of ws.mainStore, with no operator precedence. Names resolve through
+// indicatorValue.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "core/engine/formula_history.h"
 
 #include "core/engine/derived_series.h"
-#include "core/engine/formula_evaluator.h"
 #include "core/engine/evaluation_memo.h"
+#include "core/engine/formula_evaluator.h"
 
 namespace qorvel {
 

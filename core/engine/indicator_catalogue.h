@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/workspace/indicator_info.h"
 #include "core/types/lottery_type.h"
+#include "core/workspace/indicator_info.h"
 
 namespace qorvel {
 

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "core/workspace/draw_store.h"
 #include "core/engine/indicator_catalogue.h"
 #include "core/types/lottery_type.h"
 #include "core/workspace/cold_hot.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/workspace/draw_store.h"
-#include "core/engine/indicators.h"
 #include "core/engine/formula.h"
+#include "core/engine/indicators.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 namespace {

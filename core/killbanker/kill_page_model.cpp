@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/workspace/draw_store.h"
 #include "core/engine/formula.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "core/workspace/containers.h"
 #include "core/text/number_text.h"
+#include "core/workspace/containers.h"
 
 namespace qorvel {
 namespace {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/workspace/draw_store.h"
 #include "core/types/lottery_type.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 

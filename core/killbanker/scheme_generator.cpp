@@ -1,7 +1,8 @@
 #include "core/killbanker/scheme_generator.h"
-#include "core/engine/formula.h"
 
 #include <algorithm>
+
+#include "core/engine/formula.h"
 
 namespace qorvel {
 namespace {

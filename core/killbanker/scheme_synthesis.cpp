@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/draws/draw_text.h"
 #include "core/engine/formula_evaluator.h"
 #include "core/killbanker/forecast_scope.h"
 #include "core/killbanker/kill_run.h"
 #include "core/text/number_text.h"
-#include "core/draws/draw_text.h"
 
 namespace qorvel {
 namespace {
@@ -20,8 +20,8 @@ constexpr const char* kNoIssueMessage = "期号不存在: ";
 constexpr int kSchemeNames = 10;
 
 // The distinct values of the scheme's first k formulas at the cursor, within the type's range.
-std::vector<int32_t> schemeValues(FormulaEvaluator& evaluator, const SynthesisRequest& request, int scheme, int lo,
-                                  int hi) {
+std::vector<int32_t> schemeValues(FormulaEvaluator& evaluator, const SynthesisRequest& request, int scheme,
+                                  int lo, int hi) {
     std::vector<int32_t> values;
     for (const auto& formula : request.set->schemeFormulas(scheme, request.formulaCount)) {
         int32_t v = 0;
@@ -139,7 +139,8 @@ SynthesisResult combineSchemes(Workspace& ws, const SynthesisRequest& request) {
         } else {
             g.at(r, 0) = std::to_string(r);
             g.at(r, 1) = std::to_string(store.field(0));
-            g.at(r, 2) = drawNumbersText(store.row(store.cursor()).fields, ws.params.mainCount, ws.params.specialCount);
+            g.at(r, 2) = drawNumbersText(store.row(store.cursor()).fields, ws.params.mainCount,
+                                         ws.params.specialCount);
         }
         const SchemeLists lists = listsAtCursor(ws, evaluator, request);
         for (std::size_t s = 0; s < lists.schemes.size(); ++s)

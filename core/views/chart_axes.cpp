@@ -76,7 +76,8 @@ void ChartAxes::drawAxes(DrawSurface& surface, const std::string& title) {
         const int x = originX + roundEven(static_cast<float>(k) * xMajorPx);
         surface.line({x, originY}, {x, originY - majorLen}, tickPen);
         if (k > xLabelCount || k > kCoordinateMaxXLabels || labels[k].empty()) continue;
-        const std::string label = labels[k] == std::to_string(kForecastIssue) ? std::string(kForecastLabel) : labels[k];
+        const std::string label =
+            labels[k] == std::to_string(kForecastIssue) ? std::string(kForecastLabel) : labels[k];
         const TextSize size = surface.measureText(label, font);
         const int left = x - size.width / 2;
         if (left < labelsRight + kIssueLabelSpacingPx) continue;
@@ -105,8 +106,7 @@ Point ChartAxes::pointPixel(int drawIndex, int64_t value) const {
             originY - roundEven(static_cast<float>(std::abs(value - yFrom)) * yScale)};
 }
 
-Point ChartAxes::plotPoint(DrawSurface& surface, int drawIndex, int64_t value, int radius,
-                             bool forecastRow) {
+Point ChartAxes::plotPoint(DrawSurface& surface, int drawIndex, int64_t value, int radius, bool forecastRow) {
     const Point p = pointPixel(drawIndex, value);
     if (forecastRow) drawForecastBox(surface, p.x);
     surface.ellipse({p.x - radius, p.y - radius, p.x + radius, p.y + radius}, Pen{kBlack, 1, PenStyle::Solid},

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/draws/draw_entry.h"
-#include "core/workspace/draw_store.h"
 #include "core/text/number_text.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 

@@ -22,7 +22,8 @@ constexpr NamedDefault kColdHotValues[] = {
 
 // Counts appearances of the numbers in fields firstField..lastField over at most period draws back from
 // the cursor. Period and counts are byte-sized.
-std::vector<int> countAppearances(DrawStore& store, int firstField, int lastField, int maxNumber, int period) {
+std::vector<int> countAppearances(DrawStore& store, int firstField, int lastField, int maxNumber,
+                                  int period) {
     std::vector<int> counts(static_cast<std::size_t>(std::max(maxNumber, 0)) + 1, 0);
     const int draws = period & 0xFF;
     for (int d = 0; d < draws; ++d) {
@@ -85,7 +86,8 @@ void classifyColdHot(DrawStore& store, const TypeParams& params, const ColdHotSe
     store.gotoIssue(issue);
     auto specialCounts = countAppearances(store, params.mainCount + 1, params.mainCount + params.specialCount,
                                           params.specialTo, s.specialPeriod);
-    classify(specialCounts, s.specialColdLimit, s.specialHotLimit, lists.specialCold, lists.specialWarm, lists.specialHot);
+    classify(specialCounts, s.specialColdLimit, s.specialHotLimit, lists.specialCold, lists.specialWarm,
+             lists.specialHot);
 
     if (hadRows) store.gotoIssue(remembered);
 }

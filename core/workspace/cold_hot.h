@@ -2,18 +2,18 @@
 // period, with separate parameters for the main and the special numbers.
 #pragma once
 
-#include "core/workspace/draw_store.h"
-#include "core/workspace/containers.h"
 #include "core/types/lottery_type.h"
 #include "core/types/settings_store.h"
+#include "core/workspace/containers.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 
 struct ColdHotSettings {
     int mainPeriod = 20;       // main period, the draw itself included
-    int mainColdLimit = 4;    // main: at most this many appearances is cold
-    int mainHotLimit = 8;     // main: at least this many is hot
-    int specialPeriod = 20;     // special period
+    int mainColdLimit = 4;     // main: at most this many appearances is cold
+    int mainHotLimit = 8;      // main: at least this many is hot
+    int specialPeriod = 20;    // special period
     int specialColdLimit = 1;  // special cold limit
     int specialHotLimit = 5;   // special hot limit
 };

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "core/workspace/draw_store.h"
-#include "core/workspace/indicator_info.h"
 #include "core/text/result.h"
 #include "core/types/lottery_type.h"
 #include "core/workspace/cold_hot.h"
+#include "core/workspace/draw_store.h"
+#include "core/workspace/indicator_info.h"
 
 namespace qorvel {
 

@@ -13,10 +13,10 @@
 #include "app/app_state.h"
 #include "app/dialogs/data_transform_dialog.h"
 #include "app/main_window.h"
-#include "tests/app/app_test_support.h"
-#include "core/workspace/draw_store.h"
 #include "app/pages/online_update.h"
 #include "core/text/gbk.h"
+#include "core/workspace/draw_store.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;

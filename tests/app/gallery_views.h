@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/views/chart_axes.h"
 #include "core/views/draw_surface.h"
 #include "core/views/owner_drawn_grid.h"
 #include "core/views/trend_chart.h"
-#include "core/views/chart_axes.h"
 
 namespace qorvel::gallery {
 
@@ -62,8 +62,8 @@ inline std::string twoDigits(int n) {
 
 // Sets the grid up as the distribution chart of `history` inside `bounds`, rows from `topRow` on
 // (1-based), with `selectedRow` highlighted and the number columns scrolled by `scrollX`.
-inline void fillDistributionGrid(OwnerDrawnGrid& grid, const std::vector<SampleDraw>& history, const Rect& bounds,
-                                 int topRow, int selectedRow, int scrollX) {
+inline void fillDistributionGrid(OwnerDrawnGrid& grid, const std::vector<SampleDraw>& history,
+                                 const Rect& bounds, int topRow, int selectedRow, int scrollX) {
     if (grid.colCount != kGridColumns) grid.create(kGridColumns, kGridRows);
     grid.clearContents();
     grid.fixedRows = 2;
@@ -158,8 +158,8 @@ inline int sumOf(const SampleDraw& d) {
 
 // The two charts of the indicator view over `history`: the sum of the main numbers and its odd/even
 // feature, laid out in width x height as that view lays them out (text height t from the surface).
-inline void fillTrendPair(TrendChart& value, TrendChart& feature, const std::vector<SampleDraw>& history, int width,
-                          int height, int textHeight, int points) {
+inline void fillTrendPair(TrendChart& value, TrendChart& feature, const std::vector<SampleDraw>& history,
+                          int width, int height, int textHeight, int points) {
     const int count = static_cast<int>(history.size());
     value.resize(count);
     feature.resize(count);
@@ -189,8 +189,8 @@ inline void fillTrendPair(TrendChart& value, TrendChart& feature, const std::vec
 }
 
 // A coordinate chart pair over the last `points` draws: the sum's tail digit and its change.
-inline void drawCoordinatePair(ChartAxes& axes, DrawSurface& surface,
-                               const std::vector<SampleDraw>& history, int width, int height, int points) {
+inline void drawCoordinatePair(ChartAxes& axes, DrawSurface& surface, const std::vector<SampleDraw>& history,
+                               int width, int height, int points) {
     const int first = std::max(0, static_cast<int>(history.size()) - points);
     std::vector<SeriesPoint> tails, changes;
     for (int i = first; i < static_cast<int>(history.size()); ++i) {

@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <set>
 
-#include "tests/app/app_test_support.h"
 #include "core/views/ball_picture.h"
 #include "core/views/owner_drawn_grid.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 

@@ -21,10 +21,10 @@
 #include "app/pages/current_indicator.h"
 #include "app/pages/dissection/dissection_page.h"
 #include "app/pages/dissection/signal_page.h"
-#include "tests/app/app_test_support.h"
-#include "core/workspace/draw_store.h"
 #include "core/engine/custom_indicators.h"
 #include "core/text/gbk.h"
+#include "core/workspace/draw_store.h"
+#include "tests/app/app_test_support.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;

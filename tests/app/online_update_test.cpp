@@ -15,10 +15,10 @@
 #include "app/dialogs/update_notice.h"
 #include "app/main_window.h"
 #include "app/wait_notice.h"
-#include "tests/app/app_test_support.h"
-#include "core/workspace/draw_store.h"
 #include "core/text/gbk.h"
 #include "core/text/number_text.h"
+#include "core/workspace/draw_store.h"
+#include "tests/app/app_test_support.h"
 #include "ui/platform.h"
 
 using namespace qorvel;

@@ -23,10 +23,10 @@
 #include "app/pages/filter/filter_page.h"
 #include "app/pages/trend/image/extension_view.h"
 #include "app/pages/trend/image/omission_trend_view.h"
-#include "tests/app/app_test_support.h"
-#include "core/workspace/draw_store.h"
 #include "app/pages/trend/image_views.h"
 #include "core/analysis/trend/image_series.h"
+#include "core/workspace/draw_store.h"
+#include "tests/app/app_test_support.h"
 #include "ui/drawing_host.h"
 
 using namespace qorvel;

@@ -5,8 +5,8 @@
 
 #include <limits>
 
-#include "tests/cli/cli_test_support.h"
 #include "core/combos/condition_file.h"
+#include "tests/cli/cli_test_support.h"
 
 namespace qorvel::testing {
 namespace {

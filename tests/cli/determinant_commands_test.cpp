@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "tests/cli/cli_test_support.h"
 #include "core/text/gbk.h"
+#include "tests/cli/cli_test_support.h"
 
 namespace qorvel::testing {
 namespace {

@@ -4,9 +4,9 @@
 #include <set>
 #include <sstream>
 
-#include "tests/cli/cli_test_support.h"
 #include "core/combos/condition_file.h"
 #include "core/text/file_io.h"
+#include "tests/cli/cli_test_support.h"
 
 namespace qorvel::testing {
 namespace {

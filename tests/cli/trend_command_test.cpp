@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/analysis/trend/indicator_trend.h"
-#include "tests/cli/cli_test_support.h"
 #include "core/engine/formula.h"
+#include "tests/cli/cli_test_support.h"
 
 namespace qorvel::testing {
 namespace {

@@ -12,11 +12,11 @@
 #include "core/combos/result_file.h"
 #include "core/combos/result_ops.h"
 #include "core/combos/special_filter.h"
-#include "tests/core/draws/history_fixture.h"
 #include "core/draws/online_update.h"
 #include "core/text/file_io.h"
 #include "core/text/gbk.h"
 #include "core/text/number_text.h"
+#include "tests/core/draws/history_fixture.h"
 
 namespace qorvel {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/workspace/draw_store.h"
 #include "core/engine/indicators.h"
 #include "core/views/view_text.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 namespace {

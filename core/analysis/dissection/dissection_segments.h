@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/views/draw_surface.h"
 #include "core/views/chart_axes.h"
+#include "core/views/draw_surface.h"
 
 namespace qorvel {
 

@@ -5,8 +5,8 @@
 
 #include "core/analysis/trend/data_tables.h"
 #include "core/engine/derived_series.h"
-#include "core/engine/formula_evaluator.h"
 #include "core/engine/evaluation_memo.h"
+#include "core/engine/formula_evaluator.h"
 #include "core/text/number_text.h"
 
 namespace qorvel {

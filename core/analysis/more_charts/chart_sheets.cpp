@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/draws/draw_text.h"
 #include "core/engine/indicators.h"
 #include "core/text/file_io.h"
 #include "core/text/number_text.h"
-#include "core/draws/draw_text.h"
 
 namespace qorvel {
 
@@ -108,8 +108,9 @@ void markDraw(OwnerDrawnGrid& grid, Workspace& ws, const ChartSettings& s, int r
     const DrawStore& store = ws.mainStore;
     if (isExtended(s.view)) {
         const DrawFields& fields = store.row(store.cursor()).fields;
-        grid.setCellText(1, row,
-                         drawNumbersText(fields, ws.params.mainCount, ws.params.specialCount, {.beforeSpecials = "- "}));
+        grid.setCellText(
+            1, row,
+            drawNumbersText(fields, ws.params.mainCount, ws.params.specialCount, {.beforeSpecials = "- "}));
     }
     for (int z = 0; z < grid.zoneCount; ++z) {
         const GridZone zone = grid.zones[z];
@@ -252,8 +253,8 @@ int fieldColumn(const FieldMatrix& m, int v) {
     return m.cols - 1;
 }
 
-void setUpChartGrid(OwnerDrawnGrid& grid, Workspace& ws, const ChartSettings& s, DrawSurface& surface, int width,
-                    int height) {
+void setUpChartGrid(OwnerDrawnGrid& grid, Workspace& ws, const ChartSettings& s, DrawSurface& surface,
+                    int width, int height) {
     grid.clearContents();
     grid.zoneCount = 0;
     const int z = positions(ws);

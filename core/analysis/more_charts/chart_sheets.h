@@ -65,8 +65,8 @@ int fieldColumn(const FieldMatrix& m, int v);
 
 // Redraw steps: set up the grid for the view, place and fill the visible rows with their marks and the
 // selection row, link the marks, draw onto the surface and restore the store's cursor.
-void setUpChartGrid(OwnerDrawnGrid& grid, Workspace& ws, const ChartSettings& s, DrawSurface& surface, int width,
-                    int height);
+void setUpChartGrid(OwnerDrawnGrid& grid, Workspace& ws, const ChartSettings& s, DrawSurface& surface,
+                    int width, int height);
 void fillChartRows(OwnerDrawnGrid& grid, Workspace& ws, const ChartSettings& s);
 void drawChart(OwnerDrawnGrid& grid, Workspace& ws, const ChartSettings& s, DrawSurface& surface, int width,
                int height);

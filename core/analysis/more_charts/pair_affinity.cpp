@@ -71,8 +71,8 @@ PairKind PairAffinity::kindOf(int a, int b) const {
     return pairKind(countOf(a, b), affineLimit, hostileLimit);
 }
 
-PairAffinity pairAffinity(const DrawStore& store, const TypeParams& params, PairDrawRange range, int affineLimit,
-                          int hostileLimit) {
+PairAffinity pairAffinity(const DrawStore& store, const TypeParams& params, PairDrawRange range,
+                          int affineLimit, int hostileLimit) {
     PairAffinity result;
     result.highest = std::clamp(params.mainTo, 0, kPairHighestNumber);
     result.affineLimit = affineLimit;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/workspace/draw_store.h"
 #include "core/types/lottery_type.h"
 #include "core/views/cell_table.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 
@@ -73,8 +73,8 @@ struct PairAffinity {
 
 // Counts every pair of main numbers over the range and lists the pairs by the two limits. The table is
 // numbered 1 … mainTo (at most 49) whatever mainFrom is; numbers outside 0 … 49 are not counted.
-PairAffinity pairAffinity(const DrawStore& store, const TypeParams& params, PairDrawRange range, int affineLimit,
-                          int hostileLimit);
+PairAffinity pairAffinity(const DrawStore& store, const TypeParams& params, PairDrawRange range,
+                          int affineLimit, int hostileLimit);
 
 // The table as its grid shows it: row and column i stand for the number i + 1 and carry it as caption;
 // each cell holds the count of its pair, red when affine, green when hostile. The affinity must outlive

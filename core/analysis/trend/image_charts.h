@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/analysis/trend/image_series.h"
-#include "core/workspace/draw_store.h"
 #include "core/types/lottery_type.h"
-#include "core/views/draw_surface.h"
 #include "core/views/chart_axes.h"
+#include "core/views/draw_surface.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 

@@ -18,7 +18,8 @@ constexpr const char* kOmissionHandOverFile = "database\\addition.rec";
 
 // 主号余数图: for position k (0-based) and draw row r (1-based) the number at that position mod m.
 // values[k][r − 1].
-std::vector<std::vector<int>> positionRemainders(const DrawStore& store, const TypeParams& params, int modulus);
+std::vector<std::vector<int>> positionRemainders(const DrawStore& store, const TypeParams& params,
+                                                 int modulus);
 
 // 间隔分析: one draw's main numbers in ascending order and the gaps between neighbours (gaps[k − 1] =
 // number k − number k − 1 for k = 2…N, 1-based positions).
@@ -38,7 +39,8 @@ struct OmissionEntry {
     int omission = 0;
     int amplitude = 0;  // |omission − previous entry's omission|, the omission itself for the first
 };
-std::vector<OmissionEntry> numberOmissionHistory(const DrawStore& store, const TypeParams& params, int number);
+std::vector<OmissionEntry> numberOmissionHistory(const DrawStore& store, const TypeParams& params,
+                                                 int number);
 // The records the dissection hand-over store receives: one per entry (issue, omission), or one record of
 // zeros when there is none.
 std::vector<DrawFields> omissionHandOverRecords(const std::vector<OmissionEntry>& entries);

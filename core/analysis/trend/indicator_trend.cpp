@@ -5,12 +5,12 @@
 
 #include "core/engine/custom_indicators.h"
 #include "core/engine/derived_series.h"
+#include "core/engine/formula.h"
+#include "core/engine/formula_evaluator.h"
 #include "core/engine/formula_history.h"
 #include "core/engine/indicator_catalogue.h"
 #include "core/engine/indicator_menu.h"
 #include "core/engine/indicators.h"
-#include "core/engine/formula_evaluator.h"
-#include "core/engine/formula.h"
 
 namespace qorvel {
 namespace {

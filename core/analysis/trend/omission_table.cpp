@@ -125,8 +125,8 @@ int omissionDefaultFromRow(int drawCount) {
     return drawCount > kOmissionTableRows ? drawCount - kOmissionTableRows + 1 : 1;
 }
 
-OmissionTable buildNumberOmissionTable(const DrawStore& store, const TypeParams& params, int fromRow, int toRow,
-                                       int kind) {
+OmissionTable buildNumberOmissionTable(const DrawStore& store, const TypeParams& params, int fromRow,
+                                       int toRow, int kind) {
     const int count = std::clamp(params.mainCount, 0, kDrawFields - 1);
     auto present = [&](int r, int n) {
         const auto& f = store.row(r).fields;

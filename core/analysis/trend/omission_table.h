@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/analysis/trend/number_ordering.h"
-#include "core/workspace/draw_store.h"
 #include "core/types/lottery_type.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 
@@ -76,8 +76,8 @@ int omissionDefaultFromRow(int drawCount);
 
 // The main numbers' table over rows fromRow..toRow (no rows when fromRow lies after toRow), columns in
 // ordering `kind` over mainFrom..mainTo.
-OmissionTable buildNumberOmissionTable(const DrawStore& store, const TypeParams& params, int fromRow, int toRow,
-                                       int kind);
+OmissionTable buildNumberOmissionTable(const DrawStore& store, const TypeParams& params, int fromRow,
+                                       int toRow, int kind);
 // The tails' table: ten columns 0…9 in ordering `kind`; a tail drawn twice in one draw counts once.
 OmissionTable buildTailOmissionTable(const DrawStore& store, const TypeParams& params, int fromRow, int toRow,
                                      int kind);

@@ -15,7 +15,8 @@ TemperatureRule mainTemperatureRule(const TypeParams& p, const ColdHotSettings& 
 }
 
 TemperatureRule specialTemperatureRule(const TypeParams& p, const ColdHotSettings& s) {
-    return {p.mainCount + 1, p.mainCount + p.specialCount, p.specialTo, s.specialPeriod, s.specialColdLimit, s.specialHotLimit};
+    return {p.mainCount + 1, p.mainCount + p.specialCount, p.specialTo,
+            s.specialPeriod, s.specialColdLimit,           s.specialHotLimit};
 }
 
 std::vector<Temperature> temperaturesAt(const DrawStore& store, const TemperatureRule& rule, int endRow) {

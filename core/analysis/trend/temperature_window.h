@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/workspace/draw_store.h"
 #include "core/types/lottery_type.h"
 #include "core/workspace/cold_hot.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "tests/core/combos/combo_test_support.h"
 #include "core/engine/formula.h"
+#include "tests/core/combos/combo_test_support.h"
 
 namespace qorvel {
 namespace {

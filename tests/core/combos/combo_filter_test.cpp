@@ -229,7 +229,8 @@ TEST(RunSnapshot, ARunOnAnotherThreadLeavesTheSharedHistoryToItsOwner) {
     // Meanwhile the owner edits and walks its history as pages do.
     for (int k = 0; k < 200; ++k) {
         ws->mainStore.append();
-        ws->mainStore.mutableRow(ws->mainStore.cursor()).fields = DrawFields{2022001 + k, 1, 2, 3, 4, 5, 6, 7};
+        ws->mainStore.mutableRow(ws->mainStore.cursor()).fields =
+            DrawFields{2022001 + k, 1, 2, 3, 4, 5, 6, 7};
         for (int r = 1; r <= ws->mainStore.count(); ++r) ws->mainStore.setCursor(r);
     }
     run.join();

@@ -6,14 +6,14 @@
 #include <random>
 #include <set>
 
-#include "tests/core/combos/combo_test_support.h"
 #include "core/combos/candidate_check.h"
 #include "core/combos/fast_formula.h"
 #include "core/draws/draw_text.h"
 #include "core/engine/formula.h"
 #include "core/engine/indicators.h"
-#include "tests/core/test_support.h"
 #include "core/text/file_io.h"
+#include "tests/core/combos/combo_test_support.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel {
 namespace {

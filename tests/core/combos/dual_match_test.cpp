@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <set>
 
-#include "tests/core/test_support.h"
 #include "core/text/file_io.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel {
 namespace {

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <functional>
 
-#include "tests/core/combos/combo_test_support.h"
 #include "core/combos/combo_filter.h"
 #include "core/draws/draw_text.h"
-#include "tests/core/test_support.h"
 #include "core/text/file_io.h"
+#include "tests/core/combos/combo_test_support.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel {
 namespace {

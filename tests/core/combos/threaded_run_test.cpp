@@ -4,11 +4,11 @@
 
 #include <tuple>
 
-#include "tests/core/combos/combo_test_support.h"
 #include "core/combos/combo_filter.h"
 #include "core/combos/dual_match.h"
 #include "core/combos/result_ops.h"
 #include "core/combos/work_shares.h"
+#include "tests/core/combos/combo_test_support.h"
 
 namespace qorvel {
 namespace {

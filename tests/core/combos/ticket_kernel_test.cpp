@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/combos/combo_test_support.h"
 #include "core/combos/fast_formula.h"
+#include "tests/core/combos/combo_test_support.h"
 
 namespace qorvel {
 namespace {

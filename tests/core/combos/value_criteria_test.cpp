@@ -4,9 +4,9 @@
 
 #include <numeric>
 
-#include "tests/core/combos/combo_test_support.h"
-#include "core/engine/indicators.h"
 #include "core/engine/formula.h"
+#include "core/engine/indicators.h"
+#include "tests/core/combos/combo_test_support.h"
 
 namespace qorvel {
 namespace {

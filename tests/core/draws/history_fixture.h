@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/test_support.h"
 #include "core/workspace/workspace.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel::testing {
 

@@ -6,8 +6,8 @@
 
 #include "core/draws/draw_text.h"
 #include "core/draws/history_edit.h"
-#include "tests/core/draws/history_fixture.h"
 #include "core/text/file_io.h"
+#include "tests/core/draws/history_fixture.h"
 
 namespace qorvel {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/draws/history_edit.h"
-#include "tests/core/draws/history_fixture.h"
 #include "core/text/file_io.h"
 #include "core/text/gbk.h"
 #include "core/text/number_text.h"
+#include "tests/core/draws/history_fixture.h"
 
 namespace qorvel {
 namespace {

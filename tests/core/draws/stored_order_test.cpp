@@ -7,9 +7,9 @@
 #include "core/draws/draw_entry.h"
 #include "core/draws/graphical_entry.h"
 #include "core/draws/history_edit.h"
-#include "tests/core/draws/history_fixture.h"
 #include "core/draws/import_export.h"
 #include "core/draws/online_update.h"
+#include "tests/core/draws/history_fixture.h"
 
 namespace qorvel {
 namespace {

@@ -90,8 +90,7 @@ TEST(DerivedSeries, CursorReadersVisitEarlierDrawsAndReturn) {
         if (r >= 2)
             for (int j = r; j >= 1; --j) expected.push_back(j);
         EXPECT_EQ(visited, expected) << "draw " << r;
-        EXPECT_EQ(amplitudeAtCursor(store, [&] { return store.field(1); }),
-                  indicatorValue(*ws, "z_num1zf"));
+        EXPECT_EQ(amplitudeAtCursor(store, [&] { return store.field(1); }), indicatorValue(*ws, "z_num1zf"));
         EXPECT_EQ(store.cursor(), r);
     }
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/engine/formula_evaluator.h"
-#include "tests/core/test_support.h"
 #include "core/workspace/workspace.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel::testing {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/engine/custom_indicators.h"
+#include "core/engine/evaluation_memo.h"
 #include "core/engine/formula_history.h"
 #include "core/engine/indicators.h"
-#include "core/engine/evaluation_memo.h"
 #include "tests/core/engine/engine_test_support.h"
 #include "tests/core/engine/evaluator_test_support.h"
 

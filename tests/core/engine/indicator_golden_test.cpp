@@ -7,8 +7,8 @@
 
 #include "core/engine/indicator_catalogue.h"
 #include "core/engine/indicators.h"
-#include "tests/core/engine/engine_test_support.h"
 #include "core/text/file_io.h"
+#include "tests/core/engine/engine_test_support.h"
 
 namespace qorvel {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/test_support.h"
 #include "core/text/file_io.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel {
 namespace {

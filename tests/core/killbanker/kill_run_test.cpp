@@ -8,8 +8,8 @@
 #include "core/draws/forecast_row.h"
 #include "core/engine/formula_evaluator.h"
 #include "core/killbanker/forecast_scope.h"
-#include "tests/core/test_support.h"
 #include "core/text/file_io.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel {
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/killbanker/formula_set_files.h"
-#include "tests/core/test_support.h"
 #include "core/text/file_io.h"
 #include "core/text/gbk.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel {
 namespace {

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "tests/core/test_support.h"
 #include "core/text/file_io.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel {
 namespace {

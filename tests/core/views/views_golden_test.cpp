@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 
-#include "tests/core/views/recording_surface.h"
+#include "core/views/chart_axes.h"
 #include "core/views/owner_drawn_grid.h"
 #include "core/views/trend_chart.h"
-#include "core/views/chart_axes.h"
+#include "tests/core/views/recording_surface.h"
 
 using namespace qorvel;
 using namespace qorvel::testing;

@@ -5,9 +5,9 @@
 
 #include <fstream>
 
-#include "tests/core/test_support.h"
 #include "core/draws/sample_folder.h"
 #include "core/workspace/workspace.h"
+#include "tests/core/test_support.h"
 
 namespace qorvel {
 namespace {

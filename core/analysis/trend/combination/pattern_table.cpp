@@ -4,12 +4,12 @@
 #include <array>
 
 #include "core/analysis/trend/combination/pattern_kinds.h"
+#include "core/draws/draw_text.h"
 #include "core/engine/composite_codes.h"
 #include "core/engine/derived_series.h"
 #include "core/engine/evaluation_memo.h"
 #include "core/engine/formula.h"
 #include "core/text/number_text.h"
-#include "core/draws/draw_text.h"
 
 namespace qorvel {
 

@@ -5,8 +5,8 @@
 
 #include "core/analysis/trend/conversion/conversion_cascade.h"
 #include "core/analysis/trend/conversion/conversion_table.h"
-#include "core/workspace/draw_store.h"
 #include "core/text/number_text.h"
+#include "core/workspace/draw_store.h"
 #include "core/workspace/workspace.h"
 
 namespace qorvel {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/workspace/draw_store.h"
+#include "core/draws/draw_text.h"
 #include "core/engine/derived_series.h"
 #include "core/engine/indicator_catalogue.h"
 #include "core/engine/indicators.h"
 #include "core/text/number_text.h"
+#include "core/workspace/draw_store.h"
 #include "core/workspace/workspace.h"
-#include "core/draws/draw_text.h"
 
 namespace qorvel {
 namespace {

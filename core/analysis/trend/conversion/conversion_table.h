@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/analysis/trend/conversion/conversion_cascade.h"
-#include "core/workspace/draw_store.h"
 #include "core/engine/dissection_input.h"
 #include "core/types/lottery_type.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/combos/group_series.h"
-#include "core/workspace/draw_store.h"
 #include "core/engine/composite_codes.h"
 #include "core/text/number_text.h"
+#include "core/workspace/draw_store.h"
 
 namespace qorvel {
 namespace {

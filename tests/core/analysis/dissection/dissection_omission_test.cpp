@@ -9,9 +9,9 @@
 #include <set>
 #include <tuple>
 
+#include "core/analysis/dissection/dissection_distribution.h"
 #include "core/analysis/trend/number_ordering.h"
 #include "core/analysis/trend/omission_table.h"
-#include "core/analysis/dissection/dissection_distribution.h"
 #include "core/text/number_text.h"
 #include "tests/core/views/recording_surface.h"
 

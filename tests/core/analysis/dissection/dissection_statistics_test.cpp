@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/analysis/trend/omission_table.h"
 #include "core/analysis/dissection/dissection_bar_chart.h"
-#include "tests/core/test_support.h"
+#include "core/analysis/trend/omission_table.h"
 #include "core/types/lottery_type.h"
+#include "tests/core/test_support.h"
 #include "tests/core/views/recording_surface.h"
 
 namespace qorvel {

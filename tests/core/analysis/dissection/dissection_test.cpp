@@ -8,8 +8,8 @@
 #include "core/analysis/dissection/dissection_series.h"
 #include "core/analysis/dissection/dissection_signal_grid.h"
 #include "core/engine/derived_series.h"
-#include "tests/core/test_support.h"
 #include "core/text/file_io.h"
+#include "tests/core/test_support.h"
 #include "tests/core/unreadable.h"
 #include "tests/core/views/recording_surface.h"
 

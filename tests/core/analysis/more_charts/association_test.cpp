@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/engine/engine_test_support.h"
 #include "core/engine/formula_evaluator.h"
+#include "tests/core/engine/engine_test_support.h"
 
 namespace qorvel {
 namespace {

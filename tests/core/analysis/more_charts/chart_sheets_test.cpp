@@ -7,9 +7,9 @@
 
 #include <filesystem>
 
+#include "core/text/file_io.h"
 #include "tests/core/engine/engine_test_support.h"
 #include "tests/core/test_support.h"
-#include "core/text/file_io.h"
 #include "tests/core/unreadable.h"
 #include "tests/core/views/recording_surface.h"
 

@@ -6,8 +6,8 @@
 
 #include <limits>
 
-#include "tests/core/engine/engine_test_support.h"
 #include "core/views/view_text.h"
+#include "tests/core/engine/engine_test_support.h"
 
 namespace qorvel {
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "tests/core/engine/engine_test_support.h"
 #include "core/engine/indicators.h"
+#include "tests/core/engine/engine_test_support.h"
 
 namespace qorvel {
 namespace {

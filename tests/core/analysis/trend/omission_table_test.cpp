@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/analysis/statistics/statistics_page.h"
+#include "core/views/view_colours.h"
 #include "tests/core/engine/engine_test_support.h"
 #include "tests/core/test_support.h"
-#include "core/views/view_colours.h"
 
 namespace qorvel {
 namespace {

@@ -8,8 +8,8 @@
 #include "core/analysis/trend/conversion/conversion_cascade.h"
 #include "core/analysis/trend/conversion/conversion_kill.h"
 #include "core/analysis/trend/conversion/conversion_table.h"
-#include "tests/core/engine/engine_test_support.h"
 #include "core/engine/indicators.h"
+#include "tests/core/engine/engine_test_support.h"
 
 namespace qorvel {
 namespace {

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <fstream>
 
-#include "tests/core/test_support.h"
 #include "core/text/file_io.h"
 #include "core/text/gbk.h"
-#include "tests/core/unreadable.h"
 #include "core/workspace/workspace.h"
+#include "tests/core/test_support.h"
+#include "tests/core/unreadable.h"
 
 namespace qorvel {
 namespace {

@@ -124,15 +124,15 @@ int runDataTable(CliContext& ctx) {
     return 0;
 }
 
-constexpr const char* kFbdUsage = "fbd [--top ISSUE] [--rows R] [--marking I]";
-constexpr int kMaxFbdRows = 100000;
+constexpr const char* kDistributionUsage = "fbd [--top ISSUE] [--rows R] [--marking I]";
+constexpr int kMaxDistributionRows = 100000;
 
-int runFbd(CliContext& ctx) {
+int runDistribution(CliContext& ctx) {
     ViewArgs a = parseViewArgs(ctx.args, {"--top", "--rows", "--marking"}, {});
     if (!a.error.empty()) return badArgument(ctx, a.error);
-    if (!a.words.empty()) return badArgument(ctx, std::string("用法: ") + kFbdUsage);
+    if (!a.words.empty()) return badArgument(ctx, std::string("用法: ") + kDistributionUsage);
     std::string error;
-    auto rows = boundedOption(a, "--rows", 1, kMaxFbdRows, kDistributionDataRows, error);
+    auto rows = boundedOption(a, "--rows", 1, kMaxDistributionRows, kDistributionDataRows, error);
     if (!rows) return badArgument(ctx, error);
     auto marking = boundedOption(a, "--marking", 0, kMarkingKinds - 1, 0, error);
     if (!marking) return badArgument(ctx, error);
@@ -258,7 +258,7 @@ int runAssociation(CliContext& ctx) {
 const CommandRegistration kStats("stats", kStatsUsage, runStats);
 const CommandRegistration kOmission("omission", kOmissionUsage, runOmission);
 const CommandRegistration kDataTable("datatable", "datatable 1|2|3", runDataTable);
-const CommandRegistration kFbd("fbd", kFbdUsage, runFbd);
+const CommandRegistration kDistributionCommand("fbd", kDistributionUsage, runDistribution);
 const CommandRegistration kAssociation("association", kAssociationUsage, runAssociation);
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "app/wait_notice.h"
 #include "core/draws/forecast_row.h"
 #include "core/draws/history_edit.h"
+#include "core/workspace/cold_hot_ranges.h"
+#include "core/workspace/supported_type.h"
 #include "ui/ball_pictures.h"
 #include "ui/label_width.h"
 #include "ui/platform.h"
@@ -170,7 +172,8 @@ void MainWindow::runCreationStep() {
     if (QString error = ensureHelpPage(); !error.isEmpty()) showMessage(error, this);
 
     if (Status loaded = ws.loadTypes(); !loaded) showMessage(fromUtf8(loaded.error()), this);
-    ws.applyCurrentType(false);
+    if (Status supported = applySupportedCurrentType(ws, false); !supported)
+        showMessage(fromUtf8(supported.error()), this);
     setTypeCaption(false);
 
     ws.mainStore.setMessageHandler([this](const std::string& text) { showMessage(fromUtf8(text), this); });
@@ -181,7 +184,9 @@ void MainWindow::runCreationStep() {
         if (std::string warning = outOfRangeRecordsWarning(ws); !warning.empty())
             showMessage(fromUtf8(warning), this);
     }
-    ws.coldHot = readColdHotSettings(settingsStore());
+    std::string settingsWarning;
+    ws.coldHot = readCheckedColdHotSettings(settingsStore(), settingsWarning);
+    if (!settingsWarning.empty()) showMessage(fromUtf8(settingsWarning), this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         appState().screenWidth = screen->geometry().width();

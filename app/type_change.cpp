@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "core/draws/forecast_row.h"
 #include "core/draws/history_edit.h"
+#include "core/workspace/supported_type.h"
 #include "ui/platform.h"
 
 namespace qorvel {
@@ -40,7 +41,7 @@ void applyChosenType(MainWindow& window) {
     ws.dataTransformed = false;
     window.setDataUpdateEnabled(true);
     window.setTypeCaption(false);
-    ws.applyCurrentType(true);
+    showIfError(applySupportedCurrentType(ws, true).error(), &window);
     openHistory(ws, &window);
 }
 

@@ -8,6 +8,8 @@
 #include "core/draws/history_edit.h"
 #include "core/text/file_io.h"
 #include "core/text/number_text.h"
+#include "core/types/type_check.h"
+#include "core/workspace/cold_hot_ranges.h"
 
 namespace qorvel::cli {
 namespace {
@@ -28,6 +30,25 @@ std::optional<std::vector<int>> parseIntList(const std::string& text, std::size_
     }
     if (values.size() != count) return std::nullopt;
     return values;
+}
+
+// The option's numbers as the type they describe; hasSpecial follows the special count.
+TypeParams typeParamsFromOption(const std::vector<int>& p) {
+    TypeParams params;
+    params.mainCount = p[0];
+    params.mainFrom = p[1];
+    params.mainTo = p[2];
+    params.specialCount = p[3];
+    params.specialFrom = p[4];
+    params.specialTo = p[5];
+    params.hasSpecial = p[3] > 0;
+    return params;
+}
+
+// A refused option stops the tool before any work, with the status of a usage error.
+int refuse(CliContext& ctx, const std::string& message) {
+    *ctx.err << "qorvel-cli: " << message << "\n";
+    return 2;
 }
 
 void printUsage(std::ostream& err) {
@@ -63,24 +84,16 @@ std::string CliContext::prepareWorkspace() {
     }
     ws.applyCurrentType(false);
     if (typeParams) {
-        const auto& p = *typeParams;
-        ws.params.mainCount = p[0];
-        ws.params.mainFrom = p[1];
-        ws.params.mainTo = p[2];
-        ws.params.specialCount = p[3];
-        ws.params.specialFrom = p[4];
-        ws.params.specialTo = p[5];
-        ws.params.hasSpecial = p[3] > 0;
+        ws.params = typeParamsFromOption(*typeParams);
         ws.zones = buildZoneBounds(ws.params.mainTo);
     }
-    if (ws.params.mainCount < 1 || ws.params.mainCount > 7 || ws.params.specialCount < 0 ||
-        ws.params.mainCount + ws.params.specialCount > 14)
-        return "彩种参数无效";
+    if (Status supported = checkTypeParams(ws.params); !supported) return supported.error();
     if (coldHot) {
-        const auto& c = *coldHot;
-        ws.coldHot = ColdHotSettings{c[0], c[1], c[2], c[3], c[4], c[5]};
+        ws.coldHot = coldHotSettingsFrom(*coldHot);
     } else {
-        ws.coldHot = readColdHotSettings(*settings);
+        std::string warning;
+        ws.coldHot = readCheckedColdHotSettings(*settings, warning);
+        if (!warning.empty()) *err << "qorvel-cli: " << warning << "\n";
     }
     ws.resetDeterminantOrder();
     if (!drawsFile.empty()) {
@@ -133,9 +146,13 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         } else if (a == "--type-params") {
             ctx.typeParams = parseIntList(*value, 6);
             if (!ctx.typeParams) return fail(ctx, "--type-params 需要6个整数: " + *value);
+            if (Status supported = checkTypeParams(typeParamsFromOption(*ctx.typeParams)); !supported)
+                return refuse(ctx, "--type-params " + *value + ": " + supported.error());
         } else if (a == "--coldhot") {
             ctx.coldHot = parseIntList(*value, 6);
             if (!ctx.coldHot) return fail(ctx, "--coldhot 需要6个整数: " + *value);
+            if (Status inRange = checkColdHotValues(*ctx.coldHot); !inRange)
+                return refuse(ctx, "--coldhot " + *value + ": " + inRange.error());
         } else {
             return fail(ctx, "未知选项: " + a);
         }

@@ -15,6 +15,7 @@
 #include "app/app_state.h"
 #include "core/text/gbk.h"
 #include "core/text/number_text.h"
+#include "core/types/type_check.h"
 #include "ui/platform.h"
 #include "ui/widget_making.h"
 
@@ -168,7 +169,7 @@ void LotteryTypeDialog::applyEditors() {
         values[i] = static_cast<uint8_t>(*value);
     }
     Workspace& ws = workspace();
-    LotteryType& slot = ws.types.slots[ws.currentSlot];
+    LotteryType slot = ws.types.slots[ws.currentSlot];
     slot.mainCount = values[0];
     slot.specialCount = values[1];
     slot.name = storableName(typeNameField_->text());
@@ -179,6 +180,12 @@ void LotteryTypeDialog::applyEditors() {
     slot.specialFrom = values[4];
     slot.specialTo = values[5];
     slot.typeKind = typeKindBox_->currentText() == QString::fromUtf8(kLottoKind) ? 1 : 0;
+    // A game the program cannot work with never reaches the type file.
+    if (Status supported = checkTypeParams(typeParamsFrom(slot, true)); !supported) {
+        showMessage(fromUtf8(supported.error()), this);
+        return;
+    }
+    ws.types.slots[ws.currentSlot] = slot;
     typeRadios_[ws.currentSlot]->setText(fromUtf8(slot.name));
     if (selectAtStartCheck_->isChecked()) ws.types.startType = static_cast<uint8_t>(ws.currentSlot);
     if (Status saved = saveLotteryTypes(ws.file("database\\cps.typ"), ws.types); !saved)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/workspace/cold_hot_ranges.h"
+
 namespace qorvel {
 namespace {
 
@@ -55,17 +57,51 @@ void classify(const std::vector<int>& counts, int cold, int hot, IntList& coldLi
 
 }  // namespace
 
-ColdHotSettings readColdHotSettings(SettingsStore& store) {
+ColdHotSettings coldHotSettingsFrom(const std::vector<int>& values) {
     ColdHotSettings s;
+    for (std::size_t i = 0; i < std::size(kColdHotValues) && i < values.size(); ++i)
+        s.*(kColdHotValues[i].field) = values[i];
+    return s;
+}
+
+Status checkColdHotValue(const std::string& name, int value) {
+    if (value >= 0 && value <= kMaxColdHotValue) return {};
+    return Failure{"冷热号设置 " + name + " 必须在0到" + std::to_string(kMaxColdHotValue) +
+                   "之间: " + std::to_string(value)};
+}
+
+Status checkColdHotValues(const std::vector<int>& values) {
+    for (std::size_t i = 0; i < std::size(kColdHotValues) && i < values.size(); ++i)
+        if (Status inRange = checkColdHotValue(kColdHotValues[i].name, values[i]); !inRange) return inRange;
+    return {};
+}
+
+ColdHotSettings readCheckedColdHotSettings(SettingsStore& store, std::string& warning) {
+    ColdHotSettings s;
+    std::string replaced;
     for (const auto& v : kColdHotValues) {
         auto value = store.readInt(v.name);
+        if (value && !checkColdHotValue(v.name, *value)) {
+            replaced += (replaced.empty() ? "" : ", ") + std::string(v.name) + "=" + std::to_string(*value);
+            value.reset();
+        }
         if (!value) {
             store.writeInt(v.name, s.*(v.field));
         } else {
             s.*(v.field) = *value;
         }
     }
+    warning.clear();
+    if (!replaced.empty())
+        warning =
+            "冷热号设置超出0到" + std::to_string(kMaxColdHotValue) + "的范围, 已改用默认值: " + replaced;
     return s;
+}
+
+// Callers that have nowhere to show the warning still get values in range.
+ColdHotSettings readColdHotSettings(SettingsStore& store) {
+    std::string unshown;
+    return readCheckedColdHotSettings(store, unshown);
 }
 
 void writeColdHotSettings(SettingsStore& store, const ColdHotSettings& s, bool mainZone) {

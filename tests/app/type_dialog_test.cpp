@@ -79,6 +79,8 @@ class TypeDialogTest : public QObject {
     void applyWithoutSpecialNumbersStoresNone();
     void invalidNumbersAreRefused_data();
     void invalidNumbersAreRefused();
+    void unsupportedGamesAreRefused_data();
+    void unsupportedGamesAreRefused();
     void startTypeBoxMarksEveryRecord();
     void typeChangeReloadsHistoryAndFormulaSets();
     void emptyWindowNamesTheNewType();
@@ -276,6 +278,47 @@ void TypeDialogTest::invalidNumbersAreRefused() {
         control<QPushButton>(d, "Button3")->click();
     });
     QCOMPARE(program.platform.messages.texts(), QStringList{invalidNumberMessage(text)});
+    QCOMPARE(fileBytes(program.home.file("database/cps.typ")), before);
+    QCOMPARE(fromUtf8(workspace().types.slots[0].name), QStringLiteral("自定义彩种0"));
+}
+
+void TypeDialogTest::unsupportedGamesAreRefused_data() {
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("main from zero") << "combo_zh_from"
+                                    << "0";
+    QTest::newRow("main to beyond 49") << "combo_zh_to"
+                                       << "50";
+    QTest::newRow("main from above main to") << "combo_zh_from"
+                                             << "34";
+    QTest::newRow("no main numbers") << "combo_zhgs"
+                                     << "0";
+    QTest::newRow("eight main numbers") << "combo_zhgs"
+                                        << "8";
+    QTest::newRow("eight special numbers") << "combo_fhgs"
+                                           << "8";
+    QTest::newRow("special to beyond 49") << "combo_spec_to"
+                                          << "200";
+}
+
+// A whole number a byte can keep may still describe a game the program cannot work with; the apply is
+// refused with the one message and the type file stays as it was.
+void TypeDialogTest::unsupportedGamesAreRefused() {
+    QFETCH(QString, editor);
+    QFETCH(QString, text);
+    StartedProgram program;
+    const QByteArray before = fileBytes(program.home.file("database/cps.typ"));
+    program.platform.messages.messages.clear();
+    chooseType([&](LotteryTypeDialog* d) {
+        control<QLineEdit>(d, "e_cpmm")->setText(QStringLiteral("新名字"));
+        d->findChild<QComboBox*>(editor)->setEditText(text);
+        control<QPushButton>(d, "Button1")->click();
+        QCOMPARE(control<QRadioButton>(d, "rb0")->text(), QStringLiteral("自定义彩种0"));
+        control<QPushButton>(d, "Button3")->click();
+    });
+    const QStringList messages = program.platform.messages.texts();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(QStringLiteral("彩种参数无效")), qPrintable(messages[0]));
     QCOMPARE(fileBytes(program.home.file("database/cps.typ")), before);
     QCOMPARE(fromUtf8(workspace().types.slots[0].name), QStringLiteral("自定义彩种0"));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/workspace/cold_hot_ranges.h"
 #include "tests/core/test_support.h"
 
 namespace qorvel {
@@ -32,8 +33,10 @@ DrawStore storeWithCounts(int draws, const std::vector<std::pair<int, int>>& num
 
 TEST(ColdHotSettings, FirstReadWritesTheDefaults) {
     MemorySettingsStore store;
-    auto s = readColdHotSettings(store);
+    std::string warning;
+    auto s = readCheckedColdHotSettings(store, warning);
     EXPECT_EQ(s.mainPeriod, 20);
+    EXPECT_EQ(warning, "");
     const std::pair<const char*, int> expected[] = {{"qs", 20},   {"coldcs", 4},   {"hotcs", 8},
                                                     {"f_qs", 20}, {"f_coldcs", 1}, {"f_hotcs", 5}};
     for (auto [name, value] : expected) EXPECT_EQ(store.readInt(name), value) << name;
@@ -42,9 +45,54 @@ TEST(ColdHotSettings, FirstReadWritesTheDefaults) {
 TEST(ColdHotSettings, ExistingValuesAreKept) {
     MemorySettingsStore store;
     store.writeInt("hotcs", 11);
-    auto s = readColdHotSettings(store);
+    std::string warning;
+    auto s = readCheckedColdHotSettings(store, warning);
     EXPECT_EQ(s.mainHotLimit, 11);
     EXPECT_EQ(store.readInt("hotcs"), 11);
+    EXPECT_EQ(warning, "");
+}
+
+// A value beyond its range falls back to its default, in the store too, so the next start is quiet; the
+// sound values beside it are kept.
+TEST(ColdHotSettings, ValuesOutOfRangeFallBackToTheirDefaultsOnce) {
+    struct Case {
+        const char* name;
+        int stored;
+        int ColdHotSettings::*field;
+        int fallback;
+    };
+    const Case cases[] = {{"qs", -2147483648, &ColdHotSettings::mainPeriod, 20},
+                          {"qs", 256, &ColdHotSettings::mainPeriod, 20},
+                          {"coldcs", -1, &ColdHotSettings::mainColdLimit, 4},
+                          {"hotcs", 2147483647, &ColdHotSettings::mainHotLimit, 8},
+                          {"f_qs", -20, &ColdHotSettings::specialPeriod, 20},
+                          {"f_coldcs", 1000, &ColdHotSettings::specialColdLimit, 1},
+                          {"f_hotcs", -5, &ColdHotSettings::specialHotLimit, 5}};
+    for (const Case& c : cases) {
+        MemorySettingsStore store;
+        store.writeInt("hotcs", 9);  // a sound neighbour, overwritten in the hotcs case
+        store.writeInt(c.name, c.stored);
+        std::string warning;
+        const ColdHotSettings s = readCheckedColdHotSettings(store, warning);
+        EXPECT_EQ(s.*(c.field), c.fallback) << c.name << "=" << c.stored;
+        EXPECT_EQ(store.readInt(c.name), c.fallback) << c.name;
+        EXPECT_NE(warning.find(std::string(c.name) + "=" + std::to_string(c.stored)), std::string::npos)
+            << warning;
+        if (std::string(c.name) != "hotcs") EXPECT_EQ(s.mainHotLimit, 9) << c.name;
+        std::string second;
+        (void)readCheckedColdHotSettings(store, second);
+        EXPECT_EQ(second, "") << c.name;
+    }
+}
+
+TEST(ColdHotSettings, EdgesOfTheRangeAreKept) {
+    for (int value : {0, kMaxColdHotValue}) {
+        MemorySettingsStore store;
+        store.writeInt("qs", value);
+        std::string warning;
+        EXPECT_EQ(readCheckedColdHotSettings(store, warning).mainPeriod, value);
+        EXPECT_EQ(warning, "");
+    }
 }
 
 TEST(ColdHot, FourIsColdFiveToSevenWarmEightHot) {

@@ -109,6 +109,22 @@ bool writePieces(const fs::path& temp, const std::function<bool(std::string& chu
     return !out.fail();
 }
 
+// Whether path is missing only because a symbolic link on the way to it points nowhere (at a drive that
+// is not mounted, say). Such a file is not missing: defaults written there would land beside the link's
+// absent target, so it is treated as a file that cannot be read.
+bool missingBehindDanglingLink(const fs::path& path) {
+    fs::path step = path;
+    while (!step.empty()) {
+        std::error_code ec;
+        const fs::file_status own = fs::symlink_status(step, ec);
+        if (own.type() != fs::file_type::not_found)
+            return fs::is_symlink(own) && fs::status(step, ec).type() == fs::file_type::not_found;
+        if (step == step.parent_path()) break;
+        step = step.parent_path();
+    }
+    return false;
+}
+
 }  // namespace
 
 Result<std::string> readFileBytes(const fs::path& path) {
@@ -121,7 +137,10 @@ Result<std::string> readFileBytes(const fs::path& path) {
 Result<std::optional<std::string>> readFileIfPresent(const fs::path& path) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) return std::optional<std::string>{};
+    if (status.type() == fs::file_type::not_found) {
+        if (missingBehindDanglingLink(path)) return Failure{readFailure(path)};
+        return std::optional<std::string>{};
+    }
     if (ec || status.type() == fs::file_type::directory) return Failure{readFailure(path)};
     // The stream reports read errors through its state; the catch covers a library that throws instead,
     // so no reader of a data file can end the program on a bad disk or a strange path.

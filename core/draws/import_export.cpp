@@ -1,5 +1,6 @@
 #include "core/draws/import_export.h"
 
+#include <optional>
 #include <unordered_set>
 
 #include "core/draws/draw_entry.h"
@@ -7,6 +8,7 @@
 #include "core/text/file_io.h"
 #include "core/text/gbk.h"
 #include "core/text/number_text.h"
+#include "core/workspace/store_lock.h"
 
 namespace qorvel {
 namespace {
@@ -139,6 +141,19 @@ ImportParse readImportDraws(std::string_view gbkBytes, const Workspace& ws) {
     return result;
 }
 
+// Takes the draw file's lock into lock and brings the store up to date with its file. A store without a
+// file (a private working copy) has nothing to lock.
+Status lockAndRefresh(DrawStore& store, std::optional<StoreLock>& lock) {
+    if (store.fileName().empty()) return {};
+    Result<StoreLock> taken = StoreLock::acquire(store.fileName());
+    if (!taken) return Failure{taken.error()};
+    lock.emplace(std::move(*taken));
+    auto onDisk = readFileIfPresent(store.fileName());
+    if (!onDisk) return Failure{onDisk.error()};
+    if (*onDisk && **onDisk != store.fileBytes()) return store.open();
+    return {};
+}
+
 }  // namespace
 
 Result<std::vector<DrawFields>> parseImportText(std::string_view gbkBytes, const Workspace& ws) {
@@ -153,6 +168,10 @@ Result<ImportCounts> importDraws(Workspace& ws, std::string_view gbkBytes, Impor
     if (!parsed) return Failure{parsed.error()};
     ImportCounts counts;
     DrawStore& store = ws.mainStore;
+    // The lock is held from the read to the save, so another process's import in between is neither lost
+    // nor overwritten: the history is read again when its file no longer holds what memory holds.
+    std::optional<StoreLock> lock;
+    if (Status fresh = lockAndRefresh(store, lock); !fresh) return Failure{fresh.error()};
     StoreSnapshot before(store);
     // Lookups run against the history as it was; draws of this file are remembered in a set, because the
     // appended rows are not sorted until the single save at the end.

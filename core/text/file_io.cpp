@@ -1,9 +1,12 @@
 #include "core/text/file_io.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <mutex>
@@ -24,6 +27,8 @@ constexpr int kMaxLinkSteps = 40;
 constexpr const char* kTempMarker = ".tmp";
 constexpr std::size_t kTempDigits = 6;
 constexpr unsigned kTempRange = 1000000;
+// A temporary name taken by another save is tried again with new digits this many times.
+constexpr int kTempAttempts = 16;
 
 std::string readFailure(const fs::path& path) {
     return "无法读取文件 " + path.string();
@@ -69,7 +74,17 @@ bool isOwnTemporary(const std::string& name, const std::string& prefix) {
                        [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Removes the temporaries an earlier save of the same file left when it was killed half-way.
+// Removes a temporary unless a save in some process still holds its lock, that is, is still writing it.
+void removeIfAbandoned(const fs::path& temp) {
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return;
+    std::error_code ec;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) fs::remove(temp, ec);
+    ::close(fd);
+}
+
+// Removes the temporaries an earlier save of the same file left when it was killed half-way, and leaves
+// those another process is writing at this moment.
 void removeStaleTemporaries(const fs::path& target) {
     const std::string prefix = target.filename().string() + kTempMarker;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -78,7 +93,7 @@ void removeStaleTemporaries(const fs::path& target) {
          it.increment(ec)) {
         std::error_code kind;
         if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
-        if (isOwnTemporary(it->path().filename().string(), prefix)) fs::remove(it->path(), kind);
+        if (isOwnTemporary(it->path().filename().string(), prefix)) removeIfAbandoned(it->path());
     }
 }
 
@@ -93,20 +108,70 @@ void keepAttributes(const fs::path& temp, const struct stat& old) {
     }
 }
 
-// Writes every piece to temp; false when any write failed.
-bool writePieces(const fs::path& temp, const std::function<bool(std::string& chunk)>& produce) {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+// Whether the open file fd is still the one named path: a clean-up in another process may have removed
+// the name between its creation and its lock.
+bool stillNamed(int fd, const fs::path& path) {
+    struct stat byDescriptor {};
+    struct stat byName {};
+    return ::fstat(fd, &byDescriptor) == 0 && ::stat(path.c_str(), &byName) == 0 &&
+           byDescriptor.st_dev == byName.st_dev && byDescriptor.st_ino == byName.st_ino;
+}
+
+// Creates a fresh temporary beside target and locks it for as long as the returned descriptor is open, so
+// that the clean-up of another save of the same file leaves it alone; -1 when none could be made.
+int createLockedTemporary(const fs::path& target, fs::path& temp) {
+    std::random_device rd;
+    for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+        temp = target;
+        temp += kTempMarker + std::to_string(rd() % kTempRange);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        if (::flock(fd, LOCK_EX) == 0 && stillNamed(fd, temp)) return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes every piece to the temporary open as fd; false when any write failed.
+bool writePieces(int fd, const std::function<bool(std::string& chunk)>& produce) {
     std::string chunk;
     bool more = true;
-    while (more && out) {
+    while (more) {
         chunk.clear();
         more = produce(chunk);
-        out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        if (!writeAll(fd, chunk)) return false;
     }
-    out.flush();
-    out.close();
-    return !out.fail();
+    return true;
+}
+
+// Whether path is missing only because a symbolic link on the way to it points nowhere (at a drive that
+// is not mounted, say). Such a file is not missing: defaults written there would land beside the link's
+// absent target, so it is treated as a file that cannot be read.
+bool missingBehindDanglingLink(const fs::path& path) {
+    fs::path step = path;
+    while (!step.empty()) {
+        std::error_code ec;
+        const fs::file_status own = fs::symlink_status(step, ec);
+        if (own.type() != fs::file_type::not_found)
+            return fs::is_symlink(own) && fs::status(step, ec).type() == fs::file_type::not_found;
+        if (step == step.parent_path()) break;
+        step = step.parent_path();
+    }
+    return false;
 }
 
 }  // namespace
@@ -121,7 +186,10 @@ Result<std::string> readFileBytes(const fs::path& path) {
 Result<std::optional<std::string>> readFileIfPresent(const fs::path& path) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) return std::optional<std::string>{};
+    if (status.type() == fs::file_type::not_found) {
+        if (missingBehindDanglingLink(path)) return Failure{readFailure(path)};
+        return std::optional<std::string>{};
+    }
     if (ec || status.type() == fs::file_type::directory) return Failure{readFailure(path)};
     // The stream reports read errors through its state; the catch covers a library that throws instead,
     // so no reader of a data file can end the program on a bad disk or a strange path.
@@ -159,19 +227,19 @@ Status writeFileAtomicallyStreamed(const fs::path& path,
     if (replacing && S_ISDIR(old.st_mode)) return Failure{"无法写入文件 " + path.string()};
     if (replacing && !mayReplace(target, old)) return Failure{"文件只读，不能写入 " + path.string()};
     removeStaleTemporaries(target);
-    std::random_device rd;
-    fs::path temp = target;
-    temp += kTempMarker + std::to_string(rd() % kTempRange);
-    if (!writePieces(temp, produce)) {
-        fs::remove(temp, ec);
-        return Failure{writeFailure(path)};
+    fs::path temp;
+    const int fd = createLockedTemporary(target, temp);
+    if (fd < 0) return Failure{writeFailure(path)};
+    // The lock on the temporary is held until it is renamed into place or removed.
+    bool saved = writePieces(fd, produce);
+    if (saved && replacing) keepAttributes(temp, old);
+    if (saved) {
+        fs::rename(temp, target, ec);
+        saved = !ec;
     }
-    if (replacing) keepAttributes(temp, old);
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return Failure{writeFailure(path)};
-    }
+    if (!saved) fs::remove(temp, ec);
+    ::close(fd);
+    if (!saved) return Failure{writeFailure(path)};
     return {};
 }
 

@@ -18,6 +18,7 @@ Result<std::string> readFileBytes(const std::filesystem::path& path);
 
 // The same, telling a missing file (nothing) from one that exists but cannot be read (a failure). Files
 // that are created with defaults when missing are read this way, so an unreadable one is never replaced.
+// A symbolic link whose target is missing counts as unreadable, not as missing.
 Result<std::optional<std::string>> readFileIfPresent(const std::filesystem::path& path);
 
 // Writes bytes to path through a temporary file and a rename. Creates missing parent folders. A symbolic

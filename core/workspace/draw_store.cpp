@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text/file_io.h"
+#include "core/workspace/store_lock.h"
 
 namespace qorvel {
 namespace {
@@ -242,6 +243,8 @@ Status DrawStore::sortAndSave() {
     // A store without a file name (a private working copy) keeps its rows in memory only.
     mode_ = BrowseMode;
     if (fileName_.empty()) return {};
+    Result<StoreLock> lock = StoreLock::acquire(fileName_);
+    if (!lock) return Failure{lock.error()};
     return writeFileAtomically(fileName_, fileBytes());
 }
 

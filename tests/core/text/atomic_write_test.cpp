@@ -2,7 +2,9 @@
 // new content, a file made read-only is refused and kept, a replaced file keeps its permission bits, a
 // write beyond the file-size limit fails without ending the program, and the temporaries an interrupted
 // save left behind are removed by the next save of the same file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -125,6 +127,20 @@ TEST(AtomicWrite, TheNextSaveRemovesTheTemporariesOfAnInterruptedOne) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(folderEntries(dir.path()), expected);
     EXPECT_EQ(contents(dir / "d.rec"), "whole");
+}
+
+TEST(AtomicWrite, ATemporaryAnotherSaveIsStillWritingIsLeftAlone) {
+    TempDir dir;
+    // A save in progress holds a lock on its temporary, as every save does until its rename.
+    const fs::path live = dir / "R.txt.tmp4242";
+    const int fd = ::open(live.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(dir / "R.txt.tmp17", "abandoned")));
+    ASSERT_TRUE(testing::succeeded(writeFileAtomically(dir / "R.txt", "whole")));
+    EXPECT_EQ(folderEntries(dir.path()), (std::vector<std::string>{"R.txt", "R.txt.tmp4242"}));
+    EXPECT_EQ(contents(dir / "R.txt"), "whole");
+    ::close(fd);
 }
 
 }  // namespace

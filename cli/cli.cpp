@@ -136,6 +136,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (!value) return fail(ctx, "选项 " + a + " 缺少参数");
 
         if (a == "--home") {
+            // An empty folder would put the data files in whatever folder the tool was started from.
+            if (value->empty()) return fail(ctx, "--home 需要文件夹");
             ctx.home = *value;
         } else if (a == "--type") {
             auto v = parseWholeNumber(*value);

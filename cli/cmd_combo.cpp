@@ -149,6 +149,7 @@ bool tableRange(CliContext& ctx, const ViewArgs& a, int& from, int& to, int& sta
     std::string error;
     from = issueRowOption(a, "--from", store, tableDefaultFromRow(store.count()), error);
     to = issueRowOption(a, "--to", store, store.count(), error);
+    if (error.empty()) error = reversedRangeError(a, from, to);
     if (error.empty()) return true;
     status = badArgument(ctx, error);
     return false;

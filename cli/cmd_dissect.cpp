@@ -139,6 +139,10 @@ std::optional<DrawSpan> statisticsSpan(CliContext& ctx, ViewArgs& a, const Disse
             badArgument(ctx, "--from/--to 的期号不在序列中");
             return std::nullopt;
         }
+        if (const std::string error = reversedRangeError(a, from, to); !error.empty()) {
+            badArgument(ctx, error);
+            return std::nullopt;
+        }
         return drawsBetween(from, to, count);
     }
     int near = kDefaultStatisticsDraws;
@@ -207,6 +211,8 @@ int runOmissions(CliContext& ctx, ViewArgs& a, const DissectedSeries& series) {
                                      : std::max(1, count - kDefaultStatisticsDraws + 1);
     const int to = a.has("--to") ? drawOfIssue(series, a.options["--to"]) : count;
     if (from == 0 || to == 0) return badArgument(ctx, "--from/--to 的期号不在序列中");
+    if (const std::string error = reversedRangeError(a, from, to); !error.empty())
+        return badArgument(ctx, error);
     OmissionMeasure measure = OmissionMeasure::Value;
     if (a.has("--sort-by")) {
         int k = 0;

@@ -65,7 +65,8 @@ int runPairs(CliContext& ctx) {
     if (custom && a.has("--near")) return badArgument(ctx, "--near 不能与 --from/--to 同用");
     if (custom && !(a.has("--from") && a.has("--to"))) return badArgument(ctx, "--from 与 --to 需要一起给出");
     const std::string near = a.has("--near") ? a.options["--near"] : kDefaultNearChoice;
-    if (nearChoiceDraws(near, 0) < 0 && !parseWholeNumber(near))
+    // As on the statistics views, a count of draws is at least one: "近0期" would be a table over no draws.
+    if (nearChoiceDraws(near, 0) < 1 && trimBlanks(near) != kAllDrawsChoice)
         return badArgument(ctx, "--near 需要期数或\"所有\": " + near);
     std::string error;
     const auto affine = boundedOption(a, "--xs", 0, kPairLimitMax, kDefaultAffineLimit, error);
@@ -81,6 +82,7 @@ int runPairs(CliContext& ctx) {
     if (custom) {
         const int from = issueRowOption(a, "--from", store, 0, error);
         const int to = issueRowOption(a, "--to", store, 0, error);
+        if (error.empty()) error = reversedRangeError(a, from, to);
         if (!error.empty()) return badArgument(ctx, error);
         range = customDrawsRange(store, store.row(from).fields[0], store.row(to).fields[0]);
     }

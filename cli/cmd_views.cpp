@@ -59,6 +59,7 @@ int runStats(CliContext& ctx) {
     if (custom) {
         const int from = issueRowOption(a, "--from", store, statisticsDefaultFromRow(store.count()), error);
         const int to = issueRowOption(a, "--to", store, store.count(), error);
+        if (error.empty()) error = reversedRangeError(a, from, to);
         if (!error.empty()) return badArgument(ctx, error);
         range = customRange(store, from, to);
     }
@@ -94,6 +95,7 @@ int runOmission(CliContext& ctx) {
     const DrawStore& store = ws.mainStore;
     const int from = issueRowOption(a, "--from", store, omissionDefaultFromRow(store.count()), error);
     const int to = issueRowOption(a, "--to", store, store.count(), error);
+    if (error.empty()) error = reversedRangeError(a, from, to);
     if (!error.empty()) return badArgument(ctx, error);
 
     const bool tails = a.flags.count("--tails") > 0;

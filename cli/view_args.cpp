@@ -63,6 +63,11 @@ int issueRowOption(const ViewArgs& a, const char* name, const DrawStore& store, 
     return 0;
 }
 
+std::string reversedRangeError(const ViewArgs& a, int fromRow, int toRow) {
+    if (toRow >= fromRow || !(a.has("--from") || a.has("--to"))) return {};
+    return "--to 在 --from 之前";
+}
+
 std::string joinTabs(const std::vector<std::string>& cells) {
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "\t" : "") + cells[i];

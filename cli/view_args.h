@@ -50,6 +50,10 @@ std::optional<int> boundedOption(const ViewArgs& a, const std::string& name, int
 int issueRowOption(const ViewArgs& a, const char* name, const DrawStore& store, int fallback,
                    std::string& error);
 
+// The refusal of a range whose --to issue comes before its --from issue, where the user gave either end
+// (a table over no draws would otherwise pass for a result); empty for a range in order.
+std::string reversedRangeError(const ViewArgs& a, int fromRow, int toRow);
+
 std::string joinTabs(const std::vector<std::string>& cells);
 
 // Comma-separated whole numbers; "all" (or an empty item) stands for `anyValue` where allowAll is set.

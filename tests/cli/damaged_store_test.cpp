@@ -56,6 +56,8 @@ TEST_F(DamagedStore, EveryCommandFinishes) {
         {"trend", "z_sd", "--series"},
         {"eval", "z_hz+z_sd*z_pd-z_ac"},
         {"indicators"},
+        {"patterns"},
+        {"patterns", "--no-tails", "--class", "质合"},
         {"filter", conditions, "--out", (home / "out.txt").string()},
         {"report", conditions},
     };

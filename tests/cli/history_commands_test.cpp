@@ -156,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliErrors,
                          ::testing::Values(ErrorCase{{}}, ErrorCase{{"nosuchcommand"}},
                                            ErrorCase{{"--type", "x", "types"}},
                                            ErrorCase{{"--type", "21", "types"}}, ErrorCase{{"--home"}},
+                                           ErrorCase{{"--home", "", "types"}},
                                            ErrorCase{{"--draws", "/nonexistent/file.txt", "draws"}},
                                            ErrorCase{{"--type-params", "1,2", "draws"}},
                                            ErrorCase{{"--bogus", "1", "types"}}));

@@ -61,8 +61,6 @@ TEST_F(ViewCommands, StatsRangesAndDivisor) {
     EXPECT_EQ(outputLines(run({"stats", "--near", "所有"}).out)[0], "range\t5\t2020005");
     EXPECT_EQ(outputLines(run({"stats", "--from", "2020002", "--to", "2020003"}).out)[0],
               "range\t2\t2020003");
-    EXPECT_EQ(outputLines(run({"stats", "--from", "2020004", "--to", "2020002"}).out)[0],
-              "range\t0\t2020002");
     const CliRun five = run({"stats", "--ys", "5"});
     EXPECT_TRUE(hasLine(five.out, "item\t余数\t除五余四数:\t4\t13.3%")) << five.out;
 }
@@ -161,7 +159,6 @@ TEST_F(ViewCommands, PairsPrintTheTableAndBothLists) {
     EXPECT_EQ(near[34], "相生[30]");
     EXPECT_EQ(outputLines(run({"pairs", "--from", "2020002", "--to", "2020002", "--xs", "0"}).out)[34],
               "相生[15]");
-    EXPECT_EQ(outputLines(run({"pairs", "--near", "0"}).out)[34], "相生[0]");
 }
 
 TEST_F(ViewCommands, PatternsPrintEveryCellAndKeepAHiddenGapColumn) {
@@ -305,6 +302,17 @@ TEST_F(ViewCommands, BadArgumentsExitWithTwo) {
         {"pairs", "--near", "x"},
         {"pairs", "--from", "2020001"},
         {"pairs", "--xs", "1001"},
+        // A count of draws is at least one, as with stats and dissect.
+        {"pairs", "--near", "0"},
+        {"pairs", "--near", "-1"},
+        {"pairs", "--near", "-2147483648"},
+        // A --to before its --from is refused, as convkill does, rather than printed as an empty table.
+        {"stats", "--from", "2020004", "--to", "2020002"},
+        {"omission", "--from", "2020004", "--to", "2020002"},
+        {"pairs", "--from", "2020004", "--to", "2020002"},
+        {"combo", "table", "--from", "2020004", "--to", "2020002"},
+        {"dissect", "counts", "--formula", "z_hz", "--from", "2020004", "--to", "2020002"},
+        {"dissect", "omissions", "--formula", "z_hz", "--from", "2020004", "--to", "2020002"},
         {"patterns", "--class", "大"},
         {"patterns", "--divisor", "5"},
         {"dissect", "items"},

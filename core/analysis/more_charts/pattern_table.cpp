@@ -16,8 +16,23 @@ constexpr int kTailMiddleTo = 5;
 
 // The truncating remainder: a value below zero (a damaged draw) gets a negative class, shown as its number
 // and left without a class colour, rather than passing for a real class.
-int remainderOf(int v, int d) {
-    return v % d;
+int remainderOf(int64_t v, int d) {
+    return static_cast<int>(v % d);
+}
+
+// A gap of a damaged draw can exceed 32 bits, so primality is tested on the 64-bit value.
+bool isPrimeValue(int64_t x) {
+    if (x < 1) return false;
+    for (int64_t d = 2; d <= x / d; ++d)
+        if (x % d == 0) return false;
+    return true;
+}
+
+// A number with at least two digits, as twoDigitText writes it, for a 64-bit gap.
+std::string twoDigitGapText(int64_t gap) {
+    std::string text = std::to_string(gap);
+    if (gap >= 0 && gap < 10) text.insert(text.begin(), '0');
+    return text;
 }
 
 int divisorOf(const PatternTableOptions& options) {
@@ -56,10 +71,10 @@ std::string drawnNumbersText(const DrawFields& f, int mainCount, int specialCoun
     return text;
 }
 
-std::string gapsText(const std::vector<int>& gaps, bool tails) {
+std::string gapsText(const std::vector<int64_t>& gaps, bool tails) {
     std::string text;
-    for (int gap : gaps)
-        text += tails ? std::to_string(remainderOf(gap, kTailBase)) + "  " : twoDigitText(gap) + " ";
+    for (int64_t gap : gaps)
+        text += tails ? std::to_string(remainderOf(gap, kTailBase)) + "  " : twoDigitGapText(gap) + " ";
     return text;
 }
 
@@ -70,10 +85,10 @@ std::string PatternTable::cell(int row, int column) const {
     return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-int patternClass(int v, const PatternTableOptions& options, const Thresholds& thresholds) {
+int patternClass(int64_t v, const PatternTableOptions& options, const Thresholds& thresholds) {
     const bool tails = options.tails;
     const int t = remainderOf(v, kTailBase);
-    const int x = tails ? t : v;
+    const int64_t x = tails ? t : v;
     switch (options.kind) {
         case PatternClassKind::BigSmall:
             return tails ? (t >= kHighTail ? 1 : 0) : (v > thresholds.B2 ? 1 : 0);
@@ -83,19 +98,20 @@ int patternClass(int v, const PatternTableOptions& options, const Thresholds& th
         case PatternClassKind::OddEven:
             return remainderOf(x, 2) == 1 ? 0 : 1;
         case PatternClassKind::PrimeComposite:
-            return isPrime(x) ? 0 : 1;
+            return isPrimeValue(x) ? 0 : 1;
         default:
             return remainderOf(x, divisorOf(options));
     }
 }
 
-std::vector<int> patternGaps(std::vector<int> mainNumbers, int mainFrom, int mainTo) {
-    std::vector<int> gaps;
+std::vector<int64_t> patternGaps(std::vector<int> mainNumbers, int mainFrom, int mainTo) {
+    std::vector<int64_t> gaps;
     if (mainNumbers.empty()) return gaps;
     std::sort(mainNumbers.begin(), mainNumbers.end());
+    // Numbers of a damaged record lie anywhere in 32 bits, and their differences need 33.
     for (std::size_t g = 0; g + 1 < mainNumbers.size(); ++g)
-        gaps.push_back(std::abs(mainNumbers[g + 1] - mainNumbers[g]) - 1);
-    gaps.push_back(mainTo + mainNumbers.front() - mainNumbers.back() - mainFrom);
+        gaps.push_back(static_cast<int64_t>(mainNumbers[g + 1]) - mainNumbers[g] - 1);
+    gaps.push_back(static_cast<int64_t>(mainTo) + mainNumbers.front() - mainNumbers.back() - mainFrom);
     return gaps;
 }
 
@@ -107,7 +123,7 @@ PatternTable buildPatternTable(const Workspace& ws, const PatternTableOptions& o
     table.classNumbers = mainCount + (options.tails ? specialCount : 0);
     table.header = headerOf(ws, options, table.classNumbers, mainCount);
     const Thresholds thresholds = indicatorThresholds(ws.params, ws.zones);
-    const auto classText = [&](int v) { return std::to_string(patternClass(v, options, thresholds)); };
+    const auto classText = [&](int64_t v) { return std::to_string(patternClass(v, options, thresholds)); };
 
     const DrawStore& store = ws.mainStore;
     for (int r = 1; r <= store.count(); ++r) {
@@ -115,10 +131,10 @@ PatternTable buildPatternTable(const Workspace& ws, const PatternTableOptions& o
         std::vector<std::string> cells{std::to_string(f[0]), drawnNumbersText(f, mainCount, specialCount)};
         for (int k = 1; k <= table.classNumbers; ++k)
             cells.push_back(classText(f[static_cast<std::size_t>(k)]));
-        const std::vector<int> gaps = patternGaps(std::vector<int>(f.begin() + 1, f.begin() + 1 + mainCount),
-                                                  ws.params.mainFrom, ws.params.mainTo);
+        const std::vector<int64_t> gaps = patternGaps(
+            std::vector<int>(f.begin() + 1, f.begin() + 1 + mainCount), ws.params.mainFrom, ws.params.mainTo);
         cells.push_back(options.hideGaps ? std::string() : gapsText(gaps, options.tails));
-        for (int gap : gaps) cells.push_back(classText(gap));
+        for (int64_t gap : gaps) cells.push_back(classText(gap));
         table.rows.push_back(std::move(cells));
     }
     return table;

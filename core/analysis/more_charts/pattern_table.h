@@ -74,11 +74,12 @@ struct PatternTable {
 
 // The class of value v under `options` (of v mod 10 when options.tails), a digit for the values of the
 // number range; remainders truncate, so a negative value can give a negative class.
-int patternClass(int v, const PatternTableOptions& options, const Thresholds& thresholds);
+int patternClass(int64_t v, const PatternTableOptions& options, const Thresholds& thresholds);
 
 // The N gaps of main numbers: |n(g+1) − n(g)| − 1 for the neighbours in ascending order, then the
-// wrap-around gap mainTo + n1 − nN − mainFrom. The numbers need not be sorted.
-std::vector<int> patternGaps(std::vector<int> mainNumbers, int mainFrom, int mainTo);
+// wrap-around gap mainTo + n1 − nN − mainFrom. The numbers need not be sorted; the gaps of a damaged
+// record can exceed 32 bits.
+std::vector<int64_t> patternGaps(std::vector<int> mainNumbers, int mainFrom, int mainTo);
 
 // Reads the whole history of ws.mainStore row by row; the cursor does not move.
 PatternTable buildPatternTable(const Workspace& ws, const PatternTableOptions& options);

@@ -122,7 +122,7 @@ TEST_F(PatternTableTest, GapsOfTheMainNumbers) {
         const char* what;
         std::vector<int> numbers;
         int from, to;
-        std::vector<int> gaps;
+        std::vector<int64_t> gaps;
     } cases[] = {
         {"the wrap-around gap of 01 … 33 is 33 + 1 − 33 − 1",
          {1, 5, 6, 12, 20, 33},
@@ -138,8 +138,36 @@ TEST_F(PatternTableTest, GapsOfTheMainNumbers) {
          {3, 0, 5, 7, 12, 0}},
         {"one number: only the wrap-around gap", {7}, 1, 33, {32}},
         {"no number: no gap", {}, 1, 33, {}},
+        {"the gaps of a damaged record need more than 32 bits",
+         {-2000000000, 2000000000},
+         1,
+         33,
+         {3999999999, -3999999968}},
     };
     for (const Case& c : cases) EXPECT_EQ(patternGaps(c.numbers, c.from, c.to), c.gaps) << c.what;
+}
+
+TEST_F(PatternTableTest, ADamagedRecordShowsItsWholeGaps) {
+    // One lost byte makes numbers of ±2,000,000,000: the first gap is 2e9 + 2e9 − 1, the four equal
+    // neighbours give −1 each, and the wrap-around gap is 33 + (−2e9) − 2e9 − 1.
+    const auto damaged = testing::workspaceWith(
+        {{2020001, -2000000000, 2000000000, 2000000000, 2000000000, 2000000000, 2000000000, 7, 8}});
+    struct Case {
+        bool tails;
+        std::string gapText;
+        Strings gapClasses;  // remainders by 7, truncating below zero
+    } cases[] = {
+        {false, "3999999999 -1 -1 -1 -1 -3999999968 ", {"2", "-1", "-1", "-1", "-1", "-6"}},
+        {true, "9  -1  -1  -1  -1  -8  ", {"2", "-1", "-1", "-1", "-1", "-1"}},
+    };
+    for (const Case& c : cases) {
+        const PatternTable t = buildPatternTable(*damaged, options(Kind::RemainderBy, c.tails, 7));
+        ASSERT_EQ(t.rows.size(), 1u);
+        EXPECT_EQ(t.cell(0, t.gapColumn()), c.gapText) << "tails " << c.tails;
+        Strings classes;
+        for (int g = 1; g <= t.mainCount; ++g) classes.push_back(t.cell(0, t.gapColumn() + g));
+        EXPECT_EQ(classes, c.gapClasses) << "tails " << c.tails;
+    }
 }
 
 TEST_F(PatternTableTest, ClassOfAValue) {

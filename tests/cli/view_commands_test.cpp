@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "tests/cli/cli_test_support.h"
@@ -335,6 +336,11 @@ struct ReadingCase {
     int field;  // −1: the whole line
     std::string expected;
 };
+
+// A failing case names itself by what it reads, not by its bytes.
+void PrintTo(const ReadingCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class CliViewReadings : public FiveDrawsTest, public ::testing::WithParamInterface<ReadingCase> {};
 

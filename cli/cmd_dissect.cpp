@@ -65,9 +65,11 @@ std::optional<DissectedSeries> readSeriesFile(const std::string& path, std::opti
     return series;
 }
 
-// The formula evaluated at every draw, as the indicator management page hands it over.
-int formulaSeries(CliContext& ctx, const std::string& formula, const std::string& minText,
+// The formula evaluated at every draw, as the indicator management page hands it over: trimmed, since a
+// blank before or after the code is no part of the formula.
+int formulaSeries(CliContext& ctx, std::string_view typedFormula, const std::string& minText,
                   const std::string& maxText, DissectedSeries& series) {
+    const std::string formula(trimBlanks(typedFormula));
     Workspace& ws = *ctx.workspace;
     DrawStore& store = ws.mainStore;
     if (store.count() == 0) return pageMessage(ctx, kNoHistory);

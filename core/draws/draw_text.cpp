@@ -46,6 +46,9 @@ Result<ParsedDrawText> parseDrawText(std::string_view text, const TypeParams& pa
 
 Status checkDrawTextRanges(const ParsedDrawText& parsed, const Workspace& ws) {
     for (std::size_t i = 0; i < parsed.draws.size(); ++i) {
+        // The forecast row holds no drawn numbers yet (the analysis pages write it with zeros), and a store
+        // that holds it loads, so its numbers are not held to the ranges.
+        if (parsed.draws[i][0] == kForecastIssue) continue;
         if (auto fault = findRangeFault(ws.params, parsed.draws[i])) {
             const int line = i < parsed.lines.size() ? parsed.lines[i] : static_cast<int>(i) + 1;
             return Failure{"第" + std::to_string(line) + "行: " + rangeFaultMessage(ws, *fault)};

@@ -23,7 +23,8 @@ struct ParsedDrawText {
 // mainCount + specialCount numbers; a shorter line or a non-number fails, naming the first bad line.
 Result<ParsedDrawText> parseDrawText(std::string_view text, const TypeParams& params);
 
-// Fails on the first draw with a number outside the current type's ranges, as the import reports it
+// Fails on the first draw other than the forecast row (issue 9999999) with a number outside the current
+// type's ranges, as the import reports it
 // ("第3行: 红号必须在1到33之间").
 Status checkDrawTextRanges(const ParsedDrawText& parsed, const Workspace& ws);
 

@@ -19,6 +19,8 @@ namespace {
 constexpr int kPatternClassKinds = 14;   // kinds 0..13 classify each value
 constexpr int kLastThreeValueKind = 30;  // kinds 14..30 need three expressions
 
+constexpr int32_t kNoUnorderedPattern = -1;  // a class set outside the unordered list
+
 int32_t wrap(int64_t v) {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
 }
@@ -36,7 +38,8 @@ int patternClass(int kind, int32_t x, std::span<const int32_t> previous, std::sp
     const int32_t tail = x % kTailBase;
     switch (kind / 2) {
         case 0:
-            return x % 2;
+            // Every odd value is 奇, a negative one too, though its truncating remainder is −1.
+            return x % 2 != 0 ? 1 : 0;
         case 1:
             return isPrime(x) ? 1 : 0;
         case 2:
@@ -79,9 +82,11 @@ int32_t classPattern(int kind, std::span<const int32_t> values, std::span<const 
     const int classCount = kind <= 5 ? 2 : 3;
     std::vector<int> classes;
     for (int32_t v : values) classes.push_back(patternClass(kind, v, previous, twoBack));
-    for (int c : classes)
-        if (c < 0 || c >= classCount) return 0;  // a negative remainder is no class
-    if (kind % 2 == 1) return unorderedValue(classes, classCount);
+    // A negative value's remainder by 3 is negative too. It keeps that remainder, so the ordered value
+    // shows the classes as they are and the unordered one has no place in the list, rather than either
+    // passing for the pattern of class 0.
+    const bool negativeClass = std::any_of(classes.begin(), classes.end(), [](int c) { return c < 0; });
+    if (kind % 2 == 1) return negativeClass ? kNoUnorderedPattern : unorderedValue(classes, classCount);
     int32_t ordered = 0;
     for (int c : classes) ordered = ordered * classCount + c;
     return ordered;

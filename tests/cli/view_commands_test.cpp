@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "tests/cli/cli_test_support.h"
@@ -331,6 +332,91 @@ TEST_F(ViewCommands, BadArgumentsExitWithTwo) {
         EXPECT_TRUE(r.out.empty());
     }
 }
+
+// One view read as a person would read it: a field of one output line (the whole line when no field is
+// named), with an optional row after the five draws and an optional matrix file named "@jz" in the command.
+struct ReadingCase {
+    const char* what;
+    const char* historyTail;
+    const char* matrix;
+    std::vector<std::string> command;
+    std::size_t line;
+    int field;  // −1: the whole line
+    std::string expected;
+};
+
+// A failing case names itself by what it reads, not by its bytes.
+void PrintTo(const ReadingCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class CliViewReadings : public FiveDrawsTest, public ::testing::WithParamInterface<ReadingCase> {};
+
+TEST_P(CliViewReadings, ShowWhatTheHistoryHolds) {
+    const ReadingCase& c = GetParam();
+    std::ofstream(dir / "h.txt", std::ios::app) << c.historyTail;
+    std::vector<std::string> command = c.command;
+    if (c.matrix != nullptr)
+        std::replace(command.begin(), command.end(), std::string("@jz"), file("m.jz", c.matrix));
+    const CliRun r = runOnHistory(command);
+    ASSERT_EQ(r.status, 0) << c.what << ": " << r.err;
+    const std::vector<std::string> lines = outputLines(r.out);
+    ASSERT_LT(c.line, lines.size()) << c.what << "\n" << r.out;
+    const std::string& line = lines[c.line];
+    if (c.field < 0) {
+        EXPECT_EQ(line, c.expected) << c.what;
+    } else {
+        const std::vector<std::string> fields = fieldsOf(line);
+        ASSERT_LT(static_cast<std::size_t>(c.field), fields.size()) << c.what << "\n" << line;
+        EXPECT_EQ(fields[static_cast<std::size_t>(c.field)], c.expected) << c.what << "\n" << line;
+    }
+}
+
+// z_jsgs of the five draws: 3 0 3 3 3. In the combination table with two indicators the fields are the
+// issue, the numbers, the two values, then 奇偶, 质合, 尾数大小, 尾数大中小 and 012路.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliViewReadings,
+    ::testing::Values(
+        ReadingCase{"a blank before the formula",
+                    "",
+                    nullptr,
+                    {"dissect", "counts", "--formula", " z_jsgs", "--min", "0", "--max", "6"},
+                    3,
+                    -1,
+                    "3\t4"},
+        ReadingCase{"blanks after the formula",
+                    "",
+                    nullptr,
+                    {"dissect", "counts", "--formula", "z_jsgs  ", "--min", "0", "--max", "6"},
+                    0,
+                    -1,
+                    "0\t1"},
+        ReadingCase{
+            "−39 is odd", "", nullptr, {"combo", "table", "--two", "--zb1", "z_num1-40"}, 1, 4, "奇偶"},
+        ReadingCase{
+            "−38 is even", "", nullptr, {"combo", "table", "--two", "--zb1", "z_num2-40"}, 1, 4, "偶偶"},
+        // −40 leaves −1 by 3, which is none of 零 壹 贰: the ordered value −1 × 3 + 2 shows as it is.
+        ReadingCase{"−40 keeps its remainder by 3",
+                    "",
+                    nullptr,
+                    {"combo", "table", "--two", "--zb1", "z_num1-41"},
+                    1,
+                    8,
+                    "-1"},
+        ReadingCase{"the forecast row in the history",
+                    "9999999 00 00 00 00 00 00 00\n",
+                    nullptr,
+                    {"combo", "table", "--two"},
+                    6,
+                    0,
+                    "9999999"},
+        ReadingCase{"a matrix file with a byte-order mark",
+                    "",
+                    "\xEF\xBB\xBFm\n2\n1\n07 03\n",
+                    {"hns", "table", "--jz", "@jz"},
+                    0,
+                    -1,
+                    "name\tm"}));
 
 }  // namespace
 }  // namespace qorvel::testing

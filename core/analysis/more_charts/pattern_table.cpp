@@ -96,7 +96,8 @@ int patternClass(int64_t v, const PatternTableOptions& options, const Thresholds
             if (tails) return t <= kTailSmallTo ? 0 : t <= kTailMiddleTo ? 1 : 2;
             return v <= thresholds.B31 ? 0 : v <= thresholds.B32 ? 1 : 2;
         case PatternClassKind::OddEven:
-            return remainderOf(x, 2) == 1 ? 0 : 1;
+            // An odd value below zero has the remainder −1 and is odd all the same.
+            return remainderOf(x, 2) != 0 ? 0 : 1;
         case PatternClassKind::PrimeComposite:
             return isPrimeValue(x) ? 0 : 1;
         default:

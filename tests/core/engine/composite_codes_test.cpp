@@ -91,6 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{&kThreeDraws, 2, "c_2zbzh:z_num1|z_num2:10", 8},
         CodeCase{&kThreeDraws, 1, "c_2zbzh:z_num1|z_num2:10", 0},
         CodeCase{&kThreeDraws, 1, "c_2zbzh:z_num1|z_num2:12", 8},
+        // z_num2 − 40 is −35: odd, its truncating remainder by 3 is −2; z_num1 − 40 is −36, remainder 0.
+        CodeCase{&kThreeDraws, 3, "c_2zbzh:z_num2-40|z_num1:0", 2},
+        CodeCase{&kThreeDraws, 3, "c_2zbzh:z_num2-40|z_num1:1", 1},
+        CodeCase{&kThreeDraws, 3, "c_2zbzh:z_num2-40|z_num1:8", -5},
+        CodeCase{&kThreeDraws, 3, "c_2zbzh:z_num2-40|z_num1:9", -1},
+        CodeCase{&kThreeDraws, 3, "c_2zbzh:z_num1-40|z_num2:8", 2},
+        CodeCase{&kThreeDraws, 3, "c_3zbzh:z_num2-40|z_num1|z_num2:1", 2},
         CodeCase{&kThreeDraws, 3, "c_3zbzh:z_num1|z_num4|z_num6:17", 1},
         CodeCase{&kThreeDraws, 3, "c_3zbzh:z_num1|z_num4|z_num6:30", 1},
         CodeCase{&kThreeDraws, 3, "c_3zbzh:z_num1|z_num2|z_num3:24", 15},

@@ -202,7 +202,9 @@ TEST_F(PatternTableTest, ClassOfAValue) {
         // A damaged negative value keeps the truncating remainder, so it cannot pass for a real class.
         {Kind::RemainderBy, 6, false, {{33, 3}, {-1, -1}, {-13, -1}}},
         {Kind::Remainder3, 6, true, {{-14, -1}}},
-        {Kind::OddEven, 6, false, {{-7, 1}, {-8, 1}}},
+        // Parity needs no class of its own below zero: −7 is odd and −8 even, with the tail or without.
+        {Kind::OddEven, 6, false, {{-7, 0}, {-8, 1}, {-1, 0}}},
+        {Kind::OddEven, 6, true, {{-17, 0}, {-20, 1}}},
     };
     for (const Case& c : cases)
         for (const auto& [value, expected] : c.valueClass)

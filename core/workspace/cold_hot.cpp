@@ -98,12 +98,6 @@ ColdHotSettings readCheckedColdHotSettings(SettingsStore& store, std::string& wa
     return s;
 }
 
-// Callers that have nowhere to show the warning still get values in range.
-ColdHotSettings readColdHotSettings(SettingsStore& store) {
-    std::string unshown;
-    return readCheckedColdHotSettings(store, unshown);
-}
-
 void writeColdHotSettings(SettingsStore& store, const ColdHotSettings& s, bool mainZone) {
     const int first = mainZone ? 0 : 3;
     for (int i = first; i < first + 3; ++i)

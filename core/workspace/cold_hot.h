@@ -23,8 +23,6 @@ struct ColdHotLists {
     IntList specialCold, specialHot, specialWarm;
 };
 
-// Reads the six values, first writing the default of every value the store lacks.
-ColdHotSettings readColdHotSettings(SettingsStore& store);
 // Writes one zone's three values (under the keys qs/coldcs/hotcs and f_qs/f_coldcs/f_hotcs).
 void writeColdHotSettings(SettingsStore& store, const ColdHotSettings& settings, bool mainZone);
 

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <tuple>
 
 #include "app/app_state.h"
 #include "app/dialogs/lottery_type_dialog.h"
@@ -79,8 +80,6 @@ class TypeDialogTest : public QObject {
     void applyWithoutSpecialNumbersStoresNone();
     void invalidNumbersAreRefused_data();
     void invalidNumbersAreRefused();
-    void unsupportedGamesAreRefused_data();
-    void unsupportedGamesAreRefused();
     void startTypeBoxMarksEveryRecord();
     void typeChangeReloadsHistoryAndFormulaSets();
     void emptyWindowNamesTheNewType();
@@ -250,62 +249,34 @@ void TypeDialogTest::applyWithoutSpecialNumbersStoresNone() {
 void TypeDialogTest::invalidNumbersAreRefused_data() {
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << "combo_zh_from"
-                           << "";
-    QTest::newRow("letters") << "combo_zh_to"
-                             << "abc";
-    QTest::newRow("decimal") << "combo_zh_to"
-                             << "1.5";
-    QTest::newRow("digits then letters") << "combo_zh_from"
-                                         << "3x";
-    QTest::newRow("too large for a byte") << "combo_zh_to"
-                                          << "256";
-    QTest::newRow("negative") << "combo_zh_from"
-                              << "-1";
+    QTest::addColumn<QString>("message");  // the exact message, or the start of the unsupported-game one
+    const QString unsupported = QStringLiteral("彩种参数无效");
+    const auto row = [](const char* name, const char* editor, const QString& text, const QString& message) {
+        QTest::newRow(name) << editor << text << message;
+    };
+    // Texts that are no whole number a byte can keep.
+    for (const auto& [name, editor, text] : {std::tuple{"empty", "combo_zh_from", ""},
+                                             {"letters", "combo_zh_to", "abc"},
+                                             {"decimal", "combo_zh_to", "1.5"},
+                                             {"digits then letters", "combo_zh_from", "3x"},
+                                             {"too large for a byte", "combo_zh_to", "256"},
+                                             {"negative", "combo_zh_from", "-1"}})
+        row(name, editor, QString::fromUtf8(text), invalidNumberMessage(QString::fromUtf8(text)));
+    // Whole numbers that describe a game the program cannot work with.
+    row("main from zero", "combo_zh_from", "0", unsupported);
+    row("main to beyond 49", "combo_zh_to", "50", unsupported);
+    row("main from above main to", "combo_zh_from", "34", unsupported);
+    row("no main numbers", "combo_zhgs", "0", unsupported);
+    row("eight main numbers", "combo_zhgs", "8", unsupported);
+    row("eight special numbers", "combo_fhgs", "8", unsupported);
+    row("special to beyond 49", "combo_spec_to", "200", unsupported);
 }
 
+// The apply is refused with one message and the type file and the slot stay as they were.
 void TypeDialogTest::invalidNumbersAreRefused() {
     QFETCH(QString, editor);
     QFETCH(QString, text);
-    StartedProgram program;
-    const QByteArray before = fileBytes(program.home.file("database/cps.typ"));
-    program.platform.messages.messages.clear();
-    chooseType([&](LotteryTypeDialog* d) {
-        control<QLineEdit>(d, "e_cpmm")->setText(QStringLiteral("新名字"));
-        d->findChild<QComboBox*>(editor)->setEditText(text);
-        control<QPushButton>(d, "Button1")->click();
-        QCOMPARE(control<QRadioButton>(d, "rb0")->text(), QStringLiteral("自定义彩种0"));
-        control<QPushButton>(d, "Button3")->click();
-    });
-    QCOMPARE(program.platform.messages.texts(), QStringList{invalidNumberMessage(text)});
-    QCOMPARE(fileBytes(program.home.file("database/cps.typ")), before);
-    QCOMPARE(fromUtf8(workspace().types.slots[0].name), QStringLiteral("自定义彩种0"));
-}
-
-void TypeDialogTest::unsupportedGamesAreRefused_data() {
-    QTest::addColumn<QString>("editor");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("main from zero") << "combo_zh_from"
-                                    << "0";
-    QTest::newRow("main to beyond 49") << "combo_zh_to"
-                                       << "50";
-    QTest::newRow("main from above main to") << "combo_zh_from"
-                                             << "34";
-    QTest::newRow("no main numbers") << "combo_zhgs"
-                                     << "0";
-    QTest::newRow("eight main numbers") << "combo_zhgs"
-                                        << "8";
-    QTest::newRow("eight special numbers") << "combo_fhgs"
-                                           << "8";
-    QTest::newRow("special to beyond 49") << "combo_spec_to"
-                                          << "200";
-}
-
-// A whole number a byte can keep may still describe a game the program cannot work with; the apply is
-// refused with the one message and the type file stays as it was.
-void TypeDialogTest::unsupportedGamesAreRefused() {
-    QFETCH(QString, editor);
-    QFETCH(QString, text);
+    QFETCH(QString, message);
     StartedProgram program;
     const QByteArray before = fileBytes(program.home.file("database/cps.typ"));
     program.platform.messages.messages.clear();
@@ -318,7 +289,10 @@ void TypeDialogTest::unsupportedGamesAreRefused() {
     });
     const QStringList messages = program.platform.messages.texts();
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].startsWith(QStringLiteral("彩种参数无效")), qPrintable(messages[0]));
+    if (message == QStringLiteral("彩种参数无效"))
+        QVERIFY2(messages[0].startsWith(message), qPrintable(messages[0]));
+    else
+        QCOMPARE(messages[0], message);
     QCOMPARE(fileBytes(program.home.file("database/cps.typ")), before);
     QCOMPARE(fromUtf8(workspace().types.slots[0].name), QStringLiteral("自定义彩种0"));
 }
